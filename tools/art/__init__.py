@@ -1,0 +1,1 @@
+"""The drawings that are made by code."""
