@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+
+/// The game's only source of time. The wall clock is the machine's, or a simulated one that moves with the frames;
+/// it may be read from any thread. Frame time belongs to the main thread.
+class Clock {
+public:
+    DateTime utcNow() const;
+    DateTime localNow() const;
+    /// How far local time is ahead of UTC at that instant.
+    TimeSpan utcOffsetAt(DateTime utc) const;
+
+    /// Leaves the machine's clock: from now on the wall time is `utcStart` plus what `advance` and `shift` add.
+    void simulate(DateTime utcStart);
+    bool isSimulated() const { return simulated; }
+    /// Moves a simulated wall clock, as a player does who sets the date. Frame time is not touched.
+    void shift(TimeSpan amount);
+    /// Takes a zone such as "Europe/Berlin" in place of the machine's. Throws std::invalid_argument if it is unknown.
+    void setZone(std::string_view name);
+
+    /// Starts a frame that comes `realSeconds` after the last one.
+    void advance(double realSeconds);
+    float deltaTime() const { return scaledDelta; }
+    float unscaledDeltaTime() const { return unscaledDelta; }
+    /// Seconds of game time since the start; it stands still while the time scale is zero.
+    double time() const { return scaledSeconds; }
+    double unscaledTime() const { return unscaledSeconds; }
+    float timeScale() const { return scale; }
+    void setTimeScale(float newScale);
+    std::int64_t frameCount() const { return frames; }
+
+    /// For tests: frame time zero, time scale one, and a simulated wall clock at 2026-01-05 12:00 in the zone UTC.
+    void reset();
+
+private:
+    struct Zone;
+
+    std::atomic<bool> simulated = false;
+    std::atomic<std::int64_t> simulatedTicks = 0;
+    std::atomic<const Zone*> zone = nullptr; // None: the machine's.
+
+    float scale = 1;
+    float scaledDelta = 0;
+    float unscaledDelta = 0;
+    double scaledSeconds = 0;
+    double unscaledSeconds = 0;
+    std::int64_t frames = 0;
+};
+
+Clock& clock();
+
+} // namespace engine

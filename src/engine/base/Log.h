@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// The log: one line a message, to standard error and to a file if one is open. Safe from any thread.
+namespace engine::log {
+
+enum class Level { Info, Warning, Error };
+
+void error(std::string_view message);
+void warning(std::string_view message);
+void info(std::string_view message);
+
+/// Copies every further line to this file, which starts empty; an empty path closes it. False if it cannot be opened.
+bool setFile(const std::string& path);
+
+/// Hands every further message to `listener` in place of standard error; an empty function ends that.
+/// The listener must not log.
+void setListener(std::function<void(Level, std::string_view)> listener);
+
+} // namespace engine::log

@@ -1,0 +1,209 @@
+#pragma once
+
+#include "engine/base/Json.h"
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+/// Lists the fields that a record saves, in the order of the file and under their own names. It stands in the
+/// public part of the class:
+///
+///     struct GearPack {
+///         int amount = 0;
+///         Location location = Location::Location1;
+///         SAVED_FIELDS(amount, location)
+///     };
+///
+/// A record whose file names differ writes the function itself, with one `field("name", member)` for each.
+#define SAVED_FIELDS(...)                                                                                              \
+    template <class Fields> void savedFields(Fields& field) {                                                          \
+        ::engine::detail::visitFields(field, #__VA_ARGS__, __VA_ARGS__);                                               \
+    }
+
+namespace engine {
+
+/// The JSON form of a record or of anything that a record may hold: bool, whole numbers, enums (as numbers), floats,
+/// strings, Json, records, vectors, arrays, maps (as objects), optionals and shared pointers (null when empty), and
+/// types with the members `Json toJson() const` and `void readJson(const Json&)`.
+template <class T> Json toJson(const T& value);
+
+/// Reads into `value`. Members that are absent or null keep what they hold, and unknown ones are ignored. A value of
+/// the wrong type throws a JsonError that names its path. A record's `afterLoad()` runs last, if it has one.
+template <class T> void readJson(const Json& json, T& value);
+
+template <class T> T fromJson(const Json& json) {
+    T value{};
+    readJson(json, value);
+    return value;
+}
+
+namespace detail {
+
+/// Takes the first name off a list such as "amount, location".
+std::string_view takeFieldName(std::string_view& names);
+/// JSON has no NaN or infinity, and an amount may be either, so those are saved as strings.
+Json savedReal(Json number);
+double readReal(const Json& json);
+std::int64_t readIntegerKey(const std::string& key);
+void requireType(const Json& json, Json::Type type);
+[[noreturn]] void throwOutOfRange(const Json& json);
+[[noreturn]] void rethrowInside(std::string_view place, const JsonError& error);
+
+template <class Fields, class... Members> void visitFields(Fields& field, std::string_view names, Members&... members) {
+    const std::initializer_list<int> inOrder [[maybe_unused]] = {(field(takeFieldName(names), members), 0)...};
+}
+
+template <class T> void readPart(std::string_view place, const Json& json, T& value) {
+    try {
+        readJson(json, value);
+    } catch (const JsonError& error) {
+        rethrowInside(place, error);
+    }
+}
+
+struct FieldWriter {
+    template <class T> void operator()(std::string_view name, const T& value) { object.set(name, toJson(value)); }
+    Json object = Json::object();
+};
+
+struct FieldReader {
+    template <class T> void operator()(std::string_view name, T& value) const {
+        if (const Json* member = object.find(name)) readPart(name, *member, value);
+    }
+    const Json& object;
+};
+
+template <class T>
+concept Record = requires(T& record, FieldWriter& writer) { record.savedFields(writer); };
+template <class T>
+concept Map = requires { typename T::mapped_type; };
+template <class T>
+concept Nullable = requires(T& holder) {
+    holder.reset();
+    *holder;
+};
+
+template <class Key> std::string keyText(const Key& key) {
+    if constexpr (std::is_same_v<Key, std::string>) {
+        return key;
+    } else {
+        return std::to_string(static_cast<std::int64_t>(key));
+    }
+}
+
+template <class T> void readInteger(const Json& json, T& value) {
+    const std::int64_t whole = json.asInt64();
+    if (!std::in_range<T>(whole)) throwOutOfRange(json);
+    value = static_cast<T>(whole);
+}
+
+template <class T> void readRecord(const Json& json, T& record) {
+    requireType(json, Json::Type::Object);
+    FieldReader reader{json};
+    record.savedFields(reader);
+    if constexpr (requires { record.afterLoad(); }) record.afterLoad();
+}
+
+template <class T> void readMap(const Json& json, T& map) {
+    using Key = typename T::key_type;
+    requireType(json, Json::Type::Object);
+    map.clear();
+    for (std::size_t position = 0; position < json.size(); ++position) {
+        const std::string& key = json.keyAt(position);
+        if constexpr (std::is_same_v<Key, std::string>) {
+            readPart(key, json.at(position), map[key]);
+        } else {
+            readPart(key, json.at(position), map[static_cast<Key>(readIntegerKey(key))]);
+        }
+    }
+}
+
+template <class T> void readList(const Json& json, T& list) {
+    requireType(json, Json::Type::Array);
+    if constexpr (requires { list.clear(); }) {
+        list.clear();
+        list.resize(json.size());
+    }
+    if (json.size() > list.size()) throwOutOfRange(json.size());
+    for (std::size_t position = 0; position < json.size(); ++position) {
+        typename T::value_type item{};
+        readPart(std::to_string(position), json.at(position), item);
+        list[position] = std::move(item);
+    }
+}
+
+template <class T> void readHeld(const Json& json, std::optional<T>& holder) {
+    readJson(json, holder.emplace());
+}
+
+template <class T> void readHeld(const Json& json, std::shared_ptr<T>& holder) {
+    holder = std::make_shared<T>();
+    readJson(json, *holder);
+}
+
+} // namespace detail
+
+template <class T> Json toJson(const T& value) {
+    if constexpr (requires { value.toJson(); }) {
+        return value.toJson();
+    } else if constexpr (detail::Record<T>) {
+        // The one list of fields serves the reader too, so it cannot be const. The writer changes nothing.
+        detail::FieldWriter writer;
+        const_cast<T&>(value).savedFields(writer); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+        return std::move(writer.object);
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<std::int64_t>(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return detail::savedReal(value);
+    } else if constexpr (std::is_convertible_v<T, Json>) {
+        return value;
+    } else if constexpr (detail::Nullable<T>) {
+        return value ? toJson(*value) : Json();
+    } else if constexpr (detail::Map<T>) {
+        Json object = Json::object();
+        for (const auto& [key, item] : value) object.set(detail::keyText(key), toJson(item));
+        return object;
+    } else {
+        Json array = Json::array();
+        for (const typename T::value_type& item : value) array.push(toJson(item));
+        return array;
+    }
+}
+
+template <class T> void readJson(const Json& json, T& value) {
+    if (json.isNull()) {
+        if constexpr (detail::Nullable<T>) value.reset();
+        return;
+    }
+    if constexpr (requires { value.readJson(json); }) {
+        value.readJson(json);
+    } else if constexpr (detail::Record<T>) {
+        detail::readRecord(json, value);
+    } else if constexpr (std::is_same_v<T, Json>) {
+        value = json;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        value = json.asBool();
+    } else if constexpr (std::is_enum_v<T>) {
+        value = static_cast<T>(fromJson<std::underlying_type_t<T>>(json));
+    } else if constexpr (std::is_integral_v<T>) {
+        detail::readInteger(json, value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        value = static_cast<T>(detail::readReal(json));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        value = json.asString();
+    } else if constexpr (detail::Nullable<T>) {
+        detail::readHeld(json, value);
+    } else if constexpr (detail::Map<T>) {
+        detail::readMap(json, value);
+    } else {
+        detail::readList(json, value);
+    }
+}
+
+} // namespace engine
