@@ -1,0 +1,23 @@
+# All of these are Debian packages; tools/packages.txt lists them.
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(date REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(GTest CONFIG REQUIRED)
+find_package(benchmark REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
+
+# These ask for language and POSIX versions, and redefine macros, that the precompiled headers have already settled.
+set_property(TARGET PkgConfig::RE2 PkgConfig::SDL GTest::gtest GTest::gtest_main GTest::gmock GTest::gmock_main
+    PROPERTY INTERFACE_COMPILE_OPTIONS "")
+
+# Debian's own interpreter: the tools use its standard library and nothing else.
+set(PYTHON /usr/bin/python3)

@@ -1,0 +1,58 @@
+# One test program for each folder of tests/ and of tests/game/ (test-engine, test-idle), so that work on one corner
+# builds and runs only that. Tests run in the source folder; <build>/tests leads to their fixtures as well.
+enable_testing()
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests ${PROJECT_BINARY_DIR}/tests SYMBOLIC)
+
+add_library(test_tools INTERFACE)
+target_include_directories(test_tools INTERFACE tests tools)
+
+# An archive, so a program takes only the helpers it calls and an engine test never links the game's fixtures.
+file(GLOB_RECURSE support CONFIGURE_DEPENDS tests/support/*.cpp)
+if(support)
+    add_library(test_support STATIC ${support})
+    target_include_directories(test_support PRIVATE tests tools)
+    target_link_libraries(test_support PRIVATE GTest::gmock fmt::fmt date::date-tz PkgConfig::SDL PkgConfig::HTTPLIB)
+    corvado_use_precompiled(test_support Testing)
+    target_link_libraries(test_tools INTERFACE test_support)
+endif()
+target_link_libraries(test_tools INTERFACE GTest::gmock_main)
+
+set(TESTED_BY_engine engine assets)
+set(TESTED_BY_wire wire)
+set(TESTED_BY_platform platform PkgConfig::HTTPLIB assets)
+set(TESTED_BY_server server)
+
+function(corvado_test folder)
+    get_filename_component(name ${folder} NAME)
+    set(uses drive assets)
+    if(DEFINED TESTED_BY_${name})
+        set(uses ${TESTED_BY_${name}})
+    endif()
+    corvado_program(test-${name} SOURCES ${folder}/*.cpp USES ${uses} test_tools PRECOMPILED Testing)
+    if(TARGET test-${name})
+        add_test(NAME test-${name} COMMAND test-${name} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    endif()
+endfunction()
+
+file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/* tests/game/*)
+list(REMOVE_ITEM folders tests/support tests/game)
+foreach(folder IN LISTS folders)
+    if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
+        corvado_test(${folder})
+    elseif(folder MATCHES "\\.cpp$")
+        message(FATAL_ERROR "${folder} would never run: move it into the folder of what it tests.")
+    endif()
+endforeach()
+
+# A play script whose name starts with "_" is only there to be included by others.
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/play/*.play)
+list(FILTER scripts EXCLUDE REGEX "/_[^/]*$")
+foreach(script IN LISTS scripts)
+    string(REGEX REPLACE "\\.play$" "" name ${script})
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/play.sh
+        ${PROJECT_BINARY_DIR}/corvado-drive ${PROJECT_SOURCE_DIR}/tests/${script} ${PROJECT_BINARY_DIR}/${name})
+endforeach()
+
+if("tests/tools" IN_LIST folders)
+    add_test(NAME tools COMMAND ${PYTHON} -m unittest discover tests/tools WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endif()
