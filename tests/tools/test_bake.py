@@ -1,0 +1,133 @@
+"""The bake's pictures, texts and tables, and what it does again after an edit."""
+
+import itertools
+import random
+import unittest
+
+from bake_fixture import BakeTestCase, svg
+
+from bake.errors import BakeError
+from bake.packing import pack
+
+RED_BOX = '<rect x="10" y="5" width="8" height="6" fill="#F00"/>'
+GENERATOR = f"""
+from art.paint import COLOUR
+def sprites():
+    yield "made/box", '{svg('<rect width="40" height="30" fill="%s"/>')}' % COLOUR
+"""
+
+
+class PictureTest(BakeTestCase):
+    def test_sprite_is_trimmed_and_its_colour_bleeds_under_clear_pixels(self):
+        half_clear = RED_BOX.replace("/>", ' opacity="0.5"/>')
+        self.write({"assets/art/ui/box.svg": svg(half_clear, attributes='data-scale="2" data-pivot="0.5 0"')})
+        self.bake()
+        self.assertEqual(self.index()["ui/box"][3:], (18, 14, 19, 9, 80, 60, 2, 0.5, 0, 0, 0, 0, 0))
+        self.assertEqual(self.pixel("ui/box", 20, 10), (255, 0, 0, 128))
+        self.assertEqual(self.pixel("ui/box", 19, 9), (255, 0, 0, 0))
+
+    def test_sliced_sprite_keeps_its_edges_and_repeats_them_into_the_padding(self):
+        bar = '<rect width="40" height="10" fill="#08F"/>'
+        self.write({"assets/art/ui/bar.svg": svg(bar, attributes='data-scale="2" data-slice="1 2 3 4"')})
+        self.bake()
+        self.assertEqual(self.index()["ui/bar"][3:], (80, 60, 0, 0, 80, 60, 2, 0.5, 0.5, 2, 4, 6, 8))
+        self.assertEqual(self.pixel("ui/bar", -2, -2), (0, 136, 255, 255))
+
+    def test_picture_larger_than_a_page_keeps_its_size_in_units(self):
+        self.write({"assets/art/sky/tall.svg": svg(RED_BOX, 1080, 2340)})
+        self.bake()
+        self.assertEqual(self.index()["sky/tall"][7:10], (918, 1989, 0.85))
+
+    def test_shared_drawing_brings_its_gradient_and_an_edit_to_it_shows(self):
+        shared = svg(
+            '<linearGradient id="paint"><stop stop-color="%s"/></linearGradient>'
+            '<rect id="box" width="9" height="9" fill="url(#paint)"/>'
+        )
+        self.write({"assets/art/ui/user.svg": svg('<g id="paint"/><use href="../_parts.svg#box"/>')})
+        for colour, expected in (("#F00", (255, 0, 0, 255)), ("#00F", (0, 0, 255, 255))):
+            self.write({"assets/art/_parts.svg": shared % colour})
+            self.bake()
+            self.assertEqual(list(self.index()), ["ui/user"])
+            self.assertEqual(self.pixel("ui/user", 4, 4), expected)
+
+    def test_packed_rectangles_stay_on_their_pages_and_apart(self):
+        chance = random.Random(1)
+        sizes = {name: (chance.randint(1, 200), chance.randint(1, 200)) for name in range(150)}
+        pages = pack(sizes, 512)
+        self.assertCountEqual([name for page in pages for name in page.places], sizes)
+        for page in pages:
+            boxes = [(x, y, x + sizes[name][0], y + sizes[name][1]) for name, (x, y) in page.places.items()]
+            self.assertEqual((page.width, page.height), (max(b[2] for b in boxes), max(b[3] for b in boxes)))
+            self.assertLessEqual(max(page.width, page.height), 512)
+            for a, b in itertools.combinations(boxes, 2):
+                self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1])
+
+
+class IncrementalTest(BakeTestCase):
+    SOURCES = {
+        "tools/art/__init__.py": "",
+        "tools/art/paint.py": "COLOUR = '#F00'",
+        "tools/art/generators/boxes.py": GENERATOR,
+        "assets/art/ui/box.svg": svg(RED_BOX),
+    }
+
+    def test_generator_runs_again_only_when_something_that_it_read_changes(self):
+        self.write(self.SOURCES)
+        self.bake()
+        self.write({"tools/art/unrelated.py": ""})
+        self.assertEqual(self.bake(), 0)
+        self.write({"tools/art/paint.py": "COLOUR = '#0F0'"})
+        self.assertEqual(self.bake(), 3, "the generator, its sprite and its page")
+        self.assertEqual(self.pixel("made/box", 0, 0), (0, 255, 0, 255))
+
+    def test_second_checkout_is_filled_from_the_cache(self):
+        self.write(self.SOURCES)
+        self.bake()
+        self.open_checkout("second")
+        self.write(self.SOURCES)
+        self.assertEqual(self.bake(), 0)
+        self.assertEqual(self.pixel("made/box", 0, 0), (255, 0, 0, 255))
+
+    def test_removed_source_leaves_nothing_behind(self):
+        self.write(self.SOURCES)
+        self.bake()
+        (self.root / "assets/art/ui/box.svg").unlink()
+        self.bake()
+        self.assertEqual(list(self.index()), ["made/box"])
+        self.assertEqual(list(self.out.glob("art/ui/*")), [])
+
+
+class DataTest(BakeTestCase):
+    def test_texts_are_joined_tables_generated_and_folders_linked(self):
+        self.write(
+            {
+                "assets/text/English/a.txt": "# Greetings\nHello=Hi = there\n\n",
+                "assets/text/English/b.txt": "Bye=So long",
+                "assets/scenes/Main.xml": "<Scene/>",
+                "tools/tables/prices.py": "def tables():\n    yield 'idle/prices.csv', '1,2'",
+            }
+        )
+        self.bake()
+        self.assertEqual((self.out / "text/English.txt").read_text(), "Hello=Hi = there\nBye=So long\n")
+        self.assertEqual((self.out / "generated/idle/prices.csv").read_text(), "1,2")
+        self.assertEqual((self.out / "scenes/Main.xml").read_text(), "<Scene/>")
+
+    def test_bad_source_fails_with_its_name(self):
+        cases = [
+            ({"assets/art/ui/torn.svg": "<svg"}, "ui/torn.svg"),
+            ({"assets/art/ui/lost.svg": svg('<use href="#gone"/>')}, "lost.svg.*gone"),
+            ({"assets/art/ui/lost.svg": svg('<use href="_gone.svg#a"/>')}, "lost.svg.*_gone.svg"),
+            ({"assets/art/ui/wide.svg": svg("", attributes='data-slice="30 0 30 0"')}, "wide.svg.*data-slice"),
+            ({"tools/art/__init__.py": "", "tools/art/generators/broken.py": "1 / 0"}, "(?s)broken.py.*Division"),
+            (IncrementalTest.SOURCES | {"assets/art/made/box.svg": svg("")}, "boxes.py.*made/box.svg"),
+            ({"assets/text/English/a.txt": "A=1", "assets/text/English/b.txt": "\nA=2"}, "b.txt:2.*a.txt:1"),
+        ]
+        for number, (files, message) in enumerate(cases):
+            with self.subTest(message):
+                self.open_checkout(f"case{number}")
+                self.write(files)
+                self.assertRaisesRegex(BakeError, message, self.bake)
+
+
+if __name__ == "__main__":
+    unittest.main()

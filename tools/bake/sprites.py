@@ -1,0 +1,48 @@
+"""Finds every sprite of the game, drawn by hand or generated."""
+
+import re
+from typing import NamedTuple
+
+from bake.errors import BakeError
+from bake.generators import run_generators
+from bake.svg_source import self_contained
+from bake.workshop import sources_in
+
+ADDRESS = re.compile(r"[^/\t\n]+(/[^/\t\n]+)+")
+
+
+class Sprite(NamedTuple):
+    address: str
+    origin: str
+    svg_key: str
+
+    @property
+    def atlas(self):
+        return self.address.rpartition("/")[0]
+
+    def error(self, reason):
+        return BakeError(f"{self.origin}: {self.address}: {reason}")
+
+
+def find_sprites(workshop):
+    """All sprites, sorted by address."""
+    generated = run_generators(workshop, "tools/art/generators", "sprites")
+    sprites = {}
+    for sprite in [*_drawn_by_hand(workshop), *(Sprite(address, module, key) for module, address, key in generated)]:
+        if not ADDRESS.fullmatch(sprite.address):
+            raise sprite.error("an address is <folder>/<name>")
+        if sprite.address in sprites:
+            raise sprite.error(f"the address is already taken by {sprites[sprite.address].origin}")
+        sprites[sprite.address] = sprite
+    return sorted(sprites.values())
+
+
+def _drawn_by_hand(workshop):
+    folder = workshop.assets / "art"
+    for path in sources_in(folder, "*.svg"):
+        try:
+            text = self_contained(path.read_text(encoding="utf-8"), path.parent)
+        except (BakeError, UnicodeDecodeError) as error:
+            raise BakeError(f"{workshop.name_of(path)}: {error}") from error
+        address = path.relative_to(folder).with_suffix("").as_posix()
+        yield Sprite(address, workshop.name_of(path), workshop.cache.add(text.encode()))
