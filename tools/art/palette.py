@@ -23,6 +23,11 @@ BURLAP = "#CDB27E"
 LAMPLIGHT = "#F3CF85"
 FLAME = "#FFB347"
 PINK = "#E8739E"
+ORANGE = "#E5853A"
+SKY = "#4C93D9"
+TURQUOISE = "#35C4BC"
+
+RARITY_COLOURS = {"Common": "#A9805A", "Rare": STEEL, "Epic": VIOLET, "Legendary": BRASS, "Unique": "#D2483F"}
 
 
 def mix(colour, other, amount):
