@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+namespace date {
+class time_zone;
+}
+
 namespace engine {
 
 /// The game's only source of time. The wall clock is the machine's, or a simulated one that moves with the frames;
@@ -40,11 +44,10 @@ public:
     void reset();
 
 private:
-    struct Zone;
-
     std::atomic<bool> simulated = false;
     std::atomic<std::int64_t> simulatedTicks = 0;
-    std::atomic<const Zone*> zone = nullptr; // None: the machine's.
+    std::atomic<bool> hasOwnZone = false;
+    std::atomic<const date::time_zone*> zone = nullptr; // None for UTC.
 
     float scale = 1;
     float scaledDelta = 0;

@@ -62,6 +62,9 @@ public:
     bool isArray() const { return kind == Type::Array; }
     bool isObject() const { return kind == Type::Object; }
 
+    /// Throws JsonError if the value is of another type.
+    void require(Type needed) const;
+
     /// Strict readers: they throw JsonError for another type, and for a fraction or overflow in a whole number.
     bool asBool() const;
     int asInt() const;
@@ -106,7 +109,6 @@ private:
     friend class JsonBuilder;
 
     explicit Json(Type type);
-    void require(Type needed) const;
 
     Type kind = Type::Null;
     std::int64_t integer = 0;

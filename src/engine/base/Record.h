@@ -51,7 +51,6 @@ std::string_view takeFieldName(std::string_view& names);
 Json savedReal(Json number);
 double readReal(const Json& json);
 std::int64_t readIntegerKey(const std::string& key);
-void requireType(const Json& json, Json::Type type);
 [[noreturn]] void throwOutOfRange(const Json& json);
 [[noreturn]] void rethrowInside(std::string_view place, const JsonError& error);
 
@@ -104,7 +103,7 @@ template <class T> void readInteger(const Json& json, T& value) {
 }
 
 template <class T> void readRecord(const Json& json, T& record) {
-    requireType(json, Json::Type::Object);
+    json.require(Json::Type::Object);
     FieldReader reader{json};
     record.savedFields(reader);
     if constexpr (requires { record.afterLoad(); }) record.afterLoad();
@@ -112,7 +111,7 @@ template <class T> void readRecord(const Json& json, T& record) {
 
 template <class T> void readMap(const Json& json, T& map) {
     using Key = typename T::key_type;
-    requireType(json, Json::Type::Object);
+    json.require(Json::Type::Object);
     map.clear();
     for (std::size_t position = 0; position < json.size(); ++position) {
         const std::string& key = json.keyAt(position);
@@ -125,7 +124,7 @@ template <class T> void readMap(const Json& json, T& map) {
 }
 
 template <class T> void readList(const Json& json, T& list) {
-    requireType(json, Json::Type::Array);
+    json.require(Json::Type::Array);
     if constexpr (requires { list.clear(); }) {
         list.clear();
         list.resize(json.size());

@@ -1,0 +1,93 @@
+#include "engine/base/Clock.h"
+
+#include <date/tz.h>
+
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+namespace {
+
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::ticksPerSecond>>;
+
+TimeSpan machineOffsetAt(std::time_t instant) {
+    std::tm parts{};
+    localtime_r(&instant, &parts);
+    return TimeSpan(parts.tm_gmtoff * TimeSpan::ticksPerSecond);
+}
+
+/// UTC needs no zone database, which keeps tests quick.
+const date::time_zone* findZone(std::string_view name) {
+    if (name == "UTC") return nullptr;
+    try {
+        return date::locate_zone(std::string(name));
+    } catch (const std::runtime_error&) {
+        throw std::invalid_argument("unknown time zone: " + std::string(name));
+    }
+}
+
+} // namespace
+
+DateTime Clock::utcNow() const {
+    if (simulated) return DateTime(simulatedTicks, DateTime::Kind::Utc);
+    const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+    return DateTime::fromUnixSeconds(0) + TimeSpan(sinceEpoch.count());
+}
+
+DateTime Clock::localNow() const {
+    const DateTime utc = utcNow();
+    return DateTime((utc + utcOffsetAt(utc)).ticks(), DateTime::Kind::Local);
+}
+
+TimeSpan Clock::utcOffsetAt(DateTime utc) const {
+    const std::int64_t instant = DateTime(utc.ticks(), DateTime::Kind::Utc).unixSeconds();
+    if (!hasOwnZone) return machineOffsetAt(instant);
+    const date::time_zone* rules = zone;
+    if (!rules) return {};
+    return TimeSpan(Ticks(rules->get_info(date::sys_seconds(std::chrono::seconds(instant))).offset).count());
+}
+
+void Clock::simulate(DateTime utcStart) {
+    simulatedTicks = utcStart.ticks();
+    simulated = true;
+}
+
+void Clock::shift(TimeSpan amount) {
+    if (simulated) simulatedTicks = (utcNow() + amount).ticks();
+}
+
+void Clock::setZone(std::string_view name) {
+    zone = findZone(name);
+    hasOwnZone = true;
+}
+
+void Clock::advance(double realSeconds) {
+    unscaledDelta = static_cast<float>(realSeconds);
+    scaledDelta = static_cast<float>(realSeconds * scale);
+    unscaledSeconds += realSeconds;
+    scaledSeconds += realSeconds * scale;
+    ++frames;
+    shift(TimeSpan::fromSeconds(realSeconds));
+}
+
+void Clock::setTimeScale(float newScale) {
+    scale = newScale > 0 ? newScale : 0;
+}
+
+void Clock::reset() {
+    simulate(DateTime(2026, 1, 5, 12));
+    setZone("UTC");
+    scale = 1;
+    scaledDelta = unscaledDelta = 0;
+    scaledSeconds = unscaledSeconds = 0;
+    frames = 0;
+}
+
+Clock& clock() {
+    static Clock instance;
+    return instance;
+}
+
+} // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/base/Record.h"
+
+#include "engine/base/OrderedMap.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
+#include <map>
+
+namespace engine {
+namespace {
+
+enum class City { NewYork = 1, Chicago = 2 };
+
+struct Pack {
+    int amount = 3;
+    City city = City::NewYork;
+    SAVED_FIELDS(amount, city)
+};
+
+struct Shop {
+    std::int64_t ticks = 0;
+    float share = 0;
+    double cash = 0;
+    std::string name = "none";
+    std::vector<Pack> packs{Pack{}};
+    std::vector<bool> flags;
+    std::array<int, 2> pair{};
+    OrderedMap<std::string, int> steps;
+    std::map<City, double> prices;
+    std::optional<Pack> offer;
+    std::shared_ptr<Pack> gift;
+    SAVED_FIELDS(ticks, share, cash, name, packs, flags, pair, steps, prices, offer, gift)
+};
+
+std::string problemIn(std::string_view text) {
+    try {
+        fromJson<Shop>(Json::parse(text));
+    } catch (const JsonError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST(Record, WritesWhatItReadInTheOrderOfItsFields) {
+    const std::string text = R"({"ticks":639032112000000001,"share":0.1,"cash":1.7976931348623157e+308,)"
+                             R"("name":"Al \"Ace\"\n","packs":[{"amount":1,"city":2}],"flags":[true,false],)"
+                             R"("pair":[4,5],"steps":{"z":1,"a":2},"prices":{"2":1.5},"offer":null,)"
+                             R"("gift":{"amount":9,"city":1}})";
+    const Json saved = toJson(fromJson<Shop>(Json::parse(text)));
+    EXPECT_EQ(saved.dump(), text);
+    EXPECT_EQ(Json::parse(saved.pretty()), saved);
+}
+
+TEST(Record, AbsentMembersKeepTheirDefaults) {
+    const auto shop = fromJson<Shop>(Json::parse(R"({"name":null,"packs":[{},{"amount":2.0}],"later":1})"));
+    EXPECT_EQ(shop.name, "none");
+    ASSERT_EQ(shop.packs.size(), 2U);
+    EXPECT_EQ(shop.packs[0].amount, 3);
+    EXPECT_EQ(shop.packs[1].amount, 2);
+}
+
+TEST(Record, InfiniteCashSurvivesASave) {
+    Shop shop;
+    shop.cash = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(fromJson<Shop>(Json::parse(toJson(shop).dump())).cash, shop.cash);
+}
+
+TEST(Record, AWrongValueIsNamedByItsPath) {
+    EXPECT_EQ(problemIn(R"({"packs":[{},{"amount":"2"}]})"), "/packs/1/amount: expected a whole number, found a string");
+    for (const char* text : {R"([])", R"({"cash":"12"})", R"({"ticks":1.5})", R"({"gift":{"amount":3000000000}})",
+                             R"({"pair":[1,2,3]})", R"({"prices":{"x":1}})", R"({"ticks":9223372036854775808})"}) {
+        EXPECT_NE(problemIn(text), "") << text;
+    }
+}
+
+TEST(Json, RefusesMalformedAndBottomlessText) {
+    for (const char* text : {"", "{", "{} x", "<html>", "[1,]", "\"\xFF\""}) EXPECT_FALSE(Json::tryParse(text)) << text;
+    EXPECT_FALSE(Json::tryParse(std::string(100'000, '[') + std::string(100'000, ']')));
+}
+
+TEST(Json, AnswersAreReadByPositionOrThroughTheirText) {
+    const Json answer = Json::parse(R"({"id":123,"rank":"7","on":"True"})");
+    EXPECT_EQ(answer.at(0).text(), "123");
+    EXPECT_EQ(answer.at(1).toInt(), 7);
+    EXPECT_TRUE(answer["on"].toBool());
+    EXPECT_TRUE(answer["missing"]["deeper"].isNull());
+    EXPECT_THROW(answer.at(3), JsonError);
+    EXPECT_THROW(answer["on"].toInt(), JsonError);
+}
+
+} // namespace
+} // namespace engine
