@@ -31,7 +31,8 @@ std::optional<std::vector<std::string>> splitCells(std::string_view line, char s
     return cells;
 }
 
-template <class Number> Number required(std::optional<Number> parsed, const CsvRow& row, std::size_t column) {
+template <class Number>
+Number required(std::optional<Number> parsed, const CsvRow& row, std::size_t column) {
     if (!parsed || !std::isfinite(*parsed)) {
         const std::string_view needed = std::is_integral_v<Number> ? "a whole number" : "a number";
         row.fail(fmt::format("\"{}\" in column {} is not {}", row.text(column), column, needed));

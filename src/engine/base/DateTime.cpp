@@ -89,7 +89,8 @@ DateTime::DateTime(std::int64_t ticks, Kind kind)
     : count(std::clamp<std::int64_t>(ticks, 0, lastTicks)), clockKind(kind) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, Kind kind) : clockKind(kind) {
-    const bool dayExists = within(year, 1, lastYear) && within(month, 1, 12) && within(day, 1, daysInMonth(year, month));
+    const bool dayExists =
+        within(year, 1, lastYear) && within(month, 1, 12) && within(day, 1, daysInMonth(year, month));
     const bool timeExists = within(hour, 0, 23) && within(minute, 0, 59) && within(second, 0, 59);
     if (!dayExists || !timeExists) throw std::out_of_range("there is no such date or time");
     count = ticksAtStartOf(chrono::year(year) / month / day) + hour * TimeSpan::ticksPerHour +
@@ -196,7 +197,8 @@ std::string DateTime::format(std::string_view pattern) const {
 
 std::optional<DateTime> DateTime::parse(std::string_view text) {
     static const Regex monthFirst(R"(^(\d\d?)/(\d\d?)/(\d{4}))");
-    static const Regex iso(R"(^(\d{4})-(\d\d?)-(\d\d?)(?:[T ](\d\d?):(\d\d)(?::(\d\d)(?:\.(\d+))?)?(Z|[+-]\d\d:\d\d)?)?$)");
+    static const Regex iso(
+        R"(^(\d{4})-(\d\d?)-(\d\d?)(?:[T ](\d\d?):(\d\d)(?::(\d\d)(?:\.(\d+))?)?(Z|[+-]\d\d:\d\d)?)?$)");
 
     text = trim(text);
     if (text.size() >= 2 && text.starts_with('"') && text.ends_with('"')) text = text.substr(1, text.size() - 2);

@@ -121,7 +121,8 @@ private:
     std::string out;
 };
 
-template <class T> T orThrow(std::optional<T> parsed, Json::Type needed) {
+template <class T>
+T orThrow(std::optional<T> parsed, Json::Type needed) {
     if (!parsed) throw JsonError(fmt::format("the string does not hold {}", typeName(needed)));
     return *parsed;
 }
@@ -170,7 +171,8 @@ Json Json::object() {
 
 Json Json::object(std::initializer_list<std::pair<std::string_view, Json>> members) {
     Json json = object();
-    for (const auto& [key, value] : members) json.set(key, value);
+    for (const auto& [key, value] : members)
+        json.set(key, value);
     return json;
 }
 

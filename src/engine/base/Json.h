@@ -28,7 +28,10 @@ public:
     Json();
     Json(std::nullptr_t);
     Json(bool value);
-    template <std::integral T> Json(T value) : Json(Type::Integer) { integer = static_cast<std::int64_t>(value); }
+    template <std::integral T>
+    Json(T value) : Json(Type::Integer) {
+        integer = static_cast<std::int64_t>(value);
+    }
     Json(float value);
     Json(double value);
     Json(const char* value);

@@ -23,18 +23,21 @@ double roundWith(double (*toWhole)(double), double value, int decimals) {
     return toWhole(value * scale) / scale;
 }
 
-template <class Integer> bool fits(double value) {
+template <class Integer>
+bool fits(double value) {
     constexpr auto lowest = static_cast<double>(std::numeric_limits<Integer>::min());
     return std::trunc(value) >= lowest && value < -lowest;
 }
 
-template <class Integer> Integer saturated(double value) {
+template <class Integer>
+Integer saturated(double value) {
     if (fits<Integer>(value)) return static_cast<Integer>(value);
     if (std::isnan(value)) return 0;
     return value > 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
 }
 
-template <class Integer> Integer checked(double value) {
+template <class Integer>
+Integer checked(double value) {
     if (!fits<Integer>(value)) throw std::overflow_error(numberText(value) + " does not fit a whole number");
     return static_cast<Integer>(value);
 }
@@ -86,7 +89,8 @@ NumberStyle styleOf(std::string_view pattern) {
 
 void addOne(std::string& digits) {
     std::size_t position = digits.size();
-    while (position > 0 && digits[position - 1] == '9') digits[--position] = '0';
+    while (position > 0 && digits[position - 1] == '9')
+        digits[--position] = '0';
     if (position == 0) {
         digits.insert(0, "1");
     } else {
@@ -112,7 +116,8 @@ std::string scaledDigits(double magnitude, int significant, std::size_t decimals
 
 std::string inGroups(std::string digits) {
     constexpr std::size_t groupSize = 3;
-    for (std::size_t end = digits.size(); end > groupSize; end -= groupSize) digits.insert(end - groupSize, ",");
+    for (std::size_t end = digits.size(); end > groupSize; end -= groupSize)
+        digits.insert(end - groupSize, ",");
     return digits;
 }
 
@@ -125,7 +130,8 @@ std::string styledText(double value, int significant, const NumberStyle& style) 
     const std::string padded = std::string(width - std::min(width, digits.size()), '0') + digits;
     const std::string whole = padded.substr(0, padded.size() - style.maxDecimals);
     std::string decimals = padded.substr(whole.size());
-    while (decimals.size() > style.minDecimals && decimals.back() == '0') decimals.pop_back();
+    while (decimals.size() > style.minDecimals && decimals.back() == '0')
+        decimals.pop_back();
 
     const std::string_view sign = value < 0 && !digits.empty() ? "-" : "";
     return fmt::format("{}{}{}{}{}{}", sign, style.prefix, style.grouped ? inGroups(whole) : whole,

@@ -25,12 +25,14 @@ int checkedInt(double value);
 std::int64_t checkedInt64(double value);
 
 /// Unlike std::clamp it allows `high` below `low`, and converts the bounds to the value's type.
-template <class T> constexpr T clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> high) {
+template <class T>
+constexpr T clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> high) {
     if (value < low) return low;
     return value > high ? high : value;
 }
 
-template <std::floating_point T> constexpr T clamp01(T value) {
+template <std::floating_point T>
+constexpr T clamp01(T value) {
     return clamp(value, 0, 1);
 }
 
@@ -56,7 +58,8 @@ bool approximately(float left, float right);
 /// exponent only for the very large and small ("1.5E+15", "1E-05"). Also "NaN", "Infinity" and "-Infinity".
 std::string numberText(double value);
 std::string numberText(float value);
-template <std::integral T> std::string numberText(T value) {
+template <std::integral T>
+std::string numberText(T value) {
     return std::to_string(value);
 }
 
@@ -67,7 +70,8 @@ template <std::integral T> std::string numberText(T value) {
 /// Throws std::invalid_argument for any other pattern.
 std::string formatNumber(double value, std::string_view pattern);
 std::string formatNumber(float value, std::string_view pattern);
-template <std::integral T> std::string formatNumber(T value, std::string_view pattern) {
+template <std::integral T>
+std::string formatNumber(T value, std::string_view pattern) {
     return formatNumber(static_cast<double>(value), pattern);
 }
 

@@ -10,7 +10,8 @@ namespace engine {
 
 /// A map that is walked in the order in which its keys were added. It searches in a line, so it suits the few dozen
 /// entries of a game table. Adding and erasing move the entries, as in a vector.
-template <class Key, class Value> class OrderedMap {
+template <class Key, class Value>
+class OrderedMap {
 public:
     using key_type = Key;
     using mapped_type = Value;
@@ -18,7 +19,8 @@ public:
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> first) {
-        for (const auto& [key, value] : first) set(key, value);
+        for (const auto& [key, value] : first)
+            set(key, value);
     }
 
     std::size_t size() const { return entries.size(); }
@@ -69,7 +71,8 @@ public:
 private:
     std::size_t indexOf(const Key& key) const {
         std::size_t index = 0;
-        while (index < size() && !(entries[index].first == key)) ++index;
+        while (index < size() && !(entries[index].first == key))
+            ++index;
         return index;
     }
 

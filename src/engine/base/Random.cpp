@@ -64,7 +64,8 @@ std::size_t Random::index(std::size_t count) {
 
 std::size_t Random::weightedIndex(std::span<const double> weights) {
     double total = 0;
-    for (const double weight : weights) total += weight > 0 ? weight : 0;
+    for (const double weight : weights)
+        total += weight > 0 ? weight : 0;
     if (total == 0) throw std::out_of_range("no weight is above zero");
 
     double left = fraction() * total;

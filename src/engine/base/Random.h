@@ -32,9 +32,13 @@ public:
     /// An index, as likely as its share of the weights. Throws std::out_of_range if no weight is above zero.
     std::size_t weightedIndex(std::span<const double> weights);
 
-    template <class List> decltype(auto) pick(List& list) { return list[index(std::size(list))]; }
+    template <class List>
+    decltype(auto) pick(List& list) {
+        return list[index(std::size(list))];
+    }
 
-    template <class List> void shuffle(List& list) {
+    template <class List>
+    void shuffle(List& list) {
         for (std::size_t left = std::size(list); left > 1; --left) {
             std::swap(list[left - 1], list[index(left)]);
         }

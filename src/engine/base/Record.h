@@ -22,7 +22,8 @@
 ///
 /// A record whose file names differ writes the function itself, with one `field("name", member)` for each.
 #define SAVED_FIELDS(...)                                                                                              \
-    template <class Fields> void savedFields(Fields& field) {                                                          \
+    template <class Fields>                                                                                            \
+    void savedFields(Fields& field) {                                                                                  \
         ::engine::detail::visitFields(field, #__VA_ARGS__, __VA_ARGS__);                                               \
     }
 
@@ -31,13 +32,16 @@ namespace engine {
 /// The JSON form of a record or of anything that a record may hold: bool, whole numbers, enums (as numbers), floats,
 /// strings, Json, records, vectors, arrays, maps (as objects), optionals and shared pointers (null when empty), and
 /// types with the members `Json toJson() const` and `void readJson(const Json&)`.
-template <class T> Json toJson(const T& value);
+template <class T>
+Json toJson(const T& value);
 
 /// Reads into `value`. Members that are absent or null keep what they hold, and unknown ones are ignored. A value of
 /// the wrong type throws a JsonError that names its path. A record's `afterLoad()` runs last, if it has one.
-template <class T> void readJson(const Json& json, T& value);
+template <class T>
+void readJson(const Json& json, T& value);
 
-template <class T> T fromJson(const Json& json) {
+template <class T>
+T fromJson(const Json& json) {
     T value{};
     readJson(json, value);
     return value;
@@ -54,11 +58,13 @@ std::int64_t readIntegerKey(const std::string& key);
 [[noreturn]] void throwOutOfRange(const Json& json);
 [[noreturn]] void rethrowInside(std::string_view place, const JsonError& error);
 
-template <class Fields, class... Members> void visitFields(Fields& field, std::string_view names, Members&... members) {
+template <class Fields, class... Members>
+void visitFields(Fields& field, std::string_view names, Members&... members) {
     const std::initializer_list<int> inOrder [[maybe_unused]] = {(field(takeFieldName(names), members), 0)...};
 }
 
-template <class T> void readPart(std::string_view place, const Json& json, T& value) {
+template <class T>
+void readPart(std::string_view place, const Json& json, T& value) {
     try {
         readJson(json, value);
     } catch (const JsonError& error) {
@@ -67,12 +73,16 @@ template <class T> void readPart(std::string_view place, const Json& json, T& va
 }
 
 struct FieldWriter {
-    template <class T> void operator()(std::string_view name, const T& value) { object.set(name, toJson(value)); }
+    template <class T>
+    void operator()(std::string_view name, const T& value) {
+        object.set(name, toJson(value));
+    }
     Json object = Json::object();
 };
 
 struct FieldReader {
-    template <class T> void operator()(std::string_view name, T& value) const {
+    template <class T>
+    void operator()(std::string_view name, T& value) const {
         if (const Json* member = object.find(name)) readPart(name, *member, value);
     }
     const Json& object;
@@ -88,7 +98,8 @@ concept Nullable = requires(T& holder) {
     *holder;
 };
 
-template <class Key> std::string keyText(const Key& key) {
+template <class Key>
+std::string keyText(const Key& key) {
     if constexpr (std::is_same_v<Key, std::string>) {
         return key;
     } else {
@@ -96,20 +107,23 @@ template <class Key> std::string keyText(const Key& key) {
     }
 }
 
-template <class T> void readInteger(const Json& json, T& value) {
+template <class T>
+void readInteger(const Json& json, T& value) {
     const std::int64_t whole = json.asInt64();
     if (!std::in_range<T>(whole)) throwOutOfRange(json);
     value = static_cast<T>(whole);
 }
 
-template <class T> void readRecord(const Json& json, T& record) {
+template <class T>
+void readRecord(const Json& json, T& record) {
     json.require(Json::Type::Object);
     FieldReader reader{json};
     record.savedFields(reader);
     if constexpr (requires { record.afterLoad(); }) record.afterLoad();
 }
 
-template <class T> void readMap(const Json& json, T& map) {
+template <class T>
+void readMap(const Json& json, T& map) {
     using Key = typename T::key_type;
     json.require(Json::Type::Object);
     map.clear();
@@ -123,7 +137,8 @@ template <class T> void readMap(const Json& json, T& map) {
     }
 }
 
-template <class T> void readList(const Json& json, T& list) {
+template <class T>
+void readList(const Json& json, T& list) {
     json.require(Json::Type::Array);
     if constexpr (requires { list.clear(); }) {
         list.clear();
@@ -137,18 +152,21 @@ template <class T> void readList(const Json& json, T& list) {
     }
 }
 
-template <class T> void readHeld(const Json& json, std::optional<T>& holder) {
+template <class T>
+void readHeld(const Json& json, std::optional<T>& holder) {
     readJson(json, holder.emplace());
 }
 
-template <class T> void readHeld(const Json& json, std::shared_ptr<T>& holder) {
+template <class T>
+void readHeld(const Json& json, std::shared_ptr<T>& holder) {
     holder = std::make_shared<T>();
     readJson(json, *holder);
 }
 
 } // namespace detail
 
-template <class T> Json toJson(const T& value) {
+template <class T>
+Json toJson(const T& value) {
     if constexpr (requires { value.toJson(); }) {
         return value.toJson();
     } else if constexpr (detail::Record<T>) {
@@ -166,16 +184,19 @@ template <class T> Json toJson(const T& value) {
         return value ? toJson(*value) : Json();
     } else if constexpr (detail::Map<T>) {
         Json object = Json::object();
-        for (const auto& [key, item] : value) object.set(detail::keyText(key), toJson(item));
+        for (const auto& [key, item] : value)
+            object.set(detail::keyText(key), toJson(item));
         return object;
     } else {
         Json array = Json::array();
-        for (const typename T::value_type& item : value) array.push(toJson(item));
+        for (const typename T::value_type& item : value)
+            array.push(toJson(item));
         return array;
     }
 }
 
-template <class T> void readJson(const Json& json, T& value) {
+template <class T>
+void readJson(const Json& json, T& value) {
     if (json.isNull()) {
         if constexpr (detail::Nullable<T>) value.reset();
         return;

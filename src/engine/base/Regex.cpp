@@ -32,7 +32,8 @@ std::optional<std::vector<std::string>> Regex::find(std::string_view text) const
 
     std::vector<std::string> texts;
     texts.reserve(groups.size());
-    for (const re2::StringPiece& group : groups) texts.emplace_back(group.begin(), group.end());
+    for (const re2::StringPiece& group : groups)
+        texts.emplace_back(group.begin(), group.end());
     return texts;
 }
 

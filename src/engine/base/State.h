@@ -18,7 +18,8 @@ protected:
     ~StateSlot() = default;
 };
 
-template <class T> struct BlankSlot final : StateSlot {
+template <class T>
+struct BlankSlot final : StateSlot {
     void reset() override {
         value.~T();
         ::new (static_cast<void*>(&value)) T{};
@@ -26,7 +27,8 @@ template <class T> struct BlankSlot final : StateSlot {
     T value{};
 };
 
-template <class T> struct ValueSlot final : StateSlot {
+template <class T>
+struct ValueSlot final : StateSlot {
     explicit ValueSlot(const T& firstValue) : first(firstValue), value(firstValue) {}
     void reset() override { value = first; }
     const T first;
@@ -41,12 +43,14 @@ template <class T> struct ValueSlot final : StateSlot {
 ///     static inline auto& wallet = engine::state<Wallet>();
 ///
 /// Use it for static variables only: each call makes a new one that is never freed.
-template <class T> T& state() {
+template <class T>
+T& state() {
     return (new detail::BlankSlot<T>)->value;
 }
 
 /// The same with a first value, which each reset copies back.
-template <class T> T& state(const T& first) {
+template <class T>
+T& state(const T& first) {
     return (new detail::ValueSlot<T>(first))->value;
 }
 

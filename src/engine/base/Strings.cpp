@@ -22,9 +22,8 @@ struct CaseRange {
 };
 
 constexpr std::array caseRanges{
-    CaseRange{U'A', U'Z', 32}, CaseRange{U'À', U'Ö', 32}, CaseRange{U'Ø', U'Þ', 32},
-    CaseRange{U'Œ', U'Œ', 1},  CaseRange{U'Ğ', U'Ğ', 1},  CaseRange{U'Ş', U'Ş', 1},
-    CaseRange{U'Ѐ', U'Џ', 80}, CaseRange{U'А', U'Я', 32},
+    CaseRange{U'A', U'Z', 32}, CaseRange{U'À', U'Ö', 32}, CaseRange{U'Ø', U'Þ', 32}, CaseRange{U'Œ', U'Œ', 1},
+    CaseRange{U'Ğ', U'Ğ', 1},  CaseRange{U'Ş', U'Ş', 1},  CaseRange{U'Ѐ', U'Џ', 80}, CaseRange{U'А', U'Я', 32},
 };
 
 char32_t smallLetter(char32_t letter) {
@@ -66,14 +65,16 @@ std::string mapLetters(std::string_view text, char32_t (*change)(char32_t)) {
     return encode(characters);
 }
 
-template <class Number, class... Base> std::optional<Number> parseWhole(std::string_view text, Base... base) {
+template <class Number, class... Base>
+std::optional<Number> parseWhole(std::string_view text, Base... base) {
     Number number{};
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number, base...);
     if (error != std::errc() || end != text.end()) return std::nullopt;
     return number;
 }
 
-template <class Number> std::optional<Number> parseNumber(std::string_view text) {
+template <class Number>
+std::optional<Number> parseNumber(std::string_view text) {
     text = trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     return parseWhole<Number>(text);

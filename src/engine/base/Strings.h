@@ -64,7 +64,8 @@ std::string formatTextWith(std::string_view pattern, std::initializer_list<TextA
 
 /// Fills the places "{0}", "{1:D2}" ... of a text known only at run time, such as a translation. "{{" and "}}" are
 /// braces. A place with no argument stays as it is written, so a translator's slip shows and stops nothing.
-template <class... Arguments> std::string formatText(std::string_view pattern, const Arguments&... arguments) {
+template <class... Arguments>
+std::string formatText(std::string_view pattern, const Arguments&... arguments) {
     return formatTextWith(pattern, {TextArgument(arguments)...});
 }
 

@@ -41,7 +41,8 @@ TEST(Random, WeightsSetTheShares) {
     Random dice(1);
     constexpr std::array weights{0.0, 1.0, 3.0, 0.0};
     std::array<int, 4> counts{};
-    for (int draw = 0; draw < 4000; ++draw) ++counts.at(dice.weightedIndex(weights));
+    for (int draw = 0; draw < 4000; ++draw)
+        ++counts.at(dice.weightedIndex(weights));
     EXPECT_EQ(counts[0] + counts[3], 0);
     EXPECT_NEAR(counts[2], 3000, 100);
 }

@@ -68,7 +68,8 @@ TEST(Record, InfiniteCashSurvivesASave) {
 }
 
 TEST(Record, AWrongValueIsNamedByItsPath) {
-    EXPECT_EQ(problemIn(R"({"packs":[{},{"amount":"2"}]})"), "/packs/1/amount: expected a whole number, found a string");
+    EXPECT_EQ(problemIn(R"({"packs":[{},{"amount":"2"}]})"),
+              "/packs/1/amount: expected a whole number, found a string");
     for (const char* text : {R"([])", R"({"cash":"12"})", R"({"ticks":1.5})", R"({"gift":{"amount":3000000000}})",
                              R"({"pair":[1,2,3]})", R"({"prices":{"x":1}})", R"({"ticks":9223372036854775808})"}) {
         EXPECT_NE(problemIn(text), "") << text;
@@ -76,7 +77,8 @@ TEST(Record, AWrongValueIsNamedByItsPath) {
 }
 
 TEST(Json, RefusesMalformedAndBottomlessText) {
-    for (const char* text : {"", "{", "{} x", "<html>", "[1,]", "\"\xFF\""}) EXPECT_FALSE(Json::tryParse(text)) << text;
+    for (const char* text : {"", "{", "{} x", "<html>", "[1,]", "\"\xFF\""})
+        EXPECT_FALSE(Json::tryParse(text)) << text;
     EXPECT_FALSE(Json::tryParse(std::string(100'000, '[') + std::string(100'000, ']')));
 }
 

@@ -19,14 +19,16 @@ TEST(Strings, SplittingKeepsEmptyPiecesButNotEmptyLines) {
 TEST(Strings, ANumberMustFillItsText) {
     EXPECT_EQ(parseInt(" +42\r"), 42);
     EXPECT_EQ(parseDouble("1.5E+15"), 1.5e15);
-    for (const char* text : {"", "4x", "1.5", "+-1", "2147483648"}) EXPECT_FALSE(parseInt(text)) << text;
+    for (const char* text : {"", "4x", "1.5", "+-1", "2147483648"})
+        EXPECT_FALSE(parseInt(text)) << text;
 }
 
 TEST(Strings, EscapedValuesCannotLeaveTheirPathSegment) {
     const std::string value = "a/b?c#d%20 +=é";
     EXPECT_EQ(uriEscape(value, "+="), "a%2Fb%3Fc%23d%2520%20+=%C3%A9");
     EXPECT_EQ(uriUnescape(uriEscape(value, "+=")), value);
-    for (const char* text : {"%", "%2", "%zz", "%-1"}) EXPECT_FALSE(uriUnescape(text)) << text;
+    for (const char* text : {"%", "%2", "%zz", "%-1"})
+        EXPECT_FALSE(uriUnescape(text)) << text;
 }
 
 TEST(Strings, LettersAreCharactersNotBytes) {
