@@ -20,6 +20,7 @@ set(CORVADO_FLAGS
     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -Wno-unused-parameter
     -ffp-contract=off # A fused multiply-add would round amounts differently from machine to machine.
     -D_GLIBCXX_ASSERTIONS # Checked indexing in the standard containers.
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}/= # Cached objects must not name the checkout that made them.
     -fdebug-compilation-dir=.)
 
 set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
