@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace platform {
+
+/// Everything that a phone would give the game. The program, or a test, makes one of these and updates it every frame;
+/// while it lives, the game reaches each service by a function of its header: `preferences()`, `saves()`, `http()` ...
+class Services {
+public:
+    struct Options {
+        std::filesystem::path dataFolder;
+        /// The baked assets; by default those beside the program.
+        std::filesystem::path assetFolder;
+        /// True for the game that a player runs. Without it, as in tests and scripted runs, a run is the same on every
+        /// machine: the device is a made-up one, nothing reaches the desktop, each request is answered on the next
+        /// frame, and writes do not wait for the disk.
+        bool attached = false;
+    };
+
+    /// Locks the data folder and loads its settings and preferences; set the clock first. Throws std::runtime_error,
+    /// with one line for the player, if the game cannot run on that folder.
+    explicit Services(const Options& options);
+    ~Services();
+
+    /// Once a frame, after the clock has advanced and before the scenes run. All answers are given in here.
+    void update();
+    /// After the game has handled a pause or quit: puts all that is unwritten on the disk.
+    void flush();
+    /// After the game has handled quit: lets its last requests finish, for a few seconds at most, and flushes.
+    void finish();
+
+    struct Parts;
+
+private:
+    std::unique_ptr<Parts> parts;
+};
+
+} // namespace platform

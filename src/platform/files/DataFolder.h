@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/files/Descriptor.h"
+#include "platform/files/Disk.h"
+#include "platform/files/Folder.h"
+
+#include <filesystem>
+
+namespace platform {
+
+/// The folder that holds all that the game keeps: saves/ and damaged/, and beside them preferences, settings, logs and
+/// the server's database. It is locked for as long as this object lives.
+class DataFolder {
+public:
+    static constexpr std::string_view settingsFile = "settings.json";
+
+    /// Creates the folder if need be. Throws FileError, with one line for the player, if it cannot be written or
+    /// another copy of the game is using it.
+    explicit DataFolder(const std::filesystem::path& location, bool durable = true);
+
+    /// $XDG_DATA_HOME/corvado.
+    static std::filesystem::path defaultLocation();
+
+    Disk& disk() { return theDisk; }
+    Folder& root() { return rootFolder; }
+    Folder& saves() { return savesFolder; }
+    /// Whether any file has been found damaged in this run.
+    bool hasMetDamage() const { return rootFolder.hasMetDamage() || savesFolder.hasMetDamage(); }
+
+private:
+    Descriptor lock;
+    Disk theDisk;
+    Folder rootFolder;
+    Folder savesFolder;
+};
+
+DataFolder& dataFolder();
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads and writes whole files. Whenever a write is cut off, the file holds either its old bytes or its new ones.
+class Disk {
+public:
+    enum class Step { Write, Sync, Rename };
+
+    /// Without `durable`, a write survives the end of the program but not a power cut; it is many times quicker.
+    explicit Disk(bool durable) : durable(durable) {}
+
+    /// Nothing if there is no such file. Throws FileError if there is one that cannot be read.
+    static std::optional<std::string> read(const std::filesystem::path& file);
+    /// Leaves a file alone that already holds these bytes. Throws FileError.
+    void write(const std::filesystem::path& file, std::string_view bytes);
+
+    int completedWrites() const { return completed; }
+    int failedWrites() const { return failed; }
+
+    /// For tests: the `nth` write from now on fails at that step.
+    void failAt(Step step, int nth = 1);
+
+private:
+    void replace(const std::filesystem::path& file, const std::filesystem::path& temporary, std::string_view bytes);
+    void failIfAsked(Step step);
+
+    bool durable;
+    int completed = 0;
+    int failed = 0;
+    Step failingStep = Step::Write;
+    int stepsUntilFailure = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/base/Json.h"
+#include "platform/files/Disk.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// The files of one folder, by bare name. A name that is empty, starts with a dot or holds a slash throws FileError,
+/// as does everything that the disk refuses.
+class Folder {
+public:
+    Folder(Disk& disk, std::filesystem::path location, std::filesystem::path damagedFolder);
+
+    const std::filesystem::path& path() const { return location; }
+    std::filesystem::path pathOf(std::string_view name) const;
+    bool exists(std::string_view name) const;
+    /// In alphabetical order.
+    std::vector<std::string> list() const;
+
+    /// Nothing if there is no such file.
+    std::optional<std::string> read(std::string_view name) const;
+    /// All or nothing: after a failure the old file is still there.
+    void write(std::string_view name, std::string_view bytes);
+    /// A missing file is no error.
+    void remove(std::string_view name);
+    void removeAll();
+
+    /// Call this for a file that makes no sense. It is copied to the damaged folder; until that has succeeded, writing
+    /// and removing it fail. Does not throw.
+    void keepDamaged(std::string_view name);
+    bool hasMetDamage() const { return metDamage; }
+
+    /// For the platform's own small files, which the game can do without: hands the file's value to `use`. A file that
+    /// cannot be read, or for which `use` throws, is logged and kept as damaged.
+    void loadJson(std::string_view name, const std::function<void(const engine::Json&)>& use);
+    /// Logs a failure and returns false.
+    bool saveJson(std::string_view name, const engine::Json& value);
+
+private:
+    void copyIfDamaged(std::string_view name);
+
+    Disk& disk;
+    std::filesystem::path location;
+    std::filesystem::path damagedFolder;
+    std::set<std::string, std::less<>> awaitingCopy;
+    bool metDamage = false;
+};
+
+/// The game's own folder, which a new game empties.
+Folder& saves();
+
+} // namespace platform

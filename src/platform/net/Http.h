@@ -1,0 +1,100 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+class Answers;
+
+struct HttpRequest {
+    /// Blanks and other characters that a URL cannot hold are escaped on the way out.
+    std::string url;
+    /// With a body the request is a POST, else a GET.
+    std::optional<std::string> body;
+    std::vector<std::pair<std::string, std::string>> headers;
+};
+
+struct HttpResponse {
+    /// Zero if no answer came.
+    int status = 0;
+    std::string body;
+    /// Why the request failed, of either kind; it never holds the URL, which may carry a secret.
+    std::string error;
+    bool timedOut = false;
+
+    bool isNetworkError() const { return status == 0; }
+    bool isHttpError() const { return status >= 400; }
+    bool succeeded() const { return !isNetworkError() && !isHttpError(); }
+};
+
+/// A request under way, for a routine to wait for. Dropping it does not stop the request.
+class HttpCall {
+public:
+    bool isDone() const { return outcome->has_value(); }
+    /// Throws if the call is not done.
+    const HttpResponse& response() const { return outcome->value(); }
+
+private:
+    friend class Http;
+
+    std::shared_ptr<std::optional<HttpResponse>> outcome = std::make_shared<std::optional<HttpResponse>>();
+};
+
+/// The web client. It never blocks a frame, and every request ends: at the latest, as a network error, after the
+/// setting "requestTimeoutSeconds" of real time.
+class Http {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+    using Responder = std::function<HttpResponse(const HttpRequest&)>;
+
+    /// In lockstep, requests run one after another and each is answered on the very next frame, however long that
+    /// takes, so that a scripted run repeats exactly.
+    Http(Answers& answers, bool lockstep);
+    ~Http();
+
+    HttpCall send(HttpRequest request, Callback onDone = {});
+    HttpCall get(std::string url, Callback onDone = {});
+    HttpCall postJson(std::string url, std::string json, Callback onDone = {});
+
+    /// While the device has no network, every request ends as a network error.
+    bool isReachable() const { return reachable; }
+    void setReachable(bool isReachable) { reachable = isReachable; }
+
+    bool isBusy() const { return !transfers.empty(); }
+    void update();
+    /// Blocks until all requests have ended, or for that long. For the last requests before quitting.
+    void finishAll(std::chrono::milliseconds limit);
+
+    /// For tests: the next requests end as network errors.
+    void failNext(int count = 1) { requestsToFail = count; }
+    /// For tests: answers every request in place of the network; an empty function ends that.
+    void setResponder(Responder newResponder) { responder = std::move(newResponder); }
+
+private:
+    class Transfer;
+    struct Client;
+
+    std::optional<HttpResponse> answerWithoutNetwork(const HttpRequest& request);
+    void startWaiting();
+    void collectFinished();
+    void poll();
+
+    Answers& answers;
+    bool lockstep;
+    bool reachable = true;
+    int requestsToFail = 0;
+    Responder responder;
+    std::unique_ptr<Client> client;
+    std::list<Transfer> transfers;
+};
+
+Http& http();
+
+} // namespace platform
