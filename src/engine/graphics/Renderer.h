@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class OffscreenWindow;
+class TextureStore;
+
+/// Turns the stage into pixels. Only this reads and uploads pictures, so a game without one runs without them.
+class Renderer {
+public:
+    /// Draws with the renderer of the caller's window, which must outlive it. The "opengl" driver shrinks pictures
+    /// most smoothly.
+    explicit Renderer(SDL_Renderer* windowRenderer);
+    /// Needs no display, and serves for screenshots only. Throws if nothing can draw.
+    Renderer();
+    ~Renderer();
+
+    /// Draws the screen into that part of the window and black around it. The caller presents it.
+    void draw(const Viewport& viewport);
+    /// The screen at that size, row by row from the top.
+    std::vector<Rgba> capture(int width, int height);
+    /// Throws if the PNG file cannot be written.
+    void saveScreenshot(const std::string& path, int width, int height);
+
+    int lastDrawCalls() const { return static_cast<int>(list.batches().size()); }
+
+private:
+    void drawStage(SDL_Texture* target, const Viewport& viewport);
+    void drawList(const DrawList& drawing, SDL_Texture* target, const Viewport& viewport);
+    void refreshCameraPictures(const DrawList& drawing);
+    SDL_Texture* drawStageAside(int width, int height);
+
+    std::unique_ptr<OffscreenWindow> offscreen;
+    SDL_Renderer* sdl;
+    std::unique_ptr<TextureStore> textures;
+    DrawList list;
+};
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "engine/graphics/Sprite.h"
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+/// The baked pictures, by address. A page of them is read when it is first drawn, and goes with its last sprite.
+class SpriteLibrary : public Service {
+public:
+    SpriteLibrary();
+
+    bool exists(std::string_view address) const { return entries.contains(address); }
+    /// No sprite, and no fault, when there is none.
+    Sprite find(std::string_view address);
+    /// The sprites directly in a folder, by name, with numbers in order: "walk_2" comes before "walk_10".
+    std::vector<Sprite> atlas(std::string_view folder);
+    bool atlasExists(std::string_view folder) const { return !addressesIn(folder).empty(); }
+
+    /// A PNG or JPEG file as one sprite of one unit a pixel; none if it cannot be read.
+    static Sprite loadFile(const std::string& path);
+
+    /// Adds the sprites that a baked art folder lists.
+    void addFolder(const std::string& folder);
+
+private:
+    struct Entry {
+        std::string pageFile;
+        SpriteShape shape;
+        std::weak_ptr<const Sprite::Data> inUse;
+    };
+
+    std::vector<std::string_view> addressesIn(std::string_view folder) const;
+    std::shared_ptr<Texture> page(const std::string& file);
+
+    std::map<std::string, Entry, std::less<>> entries;
+    std::map<std::string, std::weak_ptr<Texture>> pages;
+};
+
+inline SpriteLibrary& sprites() {
+    return service<SpriteLibrary>();
+}
+
+} // namespace engine

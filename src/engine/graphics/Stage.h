@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "engine/graphics/Graphic.h"
+
+namespace engine {
+
+class Camera;
+class DrawList;
+class DrawOrder;
+
+struct VisibleGraphic {
+    Ref<Graphic> graphic;
+    /// The part of its object's rectangle that masks and the screen's edges leave, in screen units.
+    Rect rect;
+};
+
+/// All graphics of all scenes as the player sees them: what is drawn, and what a finger touches.
+class Stage : public Service {
+public:
+    Stage();
+    ~Stage() override;
+
+    /// The topmost graphic that takes a tap at that point of the screen.
+    Ref<Graphic> pick(Vec2 screenPoint);
+    /// From back to front. A clear graphic counts only if it takes taps, and none counts in a group of alpha 0.
+    std::vector<VisibleGraphic> visibleGraphics();
+
+    /// The screen as a picture of that many pixels.
+    void draw(DrawList& list, Vec2 pixelSize);
+    /// The world alone, as a camera that draws into a picture sees it.
+    void drawWorld(DrawList& list, const Camera& camera);
+
+    /// Called whenever a graphic asks for other room than before.
+    std::function<void(Graphic&)> onPreferredSizeChanged;
+
+    /// For changes of the drawing order that the tree does not show.
+    void invalidateOrder();
+
+private:
+    friend class Camera;
+
+    std::unique_ptr<DrawOrder> order;
+    /// In the order in which they were enabled.
+    std::vector<Ref<Camera>> cameras;
+};
+
+inline Stage& stage() {
+    return service<Stage>();
+}
+
+} // namespace engine
