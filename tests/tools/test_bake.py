@@ -80,6 +80,19 @@ class IncrementalTest(BakeTestCase):
         self.assertEqual(self.bake(), 3, "the generator, its sprite and its page")
         self.assertEqual(self.pixel("made/box", 0, 0), (0, 255, 0, 255))
 
+    def test_generator_runs_again_when_a_file_that_it_looks_for_appears(self):
+        lister = """
+from pathlib import Path
+def tables():
+    folder = Path(__file__).parents[2] / "assets/casts"
+    yield "cast.txt", " ".join(path.read_text() for path in sorted(folder.glob("*.txt")))
+"""
+        self.write({"tools/tables/cast.py": lister})
+        for files, expected in (({}, ""), ({"a": "Al"}, "Al"), ({"b": "Bo"}, "Al Bo"), ({"a": "Ada"}, "Ada Bo")):
+            self.write({f"assets/casts/{name}.txt": text for name, text in files.items()})
+            self.bake()
+            self.assertEqual((self.out / "generated/cast.txt").read_text(), expected)
+
     def test_second_checkout_is_filled_from_the_cache(self):
         self.write(self.SOURCES)
         self.bake()

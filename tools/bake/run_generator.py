@@ -32,10 +32,25 @@ class InputRecorder:
         path = Path(os.path.abspath(arguments[0]))
         if path.suffix == ".pyc":
             path = Path(importlib.util.source_from_cache(path))
-        if path.is_relative_to(self.root):
-            self._note(path)
+        self._note(path)
+
+    def watch(self):
+        """Asking whether a file exists raises no audit event, yet a generator must run again once it does."""
+        plain_stat = os.stat
+
+        def stat(path, **options):
+            try:
+                return plain_stat(path, **options)
+            except FileNotFoundError:
+                self._note(Path(os.path.abspath(path)))
+                raise
+
+        os.stat = stat
+        sys.addaudithook(self)
 
     def _note(self, path):
+        if not path.is_relative_to(self.root):
+            return
         name = path.relative_to(self.root).as_posix()
         if name not in self.inputs:
             # Claimed first: taking the fingerprint opens the file and so comes back here.
@@ -59,7 +74,7 @@ def main(root, cache_folder, module_path, function):
     root = Path(root)
     sys.path.insert(0, str(root / "tools"))
     recorder = InputRecorder(root)
-    sys.addaudithook(recorder)
+    recorder.watch()
     try:
         with contextlib.redirect_stdout(sys.stderr):
             products = list(generate(root, Cache(cache_folder), module_path, function))

@@ -4,6 +4,7 @@
 import argparse
 import math
 import os
+import re
 import sys
 from fnmatch import fnmatchcase
 from html import escape
@@ -65,6 +66,11 @@ def _card_background(label, cell, ground):
     </svg>"""
 
 
+def _frame_order(sprite):
+    """Sorts walk_2 before walk_10."""
+    return re.sub(r"\d+", lambda number: number[0].zfill(8), sprite.address)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("prefixes", nargs="+", metavar="PREFIX", help="the start of an address; may hold * and ?")
@@ -79,7 +85,7 @@ def main():
 
     try:
         with Workshop() as workshop:
-            sprites = list(filter(wanted, find_sprites(workshop)))
+            sprites = sorted(filter(wanted, find_sprites(workshop)), key=_frame_order)
             if not sprites:
                 sys.exit(f"No address starts with {' or '.join(options.prefixes)}")
             sheet = draw_sheet(workshop, sprites, options.cell, options.columns, options.ground)
