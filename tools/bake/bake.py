@@ -12,9 +12,10 @@ from bake.atlases import bake_art
 from bake.data import copy_fonts, generate_tables, join_texts, link_folders
 from bake.errors import BakeError
 from bake.output import publish
+from bake.sounds import bake_sounds
 from bake.workshop import Workshop
 
-STEPS = (join_texts, generate_tables, copy_fonts, link_folders, bake_art)
+STEPS = (join_texts, generate_tables, copy_fonts, link_folders, bake_art, bake_sounds)
 
 
 def bake(workshop, folder):
