@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is missing and runs every check and test. Options go to the last ctest: try -R idle.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")"
+
+step() {
+    printf '\n== %s (at %d s)\n' "$1" "$SECONDS"
+}
+
+tools/setup.sh
+
+step "Format"
+find src tests tools bench cmake \( -name '*.h' -o -name '*.cpp' \) -print0 |
+    xargs -0 -P "$(nproc)" -n 50 clang-format-19 --dry-run --Werror
+
+step "Build"
+cmake --preset release --log-level=WARNING
+cmake --build --preset release
+
+step "clang-tidy"
+/usr/bin/python3 tools/tidy.py build/release
+
+# The game is left out here for the sake of time; `cmake --build --preset sanitize` builds all of it.
+step "Engine and platform under the sanitizers"
+cmake --preset sanitize --log-level=WARNING
+cmake --build --preset sanitize --target test-engine test-platform test-wire
+ctest --preset sanitize --parallel "$(nproc)" --tests-regex '^test-(engine|platform|wire)$'
+
+step "Tests"
+ctest --preset release --parallel "$(nproc)" --no-tests=error "$@"
