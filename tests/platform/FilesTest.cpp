@@ -1,0 +1,129 @@
+#include "PlatformTest.h"
+#include "platform/Setting.h"
+#include "platform/files/DataFolder.h"
+#include "platform/files/Preferences.h"
+
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using FilesTest = PlatformTest;
+
+TEST_F(FilesTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoLitter) {
+    saves().write("Game.dat", "old");
+    for (const Disk::Step step : {Disk::Step::Write, Disk::Step::Sync, Disk::Step::Rename}) {
+        dataFolder().disk().failAt(step);
+        EXPECT_THROW(saves().write("Game.dat", "new"), FileError);
+        EXPECT_EQ(saves().read("Game.dat"), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves().path()), {}), 1);
+    }
+    EXPECT_EQ(dataFolder().disk().failedWrites(), 3);
+}
+
+TEST_F(FilesTest, UnchangedBytesAreNotWrittenAgain) {
+    dataFolder().disk().failAt(Disk::Step::Write, 2);
+    saves().write("Game.dat", "one");
+    saves().write("Game.dat", "one");
+    EXPECT_THROW(saves().write("Game.dat", "two"), FileError);
+}
+
+TEST_F(FilesTest, NamesCannotLeaveTheFolder) {
+    for (const char* name : {"", "..", "../settings.json", "/etc/hostname", ".lock"}) {
+        EXPECT_THROW(saves().write(name, "x"), FileError) << name;
+        EXPECT_THROW(saves().read(name), FileError) << name;
+    }
+}
+
+TEST_F(FilesTest, AFileThatCannotBeReadIsNotTakenForAMissingOne) {
+    std::filesystem::create_directory(saves().pathOf("Game.dat"));
+    EXPECT_THROW(saves().read("Game.dat"), FileError);
+    EXPECT_EQ(saves().read("Other.dat"), std::nullopt);
+}
+
+TEST_F(FilesTest, EveryDifferentDamagedFileIsKeptOnce) {
+    for (const char* bytes : {"first", "first", "second"}) {
+        saves().write("Game.dat", bytes);
+        saves().keepDamaged("Game.dat");
+    }
+    EXPECT_EQ(folder.read("damaged/Game.dat"), "first");
+    EXPECT_EQ(folder.read("damaged/Game.dat.2"), "second");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "damaged/Game.dat.3"));
+    EXPECT_TRUE(dataFolder().hasMetDamage());
+}
+
+TEST_F(FilesTest, ADamagedFileIsNotReplacedUntilItIsCopied) {
+    saves().write("Game.dat", "broken");
+    folder.write("damaged", "a file where the folder should be");
+    saves().keepDamaged("Game.dat");
+    EXPECT_THROW(saves().write("Game.dat", "defaults"), FileError);
+    EXPECT_THROW(saves().removeAll(), FileError);
+
+    std::filesystem::remove(folder.path() / "damaged");
+    saves().write("Game.dat", "defaults");
+    EXPECT_EQ(folder.read("damaged/Game.dat"), "broken");
+}
+
+TEST_F(FilesTest, ALockedOrUnwritableFolderIsRefused) {
+    EXPECT_THAT([&] { DataFolder second(folder.path()); }, ThrowsMessage<FileError>(HasSubstr("Another copy")));
+    EXPECT_THAT([] { DataFolder nowhere("/proc/corvado"); }, ThrowsMessage<FileError>(HasSubstr("Cannot write")));
+}
+
+TEST_F(FilesTest, PreferencesOutliveANewGameAndARestart) {
+    preferences().setInt("FirstStart", 3);
+    preferences().setFloat("Volume", 0.1f);
+    preferences().setString("userid", "42");
+    preferences().setInt("Gone", 1);
+    preferences().deleteKey("Gone");
+    saves().write("Game.dat", "x");
+    EXPECT_THAT(saves().list(), ElementsAre("Game.dat"));
+    saves().removeAll();
+    restart();
+
+    EXPECT_THAT(saves().list(), ElementsAre());
+    EXPECT_EQ(preferences().getInt("FirstStart"), 3);
+    EXPECT_EQ(preferences().getFloat("Volume"), 0.1f);
+    EXPECT_EQ(preferences().getString("userid"), "42");
+    EXPECT_EQ(preferences().getInt("userid", -1), -1);
+    EXPECT_FALSE(preferences().hasKey("Gone"));
+}
+
+TEST_F(FilesTest, PreferencesSaveThemselvesAboutOnceASecondAndAfterAFailure) {
+    for (int count = 0; count < 100; ++count) {
+        preferences().setInt("Count", count);
+        frame();
+    }
+    EXPECT_EQ(dataFolder().disk().completedWrites(), 2);
+
+    dataFolder().disk().failAt(Disk::Step::Rename);
+    wait(32);
+    EXPECT_EQ(dataFolder().disk().failedWrites(), 1);
+    EXPECT_THAT(folder.read("preferences.json"), HasSubstr("99"));
+}
+
+TEST_F(FilesTest, BrokenPreferencesAreKeptAndTheGameStarts) {
+    folder.write("preferences.json", R"({"userid": "4)");
+    restart();
+    EXPECT_FALSE(preferences().hasKey("userid"));
+    EXPECT_EQ(folder.read("damaged/preferences.json"), R"({"userid": "4)");
+}
+
+TEST_F(FilesTest, TheSettingsFileOverridesDefaultsOfTheSameTypeAndMustBeReadable) {
+    const Setting<std::string> key{"key", "built in"};
+    const Setting<int> port{"port", 80};
+    EXPECT_EQ(key.get(), "built in");
+
+    folder.write("settings.json", R"({"key": "mine", "port": "many"})");
+    restart();
+    EXPECT_EQ(key.get(), "mine");
+    EXPECT_EQ(port.get(), 80);
+
+    folder.write("settings.json", R"({"key": )");
+    EXPECT_THAT([&] { restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("settings.json")));
+}
+
+} // namespace
+} // namespace platform
