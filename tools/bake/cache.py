@@ -32,7 +32,7 @@ class Cache:
     """Entries are named by a digest of all that went into them and appear in one rename, so bakes need no lock."""
 
     def __init__(self, folder):
-        self.folder = Path(folder)
+        self.folder = Path(folder).resolve()
 
     @classmethod
     def of_user(cls):

@@ -17,10 +17,11 @@ from bake.svg_source import self_contained
 
 
 class InputRecorder:
-    """An audit hook that notes each file opened and each folder listed below the root."""
+    """An audit hook that notes each file opened and each folder listed below the root, but for the cache."""
 
-    def __init__(self, root):
+    def __init__(self, root, cache_folder):
         self.root = root
+        self.cache_folder = cache_folder
         self.inputs = {}
 
     def __call__(self, event, arguments):
@@ -49,7 +50,7 @@ class InputRecorder:
         sys.addaudithook(self)
 
     def _note(self, path):
-        if not path.is_relative_to(self.root):
+        if not path.is_relative_to(self.root) or path.is_relative_to(self.cache_folder):
             return
         name = path.relative_to(self.root).as_posix()
         if name not in self.inputs:
@@ -73,7 +74,7 @@ def generate(root, cache, module_path, function):
 def main(root, cache_folder, module_path, function):
     root = Path(root)
     sys.path.insert(0, str(root / "tools"))
-    recorder = InputRecorder(root)
+    recorder = InputRecorder(root, cache_folder)
     recorder.watch()
     try:
         with contextlib.redirect_stdout(sys.stderr):
