@@ -99,7 +99,12 @@ def _torso_outline(person):
 
 
 def _limb_outline(length, top, bottom):
-    return f"M{-top:g} 0A{top:g} {top:g} 0 0 1 {top:g} 0L{bottom:g} {length}A{bottom:g} {bottom:g} 0 0 1 {-bottom:g} {length}Z"
+    return f"M{-top:g} 0{_half_circle(top, 0)}L{bottom:g} {length}{_half_circle(-bottom, length)}Z"
+
+
+def _half_circle(end_x, y):
+    """Clockwise from the mirror image of its end."""
+    return f"A{abs(end_x):g} {abs(end_x):g} 0 0 1 {end_x:g} {y}"
 
 
 def _upper_limb(length, top, bottom, colour):
@@ -111,6 +116,6 @@ def _lower_limb(length, top, bottom, colour):
     """Has no outline at its joint: the round end of the upper limb is the elbow or the knee, at any angle."""
     inner = top - shapes.LINE_WIDTH / 2
     sides = f"M{top:g} 2L{bottom:g} {length}H{-bottom:g}L{-top:g} 2"
-    joint = f"M{-inner:g} 0A{inner:g} {inner:g} 0 0 1 {inner:g} 0L{bottom:g} {length}H{-bottom:g}Z"
+    joint = f"M{-inner:g} 0{_half_circle(inner, 0)}L{bottom:g} {length}H{-bottom:g}Z"
     shadow = f"M{inner - 3:g} 2H{top:g}L{bottom:g} {length}h-4Z"
     return shapes.flat(joint, colour) + shapes.flat(shadow, colour.replace("}", ".dark}")) + svg.path(sides)

@@ -50,7 +50,7 @@ def _shoulder(person, side):
 
 
 def _arm(person, hand, side):
-    at_shoulder, at_elbow = joint_angles(hand.x, hand.y, body.UPPER_ARM, body.FOREARM, hand.elbow)
+    at_shoulder, at_elbow = joint_angles(hand.x, hand.y, body.UPPER_ARM, body.FOREARM, bend=1)
     forearm = svg.group(body.draw_forearm(person, hand.shape), y=body.UPPER_ARM, rotate=at_elbow)
     return svg.group(body.draw_upper_arm(person) + forearm, *_shoulder(person, side), rotate=at_shoulder)
 
@@ -70,7 +70,7 @@ def _held(person, pose):
     shoulder_x, shoulder_y = _shoulder(person, side=1)
     x, y = shoulder_x + pose.far_hand.x, shoulder_y + pose.far_hand.y
     if pose.load:
-        return svg.group(PROPS.draw(pose.load), x - 18, y + 14)
+        return svg.group(PROPS.draw(pose.load), x - 12, y + 14)
     if pose.prop == "none":
         return ""
     return svg.group(draw_in_hand(person, pose.prop), x, y, rotate=pose.prop_turn)

@@ -19,7 +19,7 @@ class Mood:
 
 @dataclass(frozen=True)
 class Lids:
-    """Heights in an eye's outline, whose centre is 0: its two corners, the upper lid's arch over each, the lower lid."""
+    """Heights around an eye's centre: its two corners, the upper lid's arch over each, and the lower lid."""
 
     outer: float
     inner: float
@@ -80,8 +80,10 @@ def _under_hat(person, drawing):
 
 def _skull(person):
     outline = JAWS.attribute(person.face.jaw, "d")
-    marks = FEATURES.draw("cheeks") + (shapes.flat(_BRIM_SHADOW, "{skin.dark}") if _hat_covers(person) else "")
-    return shapes.shaded(outline, "{skin}", depth=3.5) + svg.clipped(marks, outline) + svg.path(outline)
+    marks = FEATURES.draw("cheeks") + BEARDS.layer(person.beard, "skin")
+    if _hat_covers(person):
+        marks += shapes.flat(_BRIM_SHADOW, "{skin.dark}")
+    return shapes.shaded(outline, "{skin}", depth=4) + svg.clipped(marks, outline) + svg.path(outline)
 
 
 def _eyes(face, feeling):

@@ -32,13 +32,13 @@ class Canvas:
 _ORIGIN = (0, 0)
 _NECK = (figure.NECK[0], figure.NECK[1] - figure.HIP_HEIGHT)
 
-PORTRAIT = Canvas(400, 440, (180, 566), zoom=1.92)
+PORTRAIT = Canvas(400, 440, (180, 596), zoom=2.02)
 FACE = Canvas(200, 200, (100, 118), zoom=1.2)
 STANDING = Canvas(360, 480, (180, 460), zoom=1.5, pivot=_ORIGIN)
 STORY = Canvas(600, 780, (300, 750), zoom=2.5, pivot=_ORIGIN)
 WORKER = Canvas(220, 220, (110, 212), zoom=0.7, pivot=_ORIGIN)
 WORKER_HEAD = replace(WORKER, pivot=_NECK)
-CARD = Canvas(260, 320, (120, 306), pivot=None)
+CARD = Canvas(260, 320, (120, 306))
 # Every piece of a fighter turns about the centre of the same square, so that one template fits all builds.
 FIGHTER_PIECE = Canvas(280, 280, (140, 140), resolution=1.25)
 
@@ -94,6 +94,7 @@ def fighter(person, name):
 def floor_worker(person, name):
     """Both sides are drawn: a figure with one side only would show it in place of its earning frames."""
     yield from _worker_at_rest(person, name)
+    yield f"people/workers/{name}/{name}_bench", _picture(WORKER, person, shapes.BENCHES.draw(person.task))
     for frame in range(poses.FRAMES):
         for side in ("left", "right"):
             pose = poses.walking(frame, person.load if person.laden in (side, "both") else None)

@@ -33,6 +33,7 @@ COLOURS = {
     "grey": palette.GREY,
     "pink": palette.PINK,
     "wood": palette.WOOD,
+    "pine": "#B67E45",
     "copper": palette.COPPER,
     "straw": "#DDBF7F",
     "ember": "#FF8A3C",
@@ -66,9 +67,10 @@ COLOURS = {
     "scar": "#A8504A",
 }
 
-# Shadows lean to a warm violet: towards plain ink, skin and cream would turn grey.
-_SHADOW = "#2A1238"
-_TONES = {None: (_SHADOW, 0), "dark": (_SHADOW, 0.22), "deep": (_SHADOW, 0.48), "light": (palette.WHITE, 0.26)}
+# Cloth falls into a cool shadow; skin and hair into a warm one, or they would look ashen.
+_SHADOW = "#1E1238"
+_WARM_SHADOWS = {"skin": "#5E1612", "hair": "#24100C"}
+_SHADOW_DEPTHS = {"dark": 0.24, "deep": 0.52}
 _COLOUR_NAME = re.compile(r"\{(\w+)(?:\.(\w+))?\}")
 
 # In an overlay, red says where the dye is and green how bright it is; the filter turns that into alpha and grey.
@@ -93,7 +95,7 @@ def renamed(drawing, name, other):
 def painted(drawing, own_colours):
     """The drawing in a person's colours."""
     colours = {**COLOURS, **own_colours}
-    return _COLOUR_NAME.sub(lambda match: _tone(colours[match[1]], match[2]), drawing)
+    return _COLOUR_NAME.sub(lambda match: _tone(match[1], colours[match[1]], match[2]), drawing)
 
 
 def overlay(drawing, dyed):
@@ -104,5 +106,7 @@ def overlay(drawing, dyed):
 
 
 @functools.cache
-def _tone(colour, tone):
-    return palette.mix(colour, *_TONES[tone])
+def _tone(name, colour, tone):
+    if tone in _SHADOW_DEPTHS:
+        return palette.mix(colour, _WARM_SHADOWS.get(name, _SHADOW), _SHADOW_DEPTHS[tone])
+    return palette.tint(colour, 0.26) if tone == "light" else colour

@@ -15,7 +15,6 @@ class Hand:
     x: float
     y: float
     shape: str = "fist"
-    elbow: int = 1  # 1 bends the natural way, -1 the other
 
 
 @dataclass(frozen=True)
@@ -39,7 +38,8 @@ HAND_ON_HIP = Hand(-3, 46)
 def standing(person):
     """At ease, showing the person's prop."""
     hold = PROPS.attribute(person.prop, "data-hold", "high")
-    far_hand, turn = {"low": (Hand(22, 56), 0), "high": (Hand(37, 25), 6), "aimed": (Hand(40, 4), -72)}[hold]
+    reach = 53 - person.build.shoulders / 2  # broad people hold things closer, to stay within a portrait
+    far_hand, turn = {"low": (Hand(22, 56), 0), "high": (Hand(reach, 25), 6), "aimed": (Hand(reach + 4, 8), -72)}[hold]
     return Pose(near_hand=HAND_ON_HIP, far_hand=far_hand, prop=person.prop, prop_turn=turn)
 
 
@@ -83,8 +83,8 @@ def _turn(frame):
 
 
 def _stir(reach, dip):
-    hands = Hand(56 + 8 * reach, 22 + 4 * dip), Hand(36 + 16 * reach, 32 + 5 * dip)
-    return Pose(*hands, crouch=4 + 2 * dip, lean=7 + 5 * reach, prop="paddle", prop_turn=-38 - 10 * reach)
+    hands = Hand(62 + 4 * reach, 6 + 4 * dip), Hand(44 + 10 * reach, 24 + 5 * dip)
+    return Pose(*hands, crouch=4 + 2 * dip, lean=7 + 5 * reach, prop="paddle", prop_turn=-50 - 2 * reach)
 
 
 def _shake(swing, bounce):
@@ -93,17 +93,17 @@ def _shake(swing, bounce):
 
 
 def _stamp(height, sway):
-    hands = Hand(44, 44, "palm"), Hand(46 + 4 * sway, 8 - 26 * height)
+    hands = Hand(44, 44, "palm"), Hand(52 + 4 * sway, 3 - 22 * height)
     return Pose(*hands, crouch=3 - 2 * height, lean=5 - 4 * height, nod=6, prop="stamp", prop_turn=-12 * height)
 
 
 def _iron(reach, dip):
-    hands = Hand(42, 46, "palm"), Hand(38 + 18 * reach, 32 - 3 * reach)
+    hands = Hand(42, 46, "palm"), Hand(46 + 15 * reach, 25 - 5 * reach)
     return Pose(*hands, crouch=3 + dip, lean=7 + 4 * reach, nod=5, prop="iron", prop_turn=-7 - 4 * reach)
 
 
 def _hammer(height, sway):
-    hands = Hand(42, 46), Hand(46 - 4 * height + 4 * sway, 6 - 30 * height)
+    hands = Hand(42, 46), Hand(46 - 2 * height + 4 * sway, -2 - 22 * height)
     return Pose(*hands, crouch=5 - 3 * height, lean=6 - 7 * height, nod=4, prop="hammer", prop_turn=42 - 42 * height)
 
 

@@ -25,7 +25,7 @@ def flat(data, fill, **attributes):
     return svg.path(data, fill, stroke="none", **attributes)
 
 
-def shaded(data, fill, depth=4.5):
+def shaded(data, fill, depth=6):
     """A filled shape without outline, lit from the upper left: a rim of shadow stays at its lower right."""
     shadow = fill.replace(".dark}", ".deep}").replace(".light}", "}") if "." in fill else fill.replace("}", ".dark}")
     lit = svg.group(flat(data, fill), -depth, -depth * 0.6)
@@ -72,6 +72,7 @@ class ShapeFile:
 
 
 BEARDS = ShapeFile("beards")
+BENCHES = ShapeFile("benches")
 EXTRAS = ShapeFile("extras")
 FEATURES = ShapeFile("features")
 HAIR = ShapeFile("hair")
