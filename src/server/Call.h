@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Json.h"
+#include "server/Message.h"
+#include "wire/Database.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+/// One request as its handler sees it. Whatever is missing or malformed ends the call as a bad request, so a handler
+/// simply takes what it needs.
+class Call {
+public:
+    Call(wire::Database& database, const Request& request, std::vector<std::string> values);
+
+    /// The caller, whose secret has been checked. Refuses the call if there is none.
+    std::int64_t userId() const;
+    bool hasUser() const { return user.has_value(); }
+    /// Makes that user the caller if the account exists. Refuses the call if it does and the secret is not its own.
+    void identify(std::string_view id, std::string_view apiSecret);
+
+    /// The unescaped segments of the path that follow the form's key, the user's id and the secret.
+    const std::string& value(std::size_t index) const;
+    std::int64_t integer(std::size_t index) const;
+    std::size_t valueCount() const { return values.size(); }
+
+    engine::Json json() const { return engine::Json::parse(request.body); }
+    const std::string& body() const { return request.body; }
+    /// Empty if it is absent, as is the next.
+    std::string header(std::string_view name) const;
+    std::string query(std::string_view name) const;
+
+    wire::Database& database;
+    /// By the game's own clock when the server is embedded.
+    const engine::DateTime now = engine::DateTime::utcNow();
+
+private:
+    const Request& request;
+    std::vector<std::string> values;
+    std::optional<std::int64_t> user;
+};
+
+} // namespace server

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "server/Topic.h"
+
+#include <filesystem>
+#include <mutex>
+
+namespace server {
+
+/// Finds the handler of a request, checks the caller, and runs the handler in a transaction. Safe from any thread.
+class Dispatcher {
+public:
+    explicit Dispatcher(const std::filesystem::path& databaseFile);
+
+    /// Every failure becomes an answer with an HTTP error.
+    Answer answer(const Request& request);
+
+private:
+    Answer answerForm(const Request& request);
+    Answer answerRoute(const Request& request);
+
+    std::mutex mutex;
+    wire::Database database;
+};
+
+} // namespace server

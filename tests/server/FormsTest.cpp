@@ -1,0 +1,80 @@
+#include "server/ServerFixture.h"
+
+#include "wire/Database.h"
+#include "wire/Protocol.h"
+
+namespace server {
+namespace {
+
+using Forms = ServerFixture;
+
+TEST_F(Forms, AnAccountOutlivesARestartAndAnUnknownIdIsToldSo) {
+    const Account al = createAccount();
+    const Account bugsy = createAccount();
+    EXPECT_NE(al.id, bugsy.id);
+    EXPECT_NE(al.secret, bugsy.secret);
+
+    restart();
+
+    EXPECT_EQ(get(al, "statistic_app_start", {"loading"}).body, R"({"status":"updated"})");
+    EXPECT_EQ(get({"999", "old"}, "statistic_app_start", {"loading"}).body, R"({"status":"unknown"})");
+}
+
+TEST_F(Forms, APlatformIdLeadsToTheFirstAccountLinkedToIt) {
+    const Account first = createAccount();
+    const Account second = createAccount();
+    const Values link = {"g:1/2?#%20 +'; DROP TABLE users; --", "Desktop"};
+    EXPECT_EQ(get(first, "check_platform_saved", link).body, "{}");
+
+    EXPECT_EQ(get(first, "add_user_platform_game_id", link).json()["status"], "added");
+    EXPECT_EQ(get(second, "add_user_platform_game_id", link).json()["status"], "already_saved");
+
+    for (const Account& caller : {first, second}) {
+        const engine::Json found = get(caller, "check_platform_saved", link).json();
+        EXPECT_EQ(found["id"].text(), first.id);
+        EXPECT_EQ(found["secret"].text(), first.secret);
+    }
+    EXPECT_EQ(get(second, "check_platform_saved", {"g:1", "Desktop"}).body, "{}");
+}
+
+TEST_F(Forms, TheLastUploadComesBackByteForByteToItsOwnerAlone) {
+    const Account owner = createAccount();
+    const std::string files = R"([{"Game":{"ticks":639032112000000001,"z":1.50,"a":"Cigar Cigarros"}}])";
+    EXPECT_EQ(post(owner, "saveJSON", R"([{"Game":{}}])").body, "{}");
+    EXPECT_EQ(post(owner, "saveJSON", files, {"1.0", "1.0.0", "PC", "Linux", "0"}).body, "{}");
+
+    restart();
+
+    EXPECT_EQ(get(owner, "loadJSON").body, files);
+    EXPECT_EQ(get(createAccount(), "loadJSON").body, "[]");
+}
+
+TEST_F(Forms, ReportsAreRecordedWithTheirSenderAndTheGamesTime) {
+    const Account player = createAccount();
+    const Headers account = {{"userId", player.id}, {"secret", wire::makeApiSecret(player.secret)}};
+    EXPECT_EQ(postPath("/prod/eventracking/Login", R"({"Data":{}})", account).status, 200);
+    EXPECT_EQ(postPath("/prod/eventracking/Tutorial", R"({"Data":{}})").status, 200);
+    EXPECT_EQ(get(player, "saveOutOfMemory", {"1.0.0", "PC", "GNU/Linux 6", "12.5"}).body, "{}");
+
+    const auto events = wire::Database(databaseFile()).query("SELECT stream, user_id, received_at, body FROM events");
+    ASSERT_EQ(events.size(), 3U);
+    EXPECT_EQ(events[0][0].text(), "Login");
+    EXPECT_EQ(std::to_string(events[0][1].integer()), player.id);
+    EXPECT_EQ(events[0][2].integer(), 1'767'614'400);
+    EXPECT_TRUE(events[1][1].isNull());
+    EXPECT_EQ(engine::Json::parse(events[2][3].text())["os"], "GNU/Linux 6");
+}
+
+TEST_F(Forms, TheSmallFormsAnswerWhatTheGameReads) {
+    const Account player = createAccount();
+    EXPECT_EQ(get(player, "get_rating_panel").body, R"({"active":true})");
+    EXPECT_EQ(get(player, "notifications_off").body, R"({"notifcations":"on"})");
+    EXPECT_EQ(get(player, "userExists").body, "Allow");
+    EXPECT_EQ(get(player, "check_facebook_saved", {"42"}).body, "{}");
+    EXPECT_EQ(get(player, "statistic_ads", {"3"}).body, "{}");
+    EXPECT_TRUE(getPath("/check?access_key=" + wire::locationAccessKey.get()).json()["latitude"].isNumber());
+    EXPECT_EQ(getPath("/").status, 200);
+}
+
+} // namespace
+} // namespace server
