@@ -18,6 +18,7 @@ set(CORVADO_FLAGS
     -pthread
     -Wall -Wextra -Werror
     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -Wno-unused-parameter
+    -Wno-deprecated-declarations # libstdc++ 12 trips this itself, in std::stable_sort.
     -ffp-contract=off # A fused multiply-add would round amounts differently from machine to machine.
     -D_GLIBCXX_ASSERTIONS # Checked indexing in the standard containers.
     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/= # Cached objects must not name the checkout that made them.
