@@ -1,9 +1,10 @@
-"""Runs clang-tidy on the sources that changed, the latest changes first, for a bounded time.
+"""Runs clang-tidy on the sources that changed since they last passed on this machine, for a bounded time.
 
-"Changed" means since the last commit that passed on this machine; without one, every source counts.
+The latest changes come first. What is not reached in time is left for the next run.
 """
 
 import argparse
+import hashlib
 import json
 import os
 import subprocess
@@ -14,34 +15,28 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 # Outside the checkout, so that a fresh clone knows it too.
-LAST_PASSED = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "corvado" / "tidy-passed"
+PASSED = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "corvado-tidy.txt"
 
 
-def git(*arguments):
-    """The lines that git prints, or None if it fails."""
-    result = subprocess.run(["git", *arguments], cwd=ROOT, capture_output=True, text=True)
-    return result.stdout.splitlines() if result.returncode == 0 else None
+def fingerprint(source):
+    """Changes with the source, with its own header and with the list of checks."""
+    files = (source, source.with_suffix(".h"), ROOT / ".clang-tidy")
+    return hashlib.sha1(b"".join(file.read_bytes() for file in files if file.exists())).hexdigest()
 
 
-def changed_files():
-    """Latest first. None outside a repository."""
-    uncommitted = git("diff", "--name-only", "HEAD")
-    if uncommitted is None:
-        return None
-    base = git("merge-base", "HEAD", LAST_PASSED.read_text().strip()) if LAST_PASSED.exists() else None
-    commits = f"{base[0]}..HEAD" if base else "HEAD"
-    return git("ls-files", "--others", "--exclude-standard") + uncommitted + git("log", "--name-only", "--format=", commits)
+def latest_first(sources):
+    """Files that git has never seen count as the latest."""
+    log = subprocess.run(["git", "log", "--name-only", "--format="], cwd=ROOT, capture_output=True, text=True)
+    age = {}
+    for name in log.stdout.splitlines():
+        age.setdefault((ROOT / name).with_suffix(".cpp"), len(age))
+    return sorted(sources, key=lambda source: age.get(source, -1))
 
 
-def sources_to_check(build):
+def changed_sources(build):
+    passed = set(PASSED.read_text().split()) if PASSED.exists() else set()
     compiled = [Path(entry["file"]).resolve() for entry in json.loads((build / "compile_commands.json").read_text())]
-    changed = changed_files()
-    if changed is None:
-        return compiled
-    # A header is checked through the source of the same name.
-    sources = [(ROOT / name).with_suffix(".cpp") for name in changed if name.endswith((".h", ".cpp"))]
-    known = set(compiled)
-    return [source for source in dict.fromkeys(sources) if source in known]
+    return latest_first(source for source in compiled if fingerprint(source) not in passed)
 
 
 def check(source, build, deadline):
@@ -61,19 +56,17 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     options = parser.parse_args()
 
-    sources = sources_to_check(options.build)
+    sources = changed_sources(options.build)
     deadline = time.monotonic() + options.seconds
     with ThreadPoolExecutor(options.jobs) as pool:
         results = list(pool.map(lambda source: check(source, options.build, deadline), sources))
 
-    print(f"{results.count(True)} clean, {results.count(False)} with findings, {results.count(None)} not reached in time")
-    if False in results:
-        return 1
-    head = git("rev-parse", "HEAD")
-    if head and None not in results:
-        LAST_PASSED.parent.mkdir(parents=True, exist_ok=True)
-        LAST_PASSED.write_text(head[0])
-    return 0
+    PASSED.parent.mkdir(parents=True, exist_ok=True)
+    with PASSED.open("a") as passed:
+        passed.writelines(fingerprint(source) + "\n" for source, clean in zip(sources, results) if clean)
+
+    print(f"{results.count(True)} clean, {results.count(False)} with findings, {results.count(None)} not reached")
+    return 1 if False in results else 0
 
 
 if __name__ == "__main__":
