@@ -33,7 +33,7 @@ _ORIGIN = (0, 0)
 _NECK = (figure.NECK[0], figure.NECK[1] - figure.HIP_HEIGHT)
 
 PORTRAIT = Canvas(400, 440, (180, 596), zoom=2.02)
-FACE = Canvas(200, 200, (100, 118), zoom=1.2)
+FACE = Canvas(220, 220, (110, 120), zoom=1.2)
 STANDING = Canvas(360, 480, (180, 460), zoom=1.5, pivot=_ORIGIN)
 STORY = Canvas(600, 780, (300, 750), zoom=2.5, pivot=_ORIGIN)
 WORKER = Canvas(220, 220, (110, 212), zoom=0.7, pivot=_ORIGIN)
