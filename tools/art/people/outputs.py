@@ -34,8 +34,8 @@ _NECK = (figure.NECK[0], figure.NECK[1] - figure.HIP_HEIGHT)
 
 PORTRAIT = Canvas(400, 440, (180, 596), zoom=2.02)
 FACE = Canvas(220, 220, (110, 120), zoom=1.2)
-STANDING = Canvas(360, 480, (180, 460), zoom=1.5, pivot=_ORIGIN)
-STORY = Canvas(600, 780, (300, 750), zoom=2.5, pivot=_ORIGIN)
+STANDING = Canvas(360, 480, (180, 462), zoom=1.46, pivot=_ORIGIN)
+STORY = Canvas(600, 780, (300, 750), zoom=2.45, pivot=_ORIGIN)
 WORKER = Canvas(220, 220, (110, 212), zoom=0.7, pivot=_ORIGIN)
 WORKER_HEAD = replace(WORKER, pivot=_NECK)
 CARD = Canvas(260, 320, (120, 306))
@@ -55,12 +55,12 @@ def face(person, name):
 
 
 def standing(person, name):
-    yield f"people/standing/{name}", _picture(STANDING, person, _on_ground(person, poses.standing(person)))
+    yield f"people/standing/{name}", _picture(STANDING, person, _at_own_height(person, poses.standing(person)))
 
 
 def story(person, name):
     for mood in _STORY_MOODS:
-        drawing = _on_ground(person, poses.in_mood(person, mood))
+        drawing = _at_own_height(person, poses.in_mood(person, mood))
         yield f"people/story/{name}/{mood.title()}", _picture(STORY, person, drawing)
 
 
@@ -151,6 +151,10 @@ def _overlay(canvas, drawing):
 
 def _on_ground(person, pose, with_head=True):
     return figure.draw_ground_shadow(person) + figure.draw_figure(person, pose, with_head)
+
+
+def _at_own_height(person, pose):
+    return svg.group(_on_ground(person, pose), scale=person.build.stature)
 
 
 def _loose_head(person):

@@ -18,6 +18,7 @@ class Build:
     belly: float = 0
     head_scale: float = 1
     head_drop: float = 0  # how far the head sinks between the shoulders; below 0 the neck shows
+    stature: float = 1  # scales the whole of a standing figure
 
 
 @dataclass(frozen=True)
@@ -32,15 +33,15 @@ class Face:
 
 
 BUILDS = {
-    "lanky": Build(27, 21, 23, 7.5, 9, head_scale=0.96, head_drop=-8),
-    "slim": Build(30, 25, 26, 8.5, 10, head_drop=-2),
+    "lanky": Build(27, 21, 23, 7.5, 9, head_scale=0.96, head_drop=-8, stature=1.03),
+    "slim": Build(30, 25, 26, 8.5, 10, head_drop=-2, stature=0.97),
     "average": Build(35, 31, 30, 9.5, 11.5),
-    "stocky": Build(40, 40, 36, 11, 13, belly=3, head_drop=5),
-    "heavy": Build(40, 52, 42, 12, 14.5, belly=8, head_scale=1.04, head_drop=6),
-    "brute": Build(54, 38, 32, 14, 13.5, head_scale=0.94, head_drop=5),
-    "petite": Build(24, 17, 24, 6.5, 8, head_drop=1),
-    "curvy": Build(28, 19, 31, 7.5, 9.5, head_drop=-3),
-    "matron": Build(33, 36, 40, 9.5, 11, belly=2, head_drop=5),
+    "stocky": Build(40, 40, 36, 11, 13, belly=3, head_drop=5, stature=0.97),
+    "heavy": Build(40, 52, 42, 12, 14.5, belly=8, head_scale=1.04, head_drop=6, stature=1.02),
+    "brute": Build(54, 38, 32, 14, 13.5, head_scale=0.94, head_drop=5, stature=1.08),
+    "petite": Build(24, 17, 24, 6.5, 8, head_drop=1, stature=0.92),
+    "curvy": Build(28, 19, 31, 7.5, 9.5, head_drop=-3, stature=0.98),
+    "matron": Build(33, 36, 40, 9.5, 11, belly=2, head_drop=5, stature=0.94),
 }
 
 FACES = {
