@@ -19,8 +19,7 @@ def shop():
 
 
 def fight():
-    pistol = group(combat.firepower(), 5, 6, scale=0.92, rotate=-32)
-    return group(pistol, flip=True) + pistol
+    return solid(star_data(37, 26, 10), RED) + group(combat.firepower(), 1, 0, scale=0.92, rotate=-10)
 
 
 def business():
