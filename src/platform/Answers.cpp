@@ -1,6 +1,6 @@
 #include "platform/Answers.h"
 
-#include "engine/base/Log.h"
+#include "engine/core/Faults.h"
 
 #include <utility>
 
@@ -9,11 +9,7 @@ namespace platform {
 void Answers::deliver() {
     // What an answer asks for in turn waits for the next frame.
     for (const std::function<void()>& answer : std::exchange(waiting, {})) {
-        try {
-            answer();
-        } catch (const std::exception& error) {
-            engine::log::error(error.what());
-        }
+        engine::guarded("An answer of the platform", answer);
     }
 }
 

@@ -15,7 +15,7 @@ public:
         if (callback) waiting.emplace_back([callback = std::move(callback), values...] { callback(values...); });
     }
 
-    /// An exception ends only the answer that threw it.
+    /// An exception ends only the answer that threw it, and counts as a fault.
     void deliver();
 
 private:

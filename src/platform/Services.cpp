@@ -1,6 +1,8 @@
 #include "platform/Services.h"
 
 #include "engine/base/Clock.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Service.h"
 #include "platform/Answers.h"
 #include "platform/Setting.h"
 #include "platform/accounts/Attribution.h"
@@ -23,17 +25,6 @@
 
 namespace platform {
 
-namespace {
-
-constexpr std::chrono::seconds longestWaitAtQuit{5};
-
-std::filesystem::path assetFolder(const Services::Options& options) {
-    if (!options.assetFolder.empty()) return options.assetFolder;
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-}
-
-} // namespace
-
 struct Services::Parts {
     const Options options;
     Answers answers;
@@ -41,7 +32,7 @@ struct Services::Parts {
     Folder& root = dataFolder.root();
     Preferences preferences{root};
     Http http{answers, !options.attached};
-    Store store{answers, root, assetFolder(options) / "tables/StorePrices.csv"};
+    Store store{answers, root};
     Screening screening;
     RewardedVideos videos{answers, screening};
     VideoPlayer videoPlayer{answers, screening};
@@ -53,9 +44,22 @@ struct Services::Parts {
     SocialNetwork socialNetwork{answers};
     Consent consent{answers};
     Attribution attribution{answers, root.pathOf("attribution.log")};
+
+    void update() {
+        const float realSeconds = engine::clock().unscaledDeltaTime();
+        http.update();
+        screening.update(realSeconds);
+        device.update(realSeconds);
+        notifications.update();
+        desktop.update();
+        answers.deliver();
+        preferences.update(realSeconds);
+    }
 };
 
 namespace {
+
+constexpr std::chrono::seconds longestWaitAtQuit{5};
 
 Services::Parts* living = nullptr;
 
@@ -63,6 +67,37 @@ Services::Parts& current() {
     if (!living) throw std::logic_error("There is no platform::Services object");
     return *living;
 }
+
+/// Shows a template over all scenes for as long as it is needed.
+class Overlay {
+public:
+    explicit Overlay(std::string_view address) : address(address) {}
+
+    void showIf(bool needed) {
+        if (needed && !shown) {
+            shown = engine::instantiate(address);
+            shown->keepAcrossScenes();
+        } else if (!needed && shown) {
+            shown->destroy();
+            shown = nullptr;
+        }
+    }
+
+private:
+    std::string_view address;
+    engine::Ref<engine::Object> shown;
+};
+
+class WorldLink : public engine::Service {
+    void beginFrame() override {
+        if (living) living->update();
+        purchaseSheet.showIf(living && living->store.productOnSheet());
+        titleCard.showIf(living && living->screening.isRunning());
+    }
+
+    Overlay purchaseSheet{"platform/PurchaseSheet"};
+    Overlay titleCard{"platform/TitleCard"};
+};
 
 } // namespace
 
@@ -78,15 +113,12 @@ Services::~Services() {
     settings().clear();
 }
 
+void Services::joinWorld() {
+    engine::service<WorldLink>();
+}
+
 void Services::update() {
-    const float realSeconds = engine::clock().unscaledDeltaTime();
-    parts->http.update();
-    parts->screening.update(realSeconds);
-    parts->device.update(realSeconds);
-    parts->notifications.update();
-    parts->desktop.update();
-    parts->answers.deliver();
-    parts->preferences.update(realSeconds);
+    parts->update();
 }
 
 void Services::flush() {

@@ -5,14 +5,12 @@
 
 namespace platform {
 
-/// Everything that a phone would give the game. The program, or a test, makes one of these and updates it every frame;
+/// Everything that a phone would give the game. The program, or a test, makes one and joins it to the world;
 /// while it lives, the game reaches each service by a function of its header: `preferences()`, `saves()`, `http()` ...
 class Services {
 public:
     struct Options {
         std::filesystem::path dataFolder;
-        /// The baked assets; by default those beside the program.
-        std::filesystem::path assetFolder;
         /// True for the game that a player runs. Without it, as in tests and scripted runs, a run is the same on every
         /// machine: the device is a made-up one, nothing reaches the desktop, each request is answered on the next
         /// frame, and writes do not wait for the disk.
@@ -24,7 +22,10 @@ public:
     explicit Services(const Options& options);
     ~Services();
 
-    /// Once a frame, after the clock has advanced and before the scenes run. All answers are given in here.
+    /// From now on the current world updates the services at the start of each frame, and shows the purchase sheet and
+    /// the title card over its scenes.
+    void joinWorld();
+    /// One frame's work, for a test without a world. All answers are given in here.
     void update();
     /// After the game has handled a pause or quit: puts all that is unwritten on the disk.
     void flush();

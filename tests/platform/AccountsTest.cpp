@@ -55,6 +55,13 @@ TEST_F(AccountsTest, AFailedConsentUpdateLeavesTheStatusUnknown) {
     }
 }
 
+TEST_F(AccountsTest, AnAnswerThatThrowsIsAFaultAndSparesTheNext) {
+    signIn().authenticate([](bool) { throw std::runtime_error("gone"); });
+    EXPECT_TRUE(signInAndWait());
+    EXPECT_EQ(engine::faults().size(), 1);
+    engine::clearFaults();
+}
+
 TEST_F(AccountsTest, AttributionEventsAreWrittenInOrder) {
     attribution().sendEvent("Tutorial", {{"1", "Intro\n1"}});
     attribution().reportPurchase("4.99", "USD", {{"Level", "7"}});

@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/core/Faults.h"
 #include "platform/Services.h"
 #include "support/TemporaryFolder.h"
 
@@ -18,11 +19,15 @@ protected:
 
     PlatformTest() {
         engine::clock().reset();
+        engine::clearFaults();
         engine::log::setListener([](engine::log::Level, std::string_view) {});
         restart();
     }
 
-    ~PlatformTest() override { engine::log::setListener({}); }
+    ~PlatformTest() override {
+        engine::log::setListener({});
+        EXPECT_TRUE(engine::faults().empty());
+    }
 
     void restart(bool attached = false) {
         services.reset();

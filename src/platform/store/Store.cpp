@@ -1,9 +1,9 @@
 #include "platform/store/Store.h"
 
-#include "engine/base/CsvTable.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Record.h"
+#include "engine/scenefile/Assets.h"
 #include "platform/Answers.h"
 #include "platform/files/Folder.h"
 
@@ -36,11 +36,8 @@ Product priced(const ProductDefinition& definition, const engine::CsvTable& pric
     return product;
 }
 
-std::vector<Product> loadProducts(const std::vector<ProductDefinition>& catalogue, const std::filesystem::path& file) {
-    const std::optional<std::string> text = Disk::read(file);
-    if (!text) throw FileError(fmt::format("{} is missing", file.string()));
-
-    const engine::CsvTable prices(*text, file.filename().string());
+std::vector<Product> loadProducts(const std::vector<ProductDefinition>& catalogue) {
+    const engine::CsvTable prices = engine::readTable("StorePrices.csv");
     std::vector<Product> products;
     for (const ProductDefinition& definition : catalogue)
         products.push_back(priced(definition, prices));
@@ -49,15 +46,14 @@ std::vector<Product> loadProducts(const std::vector<ProductDefinition>& catalogu
 
 } // namespace
 
-Store::Store(Answers& answers, Folder& folder, std::filesystem::path priceTable)
-    : answers(answers), folder(folder), priceTable(std::move(priceTable)) {
+Store::Store(Answers& answers, Folder& folder) : answers(answers), folder(folder) {
     folder.loadJson(ownedFile, [this](const engine::Json& ids) { engine::readJson(ids, owned); });
 }
 
 void Store::initialise(const std::vector<ProductDefinition>& catalogue, std::function<void(bool)> onDone) {
     bool succeeded = !failing;
     try {
-        if (succeeded) products = loadProducts(catalogue, priceTable);
+        if (succeeded) products = loadProducts(catalogue);
     } catch (const std::runtime_error& error) {
         engine::log::error(fmt::format("The store has no prices: {}", error.what()));
         succeeded = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,7 +48,7 @@ struct Purchase {
 /// assets/tables/StorePrices.csv.
 class Store {
 public:
-    Store(Answers& answers, Folder& folder, std::filesystem::path priceTable);
+    Store(Answers& answers, Folder& folder);
 
     /// May be called again at any time. The products can be looked up at once if it is going to succeed.
     void initialise(const std::vector<ProductDefinition>& catalogue, std::function<void(bool succeeded)> onDone);
@@ -81,7 +80,6 @@ private:
 
     Answers& answers;
     Folder& folder;
-    std::filesystem::path priceTable;
     std::vector<Product> products;
     std::vector<std::string> owned;
     std::deque<Order> orders;
