@@ -79,10 +79,11 @@ private:
     virtual void onFocus(bool /*focused*/) {}
     virtual void onQuit() {}
 
-    /// The object's rectangle has another size. Only while live, as are the next two.
+    /// The object's rectangle has another size. Only while live, as are the next three.
     virtual void onSizeChanged() {}
     /// A child came, went, changed its place in the order, or was switched on or off.
     virtual void onChildrenChanged() {}
+    virtual void onChildResized() {}
     virtual void onParentChanged() {}
 
     enum FrameHook : unsigned { UpdateHook = 1, LateUpdateHook = 2, PhysicsHook = 4 };

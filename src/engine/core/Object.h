@@ -134,6 +134,8 @@ public:
     void setScale(Vec2 scale);
     void setScale(float scale) { setScale(Vec2{scale}); }
     Vec2 worldScale() const;
+    /// Shrinks it towards its middle for the eye alone, as a pressed button: `scale` knows nothing of it.
+    void setSquash(float factor);
     /// Degrees, anticlockwise.
     float rotation() const { return place.rotation; }
     void setRotation(float degrees);
@@ -159,6 +161,7 @@ private:
         Vec2 extraSize{0};
         Vec2 scale{1};
         float rotation = 0;
+        float squash = 1;
     };
 
     explicit Object(std::string name);
@@ -178,6 +181,7 @@ private:
     Vec2 anchorSpan() const;
     Vec2 anchorPoint() const;
     void refreshSize();
+    void callLiveComponents(void (*hook)(Component&));
     void invalidateWorld();
 
     std::string ownName;

@@ -60,6 +60,10 @@ void Object::setScale(Vec2 scale) {
     if (std::exchange(place.scale, scale) != scale) invalidateWorld();
 }
 
+void Object::setSquash(float factor) {
+    if (std::exchange(place.squash, factor) != factor) invalidateWorld();
+}
+
 Vec2 Object::worldScale() const {
     return above ? above->worldScale() * place.scale : place.scale;
 }
@@ -74,7 +78,8 @@ float Object::worldRotation() const {
 
 const Affine& Object::toWorld() const {
     if (worldIsStale) {
-        const Affine local = Affine::of(localPosition(), place.rotation, place.scale);
+        Affine local = Affine::of(localPosition(), place.rotation, place.scale);
+        if (place.squash != 1) local = local * Affine::of(rect().center() * (1 - place.squash), 0, Vec2{place.squash});
         world = above ? above->toWorld() * local : local;
         worldIsStale = false;
     }
@@ -97,12 +102,18 @@ void Object::refreshSize() {
     if (std::exchange(actualSize, size) == size) return;
 
     invalidateWorld();
-    // By index, since a hook may add children or components.
+    // By index, since a hook may add children.
     for (int index = 0; index < childCount(); ++index)
         child(index).refreshSize();
+    callLiveComponents([](Component& component) { component.onSizeChanged(); });
+    if (above && activeInTree) above->callLiveComponents([](Component& component) { component.onChildResized(); });
+}
+
+void Object::callLiveComponents(void (*hook)(Component&)) {
+    // By index, since a hook may add components.
     for (std::size_t index = 0; index < ownComponents.size(); ++index) { // NOLINT(modernize-loop-convert)
         Component& component = *ownComponents[index];
-        if (component.isLive()) guarded(component, [&component] { component.onSizeChanged(); });
+        if (component.isLive()) guarded(component, [&] { hook(component); });
     }
 }
 
