@@ -21,7 +21,6 @@ public:
 private:
     void onCreate() override;
     void onEnable() override;
-    void onDisable() override;
     void onParentChanged() override;
     void coverScreen();
 

@@ -4,13 +4,16 @@
 
 namespace engine {
 
-/// Fades, locks or lets taps through everything on and below its object.
+/// Fades, greys, locks or lets taps through everything on and below its object.
 class CanvasGroup : public Component {
 public:
     static void describe(Binding<CanvasGroup>& bind);
 
     float alpha() const { return opacity; }
     void setAlpha(float alpha);
+    /// From 0, grey, to 1.
+    float saturation() const { return colorShare; }
+    void setSaturation(float saturation);
     /// While false, the widgets below still stop taps but do not answer them.
     bool isInteractable() const { return interactable; }
     void setInteractable(bool answers) { interactable = answers; }
@@ -23,6 +26,7 @@ public:
 
 private:
     float opacity = 1;
+    float colorShare = 1;
     bool interactable = true;
     bool blocking = true;
 };

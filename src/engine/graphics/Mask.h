@@ -5,9 +5,6 @@
 namespace engine {
 
 /// Cuts everything on and below its object to the object's upright rectangle, for the eye and for taps.
-class Mask : public Component {
-public:
-    static void describe(Binding<Mask>& bind);
-};
+class Mask : public Component {};
 
 } // namespace engine

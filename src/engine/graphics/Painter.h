@@ -32,8 +32,10 @@ public:
     void keepEverything() { cutCount = 0; }
     /// From here on, mirrors what is drawn and kept around `center`, along each axis where `signs` is -1.
     void mirror(Vec2 center, Vec2 signs);
-    /// From 0, grey, to 1.
-    void setSaturation(float share) { saturation = share; }
+    /// Leaves that share of the colours: 0 is grey.
+    void desaturate(float share) { saturation *= share; }
+    /// From here on, only the graphic's alpha is applied and not its colour.
+    void dropTint() { tint = Color{}.withAlpha(tint.a); }
 
     float pixelsPerUnit() const;
 

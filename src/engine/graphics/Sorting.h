@@ -32,9 +32,6 @@ private:
 
 /// Keeps everything on and below its object together: those things are sorted among themselves, and nothing else
 /// comes between them. A figure made of parts has one.
-class SortingGroup : public Sorted {
-public:
-    static void describe(Binding<SortingGroup>& bind);
-};
+class SortingGroup : public Sorted {};
 
 } // namespace engine

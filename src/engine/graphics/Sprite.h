@@ -9,7 +9,7 @@
 namespace engine {
 
 class Texture;
-template <class T> struct FieldValue;
+struct FieldValue;
 
 /// Where a sprite lies on its texture and how large it is.
 struct SpriteShape {
@@ -67,5 +67,7 @@ private:
     static const Data nothing;
     std::shared_ptr<const Data> data;
 };
+
+void readField(const FieldValue& value, Sprite& field);
 
 } // namespace engine

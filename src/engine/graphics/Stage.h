@@ -21,8 +21,8 @@ public:
     Stage();
     ~Stage() override;
 
-    /// The topmost graphic that takes a tap at that point of the screen.
-    Ref<Graphic> pick(Vec2 screenPoint);
+    /// The topmost graphic that takes a tap at that point of the screen, leaving out all on and below `ignored`.
+    Ref<Graphic> pick(Vec2 screenPoint, const Object* ignored = nullptr);
     /// From back to front. A clear graphic counts only if it takes taps, and none counts in a group of alpha 0.
     std::vector<VisibleGraphic> visibleGraphics();
 

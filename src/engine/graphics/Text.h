@@ -56,14 +56,17 @@ public:
 private:
     struct Cache;
 
-    template <class Value> void restyle(Value& field, Value value) {
+    template <class Value>
+    void restyle(Value& field, Value value) {
         if (field == value) return;
         field = std::move(value);
         invalidate();
     }
+    void setWrittenText(std::string_view written);
     void invalidate();
     Cache& parsed() const;
     Cache& laidOut() const;
+    const Cache& withGlyphs(float pixelsPerUnit) const;
 
     std::string content;
     TextStyle ownStyle;

@@ -12,6 +12,10 @@ class Texture;
 using Rgba = std::array<std::uint8_t, 4>;
 Rgba toRgba(Color color);
 
+constexpr float luminance(float red, float green, float blue) {
+    return 0.299f * red + 0.587f * green + 0.114f * blue;
+}
+
 struct Vertex {
     /// In pixels from the top left.
     Vec2 position;

@@ -1,0 +1,112 @@
+#include "engine/graphics/Renderer.h"
+
+#include "engine/graphics/Stage.h"
+#include "engine/graphics/render/OffscreenWindow.h"
+#include "engine/graphics/render/TextureStore.h"
+
+namespace engine {
+namespace {
+
+void setDrawColor(SDL_Renderer* sdl, Color color) {
+    const auto [red, green, blue, alpha] = toRgba(color);
+    SDL_SetRenderDrawColor(sdl, red, green, blue, alpha);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+}
+
+void drawBatch(SDL_Renderer* sdl, const Batch& batch, SDL_Texture* texture) {
+    const SDL_BlendMode blend = batch.material().blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (texture) SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetRenderDrawBlendMode(sdl, blend);
+
+    constexpr int stride = sizeof(Vertex);
+    const Vertex& first = batch.vertices().front();
+    SDL_RenderGeometryRaw(sdl, texture, &first.position.x, stride, reinterpret_cast<const SDL_Color*>(&first.color),
+                          stride, &first.uv.x, stride, static_cast<int>(batch.vertices().size()),
+                          batch.indices().data(), static_cast<int>(batch.indices().size()), sizeof(int));
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* windowRenderer) : sdl(windowRenderer), textures(std::make_unique<TextureStore>(sdl)) {}
+
+Renderer::Renderer()
+    : offscreen(std::make_unique<OffscreenWindow>()), sdl(offscreen->renderer()),
+      textures(std::make_unique<TextureStore>(sdl)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(const Viewport& viewport) {
+    const glm::ivec2 mostPixels = glm::round(screen().size() * screen().renderScale());
+    SDL_Texture* smaller = viewport.width > mostPixels.x ? drawStageAside(mostPixels.x, mostPixels.y) : nullptr;
+
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_RenderSetViewport(sdl, nullptr);
+    setDrawColor(sdl, Color::fromBytes(0, 0, 0));
+    SDL_RenderClear(sdl);
+    if (!smaller) return drawStage(nullptr, viewport);
+
+    const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_RenderCopy(sdl, smaller, nullptr, &area);
+}
+
+std::vector<Rgba> Renderer::capture(int width, int height) {
+    drawStageAside(width, height);
+    Bitmap picture(width, height, {});
+    const int pitch = width * static_cast<int>(sizeof(Rgba));
+    const int status = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), pitch);
+    SDL_SetRenderTarget(sdl, nullptr);
+    if (status != 0) throwSdlError("read the screen");
+    return std::move(picture.pixels);
+}
+
+void Renderer::saveScreenshot(const std::string& path, int width, int height) {
+    Bitmap picture(width, height, {});
+    picture.pixels = capture(width, height);
+    picture.writePng(path);
+}
+
+SDL_Texture* Renderer::drawStageAside(int width, int height) {
+    SDL_Texture* target = textures->scratchTarget(width, height);
+    drawStage(target, {0, 0, width, height});
+    return target;
+}
+
+void Renderer::drawStage(SDL_Texture* target, const Viewport& viewport) {
+    stage().draw(list, {viewport.width, viewport.height});
+    drawList(list, target, viewport);
+    textures->dropUnused();
+}
+
+void Renderer::drawList(const DrawList& drawing, SDL_Texture* target, const Viewport& viewport) {
+    refreshCameraPictures(drawing);
+
+    const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_SetRenderTarget(sdl, target);
+    SDL_RenderSetViewport(sdl, &area);
+    setDrawColor(sdl, drawing.background());
+    SDL_RenderFillRect(sdl, nullptr);
+
+    for (const auto& batch : drawing.batches()) {
+        if (batch->indices().empty()) continue;
+
+        const Material& material = batch->material();
+        SDL_Texture* texture = material.texture ? textures->copyOf(*material.texture, material.grey) : nullptr;
+        const bool isDrawable = !material.texture || (texture && texture != target);
+        if (isDrawable) drawBatch(sdl, *batch, texture);
+    }
+    // SDL shifts mouse positions by the viewport that it finds set.
+    SDL_RenderSetViewport(sdl, nullptr);
+}
+
+void Renderer::refreshCameraPictures(const DrawList& drawing) {
+    for (const auto& batch : drawing.batches()) {
+        Texture* texture = batch->material().texture;
+        SDL_Texture* target = texture && texture->drawing() ? textures->staleTargetOf(*texture) : nullptr;
+        if (!target) continue;
+
+        const glm::ivec2 size = texture->size();
+        drawList(*texture->drawing(), target, {0, 0, size.x, size.y});
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/graphics/Stage.h"
+
+#include "engine/core/Faults.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/render/DrawOrder.h"
+
+namespace engine {
+namespace {
+
+using Surroundings = DrawOrder::Surroundings;
+
+constexpr Color black = Color::fromBytes(0, 0, 0);
+
+/// Unlike `!isEmpty()`, false for a rectangle that is not a number.
+bool hasArea(const Rect& rect) {
+    return rect.max.x > rect.min.x && rect.max.y > rect.min.y;
+}
+
+/// From units with y up to pixels with y down.
+Affine unitsToPixels(Vec2 unitSize, Vec2 pixelSize) {
+    return Affine::of({0, pixelSize.y}, 0, Vec2{1, -1} * pixelSize / unitSize);
+}
+
+DrawOrder::View screenView(const Rect& output, const Affine& fromScreen) {
+    const Ref<Camera> camera = Camera::main();
+    return {output, camera ? fromScreen * camera->worldToScreen() : fromScreen, fromScreen};
+}
+
+void paintGraphic(const Graphic& graphic, const Surroundings& around, DrawList& list) {
+    const Color tint = graphic.color().withAlpha(graphic.alpha() * around.alpha);
+    if (!around.shown || tint.a <= 0 || !graphic.isLive()) return;
+
+    const Affine toPixels = around.toOutput * graphic.object().toWorld();
+    const Rect bounds = toPixels.bounds(graphic.paintedBounds());
+    const Rect inSight = bounds.intersection(around.clip);
+    if (!hasArea(inSight)) return;
+
+    const bool isCut = around.masked && inSight != bounds;
+    Painter painter(list, {toPixels, inSight, isCut ? std::optional(around.clip) : std::nullopt}, tint,
+                    graphic.blend());
+    painter.desaturate(around.saturation);
+    graphic.paint(painter);
+}
+
+void paintAll(const DrawOrder& order, DrawList& list) {
+    for (const DrawOrder::Entry& entry : order.entries()) {
+        guarded(*entry.graphic, [&] { paintGraphic(*entry.graphic, order.surroundingsOf(entry), list); });
+    }
+}
+
+bool isTouched(const Graphic& graphic, const Surroundings& around, Vec2 screenPoint) {
+    if (!around.shown || !around.blocksTaps || !graphic.isLive() || !around.clip.contains(screenPoint)) return false;
+
+    const Affine toScreen = around.toOutput * graphic.object().toWorld();
+    const Rect bounds = toScreen.bounds(graphic.object().rect());
+    if (!hasArea(bounds) || !bounds.contains(screenPoint)) return false;
+    return graphic.takesTaps() && graphic.isHitAt(toScreen.inverse().point(screenPoint));
+}
+
+} // namespace
+
+Stage::Stage() : order(std::make_unique<DrawOrder>()) {}
+
+Stage::~Stage() = default;
+
+Ref<Graphic> Stage::pick(Vec2 screenPoint, const Object* ignored) {
+    order->refresh(screenView(screen().rect(), {}));
+    const auto entries = order->entries();
+    const auto touched = std::find_if(entries.rbegin(), entries.rend(), [&](const DrawOrder::Entry& entry) {
+        return isTouched(*entry.graphic, order->surroundingsOf(entry), screenPoint) &&
+               !(ignored && entry.graphic->object().isWithin(*ignored));
+    });
+    return touched == entries.rend() ? nullptr : touched->graphic;
+}
+
+std::vector<VisibleGraphic> Stage::visibleGraphics() {
+    order->refresh(screenView(screen().rect(), {}));
+
+    std::vector<VisibleGraphic> visible;
+    for (const DrawOrder::Entry& entry : order->entries()) {
+        Graphic& graphic = *entry.graphic;
+        const Surroundings& around = order->surroundingsOf(entry);
+        if (!around.shown || around.alpha <= 0 || !graphic.isLive()) continue;
+        if (graphic.alpha() <= 0 && !graphic.takesTaps()) continue;
+
+        const Object& object = graphic.object();
+        const Rect local = hasArea(object.rect()) ? object.rect() : graphic.paintedBounds();
+        const Rect rect = (around.toOutput * object.toWorld()).bounds(local).intersection(around.clip);
+        if (hasArea(rect)) visible.push_back({graphic, rect});
+    }
+    return visible;
+}
+
+void Stage::draw(DrawList& list, Vec2 pixelSize) {
+    const Ref<Camera> camera = Camera::main();
+    list.reset(pixelSize, camera ? camera->background().withAlpha(1) : black);
+    order->refresh(screenView({Vec2{0}, pixelSize}, unitsToPixels(screen().size(), pixelSize)));
+    paintAll(*order, list);
+}
+
+void Stage::drawWorld(DrawList& list, const Camera& camera) {
+    const Vec2 size = camera.picture().size();
+    list.reset(size, camera.background());
+    order->refresh({{Vec2{0}, size}, unitsToPixels(size, size) * camera.worldToScreen(), std::nullopt});
+    paintAll(*order, list);
+}
+
+void Stage::invalidateOrder() {
+    order->invalidate();
+}
+
+} // namespace engine

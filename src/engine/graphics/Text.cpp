@@ -1,0 +1,201 @@
+#include "engine/graphics/Text.h"
+
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/text/GlyphCache.h"
+#include "engine/graphics/text/TextLayout.h"
+#include "engine/scenefile/Binding.h"
+#include "engine/scenefile/Translator.h"
+
+namespace engine {
+namespace {
+
+/// Accents and swashes reach this far beyond the lines.
+constexpr float overhangInEms = 0.15f;
+
+struct Mark {
+    Sprite sprite;
+    Rect area;
+    /// None for the label's own.
+    std::optional<Color> color;
+};
+
+/// How finely a label's glyphs are drawn.
+struct Raster {
+    int pixelSize = 0;
+    int outlinePixels = 0;
+
+    bool operator==(const Raster&) const = default;
+};
+
+void addMark(std::vector<Mark>& marks, const Glyph& glyph, Vec2 pen, float em, std::optional<Color> color = {}) {
+    if (glyph.sprite) marks.push_back({glyph.sprite, {pen + glyph.area.min * em, pen + glyph.area.max * em}, color});
+}
+
+void paintInOneColor(Painter& painter, const std::vector<Mark>& marks, Vec2 offset, Color color) {
+    for (const Mark& mark : marks)
+        painter.draw(mark.sprite, {mark.area.min + offset, mark.area.max + offset}, color);
+}
+
+} // namespace
+
+/// What has been worked out so far; each stage rests on the one before.
+struct Text::Cache {
+    bool isParsed = false;
+    std::optional<Rect> arrangedIn;
+    std::optional<Raster> raster;
+
+    TextLayout layout;
+    std::vector<Mark> outlines;
+    std::vector<Mark> glyphs;
+    std::vector<Mark> pictures;
+
+    void makeMarks(Raster wanted);
+};
+
+void Text::Cache::makeMarks(Raster wanted) {
+    raster = wanted;
+    outlines.clear();
+    glyphs.clear();
+    pictures.clear();
+
+    GlyphCache& source = service<GlyphCache>();
+    for (std::size_t index = 0; index < layout.letters().size(); ++index) {
+        const Letter& letter = layout.letters()[index];
+        if (letter.sprite) pictures.push_back({letter.sprite, layout.pictureArea(index)});
+        if (letter.code <= U' ' || letter.code == Letter::picture) continue;
+
+        const auto glyphWith = [&](int outline) {
+            return source.glyph(letter.font, letter.code, wanted.pixelSize, outline);
+        };
+        const float em = letter.size * layout.scale();
+        addMark(glyphs, glyphWith(0), layout.pen(index), em, letter.color);
+        if (wanted.outlinePixels > 0) addMark(outlines, glyphWith(wanted.outlinePixels), layout.pen(index), em);
+    }
+}
+
+ENGINE_COMPONENT(Text);
+
+void Text::describe(Binding<Text>& bind) {
+    bind.inherit<Graphic>();
+    bind.field("text", &Text::setWrittenText);
+    bind.field("font", &Text::setFont);
+    bind.field("fontSize", &Text::setFontSize);
+    bind.field("minFontSize", &Text::setMinFontSize);
+    bind.field("align", &Text::setAlign);
+    bind.field("letterSpacing", &Text::setLetterSpacing);
+    bind.field("lineSpacing", &Text::setLineSpacing);
+    bind.field("wrap", &Text::setWrap);
+    bind.field("bestFit", &Text::setBestFit);
+    bind.field("upperCase", &Text::setUpperCase);
+    bind.field("markup", &Text::setMarkup);
+    bind.field("sprites", &Text::setSprites);
+    bind.field("outline", &Text::setOutline);
+    bind.field("shadow", &Text::setShadow);
+    ENGINE_BIND(outlineColor, shadowColor);
+}
+
+Text::Text() : cache(std::make_unique<Cache>()) {}
+
+Text::~Text() = default;
+
+void Text::setText(std::string_view text) {
+    if (content == text) return;
+
+    content = text;
+    invalidate();
+}
+
+void Text::setWrittenText(std::string_view written) {
+    setText(resolveText(written));
+}
+
+std::string Text::plainText() const {
+    return withoutMarkup(content, ownStyle);
+}
+
+bool Text::overflows() const {
+    return laidOut().layout.overflows();
+}
+
+float Text::fittedFontSize() const {
+    return ownStyle.fontSize * laidOut().layout.scale();
+}
+
+int Text::lineCount() const {
+    return laidOut().layout.lineCount();
+}
+
+Rect Text::caretRect(std::size_t characters) const {
+    constexpr float belowBaseline = 0.2f;
+    constexpr float aboveBaseline = 0.9f;
+    const TextLayout& layout = laidOut().layout;
+    const Vec2 pen = layout.pen(std::min(characters, layout.letters().size()));
+    const Vec2 em{0, fittedFontSize()};
+    return {pen - em * belowBaseline, pen + em * aboveBaseline};
+}
+
+float Text::preferredWidth() const {
+    return parsed().layout.measure(0).x;
+}
+
+float Text::preferredHeight(float width) const {
+    return parsed().layout.measure(width).y;
+}
+
+Rect Text::paintedBounds() const {
+    if (content.empty()) return {};
+
+    const TextLayout& layout = laidOut().layout;
+    const Vec2 reach = glm::abs(shadowOffset) + outlineWidth + ownStyle.fontSize * layout.scale() * overhangInEms;
+    return {layout.extent().min - reach, layout.extent().max + reach};
+}
+
+void Text::paint(Painter& painter) const {
+    const Cache& marks = withGlyphs(painter.pixelsPerUnit());
+    painter.dropTint();
+
+    if (shadowOffset != Vec2{0}) {
+        paintInOneColor(painter, marks.outlines.empty() ? marks.glyphs : marks.outlines, shadowOffset, shadowColor);
+    }
+    paintInOneColor(painter, marks.outlines, Vec2{0}, outlineColor);
+    const Color ownColor = color().withAlpha(1);
+    for (const Mark& glyph : marks.glyphs)
+        painter.draw(glyph.sprite, glyph.area, glyph.color.value_or(ownColor));
+    paintInOneColor(painter, marks.pictures, Vec2{0}, Color{});
+}
+
+void Text::invalidate() {
+    cache->isParsed = false;
+    notifyPreferredSizeChanged();
+}
+
+Text::Cache& Text::parsed() const {
+    if (!cache->isParsed) {
+        cache->layout.setText(content, ownStyle);
+        cache->isParsed = true;
+        cache->arrangedIn.reset();
+    }
+    return *cache;
+}
+
+Text::Cache& Text::laidOut() const {
+    const Rect box = object().rect();
+    if (parsed().arrangedIn != box) {
+        cache->layout.arrange(box);
+        cache->arrangedIn = box;
+        cache->raster.reset();
+    }
+    return *cache;
+}
+
+const Text::Cache& Text::withGlyphs(float pixelsPerUnit) const {
+    Raster wanted{GlyphCache::pixelSizeFor(fittedFontSize() * pixelsPerUnit)};
+    if (outlineWidth > 0) {
+        const float outlineInEms = std::min(1.0f, outlineWidth / ownStyle.fontSize);
+        wanted.outlinePixels = std::max(1, static_cast<int>(std::lround(outlineInEms * wanted.pixelSize)));
+    }
+    if (cache->raster != wanted) cache->makeMarks(wanted);
+    return *cache;
+}
+
+} // namespace engine

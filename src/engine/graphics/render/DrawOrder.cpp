@@ -1,0 +1,104 @@
+#include "engine/graphics/render/DrawOrder.h"
+
+#include "engine/core/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/graphics/CanvasGroup.h"
+#include "engine/graphics/Mask.h"
+
+namespace engine {
+
+void DrawOrder::refresh(const View& view) {
+    if (builtForTree != world().treeVersion()) rebuild();
+
+    scopes.front().surroundings = {.toOutput = view.fromWorld, .clip = view.output};
+    for (Scope& scope : std::span(scopes).subspan(1))
+        resolve(scope, view);
+}
+
+void DrawOrder::rebuild() {
+    sorted.clear();
+    scopes.assign(1, {});
+    for (const Scene* scene : scenes().allWithKept())
+        collect(scene->holder(), {});
+    sortFrom(0);
+    builtForTree = world().treeVersion();
+}
+
+void DrawOrder::collect(const Object& object, Context context) {
+    const std::size_t first = sorted.size();
+    bool isGroup = false;
+    for (const auto& owned : object.components()) {
+        Component* component = owned.get();
+        if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+            sorted.push_back({graphic});
+        } else if (const auto* canvas = dynamic_cast<const Canvas*>(component)) {
+            enter({.canvas = canvas}, context);
+            if (!context.rank.onScreen && canvas->space() == Space::Screen) context.rank = {SortingLayer::Gui, true};
+            applySorting(*canvas, context.rank);
+        } else if (const auto* sortingGroup = dynamic_cast<const SortingGroup*>(component)) {
+            isGroup = true;
+            applySorting(*sortingGroup, context.rank);
+        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+            enter({.group = group}, context);
+        } else if (const auto* mask = dynamic_cast<const Mask*>(component)) {
+            enter({.mask = mask}, context);
+        }
+    }
+
+    const Rank groupRank = context.rank;
+    if (isGroup) context.rank.order = 0;
+    for (Entry& own : std::span(sorted).subspan(first)) {
+        applySorting(*own.graphic, context.rank);
+        own.scope = context.scope;
+        own.rank = context.rank;
+    }
+    for (int index = 0; index < object.childCount(); ++index) {
+        const Object& child = object.child(index);
+        if (child.isActiveSelf()) collect(child, context);
+    }
+
+    if (!isGroup) return;
+    // Neighbours of one rank stay together through every later sort.
+    sortFrom(first);
+    for (Entry& member : std::span(sorted).subspan(first))
+        member.rank = groupRank;
+}
+
+void DrawOrder::enter(Scope scope, Context& context) {
+    scope.outer = std::exchange(context.scope, scopes.size());
+    scope.surroundings.space = scope.canvas ? scope.canvas->space() : scopes[scope.outer].surroundings.space;
+    scopes.push_back(scope);
+}
+
+void DrawOrder::applySorting(const Sorted& sorting, Rank& rank) {
+    rank.layer = sorting.layer.value_or(rank.layer);
+    rank.order = sorting.order.value_or(rank.order);
+}
+
+void DrawOrder::sortFrom(std::size_t first) {
+    const auto part = std::span(sorted).subspan(first);
+    if (!std::ranges::is_sorted(part, {}, &Entry::rank)) std::ranges::stable_sort(part, {}, &Entry::rank);
+}
+
+void DrawOrder::resolve(Scope& scope, const View& view) const {
+    Surroundings& result = scope.surroundings;
+    const Space space = result.space;
+    result = scopes[scope.outer].surroundings;
+    result.space = space;
+
+    if (scope.canvas) {
+        result.shown &= scope.canvas->isLive() && (space == Space::World || view.fromScreen);
+        if (space == Space::Screen) result.toOutput = view.fromScreen.value_or(Affine{});
+    }
+    if (scope.group && scope.group->isLive()) {
+        result.alpha *= scope.group->alpha();
+        result.saturation *= scope.group->saturation();
+        result.blocksTaps &= scope.group->blocksTaps();
+    }
+    if (scope.mask && scope.mask->isLive()) {
+        result.clip = result.clip.intersection(result.toOutput.bounds(scope.mask->object().worldRect()));
+        result.masked = true;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/graphics/render/DrawList.h"
+
+namespace engine {
+
+/// Pixels with straight alpha, row by row from the top.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba> pixels;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Rgba fill);
+    /// Throws when the file is no picture.
+    static Bitmap read(const std::string& path);
+    void writePng(const std::string& path) const;
+
+    Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+/// What sprites are cut from: a file that is read when needed, pixels in memory, or a camera's picture. It knows
+/// nothing of the graphics card; a renderer keeps its own copy, and watches `version`.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// Reads no more of the PNG file than its size. Throws when even that fails.
+    static std::shared_ptr<Texture> ofFile(const std::string& path);
+    static std::shared_ptr<Texture> ofBitmap(Bitmap bitmap);
+    /// White and clear, to be filled through `edit`.
+    static std::shared_ptr<Texture> forGlyphs(int side);
+    static std::shared_ptr<Texture> forDrawing(Vec2 size);
+
+    /// The same for two textures only if their pixels are.
+    const std::string& key() const { return ownKey; }
+    int version() const { return changes; }
+    Vec2 size() const { return ownSize; }
+    bool isFile() const { return kind == Kind::File; }
+    bool holdsGlyphs() const { return kind == Kind::Glyphs; }
+
+    /// The pixels of anything but a file.
+    const Bitmap& bitmap() const { return ownBitmap; }
+    Bitmap& edit();
+    /// Null unless it is a camera's picture.
+    const DrawList* drawing() const { return ownDrawing.get(); }
+    DrawList& editDrawing();
+
+    /// From 0 to 1. A file is decoded for this once, and its alpha kept.
+    float alphaAt(Vec2 pixel);
+
+private:
+    enum class Kind { File, Bitmap, Glyphs, Drawing };
+
+    static std::shared_ptr<Texture> make(Kind kind, Vec2 size);
+
+    Kind kind = Kind::Bitmap;
+    std::string ownKey;
+    Vec2 ownSize{0};
+    int changes = 0;
+    Bitmap ownBitmap;
+    std::unique_ptr<DrawList> ownDrawing;
+    std::vector<std::uint8_t> alphas;
+};
+
+} // namespace engine

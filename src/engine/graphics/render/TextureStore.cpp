@@ -1,0 +1,112 @@
+#include "engine/graphics/render/TextureStore.h"
+
+#include "engine/core/Faults.h"
+
+#include <SDL_opengl.h>
+
+namespace engine {
+namespace {
+
+/// A page outlives its last sprite by this long, so that a panel that is opened again need not read it again.
+constexpr int framesKeptUnused = 600;
+/// Below a quarter of its size, a sprite would take on colour from its neighbours on the page.
+constexpr int smallestLevel = 2;
+/// Leans towards the larger level, which keeps outlines crisp.
+constexpr float levelBias = -0.6f;
+
+bool isOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
+void turnGrey(Bitmap& bitmap) {
+    for (Rgba& pixel : bitmap.pixels) {
+        const auto light = static_cast<std::uint8_t>(luminance(pixel[0], pixel[1], pixel[2]));
+        pixel = {light, light, light, pixel[3]};
+    }
+}
+
+template <class Function>
+Function* glFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+} // namespace
+
+TextureStore::TextureStore(SDL_Renderer* renderer) : renderer(renderer), usesOpenGl(isOpenGl(renderer)) {}
+
+SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey) {
+    Entry& entry = entryOf(texture);
+    if (texture.drawing()) return entry.colored.texture.get();
+
+    Copy& copy = grey ? entry.grey : entry.colored;
+    if (std::exchange(copy.version, texture.version()) != texture.version()) {
+        guarded("sprites", [&] { upload(texture, grey, copy); });
+    }
+    return copy.texture.get();
+}
+
+SDL_Texture* TextureStore::staleTargetOf(Texture& texture) {
+    Copy& copy = entryOf(texture).colored;
+    if (std::exchange(copy.version, texture.version()) == texture.version()) return nullptr;
+
+    const glm::ivec2 size = texture.size();
+    if (!copy.texture) copy.texture = create(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+    return copy.texture.get();
+}
+
+SDL_Texture* TextureStore::scratchTarget(int width, int height) {
+    if (scratchSize != glm::ivec2{width, height}) {
+        scratch = create(width, height, SDL_TEXTUREACCESS_TARGET);
+        scratchSize = {width, height};
+    }
+    return scratch.get();
+}
+
+void TextureStore::dropUnused() {
+    for (auto& [key, entry] : entries)
+        entry.framesUnused = entry.source.expired() ? entry.framesUnused + 1 : 0;
+    std::erase_if(entries, [](const auto& item) { return item.second.framesUnused > framesKeptUnused; });
+}
+
+TextureStore::Entry& TextureStore::entryOf(Texture& texture) {
+    Entry& entry = entries[texture.key()];
+    entry.source = texture.weak_from_this();
+    return entry;
+}
+
+SdlPointer<SDL_Texture> TextureStore::create(int width, int height, SDL_TextureAccess access) const {
+    auto texture =
+        ownOrThrow(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height), "make a texture");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void TextureStore::upload(const Texture& texture, bool grey, Copy& copy) const {
+    std::optional<Bitmap> prepared;
+    if (texture.isFile()) prepared = Bitmap::read(texture.key());
+    if (grey && !prepared) prepared = texture.bitmap();
+    if (grey) turnGrey(*prepared);
+
+    const Bitmap& bitmap = prepared ? *prepared : texture.bitmap();
+    if (!copy.texture) copy.texture = create(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Rgba)));
+    // Glyphs are made at the size at which they are shown.
+    if (usesOpenGl && !texture.holdsGlyphs()) addSmallerLevels(copy.texture.get());
+}
+
+/// SDL has no mipmaps, and without them a picture at less than half its size turns ragged.
+void TextureStore::addSmallerLevels(SDL_Texture* texture) const {
+    const auto generateMipmap = glFunction<void(GLenum)>("glGenerateMipmap");
+    const auto setParameter = glFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    SDL_RenderFlush(renderer);
+    if (!generateMipmap || !setParameter || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestLevel);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, levelBias);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    generateMipmap(GL_TEXTURE_2D);
+    SDL_GL_UnbindTexture(texture);
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/graphics/render/Sdl.h"
+#include "engine/graphics/render/Texture.h"
+
+#include <unordered_map>
+
+namespace engine {
+
+/// A renderer's copies of the textures that it has drawn.
+class TextureStore {
+public:
+    explicit TextureStore(SDL_Renderer* renderer);
+
+    /// Null for a picture that cannot be read, which is a fault.
+    SDL_Texture* copyOf(Texture& texture, bool grey);
+    /// The target that a camera's picture must be drawn into now; null while the last drawing still holds.
+    SDL_Texture* staleTargetOf(Texture& texture);
+    /// One target for passing use.
+    SDL_Texture* scratchTarget(int width, int height);
+    /// Call once a frame.
+    void dropUnused();
+
+private:
+    struct Copy {
+        SdlPointer<SDL_Texture> texture;
+        int version = -1;
+    };
+
+    struct Entry {
+        std::weak_ptr<Texture> source;
+        Copy colored;
+        Copy grey;
+        int framesUnused = 0;
+    };
+
+    Entry& entryOf(Texture& texture);
+    SdlPointer<SDL_Texture> create(int width, int height, SDL_TextureAccess access) const;
+    void upload(const Texture& texture, bool grey, Copy& copy) const;
+    void addSmallerLevels(SDL_Texture* texture) const;
+
+    SDL_Renderer* renderer;
+    bool usesOpenGl;
+    std::unordered_map<std::string, Entry> entries;
+    SdlPointer<SDL_Texture> scratch;
+    glm::ivec2 scratchSize{0};
+};
+
+} // namespace engine

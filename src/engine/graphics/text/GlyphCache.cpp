@@ -1,0 +1,93 @@
+#include "engine/graphics/text/GlyphCache.h"
+
+#include "engine/graphics/render/Texture.h"
+#include "engine/graphics/text/Fonts.h"
+
+namespace engine {
+namespace {
+
+constexpr int pageSide = 1024;
+/// Beyond this the cache starts afresh. Labels keep the pages that they still show.
+constexpr int mostPages = 12;
+constexpr std::array pixelSizes{12, 16, 22, 30, 40, 54, 72, 96, 128, 176, 256};
+/// Glyphs lie between pixels. Drawn somewhat too large and shrunk, small ones stay sharp there.
+constexpr float oversampling = 1.35f;
+constexpr float mostExtraPixels = 12;
+/// Clear pixels around a glyph, for the filter to fade into.
+constexpr int margin = 1;
+
+struct Ink {
+    glm::ivec2 min{std::numeric_limits<int>::max()};
+    glm::ivec2 end{0};
+};
+
+Ink inkOf(const Bitmap& bitmap) {
+    Ink ink;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.at(x, y)[3] == 0) continue;
+            ink.min = glm::min(ink.min, {x, y});
+            ink.end = glm::max(ink.end, {x + 1, y + 1});
+        }
+    }
+    return ink;
+}
+
+void copyInk(const Bitmap& from, const Ink& ink, Bitmap& to, glm::ivec2 place) {
+    for (int y = ink.min.y; y < ink.end.y; ++y) {
+        std::copy_n(&from.at(ink.min.x, y), ink.end.x - ink.min.x, &to.at(place.x, place.y + y - ink.min.y));
+    }
+}
+
+} // namespace
+
+int GlyphCache::pixelSizeFor(float shownPixels) {
+    const float wanted = std::min(shownPixels * oversampling, shownPixels + mostExtraPixels);
+    const auto size =
+        std::ranges::find_if(pixelSizes, [wanted](int step) { return static_cast<float>(step) >= wanted; });
+    return size == pixelSizes.end() ? pixelSizes.back() : *size;
+}
+
+Glyph GlyphCache::glyph(Font font, char32_t code, int pixelSize, int outline) {
+    const std::tuple key{font, code, pixelSize, outline};
+    if (const auto entry = known.find(key); entry != known.end()) return entry->second;
+
+    const Glyph made = make(font, code, pixelSize, outline);
+    known.emplace(key, made);
+    return made;
+}
+
+Glyph GlyphCache::make(Font font, char32_t code, int pixelSize, int outline) {
+    Vec2 origin;
+    const Bitmap bitmap = service<Fonts>().rasterize(font, code, pixelSize, outline, origin);
+    const Ink ink = inkOf(bitmap);
+    if (ink.end.x == 0) return {};
+
+    const glm::ivec2 size = ink.end - ink.min + 2 * margin;
+    if (std::max(size.x, size.y) > pageSide) return {};
+    const glm::ivec2 place = reserve(size);
+    copyInk(bitmap, ink, page->edit(), place + margin);
+
+    const Vec2 bottomLeft{static_cast<float>(ink.min.x - margin) - origin.x,
+                          origin.y - static_cast<float>(ink.end.y + margin)};
+    const auto em = static_cast<float>(pixelSize);
+    return {Sprite({}, page, {.source = {place, place + size}, .size = size}),
+            {bottomLeft / em, (bottomLeft + Vec2(size)) / em}};
+}
+
+glm::ivec2 GlyphCache::reserve(glm::ivec2 size) {
+    if (cursor.x + size.x > pageSide) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
+    if (!page || cursor.y + size.y > pageSide) openPage();
+
+    rowHeight = std::max(rowHeight, size.y);
+    return std::exchange(cursor, {cursor.x + size.x, cursor.y});
+}
+
+void GlyphCache::openPage() {
+    if (++pageCount % mostPages == 0) known.clear();
+    page = Texture::forGlyphs(pageSide);
+    cursor = {0, 0};
+    rowHeight = 0;
+}
+
+} // namespace engine
