@@ -1,0 +1,116 @@
+#include "engine/graphics/Renderer.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/SpriteLibrary.h"
+#include "engine/graphics/render/Texture.h"
+#include "support/TemporaryFolder.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Rgba black{0, 0, 0, 255};
+constexpr Rgba red{255, 0, 0, 255};
+constexpr Rgba blue{0, 0, 255, 255};
+
+class RendererTest : public support::WorldTest {
+protected:
+    struct Probe {
+        const char* what;
+        Vec2 fromCenter;
+        Rgba color;
+    };
+
+    void expectPixels(std::initializer_list<Probe> probes) {
+        Bitmap picture(540, 1080, {});
+        picture.pixels = renderer.capture(picture.width, picture.height);
+        for (const Probe& probe : probes) {
+            const glm::ivec2 pixel = Vec2{270, 540} + probe.fromCenter * Vec2{0.5f, -0.5f};
+            for (const std::size_t channel : {0, 1, 2, 3}) {
+                EXPECT_NEAR(picture.at(pixel.x, pixel.y)[channel], probe.color[channel], 3) << probe.what;
+            }
+        }
+    }
+
+    /// Red above blue.
+    Sprite flag() const {
+        Bitmap bitmap(64, 64, blue);
+        std::fill_n(bitmap.pixels.begin(), bitmap.pixels.size() / 2, red);
+        bitmap.writePng(folder.path() / "flag.png");
+        return SpriteLibrary::loadFile(folder.path() / "flag.png");
+    }
+
+    support::TemporaryFolder folder;
+    Renderer renderer;
+};
+
+TEST_F(RendererTest, FillsMasksAndBlends) {
+    loadXml(R"(
+        <Canvas name="Canvas">
+          <Image name="Bar" position="0 800" size="400 100" color="#FF0000" fill="left" fillAmount="0.25"/>
+          <Image name="Dial" position="0 400" size="400" color="#FF0000" fill="clockwise" fillAmount="0.625"/>
+          <Mask name="Window" size="100"><Image name="Turned" size="300" rotation="30" color="#0000FF"/></Mask>
+          <CanvasGroup name="Faded" position="0 -400" alpha="0.5">
+            <Image name="Ground" size="100" color="#FF0000"/>
+            <Image name="Light" size="100" color="#0000FF" blend="additive"/>
+          </CanvasGroup>
+        </Canvas>)");
+
+    expectPixels({{"filled part of the bar", {-110, 800}, red},
+                  {"empty part of the bar", {-90, 800}, black},
+                  {"dial at one o'clock", {50, 500}, red},
+                  {"dial at seven", {-50, 300}, red},
+                  {"dial at eight", {-100, 350}, black},
+                  {"inside the mask", {45, 45}, blue},
+                  {"outside the mask", {55, 0}, black},
+                  {"light on a faded ground", {0, -400}, {128, 0, 128, 255}}});
+}
+
+TEST_F(RendererTest, SpritesAreUprightAndCanBeFlippedGreyedAndCut) {
+    loadXml(R"(
+        <Canvas name="Canvas">
+          <Image name="Plain" position="-400 0" size="100"/>
+          <Image name="Flipped" position="-200 0" size="100" flipY="true"/>
+          <Image name="Grey" size="100" saturation="0"/>
+          <Image name="Cut" position="200 0" size="100"/>
+        </Canvas>)");
+    const Sprite whole = flag();
+    for (const char* name : {"Plain", "Flipped", "Grey"})
+        getComponent<Image>(name).setSprite(whole);
+    getComponent<Image>("Cut").setSprite(whole.cut({{0, 0}, {64, 32}}));
+
+    expectPixels({{"plain", {-400, 30}, red},
+                  {"flipped", {-200, 30}, blue},
+                  {"grey", {0, 30}, {76, 76, 76, 255}},
+                  {"lower half", {200, 30}, blue}});
+    EXPECT_FALSE(SpriteLibrary::loadFile(folder.path() / "absent.png"));
+}
+
+TEST_F(RendererTest, ACamerasPictureStaysUntilItRendersAgain) {
+    loadXml(R"(
+        <Camera name="Lens" position="9000 0" pictureSize="200" background="#0000FF"/>
+        <Image name="House" position="9000 50" size="100" color="#FF0000"/>
+        <Canvas name="Canvas"><Image name="Photo"/></Canvas>)");
+    Camera& lens = getComponent<Camera>("Lens");
+    getComponent<Image>("Photo").setSprite(lens.render());
+    getObject("House").setY(-50);
+    expectPixels({{"house", {0, 50}, red}, {"ground", {0, -50}, blue}});
+
+    lens.render();
+    expectPixels({{"moved house", {0, -50}, red}, {"ground", {0, 50}, blue}});
+}
+
+TEST_F(RendererTest, AColourTagReplacesTheLabelsColour) {
+    loadXml(R"(
+        <Canvas name="Canvas">
+          <Text name="Own" position="0 400" font="title" fontSize="400" color="#FF0000" text="I"/>
+          <Text name="Tagged" font="title" fontSize="400" color="#FF0000" text="&lt;color=#0000FF>I"
+                outline="20" outlineColor="#00FF00"/>
+        </Canvas>)");
+
+    expectPixels({{"own colour", {0, 400}, red}, {"tagged", {0, 0}, blue}, {"outline", {0, 150}, {0, 255, 0, 255}}});
+}
+
+} // namespace
+} // namespace engine
