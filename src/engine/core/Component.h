@@ -81,7 +81,7 @@ private:
 
     /// The object's rectangle has another size. Only while live, as are the next three.
     virtual void onSizeChanged() {}
-    /// A child came, went, changed its place in the order, or was switched on or off.
+    /// A child came, was doomed, went, changed its place in the order, or was switched on or off.
     virtual void onChildrenChanged() {}
     virtual void onChildResized() {}
     virtual void onParentChanged() {}

@@ -74,7 +74,10 @@ void Object::collectActivityChanges(std::vector<Component*>& changed) {
 }
 
 void Object::destroy() {
-    if (!std::exchange(doomed, true)) engine::world().doomedObjects.emplace_back(this);
+    if (std::exchange(doomed, true)) return;
+
+    engine::world().doomedObjects.emplace_back(this);
+    if (above) above->notifyChildrenChanged();
 }
 
 void Object::destroyAfter(double seconds) {
@@ -82,7 +85,7 @@ void Object::destroyAfter(double seconds) {
 }
 
 void Object::destroyChildren() {
-    for (const auto& next : ownChildren)
+    for (const Ref<Object>& next : children())
         next->destroy();
 }
 
