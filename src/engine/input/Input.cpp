@@ -86,7 +86,7 @@ bool Input::mustWait(const Queued& next) const {
     case Kind::Down: return thisFrame.pressed || thisFrame.released;
     // Code that only asks whether the pointer is held must see even the shortest tap.
     case Kind::Up: return thisFrame.pressed;
-    case Kind::Back: return thisFrame.back;
+    case Kind::Back: return thisFrame.back || thisFrame.backTaken;
     default: return false;
     }
 }
@@ -140,9 +140,10 @@ void Input::release(bool cancelled) {
 }
 
 void Input::goBack() {
+    thisFrame.backTaken = focused || !takeBackKey.isEmpty();
+    thisFrame.back = !thisFrame.backTaken;
     // As on a phone, the first press only puts the keyboard away.
-    thisFrame.back = !focused;
-    setFocus(nullptr);
+    focused ? setFocus(nullptr) : takeBackKey();
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Service.h"
 #include "engine/input/Keyboard.h"
 
@@ -32,6 +32,9 @@ public:
     /// Gives the keyboard to a `KeyboardHandler`, or to nobody. A press elsewhere or the back key takes it away.
     void setFocus(Ref<Component> handler);
     Ref<Component> focus() const { return focused; }
+
+    /// While this has listeners, they get the back key and `wasBackPressed` stays false.
+    Event<> takeBackKey;
 
     // For the host.
 
@@ -66,6 +69,7 @@ private:
         bool pressed = false;
         bool released = false;
         bool back = false;
+        bool backTaken = false;
     };
 
     void beginFrame() override;

@@ -4,6 +4,7 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Text.h"
+#include "engine/input/Input.h"
 #include "engine/scenefile/Binding.h"
 #include "engine/scenefile/Translator.h"
 #include "engine/widgets/Button.h"
@@ -71,6 +72,7 @@ void Dropdown::open() {
     popup->setName("DropdownList");
     popup->setParent(object().scene().holder());
     popup->get<Button>().onClick.add(this, &Dropdown::close);
+    input().takeBackKey.add(this, &Dropdown::close);
 
     auto& list = popup->get<ScrollView>("List");
     for (int index = 0; index < static_cast<int>(choices.size()); ++index)
@@ -107,6 +109,7 @@ void Dropdown::placeList(Object& list, float wantedHeight) const {
 }
 
 void Dropdown::close() {
+    input().takeBackKey.remove(this);
     if (const Ref<Object> shown = std::exchange(popup, nullptr)) shown->destroy();
 }
 

@@ -131,6 +131,12 @@ TEST_F(ControlsTest, ADropdownListChoosesOrClosesOnATapBesideIt) {
     EXPECT_FALSE(role.isOpen());
 
     tap("Role");
+    input().queueBack();
+    frames();
+    EXPECT_FALSE(role.isOpen());
+    EXPECT_FALSE(input().wasBackPressed());
+
+    tap("Role");
     tap(getObject("DropdownList/List/Content").child(2).worldRect().center());
     EXPECT_EQ(role.value(), 2);
     EXPECT_EQ(at("Role/Label").get<Text>().text(), "Lookout");
