@@ -5,6 +5,7 @@
 namespace engine {
 
 class Playback;
+struct ClipEvent;
 
 /// Plays an animation file on its object and the object's children: see docs/animation.md.
 ///
@@ -15,14 +16,12 @@ public:
     struct State {
         /// Empty when there is no such layer.
         std::string name;
-        /// 1 at the end of the clip; it goes on counting after that, whether the clip loops or not.
+        /// 1 at the end of the clip; a loop counts on, and any other clip stops a little above 1.
         float normalizedTime = 0;
         /// Seconds that the clip takes at the state's speed.
         float length = 0;
     };
 
-    Animator();
-    ~Animator() override;
     static void describe(Binding<Animator>& bind);
 
     /// The address of the animation file; empty for none.
@@ -81,16 +80,23 @@ private:
     void onEnable() override;
     void onDisable() override;
 
-    /// Lets `frameSeconds` pass, shows the pose and calls the events that were passed.
-    void advance(float frameSeconds);
+    /// Made on first use. Without a readable file it has no layers and no parameters.
+    Playback& playing() const;
+    /// Lets that much time pass, shows the pose and calls the events that were passed.
+    void advance(float seconds);
+    void perform(const ClipEvent& event) const;
+    void enter(std::string_view state, float fadeSeconds, float startShare);
+    void setParameter(std::string_view name, float value);
     float frameSeconds() const;
     void wake();
 
     std::string address;
-    std::unique_ptr<Playback> playback;
+    /// Shared with a frame in progress, in which an event may change the controller.
+    mutable std::shared_ptr<Playback> playback;
     float playSpeed = 1;
     bool unscaled = false;
     bool listed = false;
+    bool needsFirstPose = true;
 };
 
 } // namespace engine

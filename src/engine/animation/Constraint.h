@@ -30,12 +30,10 @@ public:
     bool isActive() const { return active; }
 
 private:
-    void onCreate() override;
     void lateUpdate() override;
     virtual void pullTowards(Vec2 worldPoint) = 0;
 
     std::vector<Source> ownSources;
-    Ref<Object> firstSource;
     float ownWeight = 1;
     bool active = true;
 };

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct FieldValue;
+
 /// A number that changes over time, given by keys. It is level before the first key and after the last.
 class Curve {
 public:
@@ -36,5 +38,7 @@ public:
 private:
     std::vector<Key> sortedKeys;
 };
+
+void readField(const FieldValue& value, Curve& field);
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SoundRef.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ public:
 private:
     void onEnable() override;
     void onDisable() override;
+    void readClip(const SoundRef& sound);
     bool canPlay() const { return isEnabled() && object().isActive(); }
     float audibleVolume() const { return muted ? 0 : ownVolume; }
 

@@ -15,7 +15,6 @@ public:
     std::vector<Ref<Collider>> contacts() const;
     /// The corners of the shape in the world, in order.
     std::vector<Vec2> worldOutline() const;
-    Rect worldBounds() const;
 
     void setOffset(Vec2 newOffset) { offset = newOffset; }
 
