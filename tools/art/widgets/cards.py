@@ -27,8 +27,8 @@ def frame(colour):
 def tile(colour):
     """The square ground of an item."""
     edge = chamfer_data(4, 4, 152, 152, 16)
-    light = group(path(sunburst_data(130, 10), shade(colour, 0.46)) + circle(0, 0, 76, glow(colour)), 80, 80)
-    ground = path(edge, **outline(8)) + path(edge, shade(colour, 0.6)) + clipped(light, edge)
+    light = group(path(sunburst_data(130, 10), shade(colour, 0.62)) + circle(0, 0, 76, glow(CREAM, 0.3)), 80, 80)
+    ground = path(edge, **outline(8)) + path(edge, shade(colour, 0.72)) + clipped(light, edge)
     return document(160, 160, ground + path(edge, stroke=colour, stroke_width=4))
 
 

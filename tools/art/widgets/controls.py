@@ -60,7 +60,7 @@ def plates():
 
 
 def tab(colour, rim):
-    face = path("M2 96V20L20 2H76L94 20V96", linear((0, tint(colour, 0.14)), (1, colour)), **outline(4, rim))
+    face = path("M2 96V20L20 2H76L94 20V96", linear((0, mix(colour, STEEL, 0.16)), (1, colour)), **outline(4, rim))
     return document(96, 96, face + rect(0, 91, 96, 5, BRASS if rim == BRASS else BRASS_DARK), slices=(24, 24, 24, 8))
 
 
@@ -92,7 +92,7 @@ def dashed_ring():
 
 
 def pictures():
-    tabs = {"tab": tab(shade(NIGHT, 0.3), SLATE), "tabSelected": tab(SLATE, BRASS)}
+    tabs = {"tab": tab(shade(NIGHT, 0.3), mix(SLATE, STEEL, 0.2)), "tabSelected": tab(SLATE, BRASS)}
     switches = {"switchOn": switch(GREEN, 104), "switchOff": switch(shade(SLATE, 0.4), 40)}
     buttons = variants("button", button, BUTTON_COLOURS) | variants("round", round_button, BUTTON_COLOURS)
     fills = variants("fill", fill, FILL_COLOURS)

@@ -77,8 +77,9 @@ def nav_selected():
 
 def backdrop():
     """The wall behind a screen that has no scenery of its own."""
-    wall = rect(0, 0, 540, 1080, radial((0, SLATE), (0.6, NIGHT), (1, INK), cy=0.3, r=0.9))
-    rays = group(path(sunburst_data(1100, 20), CREAM, opacity=0.025), 270, 300)
+    wall = rect(0, 0, 540, 1080, radial((0, mix(NIGHT, SLATE, 0.6)), (0.5, NIGHT), (1, INK), cy=0.3, r=1))
+    light = radial((0, SLATE, 0), (0.12, SLATE, 0.5), (0.75, SLATE, 0))
+    rays = group(clipped(circle(0, 0, 1100, light), sunburst_data(1100, 20)), 270, 300)
     return document(540, 1080, wall + rays)
 
 
