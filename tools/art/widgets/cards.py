@@ -1,7 +1,7 @@
 """A card is its backdrop, a portrait, and the frame with the name's strip on top."""
 
 from ..forms import around, sunburst_data, variants
-from ..palette import BRASS, BRASS_LIGHT, INK, NIGHT, RARITY_COLOURS, SLATE, shade, tint
+from ..palette import CREAM, BRASS, BRASS_LIGHT, INK, NIGHT, RARITY_COLOURS, SLATE, shade, tint
 from ..svg import chamfer_data, circle, clipped, document, glow, group, linear, outline, path, rect, star_data
 
 WIDTH, HEIGHT = 280, 384
