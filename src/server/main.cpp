@@ -1,7 +1,6 @@
 #include "server/Server.h"
+#include "wire/CommandLine.h"
 #include "wire/Settings.h"
-
-#include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <filesystem>
@@ -35,19 +34,14 @@ int main(int argc, char** argv) {
     std::string dataFolder;
     int port = defaultPort;
 
-    CLI::App options("Corvado's game server, for several games on this machine. Stop it with Ctrl+C.");
+    CLI::App options("Corvado's game server, for several games on this machine. Stop it with Ctrl+C.", "corvado-server");
     options.add_option("--data", dataFolder, "The folder of its server.db and settings.json")->required();
     options.add_option("--port", port, "The port on 127.0.0.1; 0 takes a free one")
         ->check(CLI::Range(0, highestPort))
         ->capture_default_str();
-    options.failure_message(
-        [](const CLI::App*, const CLI::Error& error) { return std::string("corvado-server: ") + error.what() + "\n"; });
-    CLI11_PARSE(options, argc, argv);
 
-    try {
+    return wire::runProgram(options, argc, argv, [&] {
         serveUntilStopped(dataFolder, port);
-    } catch (const std::exception& error) {
-        std::cerr << "corvado-server: " << error.what() << '\n';
-        return 1;
-    }
+        return 0;
+    });
 }

@@ -1,5 +1,6 @@
 #include "support/WorldTest.h"
 
+#include "engine/base/Random.h"
 #include "engine/base/State.h"
 #include "engine/scenefile/Assets.h"
 #include "engine/scenefile/BlueprintReader.h"
@@ -10,20 +11,19 @@
 
 namespace support {
 
-WorldTest::WorldTest() {
+SceneTest::SceneTest() {
     engine::addAssetRoot(engine::programFolder() / "tests/assets");
     engine::resetAllState();
     engine::clock().reset();
     engine::clearFaults();
-    ownWorld = std::make_unique<engine::World>();
+    engine::random().seed(1);
 }
 
-WorldTest::~WorldTest() {
-    ownWorld.reset();
+SceneTest::~SceneTest() {
     EXPECT_EQ(takeFaults(), "");
 }
 
-engine::Scene& WorldTest::loadXml(std::string_view elements) {
+engine::Scene& SceneTest::loadXml(std::string_view elements) {
     const auto file = engine::parseXml(fmt::format("<Scene>{}</Scene>", elements), "Test.xml");
     const auto blueprint = engine::BlueprintReader::readScene(file);
     engine::Scene& scene = engine::scenes().create("Test");
@@ -31,16 +31,16 @@ engine::Scene& WorldTest::loadXml(std::string_view elements) {
     return scene;
 }
 
-void WorldTest::frames(int count) {
+void SceneTest::frames(int count) {
     for (int frame = 0; frame < count; ++frame)
         engine::world().step(frameSeconds);
 }
 
-void WorldTest::wait(double seconds) {
+void SceneTest::wait(double seconds) {
     frames(static_cast<int>(std::lround(seconds / frameSeconds)));
 }
 
-std::string WorldTest::takeFaults() {
+std::string SceneTest::takeFaults() {
     std::string lines;
     for (const engine::Fault& fault : engine::faults())
         lines += fmt::format("{}: {}\n", fault.where, fault.what);

@@ -7,14 +7,14 @@
 
 namespace support {
 
-/// A fresh world on a simulated clock, with tests/assets/ laid over the game's assets. The test fails if a fault is
+/// Fresh state, seed 1 and a simulated clock, with tests/assets/ laid over the game's assets. The test fails if a fault is
 /// left that it has not taken.
-class WorldTest : public testing::Test {
+class SceneTest : public testing::Test {
 protected:
     static constexpr double frameSeconds = 1.0 / 60;
 
-    WorldTest();
-    ~WorldTest() override;
+    SceneTest();
+    ~SceneTest() override;
 
     /// Adds a scene made of these elements, as they would stand inside <Scene>.
     static engine::Scene& loadXml(std::string_view elements);
@@ -24,9 +24,11 @@ protected:
 
     /// The faults so far, a line each; they no longer fail the test.
     static std::string takeFaults();
+};
 
-private:
-    std::unique_ptr<engine::World> ownWorld;
+/// The same with a world, and nothing of the game or the platform.
+class WorldTest : public SceneTest {
+    engine::World ownWorld;
 };
 
 } // namespace support

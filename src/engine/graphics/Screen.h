@@ -3,6 +3,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Service.h"
 
+#include <algorithm>
+
 namespace engine {
 
 /// A part of a window or picture, in pixels from the top left.
@@ -38,11 +40,16 @@ public:
     float renderScale() const { return ownRenderScale; }
     void setRenderScale(float scale);
 
+    /// The most frames a second that the window shows.
+    int frameRate() const { return ownFrameRate; }
+    void setFrameRate(int framesPerSecond) { ownFrameRate = std::max(framesPerSecond, 1); }
+
     Event<> resized;
 
 private:
     float ownHeight = 2160;
     float ownRenderScale = 4;
+    int ownFrameRate = 60;
     Viewport viewport{0, 0, 1080, 2160};
 };
 

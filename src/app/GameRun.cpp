@@ -1,0 +1,100 @@
+#include "app/GameRun.h"
+
+#include "engine/audio/Mixer.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/State.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/foundation/Boot.h"
+#include "platform/Services.h"
+#include "platform/desktop/Notifications.h"
+#include "server/Server.h"
+#include "wire/Protocol.h"
+
+#include <fmt/format.h>
+
+namespace app {
+namespace {
+
+/// Gives the platform its turn at the start of every frame.
+class PlatformTurn : public engine::Service {
+public:
+    platform::Services* services = nullptr;
+
+private:
+    void beginFrame() override { services->update(); }
+};
+
+} // namespace
+
+GameRun::GameRun(const Options& options)
+    : services(std::make_unique<platform::Services>(
+          platform::Services::Options{.dataFolder = options.dataFolder, .attached = options.attached})) {
+    engine::log::setFile(options.dataFolder / "corvado.log");
+    engine::resetAllState();
+    engine::clock().setTimeScale(1);
+    connect(options);
+
+    world = std::make_unique<engine::World>();
+    engine::service<PlatformTurn>().services = services.get();
+    if (options.boot) {
+        game::boot();
+    } else {
+        game::setUp();
+    }
+}
+
+GameRun::~GameRun() {
+    world.reset();
+    services->flush();
+    engine::log::setFile("");
+}
+
+void GameRun::connect(const Options& options) {
+    if (!options.server.empty()) {
+        wire::serverAddress.set(options.server == noServer ? "" : options.server);
+        return;
+    }
+    if (!wire::serverAddress.get().empty()) return;
+
+    try {
+        embeddedServer = std::make_unique<server::Server>(options.dataFolder / "server.db");
+        wire::serverAddress.set(embeddedServer->address());
+    } catch (const std::exception& error) {
+        engine::log::error(fmt::format("Playing without a server: {}", error.what()));
+    }
+}
+
+void GameRun::step(double realSeconds) {
+    if (quitted) return;
+    if (isMinimised()) {
+        platform::notifications().update();
+        return;
+    }
+    world->step(realSeconds);
+    if (world->isQuitRequested()) quit();
+}
+
+void GameRun::setMinimised(bool minimised) {
+    if (quitted || minimised == isMinimised()) return;
+
+    if (minimised) engine::input().queuePointerCancel();
+    engine::mixer().setSuspended(minimised);
+    world->setFocused(!minimised);
+    world->setPaused(minimised);
+    services->flush();
+}
+
+bool GameRun::isMinimised() const {
+    return world->isPaused();
+}
+
+void GameRun::quit() {
+    if (std::exchange(quitted, true)) return;
+
+    world->quit();
+    services->finish();
+}
+
+} // namespace app

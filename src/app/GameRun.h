@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+class World;
+}
+namespace platform {
+class Services;
+}
+namespace server {
+class Server;
+}
+
+namespace app {
+
+/// One run of the game on a data folder: platform, embedded server and world, wired together. The window and the play
+/// driver both operate one of these. Set the clock and the seed first.
+class GameRun {
+public:
+    static constexpr std::string_view noServer = "none";
+
+    struct Options {
+        std::filesystem::path dataFolder;
+        /// An address, or `noServer`. If empty: the one in the settings, or else a server inside this process.
+        std::string server;
+        /// Whether it may reach the desktop and take the machine's time over things.
+        bool attached = false;
+        /// Without this no scene is loaded, for a caller that brings its own.
+        bool boot = true;
+    };
+
+    /// Throws, with one line for the player, if the game cannot run on that folder.
+    explicit GameRun(const Options& options);
+    ~GameRun();
+
+    /// Runs a frame, unless the game is minimised.
+    void step(double realSeconds);
+    void setMinimised(bool minimised);
+    bool isMinimised() const;
+    /// Lets the game save and send what it must. No frame runs afterwards.
+    void quit();
+    bool hasQuit() const { return quitted; }
+
+private:
+    void connect(const Options& options);
+
+    std::unique_ptr<platform::Services> services;
+    std::unique_ptr<server::Server> embeddedServer;
+    std::unique_ptr<engine::World> world;
+    bool quitted = false;
+};
+
+} // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <memory>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+class Renderer;
+}
+
+namespace app {
+
+class GameRun;
+
+/// The game's window: it turns mouse and keys into the engine's input, and draws a frame after each step.
+class Window {
+public:
+    /// Throws, with one line for the player, if there is no display.
+    Window();
+    ~Window();
+
+    /// Plays until the window is closed or the game quits.
+    void play(GameRun& run);
+
+private:
+    void handle(const SDL_Event& event, GameRun& run);
+    void handleWindow(const SDL_Event& event, GameRun& run);
+    void draw(engine::Renderer& painter);
+    engine::Vec2 toScreen(int x, int y) const;
+
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+};
+
+} // namespace app

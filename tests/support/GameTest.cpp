@@ -1,0 +1,48 @@
+#include "support/GameTest.h"
+
+#include "drive/Sight.h"
+
+namespace support {
+
+GameTest::GameTest() {
+    begin(false);
+}
+
+GameTest::~GameTest() = default;
+
+void GameTest::restart() {
+    begin(false);
+}
+
+void GameTest::boot() {
+    begin(true);
+}
+
+void GameTest::begin(bool booting) {
+    if (run) run->quit();
+    driver.reset();
+    run.reset();
+
+    run = std::make_unique<app::GameRun>(app::GameRun::Options{folder.path(), serverOption, false, booting});
+    driver = std::make_unique<drive::Driver>(*run, windowSize);
+}
+
+void GameTest::open(std::string_view scene, engine::LoadMode mode) {
+    engine::scenes().setActive(engine::scenes().loadNow(scene, mode));
+    frames(2);
+}
+
+void GameTest::play(std::string_view script) {
+    // As if it stood beside the play scripts, so that it can include them.
+    driver->playScript(script, engine::programFolder() / "tests/play/(in a test)");
+}
+
+bool GameTest::isVisible(std::string_view path) {
+    return !drive::seenAt(path).empty();
+}
+
+std::string GameTest::textAt(std::string_view path) {
+    return drive::labelOf(*drive::theOneSeenAt(path).object).value();
+}
+
+} // namespace support

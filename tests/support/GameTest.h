@@ -1,0 +1,42 @@
+#pragma once
+
+#include "drive/Driver.h"
+#include "support/TemporaryFolder.h"
+#include "support/WorldTest.h"
+
+namespace support {
+
+/// The whole game on an empty data folder, with its platform and its server, and no scene loaded yet. A test sets up
+/// the state that it needs, opens a scene and plays it.
+class GameTest : public SceneTest {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Quits and starts again on the same folder, with no scene loaded.
+    void restart();
+    /// Quits and starts again as the program does, from the first scene.
+    void boot();
+    /// Loads a scene in place of all others, or over them, and runs its first frames.
+    static void open(std::string_view scene, engine::LoadMode mode = engine::LoadMode::Alone);
+
+    /// Commands of the play driver, one a line. An error throws, which ends and fails the test.
+    void play(std::string_view script);
+    static bool isVisible(std::string_view path);
+    static std::string textAt(std::string_view path);
+
+    const TemporaryFolder& dataFolder() const { return folder; }
+
+    /// These count from the next restart on.
+    std::string serverOption;
+    std::string windowSize = "1080x2160";
+
+private:
+    void begin(bool booting);
+
+    TemporaryFolder folder;
+    std::unique_ptr<app::GameRun> run;
+    std::unique_ptr<drive::Driver> driver;
+};
+
+} // namespace support

@@ -1,0 +1,295 @@
+#include "drive/Driver.h"
+
+#include "drive/Sight.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Strings.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Scenes.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/input/Input.h"
+#include "engine/scenefile/Assets.h"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+namespace drive {
+namespace {
+
+using engine::input;
+using engine::Vec2;
+
+constexpr double framesPerSecond = 60;
+constexpr double defaultPatienceSeconds = 30;
+constexpr double largestNumber = 1e11;
+constexpr int dragFrames = 12;
+/// The finger rests before it lifts, so that a list stays where it was dragged to.
+constexpr int restFrames = 12;
+constexpr std::size_t deepestInclude = 32;
+constexpr int largestPicture = 8192;
+
+std::vector<std::string> splitCommand(std::string_view line) {
+    std::istringstream stream{std::string(line)};
+    std::vector<std::string> words;
+    while ((stream >> std::ws).good() && stream.peek() != '#') {
+        if (!(stream >> std::quoted(words.emplace_back()))) throw std::runtime_error("a quote is not closed");
+    }
+    return words;
+}
+
+double number(std::string_view word) {
+    const auto value = engine::parseDouble(word.substr(word.starts_with('+') ? 1 : 0));
+    if (!value || !(std::abs(*value) <= largestNumber)) throw std::runtime_error(fmt::format("\"{}\" is not a number", word));
+    return *value;
+}
+
+std::int64_t framesIn(double seconds) {
+    if (seconds < 0) throw std::runtime_error("a time cannot be negative");
+    return std::llround(seconds * framesPerSecond);
+}
+
+Vec2 pointAt(std::string_view x, std::string_view y) {
+    return engine::screen().fromPixel(Vec2(number(x), number(y)));
+}
+
+glm::ivec2 parseSize(std::string_view size) {
+    const auto sides = engine::split(size, 'x');
+    const auto side = [&](std::size_t index) { return sides.size() == 2 ? engine::parseInt(sides[index]).value_or(0) : 0; };
+    const glm::ivec2 pixels(side(0), side(1));
+    if (pixels != glm::clamp(pixels, 1, largestPicture)) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a size such as 1080x2160", size));
+    }
+    return pixels;
+}
+
+/// The middle of the object, if a finger there reaches it, a part of it, or the button that it is a part of.
+Vec2 reachablePointOf(std::string_view path) {
+    const auto [object, rect] = theOneSeenAt(path);
+    const auto taker = input().tapTargetAt(rect.center());
+    if (!taker) throw std::runtime_error(fmt::format("nothing takes a tap on \"{}\"", path));
+    if (!taker->isWithin(*object) && !object->isWithin(*taker)) {
+        throw std::runtime_error(fmt::format("{} would take the tap on \"{}\"", exactPath(*taker), path));
+    }
+    return rect.center();
+}
+
+} // namespace
+
+Driver::Driver(app::GameRun& run, std::string_view size) : run(run), pixels(parseSize(size)) {
+    engine::screen().fitInto(pixels.x, pixels.y);
+}
+
+Driver::~Driver() = default;
+
+std::span<const Driver::Command> Driver::commands() {
+    static constexpr auto all = std::to_array<Command>({
+        {"wait", 1, 1, &Driver::wait},
+        {"until", 1, 2, &Driver::until},
+        {"until-gone", 1, 2, &Driver::untilGone},
+        {"until-scene", 1, 2, &Driver::untilScene},
+        {"tap", 1, 2, &Driver::tap},
+        {"drag", 2, 4, &Driver::drag},
+        {"wheel", 3, 3, &Driver::wheel},
+        {"type", 1, 1, &Driver::type},
+        {"back", 0, 0, &Driver::back},
+        {"minimise", 0, 0, &Driver::minimise},
+        {"restore", 0, 0, &Driver::restore},
+        {"clock", 1, 1, &Driver::moveClock},
+        {"expect", 2, 2, &Driver::expect},
+        {"tree", 0, 0, &Driver::tree},
+        {"faults", 0, 0, &Driver::listFaults},
+        {"shot", 1, 1, &Driver::shot},
+        {"include", 1, 1, &Driver::include},
+        {"quit", 0, 0, &Driver::quit},
+    });
+    return all;
+}
+
+std::string Driver::execute(std::string_view line) {
+    const std::vector<std::string> words = splitCommand(line);
+    if (words.empty()) return {};
+
+    const auto command = std::ranges::find(commands(), words.front(), &Command::name);
+    if (command == commands().end()) throw std::runtime_error(fmt::format("there is no command \"{}\"", words.front()));
+    const Arguments arguments = Arguments(words).subspan(1);
+    if (arguments.size() < command->leastArguments || arguments.size() > command->mostArguments) {
+        throw std::runtime_error(fmt::format("{} does not take {} arguments", command->name, arguments.size()));
+    }
+
+    (this->*command->action)(arguments);
+    return std::exchange(answer, {});
+}
+
+void Driver::playScript(std::string_view text, const std::filesystem::path& file) {
+    if (scripts.size() >= deepestInclude) throw std::runtime_error("scripts include each other without end");
+
+    scripts.push_back(file);
+    int lineNumber = 0;
+    for (const std::string_view line : engine::split(text, '\n')) {
+        ++lineNumber;
+        try {
+            if (const std::string reply = execute(line); !reply.empty()) std::cout << reply << '\n';
+        } catch (const std::exception& error) {
+            scripts.pop_back();
+            throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), lineNumber, error.what()));
+        }
+    }
+    scripts.pop_back();
+}
+
+void Driver::playFile(const std::filesystem::path& file) {
+    playScript(engine::readTextFile(file), file);
+}
+
+bool Driver::converse(std::istream& commands, std::ostream& answers) {
+    // Whatever an included script prints must not come between the answers.
+    std::ostream replies(answers.rdbuf());
+    std::streambuf* standardOutput = std::cout.rdbuf(std::cerr.rdbuf());
+
+    bool allWell = true;
+    for (std::string line; !run.hasQuit() && std::getline(commands, line);) {
+        try {
+            const std::string reply = execute(line);
+            replies << (reply.empty() ? "ok" : "ok " + reply);
+        } catch (const std::exception& error) {
+            replies << "error: " << engine::replaceAll(error.what(), "\n", " ");
+            allWell = false;
+        }
+        replies << '\n' << std::flush;
+    }
+    std::cout.rdbuf(standardOutput);
+    return allWell;
+}
+
+void Driver::runFrames(std::int64_t count) {
+    if (run.isMinimised()) {
+        engine::clock().shift(engine::TimeSpan::fromSeconds(static_cast<double>(count) / framesPerSecond));
+        run.step(0);
+        return;
+    }
+    for (std::int64_t frame = 0; frame < count && !run.hasQuit(); ++frame) run.step(1 / framesPerSecond);
+}
+
+void Driver::waitFor(Arguments arguments, std::string_view otherwise, const std::function<bool()>& condition) {
+    const double patience = arguments.size() > 1 ? number(arguments[1]) : defaultPatienceSeconds;
+    for (std::int64_t framesLeft = framesIn(patience); !condition(); --framesLeft) {
+        if (framesLeft == 0) throw std::runtime_error(fmt::format("\"{}\" {} after {} s", arguments[0], otherwise, patience));
+        runFrames(1);
+    }
+}
+
+void Driver::requireOpenWindow() const {
+    if (run.hasQuit()) throw std::runtime_error("the game has quit");
+    if (run.isMinimised()) throw std::runtime_error("the game is minimised");
+}
+
+void Driver::wait(Arguments arguments) {
+    runFrames(framesIn(number(arguments[0])));
+}
+
+void Driver::until(Arguments arguments) {
+    waitFor(arguments, "is not visible", [&] { return !seenAt(arguments[0]).empty(); });
+}
+
+void Driver::untilGone(Arguments arguments) {
+    waitFor(arguments, "is still visible", [&] { return seenAt(arguments[0]).empty(); });
+}
+
+void Driver::untilScene(Arguments arguments) {
+    waitFor(arguments, "is not loaded", [&] { return engine::scenes().isLoaded(arguments[0]); });
+}
+
+void Driver::tap(Arguments arguments) {
+    requireOpenWindow();
+    const Vec2 point = arguments.size() == 1 ? reachablePointOf(arguments[0]) : pointAt(arguments[0], arguments[1]);
+    input().queuePointerDown(point);
+    runFrames(1);
+    input().queuePointerUp(point);
+    runFrames(2);
+}
+
+void Driver::drag(Arguments arguments) {
+    requireOpenWindow();
+    if (arguments.size() == 3) throw std::runtime_error("drag takes two paths or four numbers");
+
+    const bool byPath = arguments.size() == 2;
+    const Vec2 from = byPath ? reachablePointOf(arguments[0]) : pointAt(arguments[0], arguments[1]);
+    const Vec2 to = byPath ? theOneSeenAt(arguments[1]).rect.center() : pointAt(arguments[2], arguments[3]);
+    input().queuePointerDown(from);
+    for (int frame = 1; frame <= dragFrames; ++frame) {
+        runFrames(1);
+        input().queuePointerMove(glm::mix(from, to, static_cast<float>(frame) / dragFrames));
+    }
+    runFrames(restFrames);
+    input().queuePointerUp(to);
+    runFrames(2);
+}
+
+void Driver::wheel(Arguments arguments) {
+    requireOpenWindow();
+    input().queueWheel(pointAt(arguments[0], arguments[1]), static_cast<float>(number(arguments[2])));
+    runFrames(2);
+}
+
+void Driver::type(Arguments arguments) {
+    requireOpenWindow();
+    if (!input().focus()) throw std::runtime_error("no field has the keyboard");
+    input().queueText(arguments[0]);
+    runFrames(2);
+}
+
+void Driver::back(Arguments) {
+    requireOpenWindow();
+    input().queueBack();
+    runFrames(2);
+}
+
+void Driver::minimise(Arguments) {
+    run.setMinimised(true);
+}
+
+void Driver::restore(Arguments) {
+    run.setMinimised(false);
+    runFrames(1);
+}
+
+void Driver::moveClock(Arguments arguments) {
+    engine::clock().shift(engine::TimeSpan::fromSeconds(number(arguments[0])));
+}
+
+void Driver::expect(Arguments arguments) {
+    const auto shown = labelOf(*theOneSeenAt(arguments[0]).object);
+    if (!shown) throw std::runtime_error(fmt::format("\"{}\" has no label", arguments[0]));
+    if (*shown != arguments[1]) {
+        throw std::runtime_error(fmt::format(R"("{}" shows "{}", not "{}")", arguments[0], *shown, arguments[1]));
+    }
+}
+
+void Driver::tree(Arguments) {
+    answer = describeScreen().dump();
+}
+
+void Driver::listFaults(Arguments) {
+    engine::Json list = engine::Json::array();
+    for (const engine::Fault& fault : engine::faults()) {
+        list.push(engine::Json::object({{"where", fault.where}, {"what", fault.what}, {"count", fault.count}}));
+    }
+    answer = list.dump();
+}
+
+void Driver::shot(Arguments arguments) {
+    if (!renderer) renderer = std::make_unique<engine::Renderer>();
+    renderer->saveScreenshot(arguments[0], pixels.x, pixels.y);
+}
+
+void Driver::include(Arguments arguments) {
+    playFile(scripts.empty() ? std::filesystem::path(arguments[0]) : scripts.back().parent_path() / arguments[0]);
+}
+
+void Driver::quit(Arguments) {
+    run.quit();
+}
+
+} // namespace drive

@@ -1,0 +1,164 @@
+#include "drive/Sight.h"
+
+#include "engine/base/Strings.h"
+#include "engine/core/Scenes.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/Stage.h"
+#include "engine/graphics/Text.h"
+#include "engine/input/Input.h"
+
+#include <fmt/format.h>
+#include <unordered_map>
+
+namespace drive {
+namespace {
+
+using engine::Json;
+using engine::Object;
+using engine::Rect;
+
+/// What each object's own graphics cover, and what its children's do.
+struct Cover {
+    std::optional<Rect> own;
+    std::optional<Rect> below;
+};
+
+using Covers = std::unordered_map<const Object*, Cover>;
+
+void widen(std::optional<Rect>& area, const Rect& rect) {
+    area = area ? Rect{glm::min(area->min, rect.min), glm::max(area->max, rect.max)} : rect;
+}
+
+Covers findCovers() {
+    Covers covers;
+    for (const engine::VisibleGraphic& visible : engine::stage().visibleGraphics()) {
+        const Object& object = visible.graphic->object();
+        widen(covers[&object].own, visible.rect);
+        for (auto above = object.parent(); above; above = above->parent()) widen(covers[above.get()].below, visible.rect);
+    }
+    return covers;
+}
+
+Rect seenRect(const Object& object, const Cover& cover) {
+    if (cover.own) return *cover.own;
+    const Rect onScreen = engine::screenRectOf(object).intersection(engine::screen().rect());
+    return onScreen.isEmpty() ? cover.below.value_or(onScreen) : onScreen;
+}
+
+void collectActive(const Object& parent, std::vector<Object*>& found) {
+    for (int index = 0; index < parent.childCount(); ++index) {
+        Object& child = parent.child(index);
+        if (!child.isActive()) continue;
+
+        found.push_back(&child);
+        collectActive(child, found);
+    }
+}
+
+std::vector<Object*> activeObjects() {
+    std::vector<Object*> found;
+    for (const engine::Scene* scene : engine::scenes().allWithKept()) collectActive(scene->holder(), found);
+    return found;
+}
+
+std::vector<Seen> keepSeen(const std::vector<Object*>& objects) {
+    if (objects.empty()) return {};
+
+    const Covers covers = findCovers();
+    std::vector<Seen> seen;
+    for (Object* object : objects) {
+        const auto cover = covers.find(object);
+        if (cover != covers.end()) seen.push_back({object, seenRect(*object, cover->second)});
+    }
+    return seen;
+}
+
+/// The object's number among its active siblings of the same name, from 1, and how many those are.
+std::pair<int, int> placeAmongNamesakes(const Object& object) {
+    const Object& parent = object.child("..");
+    int number = 0;
+    int count = 0;
+    for (int index = 0; index < parent.childCount(); ++index) {
+        const Object& sibling = parent.child(index);
+        if (sibling.isActive() && sibling.name() == object.name()) ++count;
+        if (&sibling == &object) number = count;
+    }
+    return {number, count};
+}
+
+bool isNamed(const Object& object, std::string_view written) {
+    const std::size_t bracket = written.ends_with(']') ? written.rfind('[') : std::string_view::npos;
+    const std::string_view name = written.substr(0, bracket);
+    const std::string_view own = object.name();
+    if (!own.starts_with(name) || (own.size() != name.size() && own.substr(name.size()) != "(Clone)")) return false;
+    if (bracket == std::string_view::npos) return true;
+    return engine::parseInt(written.substr(bracket + 1, written.size() - bracket - 2)) == placeAmongNamesakes(object).first;
+}
+
+bool pathEndsIn(const Object& object, std::span<const std::string_view> names) {
+    if (!isNamed(object, names.back())) return false;
+    return names.size() == 1 || (object.parent() && pathEndsIn(*object.parent(), names.first(names.size() - 1)));
+}
+
+Json pixelRect(const Rect& rect) {
+    const glm::ivec2 topLeft(glm::round(engine::screen().toPixel({rect.min.x, rect.max.y})));
+    const glm::ivec2 bottomRight(glm::round(engine::screen().toPixel({rect.max.x, rect.min.y})));
+    return Json::array({topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
+}
+
+} // namespace
+
+std::vector<Seen> everythingSeen() {
+    return keepSeen(activeObjects());
+}
+
+std::vector<Seen> seenAt(std::string_view tail) {
+    const std::vector<std::string_view> names = engine::split(tail, '/');
+    if (tail.empty()) return {};
+
+    std::vector<Object*> candidates = activeObjects();
+    std::erase_if(candidates, [&](const Object* object) { return !pathEndsIn(*object, names); });
+    return keepSeen(candidates);
+}
+
+Seen theOneSeenAt(std::string_view tail) {
+    std::vector<Seen> matches = seenAt(tail);
+    if (matches.empty()) throw std::runtime_error(fmt::format("nothing visible is at \"{}\"", tail));
+    if (matches.size() == 1) return matches.front();
+
+    // A whole path, as `tree` gives it, means its own object even where it is the tail of another.
+    for (const Seen& match : matches) {
+        if (exactPath(*match.object) == tail) return match;
+    }
+    throw std::runtime_error(fmt::format("{} visible objects are at \"{}\", such as {} and {}", matches.size(), tail,
+                                         exactPath(*matches[0].object), exactPath(*matches[1].object)));
+}
+
+std::string exactPath(const Object& object) {
+    const auto [number, count] = placeAmongNamesakes(object);
+    const std::string own = count > 1 ? fmt::format("{}[{}]", object.name(), number) : object.name();
+    return object.parent() ? exactPath(*object.parent()) + "/" + own : own;
+}
+
+std::optional<std::string> labelOf(const Object& object) {
+    const auto label = object.findInChildren<engine::Text>();
+    if (!label) return std::nullopt;
+    return label->text();
+}
+
+Json describeScreen() {
+    Json scenes = Json::array();
+    for (int index = 0; index < engine::scenes().count(); ++index) scenes.push(engine::scenes().at(index).name());
+
+    Json objects = Json::array();
+    for (const auto& [object, rect] : everythingSeen()) {
+        Json entry = Json::object({{"path", exactPath(*object)}, {"rect", pixelRect(rect)}});
+        if (const auto label = object->find<engine::Text>()) entry.set("text", label->text());
+        if (engine::input().handlerOfTapAt(rect.center()) == object) entry.set("tappable", true);
+        objects.push(std::move(entry));
+    }
+    return Json::object({{"scenes", scenes}, {"objects", objects}});
+}
+
+} // namespace drive
