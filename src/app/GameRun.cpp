@@ -15,18 +15,6 @@
 #include <fmt/format.h>
 
 namespace app {
-namespace {
-
-/// Gives the platform its turn at the start of every frame.
-class PlatformTurn : public engine::Service {
-public:
-    platform::Services* services = nullptr;
-
-private:
-    void beginFrame() override { services->update(); }
-};
-
-} // namespace
 
 GameRun::GameRun(const Options& options)
     : services(std::make_unique<platform::Services>(
@@ -37,7 +25,7 @@ GameRun::GameRun(const Options& options)
     connect(options);
 
     world = std::make_unique<engine::World>();
-    engine::service<PlatformTurn>().services = services.get();
+    services->joinWorld();
     if (options.boot) {
         game::boot();
     } else {

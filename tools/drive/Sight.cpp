@@ -7,6 +7,7 @@
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/Text.h"
 #include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
 
 #include <fmt/format.h>
 #include <unordered_map>
@@ -101,6 +102,12 @@ bool pathEndsIn(const Object& object, std::span<const std::string_view> names) {
     return names.size() == 1 || (object.parent() && pathEndsIn(*object.parent(), names.first(names.size() - 1)));
 }
 
+/// Unlike a picture that only swallows taps, it answers them.
+bool isTappable(const Object& object, const Rect& rect) {
+    const bool answers = object.find<engine::ClickHandler>() || object.find<engine::PressHandler>();
+    return answers && engine::input().tapTargetAt(rect.center()).get() == &object;
+}
+
 Json pixelRect(const Rect& rect) {
     const glm::ivec2 topLeft(glm::round(engine::screen().toPixel({rect.min.x, rect.max.y})));
     const glm::ivec2 bottomRight(glm::round(engine::screen().toPixel({rect.max.x, rect.min.y})));
@@ -155,7 +162,7 @@ Json describeScreen() {
     for (const auto& [object, rect] : everythingSeen()) {
         Json entry = Json::object({{"path", exactPath(*object)}, {"rect", pixelRect(rect)}});
         if (const auto label = object->find<engine::Text>()) entry.set("text", label->text());
-        if (engine::input().handlerOfTapAt(rect.center()) == object) entry.set("tappable", true);
+        if (isTappable(*object, rect)) entry.set("tappable", true);
         objects.push(std::move(entry));
     }
     return Json::object({{"scenes", scenes}, {"objects", objects}});
