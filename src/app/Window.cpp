@@ -49,7 +49,8 @@ void startVideo() {
 
     // With no display SDL falls back on a driver that shows nothing, which is only right if it was asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) failToOpen("there is no display");
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
+        failToOpen("there is no display");
 }
 
 SDL_Window* openTallWindow() {
@@ -99,7 +100,8 @@ void Window::play(GameRun& run) {
     while (!run.hasQuit()) {
         if (run.isMinimised()) SDL_WaitEventTimeout(nullptr, minimisedWakeMilliseconds);
         const bool wasMinimised = run.isMinimised();
-        for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event, run);
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+            handle(event, run);
 
         const SteadyClock::time_point now = SteadyClock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
@@ -128,7 +130,9 @@ void Window::handle(const SDL_Event& event, GameRun& run) {
     case SDL_KEYDOWN: handleKey(event.key); break;
     case SDL_TEXTINPUT: input.queueText(event.text.text); break;
     case SDL_MOUSEMOTION: input.queuePointerMove(toScreen(event.motion.x, event.motion.y)); break;
-    case SDL_MOUSEWHEEL: input.queueWheel(toScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+    case SDL_MOUSEWHEEL:
+        input.queueWheel(toScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) input.queuePointerDown(toScreen(event.button.x, event.button.y));
         break;

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     CLI::App options("Corvado: build a criminal empire in five cities. The mouse is your finger, Escape goes back.",
                      "corvado");
     options.add_option("--data", run.dataFolder, "The folder for saves and settings")->capture_default_str();
-    options.add_option("--server", run.server, "The URL of a corvado-server, or \"none\"; by default the game runs its own");
+    options.add_option("--server", run.server,
+                       "The URL of a corvado-server, or \"none\"; by default the game runs its own");
 
     return wire::runProgram(options, argc, argv, [&] {
         engine::random().seed(std::random_device()());

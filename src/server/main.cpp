@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     std::string dataFolder;
     int port = defaultPort;
 
-    CLI::App options("Corvado's game server, for several games on this machine. Stop it with Ctrl+C.", "corvado-server");
+    CLI::App options("Corvado's game server, for several games on this machine. Stop it with Ctrl+C.",
+                     "corvado-server");
     options.add_option("--data", dataFolder, "The folder of its server.db and settings.json")->required();
     options.add_option("--port", port, "The port on 127.0.0.1; 0 takes a free one")
         ->check(CLI::Range(0, highestPort))

@@ -24,7 +24,8 @@ protected:
     static void build(const Blueprints::Blueprint& blueprint) {
         Object& bench = createObject("Bench");
         bench.setActive(false);
-        for (const Ref<Animator>& animator : SceneBuilder::copy(blueprint, bench).findAllInChildren<Animator>(Inactive::Include)) {
+        for (const Ref<Animator>& animator :
+             SceneBuilder::copy(blueprint, bench).findAllInChildren<Animator>(Inactive::Include)) {
             animator->checkTracks();
         }
         bench.destroy();

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "drive/Sight.h"
+#include "engine/scenefile/Assets.h"
 
 namespace support {
 

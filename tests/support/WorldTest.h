@@ -7,8 +7,8 @@
 
 namespace support {
 
-/// Fresh state, seed 1 and a simulated clock, with tests/assets/ laid over the game's assets. The test fails if a fault is
-/// left that it has not taken.
+/// Fresh state, seed 1 and a simulated clock, with tests/assets/ laid over the game's assets. The test fails if a fault
+/// is left that it has not taken.
 class SceneTest : public testing::Test {
 protected:
     static constexpr double frameSeconds = 1.0 / 60;

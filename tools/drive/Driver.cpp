@@ -41,7 +41,8 @@ std::vector<std::string> splitCommand(std::string_view line) {
 
 double number(std::string_view word) {
     const auto value = engine::parseDouble(word.substr(word.starts_with('+') ? 1 : 0));
-    if (!value || !(std::abs(*value) <= largestNumber)) throw std::runtime_error(fmt::format("\"{}\" is not a number", word));
+    if (!value || !(std::abs(*value) <= largestNumber))
+        throw std::runtime_error(fmt::format("\"{}\" is not a number", word));
     return *value;
 }
 
@@ -56,7 +57,9 @@ Vec2 pointAt(std::string_view x, std::string_view y) {
 
 glm::ivec2 parseSize(std::string_view size) {
     const auto sides = engine::split(size, 'x');
-    const auto side = [&](std::size_t index) { return sides.size() == 2 ? engine::parseInt(sides[index]).value_or(0) : 0; };
+    const auto side = [&](std::size_t index) {
+        return sides.size() == 2 ? engine::parseInt(sides[index]).value_or(0) : 0;
+    };
     const glm::ivec2 pixels(side(0), side(1));
     if (pixels != glm::clamp(pixels, 1, largestPicture)) {
         throw std::runtime_error(fmt::format("\"{}\" is not a size such as 1080x2160", size));
@@ -169,13 +172,15 @@ void Driver::runFrames(std::int64_t count) {
         run.step(0);
         return;
     }
-    for (std::int64_t frame = 0; frame < count && !run.hasQuit(); ++frame) run.step(1 / framesPerSecond);
+    for (std::int64_t frame = 0; frame < count && !run.hasQuit(); ++frame)
+        run.step(1 / framesPerSecond);
 }
 
 void Driver::waitFor(Arguments arguments, std::string_view otherwise, const std::function<bool()>& condition) {
     const double patience = arguments.size() > 1 ? number(arguments[1]) : defaultPatienceSeconds;
     for (std::int64_t framesLeft = framesIn(patience); !condition(); --framesLeft) {
-        if (framesLeft == 0) throw std::runtime_error(fmt::format("\"{}\" {} after {} s", arguments[0], otherwise, patience));
+        if (framesLeft == 0)
+            throw std::runtime_error(fmt::format("\"{}\" {} after {} s", arguments[0], otherwise, patience));
         runFrames(1);
     }
 }

@@ -36,7 +36,8 @@ Covers findCovers() {
     for (const engine::VisibleGraphic& visible : engine::stage().visibleGraphics()) {
         const Object& object = visible.graphic->object();
         widen(covers[&object].own, visible.rect);
-        for (auto above = object.parent(); above; above = above->parent()) widen(covers[above.get()].below, visible.rect);
+        for (auto above = object.parent(); above; above = above->parent())
+            widen(covers[above.get()].below, visible.rect);
     }
     return covers;
 }
@@ -59,7 +60,8 @@ void collectActive(const Object& parent, std::vector<Object*>& found) {
 
 std::vector<Object*> activeObjects() {
     std::vector<Object*> found;
-    for (const engine::Scene* scene : engine::scenes().allWithKept()) collectActive(scene->holder(), found);
+    for (const engine::Scene* scene : engine::scenes().allWithKept())
+        collectActive(scene->holder(), found);
     return found;
 }
 
@@ -94,7 +96,8 @@ bool isNamed(const Object& object, std::string_view written) {
     const std::string_view own = object.name();
     if (!own.starts_with(name) || (own.size() != name.size() && own.substr(name.size()) != "(Clone)")) return false;
     if (bracket == std::string_view::npos) return true;
-    return engine::parseInt(written.substr(bracket + 1, written.size() - bracket - 2)) == placeAmongNamesakes(object).first;
+    return engine::parseInt(written.substr(bracket + 1, written.size() - bracket - 2)) ==
+           placeAmongNamesakes(object).first;
 }
 
 bool pathEndsIn(const Object& object, std::span<const std::string_view> names) {
@@ -156,7 +159,8 @@ std::optional<std::string> labelOf(const Object& object) {
 
 Json describeScreen() {
     Json scenes = Json::array();
-    for (int index = 0; index < engine::scenes().count(); ++index) scenes.push(engine::scenes().at(index).name());
+    for (int index = 0; index < engine::scenes().count(); ++index)
+        scenes.push(engine::scenes().at(index).name());
 
     Json objects = Json::array();
     for (const auto& [object, rect] : everythingSeen()) {

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
                      "corvado-drive");
     options.add_option("--data", chosen.run.dataFolder, "The folder for saves and settings")->required();
     options.add_option("--seed", chosen.seed, "Of all chance")->capture_default_str();
-    options.add_option("--now", chosen.now, "By default where the last run on the folder stopped, or 2026-01-05T12:00:00Z");
+    options.add_option("--now", chosen.now,
+                       "By default where the last run on the folder stopped, or 2026-01-05T12:00:00Z");
     options.add_option("--zone", chosen.zone, "Such as Europe/Berlin")->capture_default_str();
     options.add_option("--size", chosen.size, "Of the window, in pixels")->capture_default_str();
     options.add_option("--server", chosen.run.server, "A URL, or \"none\"; by default the game runs its own");

@@ -33,7 +33,8 @@ void followCommands(const Options& options) {
     app::GameRun run(options.run);
     drive::Driver driver(run, options.size);
     loadScenes(options);
-    for (const std::string& command : options.commands) driver.playScript(command, "--do");
+    for (const std::string& command : options.commands)
+        driver.playScript(command, "--do");
 }
 
 } // namespace
