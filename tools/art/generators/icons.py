@@ -1,21 +1,21 @@
-"""The icons, under `icons/`, and the large pictures of rewards, under `items/`."""
+"""The icons, the large pictures of rewards, and the badges of abilities."""
 
 from .. import svg
-from ..icons import combat, containers, currency, heaps, navigation, signs
+from ..icons import abilities, combat, containers, currency, heaps, navigation, signs
 
-ICON_GRID = 80
-ITEM_GRID = 160
-ENLARGEMENT = 2
+PIXELS_PER_UNIT = 2
+
+# A folder, the side of its square grid, and the modules that draw for it.
+FOLDERS = (
+    ("icons", 80, (currency, combat, navigation, signs)),
+    ("items", 160, (containers, heaps)),
+    ("abilities", 112, (abilities,)),
+)
 
 
 def sprites():
-    for module in (currency, combat, navigation, signs):
-        for name, drawing in module.drawings().items():
-            yield f"icons/{name}", centred(ICON_GRID, drawing)
-    for module in (containers, heaps):
-        for name, drawing in module.drawings().items():
-            yield f"items/{name}", centred(ITEM_GRID, drawing)
-
-
-def centred(grid, drawing):
-    return svg.document(grid, grid, drawing, origin=(grid / 2, grid / 2), scale=ENLARGEMENT)
+    for folder, grid, modules in FOLDERS:
+        for module in modules:
+            for name, drawing in module.drawings().items():
+                centre = (grid / 2, grid / 2)
+                yield f"{folder}/{name}", svg.document(grid, grid, drawing, origin=centre, scale=PIXELS_PER_UNIT)
