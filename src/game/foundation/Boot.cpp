@@ -1,11 +1,39 @@
 #include "game/foundation/Boot.h"
 
 #include "engine/core/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/scenefile/Translator.h"
+#include "game/foundation/panels/BackStack.h"
+#include "game/foundation/text/Locale.h"
+#include "game/foundation/util/Taps.h"
 
 namespace game {
+namespace {
+
+/// These get every hook before all other components. Whatever comes after `SaveLoadManager` finds the game loaded.
+const std::vector<std::string> hookOrder{
+    "GameManager",
+    "ChestManager",
+    "GameSceneManager",
+    "IdleManager",
+    "SaveLoadManager",
+    "SceneChangeManager",
+    "InternetConnectionHandler",
+    "NotificationManager",
+    "StoryQuestManager",
+    "PlayerProfileController",
+    "VezazController",
+    "RacketeeringManager",
+    "EventTrackingBase",
+};
+
+} // namespace
 
 void setUp() {
-    // AWAITS(ScriptTexts): install the translator, the hook order and the click sound.
+    engine::setTranslator(&Locale::find);
+    engine::world().setHookOrder(hookOrder);
+    engine::Control::setSoundPlayer(&playSound);
+    backStack();
 }
 
 void boot() {

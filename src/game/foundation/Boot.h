@@ -2,9 +2,11 @@
 
 namespace game {
 
-/// Joins the game to a new world and platform, and loads no scene.
+/// Gives the engine what it needs of the game: its texts, its order of hooks and the sound of its buttons. Call it once
+/// the world and the platform exist.
 void setUp();
-/// The same, and then the first scene.
+
+/// `setUp`, and the first scene.
 void boot();
 
 } // namespace game

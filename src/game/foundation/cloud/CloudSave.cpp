@@ -1,0 +1,75 @@
+#include "game/foundation/cloud/CloudSave.h"
+
+#include "engine/base/EnumNames.h"
+#include "engine/base/Strings.h"
+#include "game/foundation/saves/GameSaveData.h"
+#include "game/foundation/saves/SaveFiles.h"
+#include "game/foundation/state/GameSceneManager.h"
+#include "platform/files/DataFolder.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+std::vector<FileType> allFileTypes() {
+    auto types = engine::enumValues<FileType>();
+    std::erase(types, FileType::Undefined);
+    return types;
+}
+
+std::string activeSceneIdOf(const engine::Json& gameSave) {
+    try {
+        return engine::fromJson<GameSaveData>(gameSave).savedActiveSceneId;
+    } catch (const engine::JsonError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+std::string CloudSave::createAllJSonsString() {
+    std::vector<std::string> objects;
+    for (const FileType type : allFileTypes()) {
+        std::string text = SaveFiles::LoadJSon(type);
+        if (text.empty()) continue;
+
+        if (type != FileType::FightSystem) text = engine::Json::parse(text).dump();
+        objects.push_back(fmt::format(R"({{"{}":{}}})", engine::enumName(type), text));
+    }
+    return '[' + engine::join(objects, ",") + ']';
+}
+
+void CloudSave::uploadJsonToServer() {
+    const std::string body = createAllJSonsString();
+    if (platform::dataFolder().saves().hasMetDamage()) return;
+    // AWAITS(FormBase): post the body as "saveJSON".
+}
+
+CloudSave::CloudSave(std::string_view download) {
+    const auto answer = engine::Json::tryParse(download);
+    if (!answer || !answer->isArray()) return;
+
+    for (const engine::Json& entry : *answer) {
+        if (!entry.isObject() || entry.empty()) continue;
+        const FileType type = getFileTypeFromSceneId(entry.keyAt(0));
+        if (type != FileType::Undefined) records.try_emplace(type, *entry.begin());
+    }
+    if (records.contains(FileType::Game)) sceneId = activeSceneIdOf(records.at(FileType::Game));
+}
+
+bool CloudSave::replaceLocalFiles() const {
+    if (sceneId.empty()) return false;
+
+    GameSceneManager::gameStarted = false;
+    for (const FileType type : allFileTypes()) {
+        if (records.contains(type))
+            SaveFiles::SaveJSon(type, records.at(type).pretty() + '\n');
+        else
+            SaveFiles::DeleteFileType(type);
+    }
+    SaveFiles::STOP_SAVING = true;
+    return true;
+}
+
+} // namespace game

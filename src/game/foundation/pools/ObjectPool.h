@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/foundation/pools/PoolableObject.h"
+
+namespace game {
+
+/// Ready copies of one template. It grows on demand, up to its maximum.
+class ObjectPool : public engine::Component {
+public:
+    /// A free copy at that place of the world, or nothing when the pool is used up.
+    engine::Ref<PoolableObject> WaitForPooledObject(engine::Vec2 worldPosition, float rotation,
+                                                    engine::Ref<engine::Object> parent);
+    void ReturnPooledObject(PoolableObject& pooled);
+
+    int size() const { return poolSize; }
+
+private:
+    friend class ObjectPoolController;
+
+    void PopulatePool();
+    void ClearPool();
+    engine::Ref<PoolableObject> CreateNewPoolableObject();
+    engine::Ref<PoolableObject> takeFreeCopy();
+
+    std::string templateAddress;
+    std::vector<engine::Ref<PoolableObject>> objectList;
+    int poolSize = 0;
+    int maximumPoolSize = 0;
+};
+
+} // namespace game

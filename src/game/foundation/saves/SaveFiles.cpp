@@ -1,0 +1,98 @@
+#include "game/foundation/saves/SaveFiles.h"
+
+#include "game/foundation/saves/SecureOrn.h"
+#include "game/foundation/state/Location.h"
+#include "game/foundation/util/VexLogger.h"
+#include "platform/files/Folder.h"
+
+namespace game {
+
+using platform::saves;
+
+bool SaveFiles::JsonOrEncryptedFileExists(const SaveFile& file) {
+    return unwritten.contains(file.encryptedName()) || saves().exists(file.encryptedName()) ||
+           saves().exists(file.plainName());
+}
+
+bool SaveFiles::SaveJSon(const SaveFile& file, const std::string& json) {
+    if (STOP_SAVING) return false;
+
+    const std::string name = file.encryptedName();
+    const bool written = changeDisk([&] {
+        const std::string bytes = SecureOrn::EncryptString(json);
+        if (saves().read(name) != bytes) saves().write(name, bytes);
+    });
+    if (written)
+        unwritten.erase(name);
+    else
+        unwritten[name] = json;
+    return written;
+}
+
+std::string SaveFiles::LoadJSon(const SaveFile& file) {
+    return readText(file, [](const engine::Json&) {});
+}
+
+bool SaveFiles::readJSon(const SaveFile& file, const std::function<void(const engine::Json&)>& use) {
+    return !readText(file, use).empty();
+}
+
+std::string SaveFiles::readText(const SaveFile& file, const std::function<void(const engine::Json&)>& use) {
+    if (!JsonOrEncryptedFileExists(file)) return {};
+
+    const auto pending = unwritten.find(file.encryptedName());
+    const bool isEncrypted = saves().exists(file.encryptedName());
+    const std::string name = isEncrypted ? file.encryptedName() : file.plainName();
+    try {
+        std::string text = pending != unwritten.end() ? pending->second : saves().read(name).value_or("");
+        if (pending == unwritten.end() && isEncrypted) text = SecureOrn::DecryptString(text);
+
+        const engine::Json json = engine::Json::parse(text);
+        if (!json.isObject() && !json.isArray()) throw engine::JsonError("it holds no record");
+        use(json);
+        return text;
+    } catch (const std::runtime_error& error) {
+        VexLogger::Error("LoadJSon for path = " + name + ": " + error.what());
+        saves().keepDamaged(name);
+        troubles.try_emplace("SaveFileDamaged", false);
+        return {};
+    }
+}
+
+void SaveFiles::DeleteFileType(const SaveFile& file) {
+    unwritten.erase(file.encryptedName());
+    changeDisk([&] {
+        saves().remove(file.plainName());
+        saves().remove(file.encryptedName());
+    });
+}
+
+void SaveFiles::DeleteAllSceneFiles() {
+    for (const std::string& sceneId : sceneOrderList())
+        DeleteSceneFile(sceneId);
+}
+
+void SaveFiles::ResetGame() {
+    unwritten.clear();
+    changeDisk([] { saves().removeAll(); });
+}
+
+bool SaveFiles::changeDisk(const std::function<void()>& change) {
+    try {
+        change();
+        return true;
+    } catch (const std::runtime_error& error) {
+        VexLogger::Error(std::string("Cannot save: ") + error.what());
+        troubles.try_emplace("SaveFileNotWritten", false);
+        return false;
+    }
+}
+
+std::optional<std::string> SaveFiles::takeUntoldTrouble() {
+    for (auto& [key, told] : troubles) {
+        if (!std::exchange(told, true)) return key;
+    }
+    return std::nullopt;
+}
+
+} // namespace game

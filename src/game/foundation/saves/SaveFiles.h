@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/base/Record.h"
+#include "engine/base/State.h"
+#include "game/foundation/saves/FileType.h"
+
+#include <functional>
+#include <map>
+
+namespace game {
+
+/// Reads and writes records in the save folder. Nothing here throws over a file: one that makes no sense is copied to
+/// the damaged folder and reads as absent, a write that fails leaves the old file, and the player is told of both.
+class SaveFiles {
+public:
+    /// Set while the files on disk belong to another game than the one in memory.
+    static inline bool& STOP_SAVING = engine::state(false);
+
+    template <class Record>
+    static void SaveToJSon(const SaveFile& file, const Record& record) {
+        SaveJSon(file, engine::toJson(record).pretty());
+    }
+    /// Nothing if the file is missing or damaged.
+    template <class Record>
+    static std::optional<Record> LoadFromJSon(const SaveFile& file) {
+        std::optional<Record> record;
+        readJSon(file, [&record](const engine::Json& json) { record = engine::fromJson<Record>(json); });
+        return record;
+    }
+
+    static bool JsonOrEncryptedFileExists(const SaveFile& file);
+    /// Tells whether the text is on disk now.
+    static bool SaveJSon(const SaveFile& file, const std::string& json);
+    /// Empty if the file is missing or damaged.
+    static std::string LoadJSon(const SaveFile& file);
+    /// Hands the file's value to `use`, which may throw JsonError to call it damaged. Tells whether all went well.
+    static bool readJSon(const SaveFile& file, const std::function<void(const engine::Json&)>& use);
+    static void DeleteFileType(const SaveFile& file);
+    static void DeleteSceneFile(std::string_view sceneId) { DeleteFileType(SaveFile::ofScene(sceneId)); }
+    static void DeleteAllSceneFiles();
+    /// Empties the save folder.
+    static void ResetGame();
+
+    /// The key of a message that the player has not been shown yet. Each is handed out once in a run.
+    static std::optional<std::string> takeUntoldTrouble();
+
+private:
+    static std::string readText(const SaveFile& file, const std::function<void(const engine::Json&)>& use);
+    static bool changeDisk(const std::function<void()>& change);
+
+    /// By file name, what the disk refused: the game goes on from this, and the next save tries again.
+    static inline auto& unwritten = engine::state<std::map<std::string, std::string>>();
+    /// By message key, whether it was shown.
+    static inline auto& troubles = engine::state<std::map<std::string, bool>>();
+};
+
+} // namespace game

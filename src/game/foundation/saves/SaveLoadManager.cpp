@@ -1,0 +1,216 @@
+#include "game/foundation/saves/SaveLoadManager.h"
+
+#include "engine/Engine.h"
+#include "game/foundation/Scripts.h"
+#include "game/foundation/cloud/CloudSave.h"
+#include "game/foundation/notifications/NotificationManager.h"
+#include "game/foundation/saves/GameSaveData.h"
+#include "game/foundation/saves/SaveData.h"
+#include "game/foundation/saves/SaveHooks.h"
+#include "game/foundation/saves/SecurePlayerPrefs.h"
+#include "game/foundation/saves/TutorialSettings.h"
+#include "game/foundation/scenes/LoadingPanelController.h"
+#include "game/foundation/scenes/SceneChangeManager.h"
+#include "game/foundation/state/GameManager.h"
+#include "game/foundation/state/GameSceneManager.h"
+#include "game/foundation/state/ProductionHub.h"
+#include "game/foundation/text/ScriptTexts.h"
+#include "platform/files/Preferences.h"
+
+namespace game {
+namespace {
+
+constexpr double saveInterval = 300;
+constexpr std::string_view introScene = "StartAnimation";
+
+/// As last loaded or saved, so that a field keeps its value in a scene that lacks its owner.
+auto& gameSave = engine::state<std::optional<GameSaveData>>();
+
+std::string resetKeyOf(const std::string& sceneId) {
+    return "ResetScene_" + sceneId;
+}
+
+/// Time away is counted from here.
+void markOfflineStart() {
+    // AWAITS(BulletOfflineManager): oldDateTime = now if the base scene is "FightSystemScene".
+    // AWAITS(OfflineManager): oldDateTime = now in any other base scene.
+}
+
+} // namespace
+
+ENGINE_COMPONENT(SaveLoadManager);
+
+void SaveLoadManager::Save(bool saveGameDataOnly, bool saveSceneDataOnly) {
+    const auto manager = findScripts<SaveLoadManager>();
+    const auto hub = findScripts<ProductionHub>();
+    if (!manager || !manager->isLoaded || !gameSave || (!hub && !saveGameDataOnly)) return;
+
+    if (!saveSceneDataOnly) {
+        gameSave->capture();
+        SaveToJSon(FileType::Game, *gameSave);
+    }
+    if (hub && !saveGameDataOnly) writeScene(*hub);
+}
+
+void SaveLoadManager::saveGameAndScene() {
+    Save(!findScripts<ProductionHub>());
+}
+
+void SaveLoadManager::SaveAllToServer() {
+    markOfflineStart();
+    TutorialSettings::Save(true);
+    SaveHooks::callAll(&SaveHooks::saveBeforeUpload);
+    saveGameAndScene();
+    CloudSave::uploadJsonToServer();
+}
+
+std::optional<SaveData> SaveLoadManager::getSaveDataForSceneId(std::string_view sceneId) {
+    return LoadFromJSon<SaveData>(SaveFile::ofScene(sceneId));
+}
+
+void SaveLoadManager::saveSpecificScene(std::string_view sceneId, const SaveData& save) {
+    SaveToJSon(SaveFile::ofScene(sceneId), save);
+}
+
+bool SaveLoadManager::isOutdatedSaveLoaded() {
+    return gameSave && gameSave->isOutdated();
+}
+
+void SaveLoadManager::onCreate() {
+    STOP_SAVING = false;
+    loadGame();
+    const auto hub = findScripts<ProductionHub>();
+    if (hub) loadScene(*hub);
+    isLoaded = true;
+
+    if (isOutdatedSaveLoaded()) {
+        if (findScripts<GameSceneManager>()) offerFreshStart();
+    } else if (hub) {
+        after(saveInterval, [] { Save(); });
+    }
+}
+
+void SaveLoadManager::loadGame() {
+    if (!JsonOrEncryptedFileExists(FileType::Game)) CreateGameJson();
+
+    const bool wasRead =
+        readJSon(FileType::Game, [](const engine::Json& json) { gameSave = GameSaveData::fromFile(json); });
+    if (!wasRead) {
+        if (!gameSave) gameSave = GameSaveData::newGame();
+        SaveToJSon(FileType::Game, *gameSave);
+    }
+    gameSave->restore();
+}
+
+void SaveLoadManager::CreateGameJson() {
+    ResetGame();
+    platform::preferences().deleteKey(introScene);
+
+    for (const std::string& sceneId : sceneOrderList())
+        TutorialSettings::SetInt(sceneId, 0);
+    TutorialSettings::Save();
+    TutorialSettings::SetInt("ActiveTutorial", 0);
+
+    SaveToJSon(FileType::Game, GameSaveData::newGame());
+}
+
+void SaveLoadManager::loadScene(ProductionHub& hub) {
+    const std::string sceneId = GameSceneManager::GetSceneId();
+    GameManager::setActiveSceneId(sceneId);
+
+    const bool isReset = platform::preferences().hasKey(resetKeyOf(sceneId));
+    if (isReset && sceneId == firstSceneId) DeleteAllSceneFiles();
+    platform::preferences().deleteKey(resetKeyOf(sceneId));
+
+    const bool isPrestige = SecurePlayerPrefs::GetInt("IncrementPrestige") == 1;
+    SceneInfo& info = *GameManager::getSceneInfo(sceneId, true);
+    hub.initFromSceneInfo(info);
+    if (isReset || isPrestige || !readScene(hub, sceneId)) CreateSceneJSon(hub, sceneId);
+
+    // The business has just been wiped, so what was gained for it must not wait for the next save.
+    if (isPrestige && gameSave) {
+        gameSave->savedSceneInfos = GameManager::getSceneInfos();
+        SaveToJSon(FileType::Game, *gameSave);
+    }
+    sceneLoaded = !isOutdatedSaveLoaded();
+}
+
+bool SaveLoadManager::readScene(ProductionHub& hub, const std::string& sceneId) {
+    hub.InitializeIdles();
+    return readJSon(SaveFile::ofScene(sceneId), [&hub](const engine::Json& json) {
+        const auto save = engine::fromJson<SaveData>(json);
+        GameSceneManager::moneyInTransferStation = save.savedTransferStationMoney;
+        hub.readSceneSave(save);
+    });
+}
+
+void SaveLoadManager::CreateSceneJSon(ProductionHub& hub, const std::string& sceneId) {
+    hub.InitializeIdles();
+    SaveData save;
+    hub.writeSceneSave(save);
+    save.savedBoostInfo = BoostInfo::videoBoost();
+    save.savedCalculatedOfflineEarnings = 0;
+    save.savedStartTimeTicksOfFastForwardBoost = 0;
+    save.savedDateTimeTicks = engine::DateTime::utcNow().ticks();
+    saveSpecificScene(sceneId, save);
+
+    GameSceneManager::moneyInTransferStation = 0;
+    hub.readSceneSave(save);
+}
+
+void SaveLoadManager::writeScene(ProductionHub& hub) {
+    SaveData save;
+    hub.writeSceneSave(save);
+    save.savedDateTimeTicks = engine::DateTime::utcNow().ticks();
+    save.savedTransferStationMoney = GameSceneManager::moneyInTransferStation;
+    saveSpecificScene(GameSceneManager::GetSceneId(), save);
+}
+
+void SaveLoadManager::offerFreshStart() {
+    GameSceneManager::gameStarted = false;
+    engine::instantiate("DaCapoAlFine", GameManager::FindCanvasObject()).setName("DaCapoAlFine");
+}
+
+void SaveLoadManager::start() {
+    for (const std::string& sceneId : sceneOrderList()) {
+        if (platform::preferences().hasKey(resetKeyOf(sceneId))) DeleteSceneFile(sceneId);
+    }
+}
+
+void SaveLoadManager::update() {
+    const bool isScreenFree = engine::scenes().count() == 1 && !LoadingPanelController::IsAnimating();
+    if (!isScreenFree || baseSceneName() == introScene) return;
+
+    // AWAITS(MessageSceneController): drop this check once "MessageScene" is there.
+    if (!engine::Scenes::exists("MessageScene")) return;
+    if (const auto trouble = takeUntoldTrouble())
+        SceneChangeManager::LoadSceneAndStartDialog<std::string>("MessageScene", localize(*trouble));
+}
+
+void SaveLoadManager::onPause(bool paused) {
+    if (!paused) {
+        // AWAITS(ApplovinMaxInterface): clear watchingAddOnly.
+        // AWAITS(ShopManager): clear startedInAppPurchase.
+        return;
+    }
+
+    // AWAITS(ApplovinMaxInterface): watchingAddOnly.
+    // AWAITS(ShopManager): or startedInAppPurchase.
+    const bool isComingRightBack = false;
+    if (isComingRightBack)
+        markOfflineStart();
+    else if (baseSceneName() != introScene)
+        leaveGame();
+}
+
+void SaveLoadManager::onQuit() {
+    leaveGame();
+}
+
+void SaveLoadManager::leaveGame() {
+    // AWAITS(EventTrackingBase): startLogoutEventRequest() if "Scripts" has one, inside engine::guarded.
+    SaveAllToServer();
+    NotificationManager::handleNotifications();
+}
+
+} // namespace game

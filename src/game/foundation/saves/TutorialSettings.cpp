@@ -1,0 +1,77 @@
+#include "game/foundation/saves/TutorialSettings.h"
+
+#include "game/foundation/saves/SaveFiles.h"
+#include "game/foundation/state/Location.h"
+#include "platform/files/Preferences.h"
+
+namespace game {
+namespace {
+
+constexpr int fileVersion = 2;
+
+} // namespace
+
+int TutorialSettings::GetInt(std::string_view key, int initialValue) {
+    const auto entry = entries().find(key);
+    return entry == dict.end() ? initialValue : entry->second;
+}
+
+void TutorialSettings::SetInt(std::string_view key, int value) {
+    if (HasKey(key) && GetInt(key) == value) return;
+    dict[std::string(key)] = value;
+    hasChanges = true;
+}
+
+void TutorialSettings::Save(bool forceSave) {
+    if (!forceSave && !hasChanges) return;
+
+    SetInt("Version", fileVersion);
+    SetInt("TutorialFinished", finishedStep);
+    SaveFiles::SaveJSon(FileType::TutorialSettings, engine::toJson(dict).pretty() + '\n');
+}
+
+void TutorialSettings::Reload() {
+    isLoaded = true;
+    hasChanges = false;
+    dict = SaveFiles::LoadFromJSon<Entries>(FileType::TutorialSettings).value_or(Entries());
+    upgradeOldFile();
+}
+
+TutorialSettings::Entries& TutorialSettings::entries() {
+    if (!isLoaded) {
+        Reload();
+        takeOverPreferences();
+        Save();
+    }
+    return dict;
+}
+
+/// Older versions counted the first tutorial's steps differently, so their players are taken to have finished it.
+void TutorialSettings::upgradeOldFile() {
+    constexpr int lastStepThatCarriesOver = 37;
+    if (!HasKey("A1")) return;
+
+    const int step = GetInt("A1");
+    const bool isMarkedFinished = step != finishedStep && GetInt("TutorialFinished", finishedStep) == step;
+    if (!isMarkedFinished && GetInt("Version") > 1) return;
+
+    hasChanges = true;
+    if (isMarkedFinished || !HasKey("A3") || step > lastStepThatCarriesOver) SetInt("A1", finishedStep);
+}
+
+void TutorialSettings::takeOverPreferences() {
+    platform::Preferences& preferences = platform::preferences();
+    for (const std::string& sceneId : sceneOrderList()) {
+        if (!preferences.hasKey(sceneId)) continue;
+        SetInt(sceneId, sceneId == firstSceneId ? finishedStep : preferences.getInt("Tutorials_" + sceneId));
+        preferences.deleteKey(sceneId);
+    }
+    for (const char* key : {"ActiveTutorial", "ActiveTutorialChicago", "PrestigeAvailable", "BoughtDoubleIC",
+                            "BoughtDoubleINC", "ChicagoBought", "NumberOfBoughtPackages"}) {
+        if (!preferences.hasKey(key)) continue;
+        SetInt(key, preferences.getInt(key));
+        preferences.deleteKey(key);
+    }
+}
+
+} // namespace game

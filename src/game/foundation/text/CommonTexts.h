@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/TimeSpan.h"
+#include "game/foundation/state/Location.h"
+
+namespace game {
+
+/// The game's usual text of a remaining time: "1d:01h", "2h", "1h:01m", "0h:00m:59s".
+std::string TimeSpanToString(engine::TimeSpan span);
+inline std::string TimeSpanToString(double seconds) {
+    return TimeSpanToString(engine::TimeSpan::fromSeconds(seconds));
+}
+/// A running clock: "04:59", and from an hour up "26:04:59". It stops at zero.
+std::string countdownText(double seconds);
+
+/// Empty for an id that is no business.
+std::string businessName(std::string_view sceneId);
+/// These two are for the cities and the event.
+std::string cityName(Location location);
+std::string moneyName(Location location);
+
+} // namespace game
