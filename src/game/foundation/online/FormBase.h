@@ -55,6 +55,9 @@ public:
         return accountSegments() + path(values...);
     }
 
+    /// A POST that belongs to no object and whose answer nobody reads, such as the upload on quitting.
+    static void post(const std::string& key, const std::string& parameters, std::string jsonBody);
+
     /// The JSON inside an answer that came as one quoted string.
     static std::string cleanJSONString(std::string_view jsonString);
     static void openNoInternetConnectionPrefab(engine::Object& parent);

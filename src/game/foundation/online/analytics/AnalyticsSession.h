@@ -38,10 +38,12 @@ struct SaveEventTrackingData {
 
 /// The analytics client's state, shared by its components in all scenes: the saved record, and what lasts one run.
 struct AnalyticsSession : SaveEventTrackingData {
+    bool isLoaded = false;
     /// Empty until the first session of this run.
     std::string sessionId;
     /// A new session starts as soon as there is an account.
     bool initializationNeeded = false;
+    bool createUserEventIsUnderWay = false;
     double idleCashLasVegas = 0;
     double idleCashMiami = 0;
 };

@@ -72,11 +72,12 @@ private:
     static void startSessionIfDue();
     static void startNewSession();
     static bool canCreateUser();
+    // These two send nothing once their event has been accepted.
     static void startCreateUserEventRequest();
     static void startDeviceEventRequest();
     static void startLoginEventRequest();
     static void sendEventRequest(std::string_view dataStream, const EventBody& body,
-                                 std::function<void()> onAccepted = {});
+                                 std::function<void(bool accepted)> onDone = {});
 
     /// The component of the present scene.
     static inline auto& current = engine::state<engine::Ref<EventTrackingBase>>();

@@ -1,0 +1,179 @@
+// Sessions and posting. The events themselves are put together in EventStreams.cpp.
+
+#include "game/foundation/online/analytics/EventTrackingBase.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "game/foundation/Scripts.h"
+#include "game/foundation/online/account/UserController.h"
+#include "game/foundation/online/analytics/AppsFlyerStart.h"
+#include "game/foundation/online/analytics/EventBody.h"
+#include "game/foundation/online/analytics/EventTrackingPersistency.h"
+#include "game/foundation/online/analytics/LocationTracking.h"
+#include "game/foundation/state/GameManager.h"
+#include "game/foundation/util/VexLogger.h"
+#include "platform/accounts/Consent.h"
+#include "platform/accounts/SignIn.h"
+#include "platform/desktop/Device.h"
+#include "wire/Protocol.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace game {
+namespace {
+
+/// The gateway's address up to the stream's name; if it is empty, the game server takes the events.
+const wire::Setting<std::string> apiGateway{"apiGateway", ""};
+
+struct TrackedCity {
+    Location location;
+    double AnalyticsSession::* lastCashRate;
+    std::string_view progressKey;
+};
+
+constexpr std::array<TrackedCity, 5> trackedCities{{
+    {Location::Location1, &AnalyticsSession::idleCashNewYork, "idleCashProgressNewYork"},
+    {Location::Location2, &AnalyticsSession::idleCashChicago, "idleCashProgressChicago"},
+    {Location::Location3, &AnalyticsSession::idleCashHollywood, "idleCashProgressHollywood"},
+    {Location::Location4, &AnalyticsSession::idleCashLasVegas, "idleCashProgressLasVegas"},
+    {Location::Location5, &AnalyticsSession::idleCashMiami, "idleCashProgressMiami"},
+}};
+
+double cashRateOf(const TrackedCity& city) {
+    // AWAITS(IdleCashProgressController): return getTotalIdleCashForLocation(city.location).
+    return 0;
+}
+
+/// In per cent; for a city that earned nothing before, the new rate itself.
+double cashProgress(double before, double now) {
+    return before == 0 ? now : (now / before - 1) * 100;
+}
+
+std::string streamUrl(std::string_view dataStream) {
+    const std::string gateway = apiGateway.get();
+    if (!gateway.empty()) return gateway + std::string(dataStream);
+    return fmt::format("{}{}{}", wire::serverAddress.get(), wire::eventPath, dataStream);
+}
+
+} // namespace
+
+ENGINE_COMPONENT(EventTrackingBase);
+
+double EventTrackingBase::getUnixTimestamp() {
+    return static_cast<double>(engine::DateTime::utcNow().unixSeconds());
+}
+
+std::string EventTrackingBase::getPlatform() {
+    return std::string(platform::Device::platformName);
+}
+
+std::string EventTrackingBase::getDeviceId() {
+    return UserController::GetUserId() + "_" + platform::device().name;
+}
+
+std::string EventTrackingBase::getUsername() {
+    const std::optional<platform::LocalUser>& user = platform::signIn().user();
+    return user ? user->name : "";
+}
+
+EventTrackingBase::GameStage EventTrackingBase::GetGameStage() {
+    if (!findScripts<GameManager>()) return GameStage::Default;
+
+    const SceneInfo* firstBusiness = GameManager::getSceneInfo("A1");
+    if (!firstBusiness || firstBusiness->BlockadeNumber < 1) return GameStage::SuperEarlyGame;
+    if (!GameManager::isSceneAvailable("B1")) return GameStage::EarlyGame;
+    if (!GameManager::isSceneAvailable("A2")) return GameStage::MidGame;
+    return GameManager::isSceneAvailable("A4") ? GameStage::EndGame : GameStage::LateGame;
+}
+
+void EventTrackingBase::TrackDDNAEvent(const GameEvent& gameEvent) {
+    if (!current || !current->_inited) engine::log::warning("Not yet inited. event:" + gameEvent.name);
+}
+
+void EventTrackingBase::start() {
+    current = this;
+    platform::consent().requestAnalyticsRequirement([self = current](bool /*required*/) {
+        if (self) self->_inited = true;
+    });
+    EventTrackingPersistency::loadSessionFromJSON();
+    startSessionIfDue();
+}
+
+void EventTrackingBase::update() {
+    session.timePlayingSinceNewSession += engine::clock().unscaledDeltaTime();
+    if (!hasUserConsent) bringUpAttribution();
+    startSessionIfDue();
+}
+
+void EventTrackingBase::bringUpAttribution() {
+    hasUserConsent = true;
+    engine::Object& holder = keptObject("AppsFlyerObject(Clone)");
+    waitForAppsflyerReady = !holder.find<AppsFlyerStart>();
+    holder.getOrAdd<AppsFlyerStart>();
+}
+
+bool EventTrackingBase::canCreateUser() {
+    const bool appsflyerIsReady = current && current->waitForAppsflyerReady && platform::attribution().isStarted();
+    return appsflyerIsReady && session.locationRequestIsDone && !session.userHasBeenCreatedAndSaved &&
+           !session.createUserEventIsUnderWay;
+}
+
+void EventTrackingBase::startSessionIfDue() {
+    if (session.initializationNeeded && UserController::hasAccount()) startNewSession();
+}
+
+void EventTrackingBase::startNewSession() {
+    session.initializationNeeded = false;
+    session.sessionId = engine::random().guid();
+    session.totalSecondsPlaying += std::exchange(session.timePlayingSinceNewSession, 0);
+    ++session.currentSession;
+    for (const TrackedCity& city : trackedCities)
+        session.*city.lastCashRate = cashRateOf(city);
+    // AWAITS(MiniGameInitiator): resetTimerForMiniGame() at each new session.
+
+    if (LocationTracking::isLookupNeeded()) LocationTracking::getInstance().Request();
+    startCreateUserEventRequest();
+    startDeviceEventRequest();
+    startLoginEventRequest();
+
+    // AWAITS(IAPOfferManager): set newSessionStarted, and clear its flag that the time-limited offer was shown.
+    AppsFlyerStart::sendEvent("SessionStarted", "SessionStarted", "SessionStarted");
+}
+
+void EventTrackingBase::startLogoutEventRequest() {
+    session.initializationNeeded = true;
+
+    EventBody body;
+    body.session().text("deviceId", getDeviceId()).seconds("totalSessionTime", getActualTotalTimePlayed());
+    for (const TrackedCity& city : trackedCities) {
+        const double now = cashRateOf(city);
+        body.twoDecimals(city.progressKey, cashProgress(std::exchange(session.*city.lastCashRate, now), now));
+    }
+    body.integer("systemMemorySize", platform::device().memoryMegabytes);
+    body.integer("graphicsMemorySize", platform::device().graphicsMemoryMegabytes);
+    const float samples = std::exchange(session.timesFPSCounted, 0);
+    const float sum = std::exchange(session.sumOfAllFPSCounted, 0);
+    body.twoDecimals("averageFPS", samples > 0 ? sum / samples : 0);
+    sendEventRequest("LogoutEventTrackingStreamCorvado", body);
+}
+
+void EventTrackingBase::sendEventRequest(std::string_view dataStream, const EventBody& body,
+                                         std::function<void(bool accepted)> onDone) {
+    platform::HttpRequest request{streamUrl(dataStream),
+                                  body.toString(),
+                                  {{"Content-Type", "application/json"},
+                                   {"userId", UserController::GetUserId()},
+                                   {"secret", UserController::GetAPISecret()}}};
+    auto onResponse = [stream = std::string(dataStream), onDone](const platform::HttpResponse& response) {
+        if (!response.succeeded()) {
+            VexLogger::Error(fmt::format("Event request failed for {}, with error = {}", stream, response.error));
+        }
+        if (onDone) onDone(response.succeeded());
+    };
+    platform::http().send(std::move(request), std::move(onResponse));
+}
+
+} // namespace game

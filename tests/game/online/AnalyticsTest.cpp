@@ -1,0 +1,223 @@
+#include "game/online/OnlineTest.h"
+
+#include "engine/base/Strings.h"
+#include "game/foundation/online/account/UserController.h"
+#include "game/foundation/online/analytics/EventTrackingBase.h"
+#include "game/foundation/online/analytics/EventTrackingPersistency.h"
+#include "game/foundation/online/analytics/LocationTracking.h"
+#include "platform/accounts/Attribution.h"
+#include "platform/files/Preferences.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+namespace game {
+namespace {
+
+using engine::Json;
+using testing::HasSubstr;
+using Tracking = EventTrackingBase;
+
+enum class Kind { Grenade, Epic };
+
+class Analytics : public OnlineTest {
+protected:
+    void enterScene() {
+        if (const auto previous = scripts->find<Tracking>()) previous->destroyComponent();
+        frames();
+        scripts->add<Tracking>();
+        frames(5);
+    }
+
+    void startWithAccount() {
+        createAccount();
+        enterScene();
+    }
+
+    /// What the server has recorded on the streams whose names start so.
+    std::vector<Json> recorded(const std::string& stream) const {
+        std::vector<Json> events;
+        for (const auto& row : serverDatabase().query("SELECT body FROM events WHERE stream LIKE ?", {stream + "%"})) {
+            events.push_back(Json::parse(row.at(0).text()).at("Data"));
+        }
+        return events;
+    }
+
+    /// The stream's name and the body of the event that was just sent.
+    std::string lastEvent() {
+        frames();
+        return std::string(engine::split(requests.back().url, '/').back()) + " " + requests.back().body.value();
+    }
+};
+
+TEST_F(Analytics, TheFirstSessionWaitsForTheAccount) {
+    enterScene();
+    EventTrackingPersistency::saveSessionToJSON(false);
+    enterScene();
+    EXPECT_EQ(Tracking::session.currentSession, 0);
+
+    UserController::RequestCreateUser();
+    wait(1);
+
+    ASSERT_EQ(recorded("Login").size(), 1U) << log;
+    EXPECT_EQ(recorded("Login")[0]["totalSessions"], 1);
+    EXPECT_EQ(recorded("Login")[0]["userId"], "1");
+    EXPECT_EQ(platform::attribution().sentEvents().at(0).name, "SessionStarted");
+}
+
+TEST_F(Analytics, ASceneSwitchKeepsTheSessionAndAPauseEndsIt) {
+    startWithAccount();
+    const std::string first = Tracking::session.sessionId;
+    wait(3);
+    EventTrackingPersistency::saveSessionToJSON(false);
+    enterScene();
+    EXPECT_EQ(Tracking::session.sessionId, first);
+
+    Tracking::startLogoutEventRequest();
+    frames(3);
+
+    const Json logout = recorded("Logout").at(0);
+    EXPECT_EQ(logout["sessionId"], first);
+    EXPECT_EQ(logout["totalSessionTime"], 3);
+    EXPECT_EQ(logout["averageFPS"], 0);
+    EXPECT_NE(recorded("Login").at(1)["sessionId"], first);
+    EXPECT_EQ(Tracking::session.currentSession, 2);
+    EXPECT_NEAR(Tracking::session.totalSecondsPlaying, 3, 0.3);
+    EXPECT_EQ(recorded("Device").size(), 1U);
+}
+
+TEST_F(Analytics, ARunAfterACrashStillStartsASession) {
+    startWithAccount();
+    EventTrackingPersistency::saveSessionToJSON(false);
+    Tracking::session = {};
+
+    enterScene();
+
+    EXPECT_EQ(Tracking::session.currentSession, 2);
+    EXPECT_EQ(Tracking::session.countryCode, "US");
+}
+
+TEST_F(Analytics, TheUserIsRegisteredOnceWithLocationAndAttribution) {
+    platform::preferences().setString("trackerName", "stale");
+    platform::attribution().setConversionData(R"({"af_status":"Paid","cost_cents_USD":"12.5","media_source":null})");
+    startWithAccount();
+    EXPECT_TRUE(recorded("CreateUser").empty());
+
+    for (int round = 0; round < 2; ++round) {
+        Tracking::startTutorialEventRequest({TutorialStep::GameStarted, "A1"});
+        Tracking::startTutorialEventRequest({TutorialStep::TutorialSkipped, "A1"});
+        frames(2);
+    }
+
+    ASSERT_EQ(recorded("CreateUser").size(), 1U);
+    const Json user = recorded("CreateUser")[0];
+    EXPECT_EQ(user["countryCode"], "US");
+    EXPECT_EQ(user["network"], "Paid");
+    EXPECT_EQ(user["costAmount"], 12.5);
+    EXPECT_EQ(user["trackerName"], "");
+    EXPECT_EQ(recorded("NewTutorial").at(1)["tutorialStep"], "TutorialSkipped");
+}
+
+TEST_F(Analytics, TheLocationIsAskedForUntilKnownAndThenOnceADay) {
+    LocationTracking& lookup = LocationTracking::getInstance();
+    const auto ask = [&](const char* body, int status) {
+        answerWith(body, status);
+        lookup.Request();
+        frames(2);
+    };
+
+    ask("", 500);
+    EXPECT_EQ(lookup.location().city, "123");
+    ask(R"({"country_code":"DE","latitude":"north","longitude":1})", 200);
+    EXPECT_TRUE(LocationTracking::isLookupNeeded());
+    ask(R"({"country_code":"DE","city":null,"latitude":52.5,"longitude":13})", 200);
+    EXPECT_EQ(lookup.location().city, "");
+
+    engine::clock().shift(engine::TimeSpan::fromDays(1));
+    EXPECT_FALSE(LocationTracking::isLookupNeeded());
+    wait(1);
+    EXPECT_TRUE(LocationTracking::isLookupNeeded());
+}
+
+TEST_F(Analytics, OnlyADeeperFloorIsReportedAndTheLateCitiesShareOneCount) {
+    answerWith("");
+    const struct {
+        const char* scene;
+        int floor;
+        bool sent;
+    } cases[] = {{"A1", -1, true}, {"A1", -1, false}, {"A1", -2, true},
+                 {"A2", -1, true}, {"A3", -2, true},  {"A4", -2, false}};
+
+    for (const auto& [scene, floor, sent] : cases) {
+        requests.clear();
+        Tracking::unlockedNewFloorEventRequest({GameProgress::UnlockFloor, scene, floor});
+        frames();
+        EXPECT_EQ(requests.size(), sent ? 1U : 0U) << scene << floor;
+    }
+}
+
+TEST_F(Analytics, ValuesAreWrittenInTheGatewaysNotation) {
+    answerWith("");
+    UserController::SetUserId("42", "hush");
+    Tracking::session.sessionId = "s";
+    Tracking::session.currentSession = 2;
+    Tracking::session.totalSecondsPlaying = 100.5F;
+    Tracking::session.timePlayingSinceNewSession = 9.75F;
+
+    Tracking::startStoryDialogueEventRequest(3, 0.125, false, -1, 8);
+    EXPECT_EQ(lastEvent(), R"(StoryDialogueEventtrackingStream {"Data":{"userId":"42","sessionId":"s",)"
+                           R"("timeInSession":9,"totalTimePlaying":110,"currentSession":2,"chapter":0,"episode":3,)"
+                           R"("totalTime":0.12,"skipped":false,"totalDialogues":8,"skippedAt":-1}})");
+
+    Tracking::startPaymentEventRequest({.purchase = {"bm300", 12.5, "USD"}, .storyQuestsFulfilled = 0.125F});
+    EXPECT_THAT(lastEvent(), testing::AllOf(HasSubstr(R"("price":12.50,)"), HasSubstr(R"(Fulfilled":0.13})")));
+    Tracking::startMiniGameEventTrackingRequest(4, 2.5e20, 1);
+    EXPECT_THAT(lastEvent(), HasSubstr(R"("pointsReached":2.5E+20,"gameMode":"defend")"));
+    Tracking::startStoryMiniGameEventTrackingRequest(std::numeric_limits<double>::infinity(), 1);
+    EXPECT_THAT(lastEvent(), HasSubstr(R"("pointsReached":0})"));
+    Tracking::startRateGameEventRequest({"\"good\"\n"});
+    EXPECT_THAT(lastEvent(), HasSubstr(R"("rateValue":"\"good\"\n")"));
+    Tracking::startRevolverSpinEventRequest({1, true, {{1, "Safe2"}}});
+    EXPECT_THAT(lastEvent(), HasSubstr(R"("rewardlist":[{"round":1,"rewardEarned":"Safe2"}])"));
+}
+
+TEST_F(Analytics, AFightAlwaysHasFiveSlotsASide) {
+    answerWith("");
+    Tracking::startFightSystemEventRequest({.friendlyFighters = {{"Al \"Ace\"", "Epic", 100, 40.5, 7, {"Knife"}}},
+                                            .enemyFighters = {{.capoMaxHp = 9, .isBoss = true}, {}},
+                                            .totalPointsGenerated = 12.9});
+
+    const std::string event = lastEvent();
+    EXPECT_THAT(event, HasSubstr(R"("totalPointsGenerated":12,"totalPointsUsed":0,"capoName1":"Al Ace",)"
+                                 R"("capoRarityType1":"Epic","capoMaxHp1":100,"capoCurrentHp1":40.5,"capoLevel1":7,)"
+                                 R"("capo1GearCard1":"Knife","capo1GearCard2":"None","capo1GearCard3":"None",)"
+                                 R"("capoName2":"None","capoRarityType2":"Rare","capoMaxHp2":0,)"));
+    EXPECT_THAT(event, HasSubstr(R"("capo5GearCard3":"None","enemyName1":"Boss")"));
+    EXPECT_THAT(event, HasSubstr(R"("enemyName2":"Normal")"));
+    EXPECT_THAT(event, testing::EndsWith(R"("enemyName5":"None","enemyRarityType5":"Rare","enemyMaxHp5":0,)"
+                                         R"("enemyCurrentHp5":0}})"));
+}
+
+TEST_F(Analytics, TheServerTakesTheRemainingStreams) {
+    startWithAccount();
+    Tracking::startAdsetsEventRequest(Kind::Epic, true, true, false, false);
+    Tracking::startBossMoneyPurchaseEventRequest({5, BossMoneyPurchase::MiniGame, "A1"});
+    Tracking::startDonBonusEventRequest({"Cash", true, false, 15});
+    Tracking::startBlockadeRemoverRequest({2, "A1"});
+    Tracking::startRacketeeringEventRequest({.racketeeringId = 6, .rarityType = Kind::Epic});
+    Tracking::startEventEventRequest(4);
+    Tracking::startActiveAbilityEventRequest("f", 1, Kind::Grenade);
+    frames(2);
+
+    EXPECT_EQ(recorded("Adsets").at(0)["bonusType"], "Epic");
+    EXPECT_EQ(recorded("BossMoneyPurchase").at(0)["BossMoneyPurchase"], "MiniGame");
+    EXPECT_EQ(recorded("DonBonus").at(0)["reactionTime"], 15);
+    EXPECT_EQ(recorded("BlockadeRemover").at(0)["blockadeNumber"], 2);
+    EXPECT_EQ(recorded("Racketeering").at(0)["rarityType"], "Epic");
+    EXPECT_EQ(recorded("EventData").at(0)["stageReached"], 4);
+    EXPECT_EQ(recorded("ActiveAbility").at(0)["abilityName"], "Grenade");
+}
+
+} // namespace
+} // namespace game
