@@ -2,10 +2,12 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Strings.h"
+#include "game/foundation/online/account/UserController.h"
 #include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveFiles.h"
 #include "game/foundation/state/GameSceneManager.h"
-#include "platform/files/DataFolder.h"
+#include "platform/desktop/Device.h"
+#include "platform/files/Folder.h"
 
 #include <fmt/format.h>
 
@@ -41,9 +43,15 @@ std::string CloudSave::createAllJSonsString() {
 }
 
 void CloudSave::uploadJsonToServer() {
-    const std::string body = createAllJSonsString();
-    if (platform::dataFolder().saves().hasMetDamage()) return;
-    // AWAITS(FormBase): post the body as "saveJSON".
+    std::string body = createAllJSonsString();
+    if (platform::saves().hasMetDamage() || !UserController::hasAccount()) return;
+
+    const auto withoutSlashes = [](std::string_view text) { return engine::replaceAll(text, "/", ""); };
+    const platform::Device& device = platform::device();
+    const std::string parameters =
+        FormBase::accountPath("1.0", withoutSlashes(platform::Device::appVersion), withoutSlashes(device.model),
+                              withoutSlashes(device.operatingSystem), 0);
+    FormBase::post("saveJSON", parameters, std::move(body));
 }
 
 CloudSave::CloudSave(std::string_view download) {

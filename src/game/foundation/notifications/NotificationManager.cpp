@@ -1,6 +1,7 @@
 #include "game/foundation/notifications/NotificationManager.h"
 
 #include "engine/Engine.h"
+#include "game/foundation/online/analytics/AppsFlyerStart.h"
 #include "game/foundation/text/ScriptTexts.h"
 #include "platform/desktop/Notifications.h"
 #include "platform/files/Preferences.h"
@@ -31,7 +32,7 @@ void send(const Reminder& reminder, double secondsFromNow) {
     const std::string channel(reminder.channel);
     notifications().schedule({reminder.id, channel, localize(reminder.titleKey), localize(reminder.textKey),
                               engine::DateTime::utcNow().addSeconds(secondsFromNow), std::string(reminder.data)});
-    // AWAITS(AppsFlyerStart): sendEvent(channel + "_sent", "NotificationSent", channel).
+    AppsFlyerStart::sendEvent(channel + "_sent", "NotificationSent", channel);
 }
 
 bool clearIfDelivered(const Reminder& reminder) {
@@ -79,7 +80,8 @@ void NotificationManager::sendTestNotificationAndroid() {
 }
 
 void NotificationManager::start() {
-    // AWAITS(AppsFlyerStart): for notifications().lastOpened(): sendEvent(channel + "_opened", "NotificationOpened", text).
+    if (const auto& opened = notifications().lastOpened())
+        AppsFlyerStart::sendEvent(opened->channel + "_opened", "NotificationOpened", opened->text);
     for (const Reminder& reminder : {boost, barrier, oneDay, comeBack})
         clearIfDelivered(reminder);
 }

@@ -30,7 +30,8 @@ bool BackStack::contains(const Panel& panel) {
 }
 
 bool BackStack::isClosing() const {
-    return std::ranges::any_of(existing, [](const auto& panel) { return panel && panel->isLive() && panel->isClosing(); });
+    return std::ranges::any_of(existing,
+                               [](const auto& panel) { return panel && panel->isLive() && panel->isClosing(); });
 }
 
 void BackStack::push(Panel& panel) {

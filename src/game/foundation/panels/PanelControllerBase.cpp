@@ -17,7 +17,8 @@ engine::Ref<engine::Button> PanelControllerBase::getExitButton() {
     if (exitButton) return exitButton;
 
     for (const auto& button : object().findAllInChildren<engine::Button>(engine::Inactive::Include)) {
-        const bool isOfInnerPanel = button->object().findInParents<PanelControllerBase>()->object().life() != object().life();
+        const bool isOfInnerPanel =
+            button->object().findInParents<PanelControllerBase>()->object().life() != object().life();
         if (button->name() == "ExitButton" && !isOfInnerPanel) return button;
     }
     return nullptr;

@@ -4,6 +4,7 @@
 #include "game/foundation/Scripts.h"
 #include "game/foundation/cloud/CloudSave.h"
 #include "game/foundation/notifications/NotificationManager.h"
+#include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveData.h"
 #include "game/foundation/saves/SaveHooks.h"
@@ -208,7 +209,7 @@ void SaveLoadManager::onQuit() {
 }
 
 void SaveLoadManager::leaveGame() {
-    // AWAITS(EventTrackingBase): startLogoutEventRequest() if "Scripts" has one, inside engine::guarded.
+    if (findScripts<EventTrackingBase>()) engine::guarded("logout", &EventTrackingBase::startLogoutEventRequest);
     SaveAllToServer();
     NotificationManager::handleNotifications();
 }

@@ -33,7 +33,7 @@ void SystemSettings::sortDevice() {
         if (platform::device().memoryMegabytes >= tier.belowMegabytes) continue;
 
         tier.flag = true;
-        targetFrameRate = tier.frameRate;
+        engine::screen().setFrameRate(tier.frameRate);
         if (tier.renderScale) engine::screen().setRenderScale(*tier.renderScale);
         return;
     }

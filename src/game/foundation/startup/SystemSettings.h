@@ -14,9 +14,6 @@ public:
     static inline bool& midEndDevice = engine::state(false);
     static inline bool& highEndDevice = engine::state(false);
 
-    /// The program draws no more frames a second than this.
-    static inline int& targetFrameRate = engine::state(60);
-
     /// Sets the tier, and the frame rate and resolution that go with it.
     static void sortDevice();
     static std::string GetDeviceTypeAsString();

@@ -5,6 +5,9 @@
 #include "engine/base/Numbers.h"
 #include "engine/base/Strings.h"
 #include "game/foundation/Scripts.h"
+#include "game/foundation/online/analytics/AppsFlyerStart.h"
+#include "game/foundation/online/analytics/DataForms.h"
+#include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/foundation/panels/BackStack.h"
 #include "game/foundation/scenes/SceneChangeManager.h"
 #include "game/foundation/state/GameSceneManager.h"
@@ -113,7 +116,8 @@ void GameManager::removeBossMoney(double amount, BossMoneyPurchase purpose, bool
 
     if (track) sentBossMoneyPurchaseEvents(engine::toInt(amount), purpose);
     newBossMoney -= wholeUnits(amount);
-    // AWAITS(StoryQuestManager): progressSpecialQuestBossMoney(toInt(amount)) while SPECIAL_BUY_FOR_BOSS_MONEY is active.
+    // AWAITS(StoryQuestManager): progressSpecialQuestBossMoney(toInt(amount)) while SPECIAL_BUY_FOR_BOSS_MONEY is
+    // active.
 
     if (amount > 0 && track && !blockade) {
         // AWAITS(ShopItemsManager): unless oneTimeOfferPack or oneTimeOfferActivated, and only while
@@ -121,9 +125,10 @@ void GameManager::removeBossMoney(double amount, BossMoneyPurchase purpose, bool
     }
 }
 
-void GameManager::sentBossMoneyPurchaseEvents(int /*amount*/, BossMoneyPurchase /*purpose*/) {
-    // AWAITS(EventTrackingBase): startBossMoneyPurchaseEventRequest of (amount, purpose, activeSceneId); then
-    // AppsFlyerStart::sendEvent("boss_money_purchase_" + purpose's name, key amount, value GetGameStage()'s name).
+void GameManager::sentBossMoneyPurchaseEvents(int amount, BossMoneyPurchase purpose) {
+    EventTrackingBase::startBossMoneyPurchaseEventRequest({amount, purpose, activeSceneId});
+    AppsFlyerStart::sendEvent("boss_money_purchase_" + engine::enumName(purpose), std::to_string(amount),
+                              engine::enumName(EventTrackingBase::GetGameStage()));
 }
 
 SceneInfo* GameManager::getSceneInfo(std::string_view sceneId, bool createIfNotAvailable) {

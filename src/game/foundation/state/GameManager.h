@@ -3,14 +3,13 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/State.h"
 #include "engine/core/Component.h"
+#include "game/foundation/online/analytics/BossMoneyPurchase.h"
 #include "game/foundation/state/Location.h"
 #include "game/foundation/state/SceneInfo.h"
 
 #include <map>
 
 namespace game {
-
-enum class BossMoneyPurchase;
 
 /// The state that every screen shares: cash, currencies, statistics and the businesses' records. All of it is
 /// class-wide, and every base scene fills it anew from the game save. The component on "Scripts" applies the sound

@@ -54,7 +54,8 @@ std::string GameSceneManager::localizeLocation(std::string_view sceneId) {
 }
 
 GameSceneManager::OpMode GameSceneManager::getOpMode() {
-    // AWAITS(GetAwayCar): while opMode is UNDEFINED, take the mode of the GetAwayCar on the object "GetAwayCar", if any.
+    // AWAITS(GetAwayCar): while opMode is UNDEFINED, take the mode of the GetAwayCar on the object "GetAwayCar", if
+    // any.
     return opMode;
 }
 
