@@ -9,7 +9,7 @@
 
 namespace wire {
 
-const Setting<std::string> serverAddress{"serverAddress", "none://server"};
+const Setting<std::string> serverAddress{"serverAddress", ""};
 const Setting<std::string> md5Salt{"md5Salt", "Kp4 dun(Zr,7Hx/Bq!2 Wm(Te,5Ys/Lc!8 Go(Fa,3Nv/Ud!6 Ri(Sj,9Ek"};
 const Setting<std::string> key4APIEncoding{"key4APIEncoding", "c7Vq!2Lm9xTz#4Rb8Nw(5Hd1Ks)6Yf3G"};
 const Setting<std::string> locationAccessKey{"locationAccessKey", "d8a3f61c05e94b7a2c8e0f53b1d97a46"};
@@ -27,6 +27,11 @@ std::string apiKey() {
 }
 
 } // namespace
+
+std::string serverOrigin() {
+    const std::string address = serverAddress.get();
+    return address.empty() ? "none://server" : address;
+}
 
 std::string pathSegment(std::string_view value) {
     // Left as they are, these two would name a folder.

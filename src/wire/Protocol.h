@@ -17,13 +17,15 @@ constexpr std::string_view apiPath = "/api/V2/";
 constexpr std::string_view eventPath = "/prod/eventracking/";
 constexpr std::string_view locationPath = "/check";
 
-/// Where the game finds the server, such as "http://127.0.0.1:8470". By default there is none, and every request fails.
+/// Where the game finds the server, such as "http://127.0.0.1:8470". Empty while it has none.
 extern const Setting<std::string> serverAddress;
 // These three must be the same in the game and on the server.
 extern const Setting<std::string> md5Salt;
 extern const Setting<std::string> key4APIEncoding;
 extern const Setting<std::string> locationAccessKey;
 
+/// What a URL of the server starts with. With no server it is an address at which every request fails at once.
+std::string serverOrigin();
 /// A value as one segment of a path, behind its slash.
 std::string pathSegment(std::string_view value);
 /// Of a form's key and its segments, exactly as they stand in the URL.

@@ -12,7 +12,7 @@ namespace {
 
 std::string urlOf(const std::string& key, const std::string& parameters) {
     if (engine::contains(key, "://")) return key + parameters;
-    return wire::serverAddress.get() + wire::signedPath(key + parameters);
+    return wire::serverOrigin() + wire::signedPath(key + parameters);
 }
 
 /// By the form's key, since its URL holds the player's secret.

@@ -55,7 +55,7 @@ double cashProgress(double before, double now) {
 std::string streamUrl(std::string_view dataStream) {
     const std::string gateway = apiGateway.get();
     if (!gateway.empty()) return gateway + std::string(dataStream);
-    return fmt::format("{}{}{}", wire::serverAddress.get(), wire::eventPath, dataStream);
+    return fmt::format("{}{}{}", wire::serverOrigin(), wire::eventPath, dataStream);
 }
 
 } // namespace

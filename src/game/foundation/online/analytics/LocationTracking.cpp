@@ -57,7 +57,7 @@ bool LocationTracking::isLookupNeeded() {
 }
 
 LocationTracking::LocationTracking()
-    : FormBase(locationService.get().empty() ? wire::serverAddress.get() : locationService.get()) {}
+    : FormBase(locationService.get().empty() ? wire::serverOrigin() : locationService.get()) {}
 
 engine::RoutineHandle LocationTracking::Request() {
     return sendGet(
