@@ -82,7 +82,7 @@ TEST_F(Forms, ValuesReachTheServerAsTheyWereGiven) {
 TEST_F(Forms, TheFormsThatNoScreenSendsUnderstandTheServer) {
     createAccount();
     auto& exists = keptForm<UserExistsForm>();
-    auto& network = keptForm<CheckFacebookForm>();
+    auto& network = keptForm<CheckSocialNetworkForm>();
     auto& notifications = keptForm<NotificationsOffForm>();
     auto& ads = keptForm<StatisticAdsForm>();
 

@@ -1,7 +1,7 @@
 #include "game/foundation/notifications/NotificationManager.h"
 
 #include "engine/Engine.h"
-#include "game/foundation/online/analytics/AppsFlyerStart.h"
+#include "game/foundation/online/analytics/AttributionStart.h"
 #include "game/foundation/text/ScriptTexts.h"
 #include "platform/desktop/Notifications.h"
 #include "platform/files/Preferences.h"
@@ -32,7 +32,7 @@ void send(const Reminder& reminder, double secondsFromNow) {
     const std::string channel(reminder.channel);
     notifications().schedule({reminder.id, channel, localize(reminder.titleKey), localize(reminder.textKey),
                               engine::DateTime::utcNow().addSeconds(secondsFromNow), std::string(reminder.data)});
-    AppsFlyerStart::sendEvent(channel + "_sent", "NotificationSent", channel);
+    AttributionStart::sendEvent(channel + "_sent", "NotificationSent", channel);
 }
 
 bool clearIfDelivered(const Reminder& reminder) {
@@ -81,7 +81,7 @@ void NotificationManager::sendTestNotificationAndroid() {
 
 void NotificationManager::start() {
     if (const auto& opened = notifications().lastOpened())
-        AppsFlyerStart::sendEvent(opened->channel + "_opened", "NotificationOpened", opened->text);
+        AttributionStart::sendEvent(opened->channel + "_opened", "NotificationOpened", opened->text);
     for (const Reminder& reminder : {boost, barrier, oneDay, comeBack})
         clearIfDelivered(reminder);
 }

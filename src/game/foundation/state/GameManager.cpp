@@ -5,7 +5,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/base/Strings.h"
 #include "game/foundation/Scripts.h"
-#include "game/foundation/online/analytics/AppsFlyerStart.h"
+#include "game/foundation/online/analytics/AttributionStart.h"
 #include "game/foundation/online/analytics/DataForms.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/foundation/panels/BackStack.h"
@@ -127,8 +127,8 @@ void GameManager::removeBossMoney(double amount, BossMoneyPurchase purpose, bool
 
 void GameManager::sentBossMoneyPurchaseEvents(int amount, BossMoneyPurchase purpose) {
     EventTrackingBase::startBossMoneyPurchaseEventRequest({amount, purpose, activeSceneId});
-    AppsFlyerStart::sendEvent("boss_money_purchase_" + engine::enumName(purpose), std::to_string(amount),
-                              engine::enumName(EventTrackingBase::GetGameStage()));
+    AttributionStart::sendEvent("boss_money_purchase_" + engine::enumName(purpose), std::to_string(amount),
+                                engine::enumName(EventTrackingBase::GetGameStage()));
 }
 
 SceneInfo* GameManager::getSceneInfo(std::string_view sceneId, bool createIfNotAvailable) {

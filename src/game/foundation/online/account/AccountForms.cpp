@@ -43,8 +43,8 @@ void CheckPlatformSavedForm::parseResult(const std::string& text) {
     }
 }
 
-engine::RoutineHandle CheckFacebookForm::Request(const std::string& userId, const std::string& secret,
-                                                 const std::string& networkId) {
+engine::RoutineHandle CheckSocialNetworkForm::Request(const std::string& userId, const std::string& secret,
+                                                      const std::string& networkId) {
     return ask(path(userId, secret, networkId));
 }
 

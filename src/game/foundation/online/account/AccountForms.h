@@ -46,9 +46,9 @@ private:
 };
 
 /// Looks for the account that is linked to a player's id with a social network.
-class CheckFacebookForm : public AccountForm {
+class CheckSocialNetworkForm : public AccountForm {
 public:
-    CheckFacebookForm() : AccountForm("check_facebook_saved") {}
+    CheckSocialNetworkForm() : AccountForm("check_facebook_saved") {}
     engine::RoutineHandle Request(const std::string& userId, const std::string& secret, const std::string& networkId);
 };
 

@@ -7,7 +7,7 @@
 #include "engine/base/Random.h"
 #include "game/foundation/Scripts.h"
 #include "game/foundation/online/account/UserController.h"
-#include "game/foundation/online/analytics/AppsFlyerStart.h"
+#include "game/foundation/online/analytics/AttributionStart.h"
 #include "game/foundation/online/analytics/EventBody.h"
 #include "game/foundation/online/analytics/EventTrackingPersistency.h"
 #include "game/foundation/online/analytics/LocationTracking.h"
@@ -89,7 +89,7 @@ EventTrackingBase::GameStage EventTrackingBase::GetGameStage() {
     return GameManager::isSceneAvailable("A4") ? GameStage::EndGame : GameStage::LateGame;
 }
 
-void EventTrackingBase::TrackDDNAEvent(const GameEvent& gameEvent) {
+void EventTrackingBase::TrackAnalyticsEvent(const GameEvent& gameEvent) {
     if (!current || !current->_inited) engine::log::warning("Not yet inited. event:" + gameEvent.name);
 }
 
@@ -110,14 +110,14 @@ void EventTrackingBase::update() {
 
 void EventTrackingBase::bringUpAttribution() {
     hasUserConsent = true;
-    engine::Object& holder = keptObject("AppsFlyerObject(Clone)");
-    waitForAppsflyerReady = !holder.find<AppsFlyerStart>();
-    holder.getOrAdd<AppsFlyerStart>();
+    engine::Object& holder = keptObject("Attribution");
+    madeAttribution = !holder.find<AttributionStart>();
+    holder.getOrAdd<AttributionStart>();
 }
 
 bool EventTrackingBase::canCreateUser() {
-    const bool appsflyerIsReady = current && current->waitForAppsflyerReady && platform::attribution().isStarted();
-    return appsflyerIsReady && session.locationRequestIsDone && !session.userHasBeenCreatedAndSaved &&
+    const bool attributionIsReady = current && current->madeAttribution && platform::attribution().isStarted();
+    return attributionIsReady && session.locationRequestIsDone && !session.userHasBeenCreatedAndSaved &&
            !session.createUserEventIsUnderWay;
 }
 
@@ -140,7 +140,7 @@ void EventTrackingBase::startNewSession() {
     startLoginEventRequest();
 
     // AWAITS(IAPOfferManager): set newSessionStarted, and clear its flag that the time-limited offer was shown.
-    AppsFlyerStart::sendEvent("SessionStarted", "SessionStarted", "SessionStarted");
+    AttributionStart::sendEvent("SessionStarted", "SessionStarted", "SessionStarted");
 }
 
 void EventTrackingBase::startLogoutEventRequest() {

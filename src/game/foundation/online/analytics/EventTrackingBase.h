@@ -13,7 +13,7 @@ namespace game {
 
 class EventBody;
 
-/// A named event with parameters, for `TrackDDNAEvent`: `{"adStart", {{"adLocation", "Chest"}, {"amount", 1}}}`.
+/// A named event with parameters, for `TrackAnalyticsEvent`: `{"adStart", {{"adLocation", "Chest"}, {"amount", 1}}}`.
 struct GameEvent {
     std::string name;
     std::vector<std::pair<std::string, engine::Json>> parameters;
@@ -62,7 +62,7 @@ public:
     static void startActiveAbilityEventRequest(std::string_view fightId, int fightRound, engine::EnumName abilityName);
 
     /// The hook for an outside analytics service. None is connected, so it only warns of an event that comes too early.
-    static void TrackDDNAEvent(const GameEvent& gameEvent);
+    static void TrackAnalyticsEvent(const GameEvent& gameEvent);
 
 private:
     void start() override;
@@ -83,8 +83,8 @@ private:
     static inline auto& current = engine::state<engine::Ref<EventTrackingBase>>();
 
     bool hasUserConsent = false;
-    /// Only in the scene that made the attribution object.
-    bool waitForAppsflyerReady = false;
+    /// Only the scene that made the attribution object registers the user.
+    bool madeAttribution = false;
     bool _inited = false;
 };
 

@@ -10,7 +10,7 @@ namespace game {
 
 /// Starts the attribution service and keeps what it tells of this install in the preferences. The class sends it the
 /// game's milestone events.
-class AppsFlyerStart : public engine::Component {
+class AttributionStart : public engine::Component {
 public:
     static void sendEvent(std::string_view eventName, std::string_view eventKey, std::string_view eventValue);
     static void sendEvents(std::string_view eventName, const platform::Attribution::Values& eventValues);

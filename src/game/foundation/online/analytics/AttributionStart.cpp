@@ -1,4 +1,4 @@
-#include "game/foundation/online/analytics/AppsFlyerStart.h"
+#include "game/foundation/online/analytics/AttributionStart.h"
 
 #include "engine/Engine.h"
 #include "engine/base/Json.h"
@@ -32,13 +32,13 @@ constexpr std::array<KeptValue, 6> keptValues{{
 
 } // namespace
 
-ENGINE_COMPONENT(AppsFlyerStart);
+ENGINE_COMPONENT(AttributionStart);
 
-void AppsFlyerStart::sendEvent(std::string_view eventName, std::string_view eventKey, std::string_view eventValue) {
+void AttributionStart::sendEvent(std::string_view eventName, std::string_view eventKey, std::string_view eventValue) {
     sendEvents(eventName, {{std::string(eventKey), std::string(eventValue)}});
 }
 
-void AppsFlyerStart::sendEvents(std::string_view eventName, const platform::Attribution::Values& eventValues) {
+void AttributionStart::sendEvents(std::string_view eventName, const platform::Attribution::Values& eventValues) {
     platform::attribution().sendEvent(eventName, eventValues);
 
     std::vector<std::string> entries;
@@ -47,13 +47,13 @@ void AppsFlyerStart::sendEvents(std::string_view eventName, const platform::Attr
     VexLogger::Info(fmt::format("Attribution event {}: {}", eventName, engine::join(entries, ", ")));
 }
 
-void AppsFlyerStart::start() {
+void AttributionStart::start() {
     VexLogger::Info("Starting attribution");
     platform::attribution().start({onConversionDataSuccess, onConversionDataFail});
     VexLogger::Info(fmt::format("Attribution started for {}", appId));
 }
 
-void AppsFlyerStart::onConversionDataSuccess(const std::string& conversionData) {
+void AttributionStart::onConversionDataSuccess(const std::string& conversionData) {
     engine::log::info("Conversiondata" + conversionData);
     const std::optional<engine::Json> data = engine::Json::tryParse(conversionData);
     if (!data) {
@@ -65,7 +65,7 @@ void AppsFlyerStart::onConversionDataSuccess(const std::string& conversionData) 
     }
 }
 
-void AppsFlyerStart::onConversionDataFail(const std::string& error) {
+void AttributionStart::onConversionDataFail(const std::string& error) {
     VexLogger::Info("didReceiveConversionDataWithError " + error);
 }
 
