@@ -14,6 +14,8 @@
 #include "game/foundation/state/ProductionHub.h"
 #include "game/foundation/util/Messenger.h"
 #include "game/foundation/util/VexLogger.h"
+#include "game/story/QuestReport.h"
+#include "game/story/StoryQuestManager.h"
 #include "platform/accounts/SocialNetwork.h"
 
 #include <algorithm>
@@ -91,11 +93,9 @@ IdleNumber GameManager::getCashMoneyEarnedForLocation(Location location) {
 }
 
 void GameManager::setCurrentlyEarnedCash(IdleNumber added, Location location) {
-    // AWAITS(StoryQuestManager): getLoactionForEarningCash() while an EARN_CASH task is active, else nothing.
-    const std::optional<Location> questLocation;
-    if (!questLocation)
+    if (!StoryQuestManager::isThisTaskTypeCurrentlyActive(TaskType::EARN_CASH))
         recentlyEarnedCashMoney = 0;
-    else if (location == questLocation)
+    else if (location == StoryQuestManager::getLoactionForEarningCash())
         recentlyEarnedCashMoney += added;
 }
 
@@ -116,8 +116,7 @@ void GameManager::removeBossMoney(double amount, BossMoneyPurchase purpose, bool
 
     if (track) sentBossMoneyPurchaseEvents(engine::toInt(amount), purpose);
     newBossMoney -= wholeUnits(amount);
-    // AWAITS(StoryQuestManager): progressSpecialQuestBossMoney(toInt(amount)) while SPECIAL_BUY_FOR_BOSS_MONEY is
-    // active.
+    QuestReport::bossMoneySpent(engine::toInt(amount));
 
     if (amount > 0 && track && !blockade) {
         // AWAITS(ShopItemsManager): unless oneTimeOfferPack or oneTimeOfferActivated, and only while

@@ -8,6 +8,7 @@
 #include "game/foundation/online/analytics/EventBody.h"
 #include "game/foundation/startup/SystemSettings.h"
 #include "game/foundation/util/VexLogger.h"
+#include "game/story/StoryQuestManager.h"
 #include "platform/accounts/Attribution.h"
 #include "platform/desktop/Device.h"
 #include "platform/files/Preferences.h"
@@ -238,11 +239,8 @@ void EventTrackingBase::startEventEventRequest(int rewardStage) {
 
 void EventTrackingBase::startStoryDialogueEventRequest(int episode, double timeSpent, bool skipped, int skippedAt,
                                                        int totalDialogues) {
-    // AWAITS(StoryQuestManager): chapter is its chapterCounter.
-    const int chapter = 0;
-
     EventBody body;
-    body.session().playTimes().integer("chapter", chapter).integer("episode", episode);
+    body.session().playTimes().integer("chapter", StoryQuestManager::chapterCounter).integer("episode", episode);
     body.twoDecimals("totalTime", timeSpent).flag("skipped", skipped);
     body.integer("totalDialogues", totalDialogues).integer("skippedAt", skippedAt);
     sendEventRequest("StoryDialogueEventtrackingStream", body);

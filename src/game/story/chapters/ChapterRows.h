@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/story/QuestTask.h"
+
+#include <vector>
+
+namespace game {
+
+/// One line of the campaign. Whoever changes the lines keeps to these rules:
+///
+/// - Goals rise for each unit, and a floor is unlocked before it is levelled. Prestige empties a business, so it comes
+///   after that business's other tasks.
+/// - Two tasks of one type stand far apart, the lower goal first: of two that are open, only one advances.
+/// - After the first chapter, earning cash is never one of the first two tasks. Its counter returns to zero only while
+///   no such task holds a slot.
+/// - The first chapter stays as it is, since the tutorial follows it.
+struct ChapterRow {
+    TaskType type;
+    const char* scene;
+    /// The floor, the prestige step, or the blockade: 2, 3 and 4 bar the floors -6, -11 and -16. -99 for none.
+    int indicator;
+    /// A goal in bullets is worked out when the task becomes active.
+    double goal;
+    QuestTask::QuestRewardType reward;
+    /// Seconds of production, or safes. A reward in bullets is the chapter's, whatever stands here.
+    double amount;
+    DifficultyLevel difficulty = DifficultyLevel::EASY;
+    /// Saved with the task and shown nowhere; by default the usual one of its type.
+    const char* description = nullptr;
+};
+
+using ChapterRows = std::vector<ChapterRow>;
+
+std::vector<ChapterRows> newYorkChapters();
+std::vector<ChapterRows> chicagoChapters();
+std::vector<ChapterRows> hollywoodChapters();
+std::vector<ChapterRows> lasVegasChapters();
+std::vector<ChapterRows> miamiChapters();
+
+} // namespace game

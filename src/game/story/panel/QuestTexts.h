@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/story/QuestTask.h"
+
+#include <string>
+
+namespace game {
+
+/// The task in a few words: "Unlock Floor 4". This and the next throw for a type that the story never sets.
+std::string localizeQuestDescription(const QuestTask& task);
+/// A sentence on how to go about it.
+std::string getQuestHint(const QuestTask& task);
+
+/// "37/40"
+std::string progressText(IdleNumber value, const QuestTask& task);
+/// "1h 02m 05s "
+std::string questCountdownText(float seconds);
+
+} // namespace game
