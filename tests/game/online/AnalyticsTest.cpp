@@ -5,6 +5,7 @@
 #include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/foundation/online/analytics/EventTrackingPersistency.h"
 #include "game/foundation/online/analytics/LocationTracking.h"
+#include "game/foundation/state/GameManager.h"
 #include "platform/accounts/Attribution.h"
 #include "platform/files/Preferences.h"
 
@@ -155,6 +156,39 @@ TEST_F(Analytics, OnlyADeeperFloorIsReportedAndTheLateCitiesShareOneCount) {
         frames();
         EXPECT_EQ(requests.size(), sent ? 1U : 0U) << scene << floor;
     }
+}
+
+TEST_F(Analytics, TheGameStageFollowsTheBusinessesOpened) {
+    using enum Tracking::GameStage;
+    EXPECT_EQ(Tracking::GetGameStage(), Default);
+    scripts->add<GameManager>();
+    EXPECT_EQ(Tracking::GetGameStage(), SuperEarlyGame);
+
+    for (const auto& [sceneId, stage] :
+         {std::pair{"A1", EarlyGame}, {"B1", MidGame}, {"A2", LateGame}, {"A4", EndGame}}) {
+        GameManager::getSceneInfo(sceneId, true)->BlockadeNumber = 1;
+        EXPECT_EQ(Tracking::GetGameStage(), stage) << sceneId;
+    }
+}
+
+TEST_F(Analytics, QuittingLogsOutUploadsAndLeavesTheNextRunANewSession) {
+    const auto openBaseScene = [] {
+        engine::scenes().unload(engine::scenes().base());
+        frames();
+        loadXml(R"(<Use name="Scripts" template="foundation/Scripts"/>)");
+        frames(5);
+    };
+    createAccount();
+    openBaseScene();
+
+    restart();
+    loadXml("");
+    openBaseScene();
+
+    EXPECT_EQ(recorded("Logout").size(), 1U);
+    EXPECT_EQ(recorded("Login").at(1)["totalSessions"], 2);
+    EXPECT_THAT(serverDatabase().queryRow("SELECT files FROM cloud_saves").value().at(0).text(),
+                HasSubstr(R"({"EventTracking":{"currentSession":1,)"));
 }
 
 TEST_F(Analytics, ValuesAreWrittenInTheGatewaysNotation) {
