@@ -5,7 +5,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/base/Strings.h"
 #include "engine/scenefile/Assets.h"
-#include "game/foundation/online/analytics/AppsFlyerStart.h"
+#include "game/foundation/online/analytics/AttributionStart.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/util/VexLogger.h"
@@ -76,10 +76,10 @@ bool QuestTypeIsGameBreaking(TaskType type) {
 void reportNewChapter() {
     const std::string chapter = std::to_string(StoryQuestManager::chapterCounter);
     const double bulletsEarned = 0; // AWAITS(BulletManager): totalBulletsEarned
-    AppsFlyerStart::sendEvent("NewChapter", chapter, std::to_string(funFightLevel()));
-    AppsFlyerStart::sendEvent("NewChapterBullets", chapter, engine::numberText(bulletsEarned));
-    AppsFlyerStart::sendEvent("NewChapterTime", chapter,
-                              engine::numberText(EventTrackingBase::getActualTotalTimePlayed()));
+    AttributionStart::sendEvent("NewChapter", chapter, std::to_string(funFightLevel()));
+    AttributionStart::sendEvent("NewChapterBullets", chapter, engine::numberText(bulletsEarned));
+    AttributionStart::sendEvent("NewChapterTime", chapter,
+                                engine::numberText(EventTrackingBase::getActualTotalTimePlayed()));
 }
 
 } // namespace
