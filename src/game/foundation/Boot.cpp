@@ -22,6 +22,8 @@ const std::vector<std::string> hookOrder{
     "NotificationManager",
     "StoryQuestManager",
     "PlayerProfileController",
+    "GearManager",
+    "CapoManager",
     "VezazController",
     "RacketeeringManager",
     "EventTrackingBase",

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/capos/collection/Capo.h"
+#include "game/capos/safes/SafeRarityTypes.h"
+
+/// Which capo comes out of a safe or a pack. A draw looks at the collection but gives and charges nothing: pass the
+/// result to `CapoManager::grant`.
+namespace game::CapoDraws {
+
+/// Every tenth safe of the better kinds holds a legendary capo.
+inline constexpr int guaranteeEvery = 10;
+
+/// Percentages.
+struct Odds {
+    int rare;
+    int epic;
+    int legendary;
+};
+
+Odds oddsOf(SafeRarityTypes kind);
+/// `roll` is from 0 to 100.
+Capo::CapoRarityType rarityOfRoll(SafeRarityTypes kind, float roll);
+/// In the story's middle chapters the safes are steered, so that a squad grows as the fights expect.
+Capo::CapoRarityType tuneToChapter(SafeRarityTypes kind, Capo::CapoRarityType rolled, int chapter);
+/// Counts one more safe, and tells whether that is the guaranteed one.
+bool countTowardsGuarantee(int& counter);
+
+/// Any capo of that rarity and class but the unique one. The player's own counts as legendary.
+CapoPtr getCapoFromList(Capo::CapoRarityType rarity, Capo::CapoClass capoClass = Capo::CapoClass::None);
+
+struct SafeDraw {
+    CapoPtr capo;
+    /// As rolled and tuned, even where a newcomer got a fixed capo instead.
+    Capo::CapoRarityType rarity;
+};
+
+/// One safe opened by itself. Only the class safe heeds `capoClass`.
+SafeDraw drawFromSafe(SafeRarityTypes kind, int chapter, bool guaranteed, Capo::CapoClass capoClass);
+/// One of many opened at once: by the plain odds, with neither tuning nor guarantee.
+CapoPtr drawForOpenAll(SafeRarityTypes kind);
+/// For paid packs: a legendary capo that the player lacks, or else any that the player has.
+CapoPtr drawPackLegendary();
+
+} // namespace game::CapoDraws

@@ -1,0 +1,67 @@
+#include "game/fightmodes/FightSystemPersistency.h"
+
+#include "game/capos/collection/CapoManager.h"
+#include "game/fightmodes/FightSystemSave.h"
+#include "game/foundation/saves/SaveLoadManager.h"
+
+namespace game {
+
+namespace {
+
+std::optional<FightSystemSave> readFile() {
+    return SaveLoadManager::LoadFromJSon<FightSystemSave>(FileType::FightSystem);
+}
+
+FightSystemSave firstSave() {
+    return {.level = 1,
+            .fightTutorialStep = 1,
+            .upgradeTutorialStep = 1,
+            .openSafeTutorialStep = 1,
+            .earnBulletTutorialStep = 1,
+            .gearTutorialStep = 1};
+}
+
+int ownedCount(const FightSystemSave& save) {
+    return save.totalAmountOfOwnedCapos != 0 ? save.totalAmountOfOwnedCapos : static_cast<int>(save.savedCapos.size());
+}
+
+} // namespace
+
+void FightSystemPersistency::saveToJson() {
+    if (!fightJsonLoaded) return;
+
+    FightSystemSave save = firstSave();
+    // AWAITS(FightLevelManager): save.level and save.savedFormation from the fields of those names.
+    // AWAITS(FightManager): save.savedLastDay = FightManager::lastDay.
+    // AWAITS(FightSystemTutorial): the seven tutorial steps, each from its tutorial's state.
+    save.totalAmountOfOwnedCapos = CapoManager::totalAmountOfOwnedCapos;
+    save.savedCapos = CapoManager::getSavedCapoList();
+    save.savedPlayerCapo = CapoManager::savedPlayerCapo;
+    SaveLoadManager::SaveToJSon(FileType::FightSystem, save);
+}
+
+void FightSystemPersistency::loadJSON() {
+    const std::optional<FightSystemSave> stored = readFile();
+    const FightSystemSave save = stored.value_or(firstSave());
+    if (stored) {
+        CapoManager::SetPlayerCapoSave(save.savedPlayerCapo);
+        CapoManager::SetOwnedCapoList(save.savedCapos);
+        // AWAITS(FightLevelManager): savedFormation = save.savedFormation.
+        // AWAITS(FightManager): lastDay = save.savedLastDay.
+    }
+    // AWAITS(BulletManager): with no stored file, bullets, savedMinutes and bulletsStored become 0.
+    // AWAITS(FightLevelManager): level = save.level.
+    // AWAITS(FightSystemTutorial): the seven steps into their tutorials; gear, card pack and cash-to-bullet by setter.
+    CapoManager::totalAmountOfOwnedCapos = ownedCount(save);
+    fightJsonLoaded = true;
+}
+
+int FightSystemPersistency::GetFightLevelOnly() {
+    return readFile().value_or(firstSave()).level;
+}
+
+void FightSystemPersistency::SetTotalAmountOfOwnedCapos() {
+    if (const auto stored = readFile()) CapoManager::totalAmountOfOwnedCapos = ownedCount(*stored);
+}
+
+} // namespace game
