@@ -55,27 +55,27 @@ void NotificationManager::setEnabled(bool enabled) {
 
 void NotificationManager::handleNotifications() {
     if (!areEnabled()) return;
-    if (!clearIfDelivered(oneDay)) sendOneDayNotificationAndroid();
-    if (!clearIfDelivered(comeBack)) sendComeBackNotificationAndroid();
+    if (!clearIfDelivered(oneDay)) sendOneDayNotification();
+    if (!clearIfDelivered(comeBack)) sendComeBackNotification();
 }
 
-void NotificationManager::sendBarrierNotificationAndroid(float barrierTime) {
+void NotificationManager::sendBarrierNotification(float barrierTime) {
     send(barrier, barrierTime);
 }
 
-void NotificationManager::sendBoostNotificationAndroid(float remainingBoostTime) {
+void NotificationManager::sendBoostNotification(float remainingBoostTime) {
     if (areEnabled()) send(boost, remainingBoostTime);
 }
 
-void NotificationManager::sendOneDayNotificationAndroid() {
+void NotificationManager::sendOneDayNotification() {
     send(oneDay, 48 * secondsPerHour);
 }
 
-void NotificationManager::sendComeBackNotificationAndroid() {
+void NotificationManager::sendComeBackNotification() {
     send(comeBack, 12 * secondsPerHour);
 }
 
-void NotificationManager::sendTestNotificationAndroid() {
+void NotificationManager::sendTestNotification() {
     send(test, 60);
 }
 

@@ -9,7 +9,7 @@ namespace game {
 ENGINE_COMPONENT(PanelControllerBase);
 
 void PanelControllerBase::describe(engine::Binding<PanelControllerBase>& bind) {
-    bind.inherit<PanelControllerAndroidBackButtonHandler>();
+    bind.inherit<PanelControllerBackButtonHandler>();
     ENGINE_BIND(exitButton, unloadScene);
 }
 

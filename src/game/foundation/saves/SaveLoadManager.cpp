@@ -190,12 +190,12 @@ void SaveLoadManager::update() {
 
 void SaveLoadManager::onPause(bool paused) {
     if (!paused) {
-        // AWAITS(ApplovinMaxInterface): clear watchingAddOnly.
+        // AWAITS(VideoAds): clear watchingAddOnly.
         // AWAITS(ShopManager): clear startedInAppPurchase.
         return;
     }
 
-    // AWAITS(ApplovinMaxInterface): watchingAddOnly.
+    // AWAITS(VideoAds): watchingAddOnly.
     // AWAITS(ShopManager): or startedInAppPurchase.
     const bool isComingRightBack = false;
     if (isComingRightBack)
