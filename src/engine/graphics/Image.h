@@ -23,6 +23,7 @@ public:
     void setTiled(bool repeats) { tiled = repeats; }
     /// Fits the sprite into the rectangle without distorting it.
     void setKeepAspect(bool keep) { keepAspect = keep; }
+    bool keepsAspect() const { return keepAspect; }
     void setFlipX(bool flip) { flipX = flip; }
     void setFlipY(bool flip) { flipY = flip; }
     bool isFlippedX() const { return flipX; }

@@ -35,6 +35,7 @@ public:
     void setMarkup(bool understood) { restyle(ownStyle.markup, understood); }
     void setSprites(std::vector<Sprite> sprites) { restyle(ownStyle.sprites, std::move(sprites)); }
 
+    float outline() const { return outlineWidth; }
     void setOutline(float width) { outlineWidth = width; }
     void setOutlineColor(Color color) { outlineColor = color; }
     void setShadow(Vec2 offset) { shadowOffset = offset; }

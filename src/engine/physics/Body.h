@@ -22,6 +22,7 @@ public:
     /// Degrees a second, anticlockwise.
     float angularVelocity() const { return spin; }
     void setAngularVelocity(float degreesPerSecond);
+    float currentGravity() const { return gravity; }
     void setGravity(float downwards) { gravity = downwards; }
 
 private:

@@ -11,9 +11,11 @@ public:
 
     /// Zero on an axis: that of the largest child.
     void setCellSize(Vec2 size);
+    Vec2 cellSize() const { return cell; }
     void setGap(Vec2 gap);
     /// Zero: as many as there is room for.
     void setColumns(int count);
+    int fixedColumns() const { return columns; }
 
 private:
     float contentSize(int axis) const override;

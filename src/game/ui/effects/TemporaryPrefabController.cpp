@@ -1,0 +1,36 @@
+#include "game/ui/effects/TemporaryPrefabController.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Strings.h"
+#include "engine/graphics/Text.h"
+#include "engine/scenefile/Translator.h"
+
+namespace game {
+
+namespace {
+
+constexpr double secondsShown = 3;
+
+} // namespace
+
+ENGINE_COMPONENT(TemporaryPrefabController);
+
+TemporaryPrefabController& TemporaryPrefabController::show(engine::Object& parent, std::string_view text) {
+    auto& note = engine::instantiate("ui/NotEnoughCash", parent).get<TemporaryPrefabController>();
+    note.initializeTemporaryPrefabTextPanel(text);
+    return note;
+}
+
+TemporaryPrefabController& TemporaryPrefabController::showUnlockChapter(engine::Object& parent, int chapter) {
+    return show(parent, engine::formatText(engine::resolveText("@1819"), chapter));
+}
+
+void TemporaryPrefabController::initializeTemporaryPrefabTextPanel(std::string_view text) {
+    get<engine::Text>("Text").setText(text);
+    after(secondsShown, [this] {
+        // AWAITS(QuarterPanelController): isInfoPanelAlreadyActive = false.
+        object().destroy();
+    });
+}
+
+} // namespace game

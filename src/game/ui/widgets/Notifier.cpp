@@ -1,0 +1,47 @@
+#include "game/ui/widgets/Notifier.h"
+
+#include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Image.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Vec2 upperRightCorner{0.9f, 0.9f};
+constexpr engine::Vec2 aboveTopEdge{0.5f, 1.2f};
+
+} // namespace
+
+ENGINE_COMPONENT(Notifier);
+
+void Notifier::describe(engine::Binding<Notifier>& bind) {
+    ENGINE_BIND(styleSprites, image, posTransform);
+}
+
+Notifier& Notifier::InstantiateAsync(engine::Object& target, NOTIFIERSTYLE style, float scale) {
+    Notifier& marker = create(target, style);
+    const engine::Vec2 pivot = style == NOTIFIERSTYLE::Arrow ? aboveTopEdge : upperRightCorner;
+    marker.posTransform->setAnchors(pivot, pivot);
+    marker.posTransform->setScale(scale);
+    return marker;
+}
+
+Notifier& Notifier::InstantiateAsync(engine::Object& target, float direction, NOTIFIERSTYLE style) {
+    Notifier& marker = create(target, style);
+    marker.get<engine::Animator>().setFloat("Direction", direction);
+    return marker;
+}
+
+void Notifier::SetSortingLayer(engine::SortingLayer layer, int order) {
+    get<engine::Canvas>().setSorting(layer, order);
+}
+
+Notifier& Notifier::create(engine::Object& target, NOTIFIERSTYLE style) {
+    auto& marker = engine::instantiate("ui/Notifier", target).get<Notifier>();
+    marker.image->setSprite(marker.styleSprites.at(static_cast<std::size_t>(style)));
+    return marker;
+}
+
+} // namespace game
