@@ -99,6 +99,7 @@ Text::Text() : cache(std::make_unique<Cache>()) {}
 Text::~Text() = default;
 
 void Text::setText(std::string_view text) {
+    writtenKey.clear();
     if (content == text) return;
 
     content = text;
@@ -107,6 +108,11 @@ void Text::setText(std::string_view text) {
 
 void Text::setWrittenText(std::string_view written) {
     setText(resolveText(written));
+    if (written.starts_with('@')) writtenKey = written;
+}
+
+void Text::retranslate() {
+    if (!writtenKey.empty()) setWrittenText(std::string(writtenKey));
 }
 
 std::string Text::plainText() const {

@@ -17,6 +17,8 @@ public:
     const std::string& text() const { return content; }
     /// Costs nothing when the text is the same, so it may be called on every frame.
     void setText(std::string_view text);
+    /// Looks its key up again, if it still shows the text that its file named.
+    void retranslate();
     /// The text without its markup.
     std::string plainText() const;
 
@@ -70,6 +72,7 @@ private:
     const Cache& withGlyphs(float pixelsPerUnit) const;
 
     std::string content;
+    std::string writtenKey;
     TextStyle ownStyle;
     float outlineWidth = 0;
     Color outlineColor = Color::fromBytes(0, 0, 0);

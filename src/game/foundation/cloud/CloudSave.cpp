@@ -4,7 +4,7 @@
 #include "engine/base/Strings.h"
 #include "game/foundation/online/account/UserController.h"
 #include "game/foundation/saves/GameSaveData.h"
-#include "game/foundation/saves/SaveFiles.h"
+#include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/state/GameSceneManager.h"
 #include "platform/desktop/Device.h"
 #include "platform/files/Folder.h"
@@ -64,20 +64,28 @@ CloudSave::CloudSave(std::string_view download) {
         if (type != FileType::Undefined) records.try_emplace(type, *entry.begin());
     }
     if (records.contains(FileType::Game)) sceneId = activeSceneIdOf(records.at(FileType::Game));
+    // A restored game opens in its business.
+    if (!sceneId.empty()) records.at(FileType::Game).set("productionSceneOpen", true);
 }
 
 bool CloudSave::replaceLocalFiles() const {
     if (sceneId.empty()) return false;
 
-    GameSceneManager::gameStarted = false;
-    for (const FileType type : allFileTypes()) {
-        if (records.contains(type))
-            SaveFiles::SaveJSon(type, records.at(type).pretty() + '\n');
-        else
-            SaveFiles::DeleteFileType(type);
+    // On a disk that takes no file, the game in memory stays the one that is saved.
+    if (!SaveFiles::SaveJSon(FileType::Game, records.at(FileType::Game).pretty() + '\n')) {
+        SaveLoadManager::saveGameAndScene();
+        return false;
     }
+    bool isWhole = true;
+    for (const FileType type : allFileTypes()) {
+        if (!records.contains(type))
+            SaveFiles::DeleteFileType(type);
+        else if (!SaveFiles::SaveJSon(type, records.at(type).pretty() + '\n'))
+            isWhole = false;
+    }
+    GameSceneManager::gameStarted = false;
     SaveFiles::STOP_SAVING = true;
-    return true;
+    return isWhole;
 }
 
 } // namespace game

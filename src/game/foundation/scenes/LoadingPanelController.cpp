@@ -23,7 +23,7 @@ constexpr double lingerSeconds = 2.5;
 ENGINE_COMPONENT(LoadingPanelController);
 
 void LoadingPanelController::describe(engine::Binding<LoadingPanelController>& bind) {
-    ENGINE_BIND(loadingBar, backgroundImage, loadingPercentText, cityText, pictures);
+    ENGINE_BIND(loadingBar, loadingPercentText, cityText, pictures);
 }
 
 void LoadingPanelController::onCreate() {
@@ -34,8 +34,9 @@ void LoadingPanelController::onCreate() {
 
 engine::Routine LoadingPanelController::cover() {
     auto& group = get<engine::CanvasGroup>();
-    co_await engine::realTween(fadeInSeconds, [this, &group](float share) {
-        group.setAlpha(share);
+    const bool coversAnotherScene = engine::scenes().count() > 1;
+    co_await engine::realTween(fadeInSeconds, [=, this, &group](float share) {
+        if (coversAnotherScene) group.setAlpha(share);
         showProgress(share / 2);
     });
 
@@ -74,7 +75,7 @@ void LoadingPanelController::showCity() {
     if (sceneId.empty()) sceneId = firstSceneId;
 
     const Location location = std::min(locationOf(sceneId), Location::EventLocation);
-    backgroundImage->setSprite(pictures.at(static_cast<std::size_t>(location) - 1));
+    pictures.at(static_cast<std::size_t>(location) - 1)->setActive(true);
     cityText->setText(cityName(location));
 }
 

@@ -32,11 +32,10 @@ private:
     static inline auto& sceneToLoad = engine::state<std::string>();
 
     engine::Ref<engine::Image> loadingBar;
-    engine::Ref<engine::Image> backgroundImage;
     engine::Ref<engine::Text> loadingPercentText;
     engine::Ref<engine::Text> cityText;
     /// One for each city, then the event's.
-    std::vector<std::string> pictures;
+    std::vector<engine::Ref<engine::Object>> pictures;
     bool isAnimating = false;
 };
 

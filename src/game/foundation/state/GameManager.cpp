@@ -9,6 +9,8 @@
 #include "game/foundation/online/analytics/DataForms.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/foundation/panels/BackStack.h"
+#include "game/foundation/saves/SaveData.h"
+#include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/scenes/SceneChangeManager.h"
 #include "game/foundation/state/GameSceneManager.h"
 #include "game/foundation/state/ProductionHub.h"
@@ -168,6 +170,24 @@ void GameManager::updateIdleCashValuesForSceneIds(const std::map<std::string, do
     for (const auto& [sceneId, rate] : rates) {
         if (SceneInfo* info = getSceneInfo(sceneId)) info->IdleCash = rate;
     }
+}
+
+void GameManager::unassignSuperManagerInEventSceneforIdleType(int idleType) {
+    constexpr int floorType = 1;
+    constexpr int baseType = 3;
+
+    auto save = SaveLoadManager::getSaveDataForSceneId(eventSceneId);
+    if (!save) return;
+
+    const auto unassign = [](engine::Json& unit) { unit.set("superManagerIndex", -1); };
+    if (idleType == floorType) {
+        auto floors = engine::fromJson<std::vector<engine::Json>>(save->savedHellIdles);
+        unassign(floors.at(0));
+        save->savedHellIdles = engine::toJson(floors);
+    } else {
+        unassign(idleType == baseType ? save->savedBaseIdleProps : save->savedElevatorIdleProps);
+    }
+    SaveLoadManager::saveSpecificScene(eventSceneId, *save);
 }
 
 int GameManager::getIndexOfShownLocation(Location location) {

@@ -84,6 +84,10 @@ public:
     static IdleNumber getIdleCashForSceneId(std::string_view sceneId);
     static void updateIdleCashValuesForSceneIds(const std::map<std::string, double>& rates);
 
+    /// Takes the super manager off a unit of the event's scene while that is closed. The type is the number of an
+    /// `IdleBase::IdleType`: 1 for the first floor, 2 for the elevator, 3 for the base.
+    static void unassignSuperManagerInEventSceneforIdleType(int idleType);
+
     static int getIndexOfShownLocation(Location location);
     static bool checkIfPrestigePossibleForSceneId(std::string_view prefix, Location location);
     /// For any business of that city.

@@ -2,6 +2,9 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Scenes.h"
+#include "engine/graphics/Text.h"
 #include "engine/scenefile/Assets.h"
 #include "game/foundation/util/VexLogger.h"
 #include "platform/desktop/Device.h"
@@ -32,6 +35,11 @@ void Locale::switchLanguage(Language language) {
     load(language);
     platform::preferences().setInt("locale", static_cast<int>(language));
     platform::preferences().save();
+
+    for (const engine::Scene* scene : engine::scenes().allWithKept()) {
+        for (const auto& text : scene->holder().findAllInChildren<engine::Text>(engine::Inactive::Include))
+            engine::guarded(*text, [&text] { text->retranslate(); });
+    }
     languageChanged();
 }
 
