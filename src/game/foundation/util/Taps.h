@@ -13,7 +13,7 @@ void playSound(std::string_view name);
 /// Calls `action`, a function or a method of `owner`, for each tap that is no double click.
 template <class Owner, class Action>
 void onTap(Owner* owner, engine::Button& button, Action action) {
-    button.onClick.add(owner, [owner, action]() mutable {
+    button.onClick.add(owner, [=]() mutable {
         if (DoubleClickSuppressor::suppress()) return;
         if constexpr (std::is_member_function_pointer_v<Action>)
             (owner->*action)();
