@@ -56,3 +56,7 @@ endforeach()
 if("tests/tools" IN_LIST folders)
     add_test(NAME tools COMMAND ${PYTHON} -m unittest discover tests/tools WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endif()
+
+# These start the built programs, some of them on a virtual display.
+add_test(NAME programs COMMAND ${PYTHON} -m unittest discover tests/programs WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(programs PROPERTIES ENVIRONMENT CORVADO_BUILD=${PROJECT_BINARY_DIR})

@@ -1,0 +1,38 @@
+import time
+
+from desktop import DesktopTest, wait_for
+
+PAGE = (0x17, 0x23, 0x38)
+BLACK = (0, 0, 0)
+
+
+class WindowTest(DesktopTest):
+    def test_widgets_answer_mouse_and_keys_in_a_window_that_is_resized_and_minimised(self):
+        self.launch("corvado-preview", "Widgets")
+        self.resize(540, 1080)
+        wait_for(lambda: self.pixels(535, 1075) == [PAGE], "the page")
+
+        receipt = (478, 28)
+        before = self.pixels(*receipt)
+        self.click(130, 48)
+        wait_for(lambda: self.pixels(*receipt) != before, "the receipt")
+
+        right_half_of_name = (300, 236, 80)
+        before = self.pixels(*right_half_of_name)
+        self.click(270, 236)
+        self.xdotool("type", "Ada Marchetti of Mulberry Street")
+        wait_for(lambda: self.pixels(*right_half_of_name) != before, "the typed name")
+
+        self.resize(1000, 720)
+        wait_for(lambda: self.pixels(100, 5) == [BLACK] and self.pixels(500, 5) == [PAGE], "bars beside the page")
+
+        self.xdotool("windowunmap", "--sync", self.window)
+        wait_for(self.rests, "the minimised game to rest")
+        self.xdotool("windowmap", "--sync", self.window)
+        wait_for(lambda: self.pixels(500, 5) == [PAGE], "the page to return")
+        self.close_window()
+
+    def rests(self):
+        before = self.processor_seconds()
+        time.sleep(1)
+        return self.processor_seconds() - before <= 0.02
