@@ -40,6 +40,9 @@ constexpr std::array<std::pair<SDL_Keycode, EditKey>, 8> editKeys{{
 }
 
 void startVideo() {
+    const bool driverIsChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverIsChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) failToOpen("there is no display");
+
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -47,10 +50,9 @@ void startVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failToOpen(SDL_GetError());
 
-    // With no display SDL falls back on a driver that shows nothing, which is only right if it was asked for.
+    // If the display does not answer, SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
-        failToOpen("there is no display");
+    if (!driverIsChosen && (driver == "offscreen" || driver == "dummy")) failToOpen("the display does not answer");
 }
 
 SDL_Window* openTallWindow() {
