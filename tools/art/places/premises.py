@@ -6,7 +6,7 @@ from ..palette import BRASS, CREAM, INK, mix, shade, tint
 from ..svg import group, line, rect
 from . import facades, outdoors, rooms, skyline, vehicles, walls
 from .businesses import BUSINESSES, BY_BOAT
-from .cities import EVERYWHERE, MIAMI
+from .cities import CITIES, EVERYWHERE, MIAMI
 from .common import STONE, TIMBER, each, fade, mirrored, placed, standing
 
 BASE_ROOFS = {
@@ -31,6 +31,7 @@ def sprites():
     for city in EVERYWHERE:
         yield f"street/{city.name}/base", standing(220, 300, base(city))
         yield f"street/{city.name}/street", strip(street(city, 1080))
+    for city in CITIES:
         yield f"pictures/{city.name}", postcard(city, "")
     yield "street/Miami/canal", strip(canal(MIAMI))
 
