@@ -1,6 +1,8 @@
 #include "game/foundation/online/InternetConnectionHandler.h"
 
 #include "engine/Engine.h"
+#include "game/foundation/text/ScriptTexts.h"
+#include "game/ui/effects/TemporaryPrefabController.h"
 #include "platform/net/Http.h"
 
 namespace game {
@@ -16,10 +18,8 @@ void InternetConnectionHandler::activateNotConnectedPanel(engine::Object& parent
 }
 
 void InternetConnectionHandler::openNoConnectionPrefab(engine::Object& parent) {
-    // AWAITS(TemporaryPrefabController): add it to the template, and call initializeTemporaryPrefabTextPanel with the
-    // text "internet" in place of destroyAfter.
-    constexpr double secondsShown = 3;
-    engine::instantiate("foundation/NoConnection", parent).destroyAfter(secondsShown);
+    auto& note = engine::instantiate("foundation/NoConnection", parent).get<TemporaryPrefabController>();
+    note.initializeTemporaryPrefabTextPanel(localize("internet"));
 }
 
 } // namespace game

@@ -182,8 +182,6 @@ void SaveLoadManager::update() {
     const bool isScreenFree = engine::scenes().count() == 1 && !LoadingPanelController::IsAnimating();
     if (!isScreenFree || baseSceneName() == introScene) return;
 
-    // AWAITS(MessageSceneController): drop this check once "MessageScene" is there.
-    if (!engine::Scenes::exists("MessageScene")) return;
     if (const auto trouble = takeUntoldTrouble())
         SceneChangeManager::LoadSceneAndStartDialog<std::string>("MessageScene", localize(*trouble));
 }

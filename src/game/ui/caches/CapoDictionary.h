@@ -11,7 +11,7 @@
 
 namespace game {
 
-/// Records with a `spriteSet`, by name. Each is made when it is first asked for, and then shared: what one caller
+/// Records by name. Each is made when it is first asked for, and then shared: what one caller
 /// changes in it, the next one sees.
 template <class Asset>
 class AssetDictionary {
@@ -43,7 +43,9 @@ public:
 
     void CleanDictionarySprites() {
         for (const Entry& entry : entries) {
-            if (entry.asset) entry.asset->spriteSet.CleanSpriteSet();
+            if constexpr (requires { entry.asset->spriteSet; }) {
+                if (entry.asset) entry.asset->spriteSet.CleanSpriteSet();
+            }
         }
     }
 
@@ -69,7 +71,7 @@ private:
     std::vector<Entry> entries;
 };
 
-class Capo;
+struct Capo;
 using CapoDictionary = AssetDictionary<Capo>;
 
 } // namespace game

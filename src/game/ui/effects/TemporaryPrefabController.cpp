@@ -1,9 +1,8 @@
 #include "game/ui/effects/TemporaryPrefabController.h"
 
 #include "engine/Engine.h"
-#include "engine/base/Strings.h"
 #include "engine/graphics/Text.h"
-#include "engine/scenefile/Translator.h"
+#include "game/foundation/text/ScriptTexts.h"
 
 namespace game {
 
@@ -22,7 +21,7 @@ TemporaryPrefabController& TemporaryPrefabController::show(engine::Object& paren
 }
 
 TemporaryPrefabController& TemporaryPrefabController::showUnlockChapter(engine::Object& parent, int chapter) {
-    return show(parent, engine::formatText(engine::resolveText("@1819"), chapter));
+    return show(parent, localize("1819", chapter));
 }
 
 void TemporaryPrefabController::initializeTemporaryPrefabTextPanel(std::string_view text) {

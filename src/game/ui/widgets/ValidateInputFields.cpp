@@ -9,7 +9,7 @@
 namespace game {
 
 ENGINE_COMPONENT(ValidateInputFields);
-ENGINE_COMPONENT(ValidateInputTMP);
+ENGINE_COMPONENT(ValidateInputAndPlaceholder);
 
 bool ValidateInputFields::accepts(char32_t character) {
     // Whatever takes a surrogate pair in UTF-16 is refused as well: that is where most emoji are.
@@ -26,7 +26,7 @@ void ValidateInputFields::start() {
     get<engine::InputField>().setFilter(&accepts);
 }
 
-void ValidateInputTMP::update() {
+void ValidateInputAndPlaceholder::update() {
     if (const auto placeholder = find("Placeholder")) placeholder->setActive(!get<engine::InputField>().isFocused());
 }
 

@@ -14,7 +14,7 @@ private:
 };
 
 /// The same, and the placeholder makes way as soon as the field has the keyboard.
-class ValidateInputTMP : public ValidateInputFields {
+class ValidateInputAndPlaceholder : public ValidateInputFields {
     void update() override;
 };
 

@@ -1,0 +1,108 @@
+#include "game/ui/bars/ExternGUIButtonController.h"
+
+#include "game/foundation/Foundation.h"
+#include "game/story/StoryQuestManager.h"
+#include "game/ui/bars/SwitchCamera.h"
+#include "game/ui/effects/TemporaryPrefabController.h"
+
+namespace game {
+
+namespace {
+
+constexpr double refreshSeconds = 5;
+constexpr int chaptersBeforeEvents = 5;
+
+constexpr std::array lockablePaths{
+    "Settings Button",
+    "Top/CurrencyPanel/SUPERCASH BACKGROUND",
+    "BottomNavBarPanel/ButtonsPanel/ShopButton",
+    "BottomNavBarPanel/ButtonsPanel/AdBoostButton/Button",
+    "BottomNavBarPanel/ButtonsPanel/FastForwardButton/Button",
+    "BottomNavBarPanel/ButtonsPanel/IdleOverviewButton",
+    "BottomNavBarPanel/ButtonsPanel/MapButton",
+};
+
+bool isFirstBusiness() {
+    return baseSceneName() == sceneNameOf(firstSceneId);
+}
+
+} // namespace
+
+ENGINE_COMPONENT(ExternGUIButtonController);
+
+void ExternGUIButtonController::describe(engine::Binding<ExternGUIButtonController>& bind) {
+    ENGINE_BIND(openEventPanel, deactivateInviteTutorial);
+}
+
+void ExternGUIButtonController::start() {
+    wirePanel("Settings Button", "SettingsScene");
+    wirePanel("TutorialExplanation", "TutorialExplanation");
+    wirePanel("LeftButtonPanel/VezazFamilyMembership", "FamilyMembership");
+    wirePanel("LeftButtonPanel/EventPackage", "EventPackage");
+    onTap(this, "LeftButtonPanel/EventButton", &ExternGUIButtonController::openEventPanel);
+    get<engine::Button>("LeftButtonPanel/PowerUpButton")
+        .onClick.add(this, &ExternGUIButtonController::onBoostButtonClicked);
+    get<engine::Button>("LeftButtonPanel/DefendButton")
+        .onClick.add(this, &ExternGUIButtonController::showAttackedPlace);
+
+    if (!isFirstBusiness()) child("TutorialExplanation").setActive(false);
+    refresh();
+    every(refreshSeconds, [this] { refresh(); }, refreshSeconds);
+}
+
+void ExternGUIButtonController::wirePanel(std::string_view buttonPath, std::string sceneName) {
+    onTap(this, buttonPath, [sceneName = std::move(sceneName)] { SceneChangeManager::LoadSceneAdditive(sceneName); });
+}
+
+void ExternGUIButtonController::refresh() {
+    const bool isEventActive = false; // AWAITS(EventInfoController): IsEventActive().
+    // AWAITS(CapoAttackController): a blockade on the floors, the elevator or the car, and more than one floor
+    // unlocked.
+    const bool mustDefend = false;
+    const bool isClubMember = false; // AWAITS(ShopItemsManager): vezazClubIndex == 1.
+
+    const bool showsEvent = isEventActive && StoryQuestManager::chapterCounter >= chaptersBeforeEvents;
+    const engine::Object& buttons = child("LeftButtonPanel");
+    buttons.child("VezazFamilyMembership").setActive(isClubMember);
+    buttons.child("DefendButton").setActive(mustDefend);
+    buttons.child("EventButton").setActive(showsEvent);
+    buttons.child("EventPackage").setActive(showsEvent && !platform::preferences().hasKey("EventPackage"));
+}
+
+void ExternGUIButtonController::showAttackedPlace() {
+    const bool floorsAreBlocked = false; // AWAITS(CapoAttackController): the floor blockade is active.
+    if (floorsAreBlocked) {
+        scripts<SwitchCamera>().lerpToBottom();
+    } else {
+        scripts<SwitchCamera>().lerpToTop();
+    }
+}
+
+void ExternGUIButtonController::handleButtons(bool interactable) {
+    for (const char* path : lockablePaths)
+        get<engine::Button>(path).setInteractable(interactable);
+    for (const auto& button : child("LeftButtonPanel").children()) {
+        if (button->tag() == "SideButton") button->get<engine::Button>().setInteractable(interactable);
+    }
+}
+
+void ExternGUIButtonController::SetTime() {}
+
+void ExternGUIButtonController::activateBlockadeBasherInformationPanel(std::string_view text) {
+    TemporaryPrefabController::show(object(), text);
+}
+
+void ExternGUIButtonController::onBoostButtonClicked() {
+    if (!DoubleClickSuppressor::suppress()) SceneChangeManager::LoadSceneAdditive("BoostInventoryScene");
+}
+
+void ExternGUIButtonController::openEventPanel() {
+    engine::instantiate("RankingEventPanel", object());
+}
+
+void ExternGUIButtonController::deactivateInviteTutorial() {
+    const auto arrow = find("LeftButtonPanel/SocialButton/TutorialArrow");
+    if (arrow && isFirstBusiness()) arrow->setActive(false);
+}
+
+} // namespace game

@@ -1,0 +1,93 @@
+#include "game/ui/bars/Navigation.h"
+
+#include "game/capos/collection/CapoManager.h"
+#include "game/foundation/Foundation.h"
+#include "game/foundation/online/analytics/EventTrackingBase.h"
+#include "game/story/StoryQuestManager.h"
+#include "game/tutorials/ChapterToUnlockFeatures.h"
+
+namespace game {
+
+namespace navigation {
+
+namespace {
+
+/// The name of the step is also the preference that remembers it.
+void reportFirstUse(TutorialStep step) {
+    const std::string key(engine::enumName(step));
+    if (platform::preferences().hasKey(key)) return;
+
+    platform::preferences().setInt(key, 1);
+    EventTrackingBase::startTutorialEventRequest({step, std::string(firstSceneId)});
+}
+
+/// In the second chapter, the task that has sent the player to the fights.
+void TrackTutorialProgress() {
+    static constexpr std::array steps{
+        std::pair{TaskType::UNLOCK_CAPO, TutorialStep::FightSystemClickedToUnlockCapo},
+        std::pair{TaskType::WIN_FUN_FIGHTS, TutorialStep::FightSystemClickedToWinFunFights},
+        std::pair{TaskType::EARN_BULLETS, TutorialStep::FightSystemClickedToEarnBullets},
+        std::pair{TaskType::REACH_BULLET_FIGHT_STAGE, TutorialStep::FightSystemClickedToReachFightStage},
+    };
+    if (StoryQuestManager::chapterCounter != 1) return;
+
+    for (const auto& [task, step] : steps) {
+        if (StoryQuestManager::isThisTaskTypeCurrentlyActive(task)) reportFirstUse(step);
+    }
+}
+
+} // namespace
+
+bool isInFightScene() {
+    return baseSceneName() == "FightSystemScene";
+}
+
+void goToFights() {
+    if (DoubleClickSuppressor::suppress()) return;
+    TrackTutorialProgress();
+    SceneChangeManager::LoadScene("FightSystemScene");
+}
+
+void goToBusiness() {
+    if (DoubleClickSuppressor::suppress()) return;
+    // AWAITS(CapoInventoryController): clear capoInventoryOpen.
+    if (isInFightScene()) CapoManager::UpdateSavedCapoHPAndFirePower();
+    SceneChangeManager::LoadScene(sceneNameOf(GameManager::getActiveSceneId()));
+}
+
+void goToQuarter() {
+    if (DoubleClickSuppressor::suppress()) return;
+    if (isInFightScene()) CapoManager::UpdateSavedCapoHPAndFirePower();
+    reportFirstUse(TutorialStep::IntroductionDailyReward);
+    // AWAITS(FeatureIntroducerVezazQuarter): onOpenVezazQuarter() on the one on "Scripts".
+    SceneChangeManager::LoadScene("QuarterScene");
+}
+
+void goToMap(MapView view) {
+    if (DoubleClickSuppressor::suppress()) return;
+    // AWAITS(MapCameraOptions): world zoom and zoom without city map only for MapView::World; no battle map, no
+    // prestige panel, UnknownLocation, no scene id.
+    SceneChangeManager::LoadScene("MapScene");
+}
+
+void openShop() {
+    if (DoubleClickSuppressor::suppress()) return;
+    reportFirstUse(TutorialStep::IntroductionShop);
+    // AWAITS(ShopManager): clear openWithInstance.
+    SceneChangeManager::LoadSceneAdditive("ShopScene");
+}
+
+bool somethingWaitsInQuarter() {
+    using Feature = ChapterToUnlockFeatures::SpecialFeature;
+    const auto isOpen = &ChapterToUnlockFeatures::isThisFeatureUnlocked;
+
+    const bool rewardReady = false; // AWAITS(DailyRewardPanelController): IsRewardReady().
+    const bool ownsChest = false;   // AWAITS(ChestManager): a wooden, common, rare, epic or legendary chest is owned.
+    const bool milestoneWaits = false; // AWAITS(MilestoneReminderController): featureToCheck.
+    return (isOpen(Feature::DailyReward) && rewardReady) || (isOpen(Feature::ChestInventory) && ownsChest) ||
+           (isOpen(Feature::Milestones) && milestoneWaits);
+}
+
+} // namespace navigation
+
+} // namespace game

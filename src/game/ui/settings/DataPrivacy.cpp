@@ -1,0 +1,35 @@
+#include "game/ui/settings/DataPrivacy.h"
+
+#include "game/foundation/Foundation.h"
+#include "game/ui/settings/Links.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view acceptedKey = "dataPrivacy";
+
+} // namespace
+
+ENGINE_COMPONENT(DataPrivacy);
+
+void DataPrivacy::update() {
+    if (!DataPrivacyPanel && platform::preferences().getString(acceptedKey).empty()) showNotice();
+}
+
+void DataPrivacy::showNotice() {
+    DataPrivacyPanel = engine::instantiate("ui/DataPrivacyPanel", engine::getObject("GUIOverlayCanvas"));
+
+    const engine::Object& buttons = DataPrivacyPanel->child("MainPanel");
+    for (const std::string_view link : {"DataPrivacy", "Term"}) {
+        buttons.get<engine::Button>(link).onClick.add(this, [] { links::open(links::privacyPolicy); });
+    }
+    buttons.get<engine::Button>("AcceptButton").onClick.add(this, &DataPrivacy::closeDataPrivacyPanel);
+}
+
+void DataPrivacy::closeDataPrivacyPanel() {
+    platform::preferences().setString(acceptedKey, "checked");
+    DataPrivacyPanel->destroy();
+}
+
+} // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/graphics/Sprite.h"
+#include "game/foundation/panels/PanelControllerBase.h"
+
+namespace game {
+
+/// The switches of the settings panel, and its ways into other panels.
+class SettingsPanelController : public PanelControllerBase {
+public:
+    static void describe(engine::Binding<SettingsPanelController>& bind);
+
+    void OnSoundButtonClicked();
+    void OnMusicButtonClicked();
+    void onStoryButton();
+    void OnSocialButtonClicked();
+    void OnTutorialOffClicked();
+    void connectSocialNetwork();
+
+    void OpenDoNotSellPanel() { doNotSellPanel->setActive(true); }
+    /// Quits: the choice counts from the next start.
+    void OptOutDoNotSell();
+    void OptInDoNotSell() { setDoNotSell(false); }
+
+    void restoreConsumables() { restoreInShop("StartConsumableRestore"); }
+    void RestorePurchases() { restoreInShop("StartIphoneRestorePurchases"); }
+    static void RestoreScore();
+    static void OpenMailBoxScene();
+    static void joinCommunity();
+    static void openPrivacyPolicy();
+
+private:
+    void onCreate() override;
+    void lateUpdate() override { UpdateGUI(); }
+
+    void UpdateGUI();
+    void showSwitch(const engine::Object& row, bool on) const;
+    void showSocialNetworkState();
+    engine::Routine reportFailedSignIn();
+    static void setDoNotSell(bool doNotSell);
+    static void restoreInShop(std::string_view requestKey);
+
+    engine::Sprite EnabledButton;
+    engine::Sprite DisabledButton;
+    engine::Ref<engine::Object> rows;
+    engine::Ref<engine::Object> signInRow;
+    engine::Ref<engine::Object> doNotSellButton;
+    engine::Ref<engine::Object> doNotSellPanel;
+    engine::RoutineHandle signInWatch;
+};
+
+} // namespace game
