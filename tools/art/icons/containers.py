@@ -33,18 +33,25 @@ def class_emblem():
     return "".join(group(draw(), x, y, 0.5) for draw, x, y in classes)
 
 
-def safe(colour, emblem=None):
+def safe_door(colour):
     pinstripe = path("M-28 -40H28v6h6V30h-6v6H-28v-6h-6V-34h6Z", **outline(2, tint(colour, 0.55)))
     door = solid(box(-44, -49, 88, 94, 6), colour, pinstripe, depth=6)
     hinges = "".join(solid(box(-52, y, 12, 20, 4), BRASS, depth=3, ink=3) for y in (-36, 12))
-    return safe_body(colour) + door + hinges + group(emblem or dial(), y=-1)
+    return door + hinges
+
+
+def swung_door(colour):
+    return solid("M-44 -49 -80 -64V62L-44 45Z", colour, depth=6) + flat(oval(-66, -1, 6, 15), BRASS)
+
+
+def safe(colour, emblem=None):
+    return safe_body(colour) + safe_door(colour) + group(emblem or dial(), y=-1)
 
 
 def open_safe(colour):
     inside = flat(box(-44, -49, 88, 94, 6), INK, 4) + circle(0, 4, 54, glow(BRASS_LIGHT, 0.95))
     loot = group(currency.bundle(GREEN), 8, 30, 0.62) + group(card(colour), 6, -8, 0.5, rotate=10)
-    door = solid("M-44 -49 -80 -64V62L-44 45Z", colour, depth=6) + flat(oval(-66, -1, 6, 15), BRASS)
-    return group(safe_body(colour) + inside + loot + door + signs.twinkle(34, -32, 14), 8, 0, 0.98)
+    return group(safe_body(colour) + inside + loot + swung_door(colour) + signs.twinkle(34, -32, 14), 8, 0, 0.98)
 
 
 def chest_box(colour):

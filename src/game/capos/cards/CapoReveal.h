@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Event.h"
+#include "game/capos/collection/Capo.h"
+#include "game/capos/safes/SafeRarityTypes.h"
+#include "game/foundation/panels/PanelControllerBackButtonHandler.h"
+
+namespace game {
+
+/// The show in which the player meets what came out of a safe. It covers the screen until it is collected. It gives
+/// nothing: the capos are granted and saved before it opens, so it may be cut short at any moment.
+class CapoReveal : public PanelControllerBackButtonHandler {
+public:
+    static void describe(engine::Binding<CapoReveal>& bind);
+
+    /// With no safe a key turns instead. Several grants are shown side by side.
+    static CapoReveal& open(std::optional<SafeRarityTypes> safe, std::vector<CapoGrant> grants);
+    /// One safe for each grant, the next when the last is collected.
+    static void openOneByOne(SafeRarityTypes safe, std::vector<CapoGrant> grants);
+    static bool isOpen();
+
+    /// Collects, once there is something to see.
+    void OnExitButtonClicked() override;
+
+    engine::Event<> onCollected;
+
+private:
+    engine::Routine play(std::optional<SafeRarityTypes> safe, std::vector<CapoGrant> grants);
+    void showOne(const CapoGrant& grant);
+    void showStats(const Capo& capo);
+    void showAll(const std::vector<CapoGrant>& grants);
+    void lightUp(const Capo& best);
+
+    /// The lengths of the two opening clips.
+    float safeSeconds = 2.5f;
+    float keySeconds = 0.5f;
+    /// By rarity.
+    std::vector<engine::Color> lightColors;
+    bool isRevealed = false;
+};
+
+} // namespace game
