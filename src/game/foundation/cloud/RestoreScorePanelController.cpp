@@ -31,7 +31,7 @@ void RestoreScorePanelController::start() {
         unloadScene();
         SceneChangeManager::LoadSceneAdditive("SettingsScene");
     });
-    onTap(this, "RequestPanel/FindButton", [this] { run(findOldUser()); });
+    onTap(this, "RequestPanel/Search/FindButton", [this] { run(findOldUser()); });
     onTap(this, "RequestPanel/Found/RestoreButton", [this] { run(restore()); });
     onTap(this, "RestoreFinishedPanel/ContinueButton", &RestoreScorePanelController::continuePlaying);
     run(showAccount());
@@ -54,7 +54,7 @@ engine::Routine RestoreScorePanelController::showAccount() {
 engine::Routine RestoreScorePanelController::findOldUser() {
     if (state != State::Choosing) co_return;
     state = State::Searching;
-    get<engine::Button>("RequestPanel/FindButton").setInteractable(false);
+    get<engine::Button>("RequestPanel/Search/FindButton").setInteractable(false);
 
     auto& form = object().getOrAdd<CheckPlatformSavedForm>();
     co_await form.Request(UserController::GetUserId(), UserController::GetAPISecret(),
@@ -69,7 +69,7 @@ engine::Routine RestoreScorePanelController::findOldUser() {
     newUserId = form.GetId();
     newSecret = form.GetSecret();
     get<Text>("RequestPanel/Found/NewUserId/Value").setText(newUserId);
-    child("RequestPanel/FindButton").setActive(false);
+    child("RequestPanel/Search").setActive(false);
     child("RequestPanel/Found").setActive(true);
 }
 

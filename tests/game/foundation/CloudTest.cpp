@@ -1,0 +1,117 @@
+#include "FoundationTest.h"
+#include "game/foundation/cloud/CloudSave.h"
+#include "game/foundation/cloud/ResetButtonHandler.h"
+#include "game/foundation/online/account/UserController.h"
+#include "game/foundation/saves/TutorialSettings.h"
+#include "game/foundation/scenes/LoadingPanelController.h"
+#include "platform/files/Folder.h"
+#include "platform/net/Http.h"
+
+namespace game {
+namespace {
+
+class Cloud : public FoundationTest {
+protected:
+    static void signUp() {
+        UserController::RequestCreateUser();
+        wait(1);
+    }
+
+    void findGame() {
+        SceneChangeManager::LoadSceneAdditive("RestoreScoreScene");
+        play("wait 0.7\ntap FindButton\nuntil RestoreButton\nwait 0.3");
+    }
+};
+
+TEST_F(Cloud, UploadKeepsBlanksInsideTextsAndFollowsTheOrderOfKinds) {
+    EXPECT_EQ(CloudSave::createAllJSonsString(), "[]");
+    SaveFiles::SaveJSon(FileType::A1, R"({ "name": "Cigar Cigarros", "ticks": 639032112000000001 })");
+    SaveFiles::SaveJSon(FileType::FightSystem, R"({ "a": 1 })");
+    SaveFiles::SaveJSon(FileType::Game, "{ }");
+    EXPECT_EQ(CloudSave::createAllJSonsString(), R"([{"Game":{}},{"FightSystem":{ "a": 1 }},)"
+                                                 R"({"A1":{"name":"Cigar Cigarros","ticks":639032112000000001}}])");
+}
+
+TEST_F(Cloud, UploadResetAndRestoreEndInTheSameGame) {
+    openBusiness("Scene_B2").level = 12;
+    signUp();
+    const std::string userId = UserController::GetUserId();
+    GameManager::setDiamonds(77);
+    TutorialSettings::SetInt("B2", 5);
+    platform::preferences().setInt("locale", 15);
+    play("minimise\nrestore\nwait 0.5");
+
+    const engine::Ref oldKept(engine::scenes().kept().createRoot("OfTheOldGame"));
+    ResetButtonHandler::DeleteAccount();
+    play("until-scene LogoScene");
+    EXPECT_FALSE(oldKept);
+    EXPECT_FALSE(UserController::hasAccount());
+    EXPECT_EQ(platform::saves().list(), std::vector<std::string>());
+    EXPECT_EQ(platform::preferences().getInt("locale"), 15);
+
+    open("TestYard");
+    EXPECT_EQ(GameManager::getDiamonds(), 0);
+    EXPECT_EQ(TutorialSettings::GetInt("B2"), 0);
+    signUp();
+    GameManager::miniGameCounter = 4;
+    SaveFiles::SaveJSon(FileType::Christmas, "{}");
+
+    findGame();
+    play("tap RestoreButton\nuntil RestoreFinishedPanel\nminimise\nrestore\nwait 0.3\ntap ContinueButton");
+    play("until-scene LoadingScene");
+    EXPECT_EQ(LoadingPanelController::getSceneToLoad(), "Scene_B2");
+    EXPECT_EQ(UserController::GetUserId(), userId);
+    EXPECT_EQ(GameManager::miniGameCounter, 0);
+    EXPECT_FALSE(SaveFiles::JsonOrEncryptedFileExists(FileType::Christmas));
+    EXPECT_EQ(openBusiness("Scene_B2").level, 12);
+    EXPECT_EQ(GameManager::getDiamonds(), 77);
+    EXPECT_EQ(TutorialSettings::GetInt("B2"), 5);
+}
+
+TEST_F(Cloud, UselessDownloadChangesNothingAndFreesThePanel) {
+    open("TestYard");
+    signUp();
+    const std::string before = bytesOf(FileType::Game);
+    const std::vector<platform::HttpResponse> answers{
+        {0, "", "timed out", true},
+        {500, "", "failed"},
+        {200, "<html>", ""},
+        {200, "[]", ""},
+        {200, R"([1,{},{"Game":{"savedActiveSceneId":"A1","savedDiamonds":"x"}}])", ""}};
+    for (const platform::HttpResponse& answer : answers) {
+        findGame();
+        platform::http().setResponder([&answer](const platform::HttpRequest&) { return answer; });
+        play("tap RestoreButton\nuntil RestoreFinishedPanel/Failed\nwait 0.3\ntap ExitButton\nwait 0.5");
+        platform::http().setResponder({});
+        EXPECT_EQ(engine::scenes().count(), 1);
+        EXPECT_EQ(bytesOf(FileType::Game), before);
+    }
+}
+
+TEST_F(Cloud, WithoutAServerThePanelSaysSo) {
+    serverOption = "none";
+    restart();
+    open("TestYard");
+    SceneChangeManager::LoadSceneAdditive("RestoreScoreScene");
+    play("wait 0.7\ntap FindButton\nuntil UserNotFoundPanel");
+    EXPECT_EQ(textAt("UserNotFoundPanel/Text"), localize("RestoreNoServer"));
+}
+
+TEST_F(Cloud, NothingIsUploadedAfterDamage) {
+    open("TestYard");
+    signUp();
+    int uploads = 0;
+    platform::http().setResponder([&uploads](const platform::HttpRequest& request) {
+        if (engine::contains(request.url, "/saveJSON/")) ++uploads;
+        return platform::HttpResponse{200, "{}", ""};
+    });
+    SaveLoadManager::SaveAllToServer();
+    writeRaw("Christmas.dat", "rubbish");
+    SaveLoadManager::SaveAllToServer();
+    frames(2);
+    platform::http().setResponder({});
+    EXPECT_EQ(uploads, 1);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,156 @@
+#include "FoundationTest.h"
+#include "engine/graphics/CanvasGroup.h"
+#include "game/foundation/panels/BackStack.h"
+#include "game/foundation/panels/PanelControllerBase.h"
+#include "game/foundation/panels/UIManager.h"
+#include "game/foundation/scenes/LoadingPanelController.h"
+
+namespace game {
+namespace {
+
+using engine::scenes;
+
+class CountingPanel : public PanelControllerBase, public IStartDialog<int> {
+public:
+    static inline int& exits = engine::state(0);
+    static inline int& argument = engine::state(0);
+
+    void startDialog(int given) override { argument = given; }
+    void OnExitButtonClicked() override {
+        ++exits;
+        closePanel();
+    }
+};
+ENGINE_COMPONENT(CountingPanel);
+
+class Panels : public FoundationTest {
+protected:
+    Panels() { open("TestYard"); }
+
+    static void openBoth() {
+        SceneChangeManager::LoadSceneAdditive("TestLowerPanel");
+        SceneChangeManager::LoadSceneAndStartDialog<int>("TestUpperPanel", 7);
+        SceneChangeManager::LoadSceneAndStartDialog<int>("TestUpperPanel", 8);
+        wait(0.5);
+    }
+};
+
+TEST_F(Panels, BackKeyClosesOnePanelAPress) {
+    openBoth();
+    EXPECT_EQ(scenes().count(), 3);
+    EXPECT_EQ(CountingPanel::argument, 7);
+    EXPECT_EQ(engine::getComponent<engine::CanvasGroup>("Canvas").alpha(), 0);
+
+    play("back\nback\nback\nwait 2");
+    EXPECT_EQ(CountingPanel::exits, 1);
+    EXPECT_EQ(scenes().active().name(), "TestLowerPanel");
+
+    play("back\nback\nwait 0.5");
+    EXPECT_EQ(scenes().count(), 1);
+    EXPECT_TRUE(backStack().isEmpty());
+    EXPECT_EQ(engine::getComponent<engine::CanvasGroup>("Canvas").alpha(), 1);
+}
+
+TEST_F(Panels, FastTapsOnTheExitCloseOnce) {
+    openBoth();
+    play("tap Upper/ExitButton\ntap 916 704\ntap 916 704\nwait 1");
+    EXPECT_EQ(CountingPanel::exits, 1);
+    EXPECT_EQ(scenes().count(), 2);
+}
+
+TEST_F(Panels, EachUnloadsItsOwnScene) {
+    openBoth();
+    engine::getComponent<PanelControllerBase>("Lower").closePanel();
+    wait(0.5);
+    EXPECT_FALSE(scenes().isLoaded("TestLowerPanel"));
+    EXPECT_EQ(backStack().top()->name(), "Upper");
+
+    SceneChangeManager::UnloadScene();
+    frames(2);
+    SceneChangeManager::UnloadScene();
+    frames(2);
+    EXPECT_TRUE(backStack().isEmpty());
+    EXPECT_EQ(scenes().count(), 1);
+}
+
+TEST_F(Panels, OneThatStaysOpenReturnsToTheStack) {
+    openBoth();
+    backStack().clear();
+    EXPECT_TRUE(backStack().isEmpty());
+    wait(1.1);
+    EXPECT_EQ(backStack().top()->name(), "Upper");
+}
+
+TEST_F(Panels, OneCanBeReplacedByItself) {
+    openBoth();
+    const engine::Ref first(scenes().last());
+    SceneChangeManager::UnloadAllAdditiveScenesAndLoadNewAdditive("TestUpperPanel");
+    frames(2);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(scenes().count(), 2);
+    EXPECT_EQ(backStack().top()->name(), "Upper");
+}
+
+TEST_F(Panels, MiniPanelSlidesInAndOut) {
+    loadXml(R"(<Object name="Mini">
+                 <Animator controller="foundation/miniPanel"/>
+                 <DefaultPanel lerpStart="0 -500" lerpEnd="0 100"/>
+                 <PanelControllerBase/>
+               </Object>)");
+    wait(0.5);
+    EXPECT_EQ(engine::getObject("Mini").position().y, 100);
+    play("back\nwait 0.1");
+    EXPECT_LT(engine::getObject("Mini").position().y, 0);
+    wait(0.3);
+    EXPECT_FALSE(engine::findObject("Mini"));
+}
+
+TEST_F(Panels, MenusShowOneAtATime) {
+    loadXml(R"(<Object name="Menus"><UIManager uiObjects="A, B"/><Object name="A"/><Object name="B"/></Object>)");
+    engine::getComponent<UIManager>("Menus").ChangeUI(1);
+    EXPECT_FALSE(engine::findObject("Menus/A"));
+    EXPECT_TRUE(engine::findObject("Menus/B"));
+}
+
+TEST_F(Panels, FullSwitchSavesAndLoadsOnceHoweverOftenItIsAskedFor) {
+    openBoth();
+    GameManager::setDiamonds(3);
+    engine::clock().setTimeScale(4);
+    for (int tap = 0; tap < 3; ++tap) {
+        SceneChangeManager::LoadScene("TestLane");
+        play("back");
+    }
+    EXPECT_EQ(scenes().count(), 4);
+    play("until-scene TestLane");
+    EXPECT_TRUE(LoadingPanelController::IsAnimating());
+    EXPECT_EQ(scenes().count(), 1);
+    EXPECT_EQ(GameManager::getDiamonds(), 3);
+    EXPECT_EQ(engine::clock().timeScale(), 1);
+
+    wait(4);
+    EXPECT_FALSE(LoadingPanelController::Instance());
+}
+
+TEST_F(Panels, OpenSceneIsReloadedOnlyOnRequest) {
+    const engine::Ref first(scenes().base());
+    SceneChangeManager::LoadScene("TestYard");
+    wait(1);
+    EXPECT_TRUE(first);
+
+    platform::preferences().setInt("ReloadSameScene", 1);
+    SceneChangeManager::LoadScene("TestYard");
+    wait(1);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(platform::preferences().hasKey("ReloadSameScene"));
+}
+
+TEST_F(Panels, PendingStoryHoldsEverythingBack) {
+    SceneChangeManager::waitingForStorySceneToLoad = true;
+    SceneChangeManager::LoadScene("TestLane");
+    SceneChangeManager::LoadSceneAdditive("TestLowerPanel");
+    wait(1);
+    EXPECT_EQ(scenes().last().name(), "TestYard");
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,212 @@
+#include "FoundationTest.h"
+#include "engine/scenefile/Assets.h"
+#include "game/foundation/saves/SaveData.h"
+#include "game/foundation/saves/SecureOrn.h"
+#include "game/foundation/saves/SecurePlayerPrefs.h"
+#include "game/foundation/saves/TutorialSettings.h"
+#include "game/foundation/state/GameSceneManager.h"
+#include "platform/files/DataFolder.h"
+#include "wire/Crypto.h"
+
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+namespace game {
+namespace {
+
+using Saves = FoundationTest;
+using enum Location;
+
+double cash(Location location) {
+    return GameManager::getCashMoney(location);
+}
+
+TEST_F(Saves, FilesHaveTheirNames) {
+    const std::map<FileType, std::string> names{
+        {FileType::Game, "Game_save.dat"},     {FileType::Player, "PlayerProfile.dat"},
+        {FileType::GearCards, "GearCard.dat"}, {FileType::Racketeering, "Racketeerings.dat"},
+        {FileType::F5, "Scene_F5_save.dat"},   {FileType::CapoFamily, "Scene_CapoFamily_save.dat"},
+        {FileType::Heist, "Heist.dat"}};
+    for (const auto& [type, name] : names)
+        EXPECT_EQ(SaveFile(type).encryptedName(), name);
+    EXPECT_EQ(SaveFile::ofScene("Scene_Event").plainName(), "Scene_Event_save.json");
+    EXPECT_EQ(static_cast<int>(getFileTypeFromSceneId("F5")), 52);
+    EXPECT_EQ(getFileTypeFromSceneId("Scene_Event"), FileType::Undefined);
+}
+
+TEST_F(Saves, NewGameClearsTheFolderAndProgressSurvivesARestart) {
+    writeRaw("Heist.dat", "of an earlier game");
+    OneLevelHub& hub = openBusiness("Scene_A1");
+    EXPECT_FALSE(SaveFiles::JsonOrEncryptedFileExists(FileType::Heist));
+    EXPECT_EQ(std::tuple(cash(Location1), cash(Location3), cash(Location4)), std::tuple(25, 25, 0));
+    EXPECT_EQ(GameManager::getBossMoney(), 20);
+
+    hub.level = 7;
+    GameManager::addCashMoney(100);
+    GameManager::setBossMoney(0);
+    GameSceneManager::moneyInTransferStation = 3;
+    restart();
+
+    EXPECT_EQ(openBusiness("Scene_B2").level, 0);
+    EXPECT_EQ(GameSceneManager::moneyInTransferStation.getValue(), 0);
+    EXPECT_EQ(GameManager::getTotalIdleCashOfLocation(Location1).getValue(), 7);
+    EXPECT_EQ(openBusiness("Scene_A1").level, 7);
+    EXPECT_EQ(GameSceneManager::moneyInTransferStation.getValue(), 3);
+    EXPECT_EQ(cash(Location1), 125);
+    EXPECT_EQ(GameManager::getBossMoney(), 0);
+}
+
+TEST_F(Saves, OpensslReadsOursAndWeReadItsFiles) {
+    const auto openssl = [](std::string_view mode, const std::string& from, const std::string& to) {
+        const std::string command = fmt::format(
+            "openssl enc {} -aes-128-ecb -a -A -K {} -in '{}' -out '{}'", mode, wire::toHex("Tr8 vex(Qm,2Lp/Z"),
+            platform::saves().pathOf(from).string(), platform::saves().pathOf(to).string());
+        ASSERT_EQ(std::system(command.c_str()), 0); // NOLINT(cert-env33-c,concurrency-mt-unsafe)
+    };
+    open("TestYard");
+    openssl("-d", "Game_save.dat", "clear");
+    auto save = engine::Json::parse(*platform::saves().read("clear"));
+    EXPECT_EQ(save["savedCashMoney"].dump(), engine::toJson(IdleNumber(25)).dump());
+    EXPECT_EQ(save.size(), 61U);
+
+    writeRaw("clear", save.set("savedDiamonds", 9).dump());
+    openssl("-e", "clear", "Game_save.dat");
+    open("TestYard");
+    EXPECT_EQ(GameManager::getDiamonds(), 9);
+}
+
+TEST_F(Saves, OlderPlainFilesAreBroughtForward) {
+    writeRaw("Game_save.json", R"({"savedVersion":"1.1","savedCashMoneyLasVegas":{"value":500}})");
+    open("TestYard");
+    EXPECT_EQ(std::tuple(cash(Location2), cash(Location3), cash(Location4), cash(Location5)),
+              std::tuple(20, 500, 0, 20));
+    EXPECT_EQ(GameManager::getBossMoney(), 20);
+    EXPECT_EQ(GameManager::getActiveSceneId(), "A1");
+
+    GameManager::setDiamonds(4);
+    SaveLoadManager::saveGameAndScene();
+    open("TestYard");
+    EXPECT_EQ(std::tuple(GameManager::getDiamonds(), cash(Location3)), std::tuple(4, 500));
+}
+
+TEST_F(Saves, DamagedGameSaveIsKeptAndCostsNoOtherFile) {
+    for (const std::string& bytes : {std::string(), std::string("!!"), SecureOrn::EncryptString("{\"savedDia"),
+                                     SecureOrn::EncryptString(R"({"savedDiamonds":"many"})")}) {
+        std::filesystem::remove_all(dataFolder().path() / "damaged");
+        openBusiness("Scene_A1").level = 5;
+        restart();
+        writeRaw("Game_save.dat", bytes);
+
+        EXPECT_EQ(SaveFiles::LoadJSon(FileType::Heist), "");
+        open("StartAnimation");
+        EXPECT_EQ(engine::readTextFile(dataFolder().path() / "damaged/Game_save.dat"), bytes);
+        EXPECT_EQ(SaveFiles::takeUntoldTrouble(), "SaveFileDamaged");
+        EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::nullopt);
+        EXPECT_EQ(openBusiness("Scene_A1").level, 5);
+        EXPECT_EQ(cash(Location1), 25);
+    }
+}
+
+TEST_F(Saves, DamagedSceneSaveStartsThatBusinessAnew) {
+    openBusiness("Scene_A1").level = 5;
+    GameManager::setDiamonds(2);
+    restart();
+    SaveFiles::SaveJSon(FileType::A1, R"({"savedElevatorIdleProps":{"level":"high"}})");
+
+    EXPECT_EQ(openBusiness("Scene_A1").level, 0);
+    EXPECT_EQ(GameManager::getDiamonds(), 2);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder().path() / "damaged/Scene_A1_save.dat"));
+}
+
+TEST_F(Saves, FailedWriteLeavesTheOldFileAndTheGameGoesOn) {
+    using Step = platform::Disk::Step;
+    open("TestYard");
+    for (const Step step : {Step::Write, Step::Sync, Step::Rename}) {
+        const std::string before = bytesOf(FileType::Game);
+        GameManager::addDiamonds(1);
+        const int diamonds = GameManager::getDiamonds();
+
+        platform::dataFolder().disk().failAt(step);
+        SaveLoadManager::saveGameAndScene();
+        EXPECT_EQ(bytesOf(FileType::Game), before);
+        engine::scenes().loadNow("TestLane");
+        EXPECT_EQ(GameManager::getDiamonds(), diamonds);
+    }
+    EXPECT_EQ(SaveFiles::takeUntoldTrouble(), "SaveFileNotWritten");
+    restart();
+    open("TestYard");
+    EXPECT_EQ(GameManager::getDiamonds(), 3);
+}
+
+TEST_F(Saves, NothingIsWrittenTwiceOrWhileSavingIsStopped) {
+    const auto inode = [] {
+        struct stat status{};
+        stat(platform::saves().pathOf("Heist.dat").c_str(), &status);
+        return status.st_ino;
+    };
+    SaveFiles::SaveJSon(FileType::Heist, "[1]");
+    const auto first = inode();
+    SaveFiles::SaveJSon(FileType::Heist, "[1]");
+    EXPECT_EQ(inode(), first);
+
+    SaveFiles::STOP_SAVING = true;
+    SaveFiles::SaveJSon(FileType::Heist, "[2]");
+    EXPECT_EQ(SaveFiles::LoadJSon(FileType::Heist), "[1]");
+}
+
+TEST_F(Saves, PrestigeWipesOneBusinessAndIsOnDiskAtOnce) {
+    openBusiness("Scene_B1").level = 9;
+    SaveLoadManager::Save();
+    SecurePlayerPrefs::SetInt("IncrementPrestige", 1);
+
+    EXPECT_EQ(openBusiness("Scene_B1").level, 0);
+    openBusiness("Scene_B1");
+    EXPECT_EQ(scripts<GameSceneManager>().GetPrestigeCounter(), 1);
+}
+
+TEST_F(Saves, TimedSaveComesOnce) {
+    OneLevelHub& hub = openBusiness("Scene_Event");
+    const auto savedLevel = [] {
+        return SaveLoadManager::getSaveDataForSceneId("Event")->savedElevatorIdleProps["level"];
+    };
+    hub.level = 1;
+    engine::world().step(299);
+    EXPECT_EQ(savedLevel().asInt(), 0);
+    engine::world().step(2);
+    hub.level = 2;
+    engine::world().step(400);
+    EXPECT_EQ(savedLevel().asInt(), 1);
+}
+
+TEST_F(Saves, OldTutorialFilesCountAsFinished) {
+    const std::map<std::string, int> steps{{R"({"A1":20,"Version":1})", 46},
+                                           {R"({"A1":20,"A3":1,"Version":1})", 20},
+                                           {R"({"A1":38,"A3":1})", 46},
+                                           {R"({"A1":20,"Version":2})", 20},
+                                           {R"({"A1":30,"TutorialFinished":30,"Version":2})", 46},
+                                           {R"({"B1":3})", 0}};
+    for (const auto& [file, step] : steps) {
+        SaveFiles::SaveJSon(FileType::TutorialSettings, file);
+        TutorialSettings::Reload();
+        EXPECT_EQ(TutorialSettings::GetInt("A1"), step) << file;
+    }
+
+    restart();
+    platform::preferences().setInt("ChicagoBought", 1);
+    EXPECT_EQ(TutorialSettings::GetInt("ChicagoBought"), 1);
+    EXPECT_FALSE(platform::preferences().hasKey("ChicagoBought"));
+}
+
+TEST_F(Saves, SecurePreferencesHideKeyAndValue) {
+    SecurePlayerPrefs::SetInt("Stake", -12);
+    const std::string storedKey = SecureOrn::EncryptString("Stake");
+    EXPECT_EQ(SecureOrn::DecryptString(platform::preferences().getString(storedKey)),
+              "h3n8q6 w1z9k4 p7t2vbr7m2k9x4q1w8z5t-12");
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("Stake"), -12);
+
+    platform::preferences().setString(storedKey, "999");
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("Stake", 5), 5);
+}
+
+} // namespace
+} // namespace game

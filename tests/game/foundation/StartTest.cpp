@@ -1,0 +1,96 @@
+#include "FoundationTest.h"
+#include "engine/graphics/Screen.h"
+#include "game/foundation/notifications/NotificationManager.h"
+#include "game/foundation/scenes/LoadingPanelController.h"
+#include "game/foundation/startup/SystemSettings.h"
+#include "platform/desktop/Device.h"
+#include "platform/desktop/Notifications.h"
+
+namespace game {
+namespace {
+
+using Start = FoundationTest;
+
+TEST_F(Start, FirstStartShowsTheLogoAndHeadsForTheMap) {
+    boot();
+    play("wait 2.9\nexpect Logo/Name Corvado\nuntil-scene LoadingScene 1\nwait 0.1\nexpect City \"New York\"");
+    EXPECT_EQ(LoadingPanelController::getSceneToLoad(), "MapScene");
+    EXPECT_EQ(platform::preferences().getInt("FirstStart"), 1);
+    EXPECT_TRUE(SaveFiles::JsonOrEncryptedFileExists(FileType::Game));
+}
+
+TEST_F(Start, LaterStartsGoWhereThePlayerWas) {
+    const std::vector<std::tuple<int, std::string, std::string>> routes{
+        {1, R"({"savedActiveSceneId":"D3","productionSceneOpen":true})", "MapScene"},
+        {2, R"({"savedActiveSceneId":"D3","productionSceneOpen":true})", "Scene_D3"},
+        {3, R"({"savedActiveSceneId":"D3"})", "FightSystemScene"},
+        {3, R"({"savedActiveSceneId":"Scene_Event","productionSceneOpen":true})", "Scene_Event"},
+        {3, R"({"savedActiveSceneId":"C1","productionSceneOpen":true})", "Scene_A1"}};
+    for (const auto& [firstStart, save, target] : routes) {
+        restart();
+        platform::preferences().setInt("FirstStart", firstStart);
+        SaveFiles::SaveJSon(FileType::Game, save);
+        open("StartAnimation");
+        EXPECT_EQ(LoadingPanelController::getSceneToLoad(), target);
+    }
+}
+
+TEST_F(Start, MemoryDecidesTheTier) {
+    const std::vector<std::tuple<int, std::string, int>> tiers{{1499, "SuperLowEndDevice", 20},
+                                                               {1500, "LowEndDevice", 25},
+                                                               {3499, "MidEndDevice", 30},
+                                                               {3500, "HighEndDevice", 60}};
+    for (const auto& [megabytes, name, frameRate] : tiers) {
+        restart();
+        platform::device().memoryMegabytes = megabytes;
+        open("StartAnimation");
+        EXPECT_EQ(SystemSettings::GetDeviceTypeAsString(), name);
+        EXPECT_EQ(engine::screen().frameRate(), frameRate);
+    }
+}
+
+TEST_F(Start, WithoutASaveTheIntroWaitsAndJudgesTheMachineSlower) {
+    loadXml(R"(<AudioSource name="Music" clip="music/story" loop="true" playOnEnable="true">
+                 <BeginAnimation music="."/>
+               </AudioSource>)");
+    wait(25);
+    EXPECT_EQ(SystemSettings::GetDeviceTypeAsString(), "MidEndDevice");
+    EXPECT_EQ(engine::screen().frameRate(), 60);
+
+    engine::getObject("Music").send("OnStartButtonClicked");
+    EXPECT_EQ(LoadingPanelController::getSceneToLoad(), "MapScene");
+}
+
+TEST_F(Start, LowMemoryAlertsOnce) {
+    open("StartAnimation");
+    open("TestYard");
+    platform::device().reportLowMemory();
+    play("until Alert\nwait 0.5\ntap Alert/ContinueButton");
+    platform::device().reportLowMemory();
+    wait(1);
+    EXPECT_FALSE(isVisible("Alert"));
+}
+
+TEST_F(Start, EachPauseMovesTheRemindersUnlessTheyAreOff) {
+    const auto hoursUntil = [](int id) {
+        return (platform::notifications().find(id)->fireTime - engine::DateTime::utcNow()).totalHours();
+    };
+    open("TestYard");
+    play("minimise\nclock +3600\nrestore\nminimise\nrestore");
+    EXPECT_NEAR(hoursUntil(2), 48, 0.01);
+    EXPECT_NEAR(hoursUntil(3), 12, 0.01);
+
+    play("clock +50000\nwait 0.1\nminimise\nrestore");
+    EXPECT_FALSE(platform::notifications().find(3)) << "a reminder that was delivered is not repeated at once";
+
+    loadXml(R"(<Object name="Switch">
+                 <PushNotificationController OnButton="On" OffButton="Off"/><Object name="On"/><Object name="Off"/>
+               </Object>)");
+    engine::getObject("Switch").send("NotificationsButtonClickedON");
+    EXPECT_FALSE(engine::findObject("Switch/On"));
+    play("minimise\nrestore");
+    EXPECT_FALSE(platform::notifications().find(3));
+}
+
+} // namespace
+} // namespace game
