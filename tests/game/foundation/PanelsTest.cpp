@@ -51,6 +51,28 @@ TEST_F(Panels, BackKeyClosesOnePanelAPress) {
     EXPECT_EQ(engine::getComponent<engine::CanvasGroup>("Canvas").alpha(), 1);
 }
 
+TEST_F(Panels, BackKeyWithNoPanelAsksToQuitOnceHoweverFastItComes) {
+    for (int press = 0; press < 40; ++press) {
+        play("back\nwait 0.05");
+        EXPECT_LE(engine::scenes().base().holder().findAllInChildren<PanelControllerBase>().size(), 1U);
+    }
+    wait(1);
+    if (backStack().isEmpty()) play("back\nwait 0.5");
+    EXPECT_TRUE(backStack().top()->name().starts_with("CloseGame"));
+    play("back\nwait 0.5");
+    EXPECT_TRUE(backStack().isEmpty());
+    EXPECT_FALSE(engine::world().isQuitRequested());
+}
+
+TEST_F(Panels, DamageIsToldOnce) {
+    writeRaw("Christmas.dat", "rubbish");
+    SaveFiles::LoadJSon(FileType::Christmas);
+    play("until-scene MessageScene\nwait 0.5\nback\nwait 0.5");
+    SaveFiles::LoadJSon(FileType::Christmas);
+    wait(0.5);
+    EXPECT_EQ(scenes().count(), 1);
+}
+
 TEST_F(Panels, FastTapsOnTheExitCloseOnce) {
     openBoth();
     play("tap Upper/ExitButton\ntap 916 704\ntap 916 704\nwait 1");
