@@ -1,5 +1,6 @@
 #include "game/story/QuestHeadStart.h"
 
+#include "game/fightmodes/FightSystemPersistency.h"
 #include "game/foundation/Scripts.h"
 #include "game/foundation/saves/SaveData.h"
 #include "game/foundation/saves/SaveLoadManager.h"
@@ -93,9 +94,8 @@ bool isAboutLockedFloor(const QuestTask& task) {
 }
 
 int funFightLevel() {
-    // AWAITS(FightLevelManager): level once CapoManager::capoManagerInitialized is set, and until then
-    // FightSystemPersistency::GetFightLevelOnly().
-    return 1;
+    // AWAITS(FightLevelManager): its level instead, once CapoManager::capoManagerInitialized is set.
+    return FightSystemPersistency::GetFightLevelOnly();
 }
 
 } // namespace game

@@ -97,6 +97,10 @@ std::string progressText(IdleNumber value, const QuestTask& task) {
     return value.ToString() + "/" + task.amountNeeded.ToString();
 }
 
+float progressShare(double value, const QuestTask& task) {
+    return value >= task.amountNeeded ? 1 : static_cast<float>(value / task.amountNeeded);
+}
+
 std::string questCountdownText(float seconds) {
     const int whole = engine::toInt(seconds);
     return engine::formatText("{0}h {1:00}m {2:00}s ", whole / 3600, whole % 3600 / 60, std::fmod(seconds, 60.f));

@@ -1,0 +1,73 @@
+#include "game/story/special/SpecialQuestRenewal.h"
+
+#include "engine/base/Random.h"
+#include "game/foundation/Foundation.h"
+#include "game/story/StoryQuestManager.h"
+#include "game/story/StoryQuestPanelController.h"
+#include "game/story/panel/QuestBox.h"
+#include "game/story/panel/QuestCompletedNotificationController.h"
+#include "game/story/panel/QuestTexts.h"
+
+namespace game {
+
+ENGINE_COMPONENT(SpecialQuestRenewal);
+
+namespace {
+
+constexpr double secondsToLive = 24 * 60 * 60;
+constexpr int firstChapterWithChestQuest = 9;
+
+float secondsLeft() {
+    const double ticksActive = static_cast<double>(engine::DateTime::utcNow().ticks()) -
+                               StoryQuestManager::activeSpecialQuest->timestampSinceQuestActive;
+    return static_cast<float>(secondsToLive - ticksActive / engine::TimeSpan::ticksPerSecond);
+}
+
+const QuestTask& drawOtherThan(TaskType current) {
+    while (true) {
+        const int index = engine::random().range(0, SpecialQuestRenewal::availableQuestCount());
+        const QuestTask& task = SpecialQuest::specialQuests.at(static_cast<std::size_t>(index));
+        if (task.taskType != current) return task;
+    }
+}
+
+} // namespace
+
+int SpecialQuestRenewal::availableQuestCount() {
+    if (GameManager::isSceneAvailable("A2")) return static_cast<int>(SpecialQuest::specialQuests.size());
+    return StoryQuestManager::chapterCounter >= firstChapterWithChestQuest ? 5 : 4;
+}
+
+void SpecialQuestRenewal::start() {
+    onTap(this, "RefreshButton", &SpecialQuestRenewal::OnReloadSpecialQuestButtonClicked);
+    refresh();
+}
+
+void SpecialQuestRenewal::refresh() {
+    if (secondsLeft() < 0) ReloadSpecialQuest();
+    get<engine::Text>("TimePanel/TimeText").setText(questCountdownText(secondsLeft()));
+}
+
+void SpecialQuestRenewal::ReloadSpecialQuest() {
+    const TaskType current = StoryQuestManager::activeSpecialQuest->questTask.taskType;
+    StoryQuestManager::reloadActiveSpecialQuest(drawOtherThan(current));
+    StoryQuestManager::saveQuestsToJson();
+    QuestCompletedNotificationController::SetCompletionAlreadyShownState(false, SpecialQuest::slot);
+
+    get<QuestBox>().setQuestProgress();
+    if (adPanel) adPanel->destroy();
+}
+
+void SpecialQuestRenewal::OnReloadSpecialQuestButtonClicked() {
+    const auto gameUi = object().findInParents<StoryQuestPanelController>()->object().parent();
+    adPanel = engine::instantiate("story/QuestSpecialTaskRefresh", gameUi);
+    adPanel->get<engine::Button>("Content/RefreshButton").onClick.add(this, &SpecialQuestRenewal::OnAdButtonClicked);
+}
+
+void SpecialQuestRenewal::OnAdButtonClicked() {
+    // AWAITS(VideoAds): ReloadSpecialQuest() after a video ("SpecialQuest", requestor CashBoost; adStart and adComplete
+    // with adLocation "SpecialQuest", "RerollSpecialQuest", 1; attribution adComplete "SpecialQuest" "1"), or at once
+    // with removeads.
+}
+
+} // namespace game

@@ -1,0 +1,44 @@
+#include "game/story/special/SpecialTaskRefreshPanelController.h"
+
+#include "game/foundation/Foundation.h"
+#include "game/story/panel/QuestTexts.h"
+
+namespace game {
+
+ENGINE_COMPONENT(SpecialTaskRefreshPanelController);
+
+namespace {
+
+constexpr std::string_view lastUseKey = "QuestReRoll";
+constexpr double secondsToWait = 4 * 60 * 60;
+
+} // namespace
+
+void SpecialTaskRefreshPanelController::describe(engine::Binding<SpecialTaskRefreshPanelController>& bind) {
+    bind.inherit<PanelControllerBase>();
+}
+
+void SpecialTaskRefreshPanelController::onCreate() {
+    lastButtonClick = engine::parseInt64(platform::preferences().getString(lastUseKey)).value_or(0);
+    get<engine::Button>("Content/RefreshButton").onClick.add(this, &SpecialTaskRefreshPanelController::FreeButtonClick);
+    update();
+}
+
+void SpecialTaskRefreshPanelController::update() {
+    const bool isReady = IsButtonReady();
+    get<engine::Button>("Content/RefreshButton").setInteractable(isReady);
+    get<engine::Text>("Content/RefreshButton/Text")
+        .setText(isReady ? localize("1358") : questCountdownText(secondsLeft()));
+}
+
+float SpecialTaskRefreshPanelController::secondsLeft() const {
+    const engine::TimeSpan sinceLastUse = engine::DateTime::now() - engine::DateTime(lastButtonClick);
+    return static_cast<float>(secondsToWait - sinceLastUse.totalSeconds());
+}
+
+void SpecialTaskRefreshPanelController::FreeButtonClick() {
+    lastButtonClick = engine::DateTime::now().ticks();
+    platform::preferences().setString(lastUseKey, std::to_string(lastButtonClick));
+}
+
+} // namespace game
