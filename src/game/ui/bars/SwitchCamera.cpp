@@ -22,8 +22,8 @@ void SwitchCamera::describe(engine::Binding<SwitchCamera>& bind) {
 }
 
 void SwitchCamera::start() {
-    scrollUp = engine::getObject("Game_UI/LeftButtonPanel/ScrollUp");
-    scrollDown = engine::getObject("Game_UI/LeftButtonPanel/ScrollDown");
+    scrollUp = engine::getObject("Game_UI").child("LeftButtonPanel/ScrollUp");
+    scrollDown = engine::getObject("Game_UI").child("LeftButtonPanel/ScrollDown");
     scrollUp->get<engine::Button>().onClick.add(this, &SwitchCamera::lerpToTop);
     scrollDown->get<engine::Button>().onClick.add(this, &SwitchCamera::lerpToBottom);
 }
