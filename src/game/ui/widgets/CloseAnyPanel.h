@@ -5,9 +5,9 @@
 namespace game {
 
 /// Shows and hides an object, and leaves the back key out of it.
-class closeAnyPanel : public engine::Component {
+class CloseAnyPanel : public engine::Component {
 public:
-    static void describe(engine::Binding<closeAnyPanel>& bind);
+    static void describe(engine::Binding<CloseAnyPanel>& bind);
 
     void openThisPanel() { SomePanel->setActive(true); }
     void closeThisPanel() { SomePanel->setActive(false); }

@@ -1,0 +1,133 @@
+#include "engine/core/World.h"
+#include "engine/scenefile/Assets.h"
+#include "game/foundation/Foundation.h"
+#include "game/story/StoryQuestManager.h"
+#include "game/ui/panels/ItemInfoPanelController.h"
+#include "game/ui/panels/MessageSceneController.h"
+#include "game/ui/rewards/AnimateRewardsScript.h"
+#include "game/ui/rewards/CongratulationsInfo.h"
+#include "game/ui/rewards/SuperCashFlyer.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class Popups : public support::GameTest {
+protected:
+    Popups() {
+        open("BarsBusiness");
+        engine::getObject("CurrencyPanel").child("SUPERCASH BACKGROUND").setActive(true);
+    }
+
+    void congratulate(std::string name, double amount) {
+        SceneChangeManager::LoadCongratulationScene(CongratulationsInfo{std::move(name), amount});
+        play("until CongratulationsPanel\nwait 0.6");
+    }
+    void thank() { play("tap CongratulationsPanel/ExitButton\nuntil-gone CongratulationsPanel 1\nwait 0.1"); }
+
+    static std::size_t flyersInTheAir() {
+        return engine::scenes().base().holder().findAllInChildren<SuperCashFlyer>().size();
+    }
+};
+
+TEST_F(Popups, ASecondMessageIsDroppedUntilTheFirstHasClosed) {
+    MessageSceneController::startMessageScene("First");
+    MessageSceneController::startMessageScene("Second");
+    wait(0.5);
+    EXPECT_EQ(textAt("MessageText"), "First");
+
+    play("tap OKButton");
+    EXPECT_TRUE(MessageSceneController::isPanelOpen());
+    wait(0.5);
+    MessageSceneController::startMessageScene("Third");
+    play("wait 0.5\nexpect MessageText Third\nback\nwait 0.5");
+    EXPECT_FALSE(MessageSceneController::isPanelOpen());
+}
+
+TEST_F(Popups, NoMessageCutsInOnTheStory) {
+    SceneChangeManager::waitingForStorySceneToLoad = true;
+    MessageSceneController::startMessageScene("Late");
+    frames(3);
+    EXPECT_FALSE(MessageSceneController::isPanelOpen());
+}
+
+TEST_F(Popups, TheBackKeyAsksBeforeItQuits) {
+    play("wait 0.3\nback\nwait 0.5\ntap StayButton\nuntil-gone CloseGame 1\nwait 0.3\nback\nwait 0.5");
+    EXPECT_FALSE(engine::world().isQuitRequested());
+    play("tap QuitButton");
+    EXPECT_TRUE(engine::world().isQuitRequested());
+}
+
+TEST_F(Popups, EveryRewardHasAPictureAndALine) {
+    for (const engine::CsvRow& reward : engine::readTable("ui/Congratulations.csv")) {
+        congratulate(reward.text(0), 3);
+        EXPECT_TRUE(textAt("RewardText").starts_with("You receive ")) << reward.text(0);
+        EXPECT_NE(engine::getComponent<engine::Image>("RewardImage").sprite().name(), "gift") << reward.text(0);
+        thank();
+    }
+}
+
+TEST_F(Popups, AmountsAreWorded) {
+    const std::tuple<const char*, double, std::string> cases[] = {
+        {"BossMoney", 50, "You receive 50 " + localize("693")},
+        {"IC", 36, "You receive 1.5D " + localize("InstantCash")},
+        {"IC", 6, "You receive 6H " + localize("InstantCash")},
+        {"Bullets", 1500, "You receive 1.5K " + localize("1388")},
+        {"Unheard of", 1, localize("CongratulationsGift")},
+    };
+    for (const auto& [name, amount, text] : cases) {
+        congratulate(name, amount);
+        EXPECT_EQ(textAt("RewardText"), text);
+        thank();
+    }
+}
+
+TEST_F(Popups, CoinsOutliveThePopupAndCreditNothing) {
+    GameManager::setBossMoney(50);
+    congratulate("BossMoney", 50);
+    thank();
+    EXPECT_GT(flyersInTheAir(), 5u);
+
+    wait(3);
+    EXPECT_EQ(flyersInTheAir(), 0u);
+    EXPECT_EQ(textAt("SuperCashText"), "50");
+}
+
+TEST_F(Popups, LeavingDuringAFlightLosesNothing) {
+    const int before = GameManager::getBossMoney();
+    GameManager::addBossMoney(50);
+    congratulate("BossMoney", 50);
+    ASSERT_GT(flyersInTheAir(), 0u);
+
+    SceneChangeManager::ReloadScene("BarsBusiness");
+    wait(6);
+    EXPECT_EQ(flyersInTheAir(), 0u);
+    EXPECT_EQ(GameManager::getBossMoney(), before + 50);
+}
+
+TEST_F(Popups, ASafeLandsOnItsButtonAndANewBatchReplacesTheOld) {
+    auto& fights = engine::getComponent<AnimateRewardsScript>("FightSystemButton");
+    fights.SpawnSafeFlyer(2, engine::getObject("Canvas"), 2);
+    const auto flyer = engine::findAny<SuperCashFlyer>();
+    engine::Vec2 lastSeen{0};
+    for (; flyer->inUse; frames())
+        lastSeen = flyer->object().worldPosition();
+    EXPECT_LT(glm::distance(lastSeen, fights.landingPoint()), 20);
+
+    auto& cash = engine::getComponent<AnimateRewardsScript>("CASH");
+    cash.AnimateReward(100, engine::Vec2{500});
+    cash.AnimateReward(2, engine::Vec2{500});
+    wait(1);
+    EXPECT_EQ(flyersInTheAir(), 2u);
+}
+
+TEST_F(Popups, AnItemIsExplainedOverItsScreen) {
+    ItemInfoPanelController::open(engine::getObject("Canvas"), "items/masterKey", "Master key",
+                                  ItemInfoPanelController::ItemTypes::MasterKey);
+    wait(0.5);
+    EXPECT_EQ(textAt("CollectText"), localize("1862"));
+    play("tap Panel/ExitButton\nuntil-gone ItemInfoPanel 1");
+}
+
+} // namespace
+} // namespace game
