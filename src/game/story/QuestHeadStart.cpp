@@ -7,6 +7,7 @@
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/state/GameSceneManager.h"
 #include "game/foundation/state/ProductionHub.h"
+#include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
 
 namespace game {
@@ -61,8 +62,7 @@ bool isAlreadyDone(const QuestTask& task) {
     case AUTOMATE_ELEVATOR:
     case AUTOMATE_BASE: return unitOf(task).value_or(UnitState{}).managerIndex != -1;
     case REMOVE_BLOCKADE:
-        // AWAITS(ShopItemsManager): also true while blockadeRemover is owned.
-        return business && business->BlockadeNumber >= task.specialIndicator;
+        return ShopItemsManager::blockadeRemover || (business && business->BlockadeNumber >= task.specialIndicator);
     case UPGRADE_LOCATION: return business && business->PrestigeCounter >= task.specialIndicator;
     case UNLOCK_NEW_LOCATION:
     case UNLOCK_NEW_CITY: return business != nullptr;

@@ -16,6 +16,8 @@
 #include "game/foundation/state/GameSceneManager.h"
 #include "game/foundation/state/ProductionHub.h"
 #include "game/foundation/text/ScriptTexts.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/VideoAds.h"
 #include "platform/files/Preferences.h"
 
 namespace game {
@@ -188,14 +190,12 @@ void SaveLoadManager::update() {
 
 void SaveLoadManager::onPause(bool paused) {
     if (!paused) {
-        // AWAITS(VideoAds): clear watchingAddOnly.
-        // AWAITS(ShopManager): clear startedInAppPurchase.
+        VideoAds::watchingAddOnly = false;
+        ShopManager::startedInAppPurchase = false;
         return;
     }
 
-    // AWAITS(VideoAds): watchingAddOnly.
-    // AWAITS(ShopManager): or startedInAppPurchase.
-    const bool isComingRightBack = false;
+    const bool isComingRightBack = VideoAds::watchingAddOnly || ShopManager::startedInAppPurchase;
     if (isComingRightBack)
         markOfflineStart();
     else if (baseSceneName() != introScene)

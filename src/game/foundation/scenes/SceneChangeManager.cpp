@@ -134,7 +134,6 @@ void SceneChangeManager::open(std::string_view sceneName, std::function<void(eng
 
 void SceneChangeManager::LoadShopWithPanel(std::string_view panelName) {
     platform::preferences().setString("PanelToOpen", panelName);
-    // AWAITS(ShopManager): clear openWithInstance.
     open("ShopScene");
 }
 

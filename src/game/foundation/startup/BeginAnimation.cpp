@@ -6,6 +6,7 @@
 #include "game/foundation/scenes/LoadingPanelController.h"
 #include "game/foundation/startup/LowMemAlerter.h"
 #include "game/foundation/startup/SystemSettings.h"
+#include "game/shop/VideoAds.h"
 #include "platform/Setting.h"
 #include "platform/desktop/CrashReports.h"
 #include "platform/desktop/Device.h"
@@ -42,7 +43,7 @@ void BeginAnimation::onCreate() {
 void BeginAnimation::start() {
     startCrashReports();
     LowMemAlerter::GetInstance();
-    // AWAITS(VideoAds): getInstance(), so that the first video is loaded early.
+    VideoAds::getInstance();
     // AWAITS(EventInfos): getInstance(false).
     SecurePlayerPrefs::SetInt("AdsReady", 0);
     SecurePlayerPrefs::SetInt("INIT", 0);

@@ -16,6 +16,9 @@
 #include "game/foundation/state/ProductionHub.h"
 #include "game/foundation/util/Messenger.h"
 #include "game/foundation/util/VexLogger.h"
+#include "game/shop/ShopItemsManager.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/VideoAds.h"
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestManager.h"
 #include "platform/accounts/SocialNetwork.h"
@@ -121,7 +124,7 @@ void GameManager::removeBossMoney(double amount, BossMoneyPurchase purpose, bool
     QuestReport::bossMoneySpent(engine::toInt(amount));
 
     if (amount > 0 && track && !blockade) {
-        // AWAITS(ShopItemsManager): unless oneTimeOfferPack or oneTimeOfferActivated, and only while
+        // AWAITS(IAPOfferManager): unless ShopItemsManager::oneTimeOfferPack or oneTimeOfferActivated, and only while
         // IAPOfferManager::allowedToBringUpTimelimitedOffer: activateOneTimeOffer(), LoadSceneAdditive("OneTimeOffer").
     }
 }
@@ -272,8 +275,9 @@ void GameManager::callCompetitiveMiniGame() {
 }
 
 void GameManager::onCreate() {
-    // AWAITS(ShopManager): InitializePurchasing().
-    // AWAITS(ShopItemsManager): initShopItems().
+    ShopManager::InitializePurchasing();
+    VideoAds::getInstance();
+    ShopItemsManager::initShopItems();
 }
 
 void GameManager::start() {

@@ -1,7 +1,9 @@
 #include "game/story/panel/QuestRewards.h"
 
+#include "engine/base/Numbers.h"
 #include "game/capos/safes/SafeRarityTypes.h"
 #include "game/foundation/Foundation.h"
+#include "game/shop/ShopItemsManager.h"
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/ui/bars/TopNavBarController.h"
@@ -40,7 +42,8 @@ void getBulletsFromQuest(double bullets, const engine::Object& origin) {
 
 void getSafeFromQuest(const QuestTask& task, const engine::Object& origin) {
     const auto rarity = task.rewardType == GoldenSafe ? SafeRarityTypes::RareSafe : SafeRarityTypes::LegendarySafe;
-    // AWAITS(ShopItemsManager): addSafe(rarity, toInt(task.amount)), then SaveShopItemsToJSON().
+    ShopItemsManager::addSafe(rarity, engine::toInt(task.amount));
+    ShopItemsManager::SaveShopItemsToJSON();
     if (const auto button = engine::findComponent<AnimateRewardsScript>("FightSystemButton"))
         button->SpawnSafeFlyer(static_cast<int>(rarity), origin, safeFlightSeconds);
 }

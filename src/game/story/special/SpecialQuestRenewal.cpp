@@ -2,6 +2,8 @@
 
 #include "engine/base/Random.h"
 #include "game/foundation/Foundation.h"
+#include "game/shop/VideoAds.h"
+#include "game/shop/VideoReward.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/story/StoryQuestPanelController.h"
 #include "game/story/panel/QuestBox.h"
@@ -65,9 +67,19 @@ void SpecialQuestRenewal::OnReloadSpecialQuestButtonClicked() {
 }
 
 void SpecialQuestRenewal::OnAdButtonClicked() {
-    // AWAITS(VideoAds): ReloadSpecialQuest() after a video ("SpecialQuest", requestor CashBoost; adStart and adComplete
-    // with adLocation "SpecialQuest", "RerollSpecialQuest", 1; attribution adComplete "SpecialQuest" "1"), or at once
-    // with removeads.
+    runUntilDestroyed(rerollForVideo());
+}
+
+engine::Routine SpecialQuestRenewal::rerollForVideo() {
+    const VideoReward reward{"SpecialQuest", "RerollSpecialQuest"};
+    reward.reportStart();
+
+    const VideoResult video = co_await VideoAds::watch("SpecialQuest", VideoRequestors::CashBoost);
+    if (video.failed()) VexLogger::Warning("ReloadSpecialQuest.OnVideoWatched() Error:" + video.text);
+    if (!video) co_return;
+
+    ReloadSpecialQuest();
+    reward.reportComplete("SpecialQuest");
 }
 
 } // namespace game

@@ -15,6 +15,7 @@ public:
     void ReloadSpecialQuest();
 
 private:
+    engine::Routine rerollForVideo();
     void start() override;
     void OnReloadSpecialQuestButtonClicked();
     void OnAdButtonClicked();

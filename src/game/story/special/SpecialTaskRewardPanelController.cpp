@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "game/foundation/Foundation.h"
+#include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/story/panel/QuestAnalytics.h"
 #include "game/ui/rewards/CongratulationsInfo.h"
@@ -31,7 +32,8 @@ std::string AddWoodenChest() {
 }
 
 std::string AddRareSafe() {
-    // AWAITS(ShopItemsManager): addSafe(RareSafe, 1), then SaveShopItemsToJSON().
+    ShopItemsManager::addSafe(SafeRarityTypes::RareSafe, 1);
+    ShopItemsManager::SaveShopItemsToJSON();
     return "RareSafe";
 }
 
@@ -50,7 +52,8 @@ std::string AddBoost() {
 }
 
 std::string AddRevolverTicket() {
-    // AWAITS(ShopItemsManager): addRevolverTickets(1), then SaveShopItemsToJSON().
+    ShopItemsManager::addRevolverTickets(1);
+    ShopItemsManager::SaveShopItemsToJSON();
     return "Ticket";
 }
 

@@ -4,6 +4,7 @@
 #include "game/capos/collection/CapoManager.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/TutorialSettings.h"
+#include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/ui/bars/Navigation.h"
 #include "game/ui/effects/TemporaryPrefabController.h"
@@ -74,8 +75,8 @@ void BottomNavbarController::start() {
 }
 
 void BottomNavbarController::update() {
-    // AWAITS(ShopItemsManager): true while getSafeAmount of RareSafe or of LegendarySafe is above 0.
-    if (exclamationMark) exclamationMark->setActive(false);
+    const bool hasSafes = ShopItemsManager::goldenSafes > 0 || ShopItemsManager::mysteriousSafes > 0;
+    if (exclamationMark) exclamationMark->setActive(hasSafes);
 }
 
 void BottomNavbarController::wire(std::string_view buttonPath, std::function<void()> action) {

@@ -1,6 +1,7 @@
 #include "game/ui/bars/ExternGUIButtonController.h"
 
 #include "game/foundation/Foundation.h"
+#include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/ui/bars/SwitchCamera.h"
 #include "game/ui/effects/TemporaryPrefabController.h"
@@ -59,7 +60,7 @@ void ExternGUIButtonController::refresh() {
     // AWAITS(CapoAttackController): a blockade on the floors, the elevator or the car, and more than one floor
     // unlocked.
     const bool mustDefend = false;
-    const bool isClubMember = false; // AWAITS(ShopItemsManager): vezazClubIndex == 1.
+    const bool isClubMember = ShopItemsManager::vezazClubIndex == 1;
 
     const bool showsEvent = isEventActive && StoryQuestManager::chapterCounter >= chaptersBeforeEvents;
     const engine::Object& buttons = child("LeftButtonPanel");

@@ -73,7 +73,6 @@ void goToMap(MapView view) {
 void openShop() {
     if (DoubleClickSuppressor::suppress()) return;
     reportFirstUse(TutorialStep::IntroductionShop);
-    // AWAITS(ShopManager): clear openWithInstance.
     SceneChangeManager::LoadSceneAdditive("ShopScene");
 }
 

@@ -141,7 +141,6 @@ void SettingsPanelController::setDoNotSell(bool doNotSell) {
 
 void SettingsPanelController::restoreInShop(std::string_view requestKey) {
     platform::preferences().setInt(requestKey, 1);
-    // AWAITS(ShopManager): clear openWithInstance.
     SceneChangeManager::ReplaceAdditiveScene("ShopScene");
 }
 

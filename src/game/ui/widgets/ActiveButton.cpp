@@ -9,7 +9,6 @@ ENGINE_COMPONENT(ActiveButton);
 ENGINE_COMPONENT(ActiveButtonGearInventory);
 
 void AnimatedTabs::callShop() {
-    // AWAITS(ShopManager): clear openWithInstance.
     SceneChangeManager::LoadSceneAdditive("ShopScene");
 }
 

@@ -8,6 +8,7 @@
 #include "game/foundation/online/analytics/EventBody.h"
 #include "game/foundation/startup/SystemSettings.h"
 #include "game/foundation/util/VexLogger.h"
+#include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "platform/accounts/Attribution.h"
 #include "platform/desktop/Device.h"
@@ -131,14 +132,11 @@ void EventTrackingBase::startPaymentEventRequest(const PaymentsDataForm& form) {
 
 void EventTrackingBase::startAdsetsEventRequest(engine::EnumName videoRequestor, bool offered, bool click, bool show,
                                                 bool completed) {
-    // AWAITS(ShopItemsManager): hasRemoveAdsPackage is getRemoveAds().
-    const bool hasRemoveAdsPackage = false;
-
     EventBody body;
     body.session().region().timestamp().playTimes();
     body.text("bonusType", videoRequestor.text).text("placement", "RewardedAd").flag("fakead", false);
     body.flag("offered", offered).flag("show", show).flag("click", click).flag("complete", completed);
-    body.flag("hasRemoveAdsPackage", hasRemoveAdsPackage);
+    body.flag("hasRemoveAdsPackage", ShopItemsManager::removeads);
     sendEventRequest("AdsetsEventTrackingStreamCorvado", body);
 }
 

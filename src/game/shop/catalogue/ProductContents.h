@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+/// Fills the layout on its object with one tile for each of the goods that a product grants, after the children that
+/// it has already.
+class ProductContents : public engine::Component {
+public:
+    static void describe(engine::Binding<ProductContents>& bind);
+
+private:
+    void onCreate() override;
+
+    std::string product;
+    std::string tile = "shop/GoodsTile";
+};
+
+} // namespace game
