@@ -75,8 +75,9 @@ void BottomNavbarController::start() {
 }
 
 void BottomNavbarController::update() {
-    const bool hasSafes = ShopItemsManager::goldenSafes > 0 || ShopItemsManager::mysteriousSafes > 0;
-    if (exclamationMark) exclamationMark->setActive(hasSafes);
+    if (!exclamationMark) return;
+    exclamationMark->setActive(ShopItemsManager::getSafeAmount(SafeRarityTypes::RareSafe) > 0 ||
+                               ShopItemsManager::getSafeAmount(SafeRarityTypes::LegendarySafe) > 0);
 }
 
 void BottomNavbarController::wire(std::string_view buttonPath, std::function<void()> action) {

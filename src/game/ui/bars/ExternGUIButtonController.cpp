@@ -3,6 +3,7 @@
 #include "game/foundation/Foundation.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/ui/bars/OfferButtons.h"
 #include "game/ui/bars/SwitchCamera.h"
 #include "game/ui/effects/TemporaryPrefabController.h"
 
@@ -11,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr double refreshSeconds = 5;
+constexpr double settlingSeconds = 0.1;
 constexpr int chaptersBeforeEvents = 5;
 
 constexpr std::array lockablePaths{
@@ -47,7 +49,7 @@ void ExternGUIButtonController::start() {
         .onClick.add(this, &ExternGUIButtonController::showAttackedPlace);
 
     if (!isFirstBusiness()) child("TutorialExplanation").setActive(false);
-    refresh();
+    SetTime();
     every(refreshSeconds, [this] { refresh(); }, refreshSeconds);
 }
 
@@ -60,14 +62,14 @@ void ExternGUIButtonController::refresh() {
     // AWAITS(CapoAttackController): a blockade on the floors, the elevator or the car, and more than one floor
     // unlocked.
     const bool mustDefend = false;
-    const bool isClubMember = ShopItemsManager::vezazClubIndex == 1;
 
     const bool showsEvent = isEventActive && StoryQuestManager::chapterCounter >= chaptersBeforeEvents;
     const engine::Object& buttons = child("LeftButtonPanel");
-    buttons.child("VezazFamilyMembership").setActive(isClubMember);
+    buttons.child("VezazFamilyMembership").setActive(ShopItemsManager::vezazClubIndex == 1);
     buttons.child("DefendButton").setActive(mustDefend);
     buttons.child("EventButton").setActive(showsEvent);
     buttons.child("EventPackage").setActive(showsEvent && !platform::preferences().hasKey("EventPackage"));
+    get<OfferButtons>().handlePackageActivationStates();
 }
 
 void ExternGUIButtonController::showAttackedPlace() {
@@ -87,7 +89,10 @@ void ExternGUIButtonController::handleButtons(bool interactable) {
     }
 }
 
-void ExternGUIButtonController::SetTime() {}
+void ExternGUIButtonController::SetTime() {
+    // Not at once: a window that has only just opened is not yet less than a day long.
+    after(settlingSeconds, [this] { refresh(); });
+}
 
 void ExternGUIButtonController::activateBlockadeBasherInformationPanel(std::string_view text) {
     TemporaryPrefabController::show(object(), text);

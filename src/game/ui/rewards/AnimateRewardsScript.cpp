@@ -82,7 +82,7 @@ engine::Ref<SuperCashFlyer> AnimateRewardsScript::takeFlyer(engine::Vec2 screenP
 engine::Sprite AnimateRewardsScript::faceOf(const SuperCashFlyer& flyer) const {
     switch (_targetType) {
     case TARGETTYPE::Money:
-    case TARGETTYPE::Bullets: return _currencySprite;
+    case TARGETTYPE::Bullets: return _currencySprite ? _currencySprite : target().get<engine::Image>().sprite();
     case TARGETTYPE::Chest: return _chestRaritySprites.at(static_cast<std::size_t>(flyer.chestRarity() - 1));
     case TARGETTYPE::Safe: return _safeRaritySprites.at(0);
     case TARGETTYPE::CardPack: break;
@@ -91,12 +91,11 @@ engine::Sprite AnimateRewardsScript::faceOf(const SuperCashFlyer& flyer) const {
 }
 
 engine::Vec2 AnimateRewardsScript::landingPoint() const {
-    return screenPointOf(_flyingCashTarget ? *_flyingCashTarget : object());
+    return screenPointOf(target());
 }
 
 void AnimateRewardsScript::Pop() {
-    const engine::Object& target = _flyingCashTarget ? *_flyingCashTarget : object();
-    if (const auto animator = target.find<engine::Animator>()) animator->setTrigger("Pop");
+    if (const auto animator = target().find<engine::Animator>()) animator->setTrigger("Pop");
 }
 
 void AnimateRewardsScript::goToShop() {

@@ -34,11 +34,13 @@ private:
     void update() override;
     /// Empty while all icons are in the air.
     static engine::Ref<SuperCashFlyer> takeFlyer(engine::Vec2 screenPoint);
+    const engine::Object& target() const { return _flyingCashTarget ? *_flyingCashTarget : object(); }
     engine::Sprite faceOf(const SuperCashFlyer& flyer) const;
 
     /// By default the counter itself. Its animator, if it has one, gets the trigger "Pop".
     engine::Ref<engine::Object> _flyingCashTarget;
     TARGETTYPE _targetType = TARGETTYPE::Money;
+    /// By default the picture that the target shows.
     engine::Sprite _currencySprite;
     std::vector<engine::Sprite> _chestRaritySprites;
     std::vector<engine::Sprite> _safeRaritySprites;

@@ -1,0 +1,155 @@
+#include "game/ui/bars/OfferButtons.h"
+
+#include "game/foundation/Foundation.h"
+#include "game/foundation/saves/TutorialSettings.h"
+#include "game/foundation/state/GameSceneManager.h"
+#include "game/shop/ShopItemsManager.h"
+#include "game/story/StoryQuestManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float windowSeconds = 86400;
+
+bool isInWindow(float secondsLeft) {
+    return secondsLeft >= 0 && secondsLeft < windowSeconds;
+}
+
+bool isRunning(IAPOffers offer) {
+    return isInWindow(ShopItemsManager::getRemainingPackageTime(offer));
+}
+
+bool hasPassed(IAPOffers offer) {
+    return ShopItemsManager::getRemainingPackageTime(offer) < 0;
+}
+
+bool isBought(std::string_view flag) {
+    return TutorialSettings::GetInt(flag) == 1;
+}
+
+bool showsStarterPack() {
+    const bool isSafeOfferOver = hasPassed(IAPOffers::SafeOffer) && !isBought("SafeOffer");
+    return isSafeOfferOver && isRunning(IAPOffers::StarterOfferBonus) && !isBought("StarterOffer");
+}
+
+bool showsCapoOffer() {
+    if (!platform::preferences().hasKey("BigCapoOffer") || StoryQuestManager::chapterCounter < 1) return false;
+    return false; // AWAITS(CapoPackOfferPanelController): isOfferAvailable, for a day from that preference.
+}
+
+struct TimedOffer {
+    std::string_view button;
+    IAPOffers offer;
+    bool (*isShown)();
+};
+
+constexpr std::array timedOffers{
+    TimedOffer{"DoubleIncomePack", IAPOffers::DoubleIncomeBonus,
+               [] { return isRunning(IAPOffers::DoubleIncomeBonus) && !GameManager::allTimeCashBoost; }},
+    TimedOffer{"StarterPack", IAPOffers::StarterOfferBonus, &showsStarterPack},
+    TimedOffer{"CapoOffer", IAPOffers::CapoOffer, &showsCapoOffer},
+    TimedOffer{"UniqueCapoOffer", IAPOffers::UniqueCapoOffer,
+               [] { return isRunning(IAPOffers::UniqueCapoOffer) && !isBought("UniqueCapoOffer"); }},
+    TimedOffer{"MightyCapoOffer", IAPOffers::MightyCapoOffer,
+               [] { return isRunning(IAPOffers::MightyCapoOffer) && !ShopItemsManager::mightyCapoOfferPack; }},
+    TimedOffer{"SafeOffer", IAPOffers::SafeOffer,
+               [] { return isRunning(IAPOffers::SafeOffer) && !isBought("SafeOffer"); }},
+};
+
+struct CityPack {
+    Location city;
+    std::string_view button;
+    IAPOffers offer;
+    std::string_view boughtFlag;
+    std::string_view shopPanel;
+};
+
+constexpr std::array cityPacks{
+    CityPack{Location::Location2, "ChicagoPack", IAPOffers::ChicagoPackage, "ChicagoBought", "chicagopack"},
+    CityPack{Location::Location3, "Hollywood Pack", IAPOffers::HollywoodPackage, "HollywoodBought", "hollywoodpack"},
+    CityPack{Location::Location4, "LasVegasPack", IAPOffers::LasVegasPackage, "LasVegasBought", "lasvegaspack"},
+    CityPack{Location::Location5, "MiamiPack", IAPOffers::MiamiPackage, "MiamiBought", "miamipack"},
+};
+
+/// Null for a place that has none.
+const CityPack* packOf(Location city) {
+    const auto* found = std::ranges::find(cityPacks, city, &CityPack::city);
+    return found == cityPacks.end() ? nullptr : found;
+}
+
+void onPackageButtonClicked(IAPOffers offer) {
+    // AWAITS(IAPOfferManager): InstantiateIAPOffer(offer).
+}
+
+void renew(IAPOffers ended, std::initializer_list<IAPOffers> followers) {
+    const bool wasOpened = ShopItemsManager::getPackageTimeStamp(ended) != engine::DateTime();
+    if (!wasOpened || !hasPassed(ended)) return;
+
+    for (const IAPOffers follower : followers) {
+        ShopItemsManager::setPackageTimeStamp(engine::DateTime::utcNow().addDays(1), follower);
+    }
+    ShopItemsManager::setPackageTimeStamp(engine::DateTime(), ended);
+    ShopItemsManager::SaveShopItemsToJSON();
+}
+
+} // namespace
+
+ENGINE_COMPONENT(OfferButtons);
+
+void OfferButtons::setPackageTimeStamps() {
+    using enum IAPOffers;
+    if (!isBought("StarterOffer")) renew(StarterOfferBonus, {MightyCapoOffer});
+    if (!ShopItemsManager::bigCapoOfferPack) renew(CapoOffer, {SafeOffer, MightyCapoOffer});
+    if (!isBought("SafeOffer")) renew(SafeOffer, {StarterOfferBonus});
+}
+
+void OfferButtons::start() {
+    city = locationOf(GameSceneManager::GetSceneId());
+    for (const TimedOffer& timed : timedOffers) {
+        onTap(this, button(timed.button).get<engine::Button>(), [&timed] { onPackageButtonClicked(timed.offer); });
+    }
+    if (const CityPack* pack = packOf(city)) {
+        onTap(this, button(pack->button).get<engine::Button>(), &OfferButtons::onCityPackClicked);
+    }
+
+    setPackageTimeStamps();
+}
+
+engine::Object& OfferButtons::button(std::string_view name) const {
+    return child("LeftButtonPanel").child(name);
+}
+
+void OfferButtons::handlePackageActivationStates() {
+    for (const TimedOffer& timed : timedOffers) {
+        engine::Object& entry = button(timed.button);
+        entry.setActive(timed.isShown());
+        if (!entry.isActiveSelf()) continue;
+
+        const float secondsLeft = std::max(ShopItemsManager::getRemainingPackageTime(timed.offer), 0.0f);
+        entry.get<engine::Text>("EventText").setText(TimeSpanToString(secondsLeft));
+    }
+    refreshCityPack();
+}
+
+void OfferButtons::refreshCityPack() {
+    const CityPack* pack = packOf(city);
+    if (!pack) return;
+
+    engine::Object& entry = button(pack->button);
+    entry.setActive(!isBought(pack->boughtFlag));
+    const float secondsLeft = ShopItemsManager::getRemainingCityPackageTime(city);
+    if (isInWindow(secondsLeft)) entry.get<engine::Text>("EventText").setText(TimeSpanToString(secondsLeft));
+}
+
+void OfferButtons::onCityPackClicked() {
+    const CityPack& pack = *packOf(city);
+    if (ShopItemsManager::getRemainingCityPackageTime(city) < windowSeconds) {
+        onPackageButtonClicked(pack.offer);
+    } else {
+        button(pack.button).setActive(false);
+        SceneChangeManager::LoadShopWithPanel(pack.shopPanel);
+    }
+}
+
+} // namespace game
