@@ -1,6 +1,7 @@
 """House fronts of any size, put together from a roof, a wall, windows and an entrance."""
 
 from dataclasses import dataclass
+from random import Random
 from typing import Callable
 
 from ..forms import disc, flat
@@ -143,7 +144,8 @@ def sign_plate():
 
 def window_grid(facade, xs, ys):
     spots = [(x, y) for y in ys for x in xs]
-    glasses = [DARK_GLASS if number % 5 == 3 else lit_glass() for number in range(len(spots))]
+    chance = Random(facade.colour)
+    glasses = chance.choices((lit_glass(), DARK_GLASS), (5, 1), k=len(spots))
     return "".join(group(facade.window(glass, facade.trim), *spot) for glass, spot in zip(glasses, spots))
 
 

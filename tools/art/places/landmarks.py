@@ -1,9 +1,9 @@
 """The buildings that name a city. Each takes a wall colour and a light, and has no outline: a group may add one."""
 
 from ..forms import around
-from ..palette import LAMPLIGHT, shade, tint
+from ..palette import LAMPLIGHT, mix, shade, tint
 from ..svg import circle, group, line, path, polar, rect, star_data
-from .common import arch, area, bulbs, each, halo, mirrored, neon, placed, spread
+from .common import LEAF, arch, area, bulbs, each, halo, mirrored, neon, placed, spread
 
 
 def windows(width, top, bottom, columns, step=26):
@@ -73,7 +73,7 @@ def elevated_train(colour, light):
 
 
 def observatory(colour, light):
-    hill = path("M-200 0Q-150 -190 -100 -200H100Q150 -190 200 0Z", shade(colour, 0.12))
+    hill = path("M-200 0Q-150 -190 -100 -200H100Q150 -190 200 0Z", mix(colour, LEAF, 0.45))
     domes = path(arch(0, -230, 84, 84) + arch(-76, -230, 40, 42) + arch(76, -230, 40, 42), tint(colour, 0.12))
     doors = path("".join(area(x - 4, -232, 8, 22) for x in spread(8, 170)), light, stroke="none")
     return hill + domes + rect(-98, -244, 196, 46, colour) + doors + line("M6 -308Q20 -290 18 -250", light, 4)

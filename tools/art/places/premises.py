@@ -81,5 +81,5 @@ def business_front(business):
 
 
 def postcard(city, subject):
-    scene = skyline.panorama(city, 960, 700) + road(city, 960, 60) + subject
+    scene = group(skyline.panorama(city, 1200, 800), scale=0.8) + road(city, 960, 60) + subject
     return svg.document(480, 320, group(scene, 240, 282, 0.5))

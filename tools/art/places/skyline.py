@@ -92,7 +92,7 @@ def far(city, width):
     drawing = hills(width, haze, 380, city.name) if city.hills else house_row(width, haze, city.height + 110, 0.12, 1)
     if city.height:
         drawing += house_row(width, city.far, city.height, 0.3, city.name)
-    colour = mix(city.far, city.near, 0.45)
+    colour = mix(city.far, city.near, 0.66)
     for landmark, (x, scale) in zip(city.landmarks, LANDMARK_SPOTS):
         drawing += group(landmark(colour, city.accent), x, 0, scale)
     return drawing + fade(-width / 2, -240, width, 240, 0, 0.4, city.sky[2])
