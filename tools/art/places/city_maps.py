@@ -6,7 +6,7 @@ from random import Random
 from ..forms import flat, oval
 from ..icons.signs import lock
 from ..palette import BRASS, GREEN, INK, LAMPLIGHT, WHITE, mix, shade, tint
-from ..svg import circle, group, line, outline, path, polar, polygon_data, rect
+from ..svg import group, line, outline, path, polar, polygon_data, rect
 from . import facades, outdoors, vehicles, walls
 from .businesses import businesses_in
 from .cities import CITIES
@@ -106,7 +106,9 @@ def plot_house(facade):
 
 
 def locked_house():
-    facade = facades.Facade("#7A7480", "#8A8490", walls.bricks, facades.stepped, facades.sash, facades.loading_bay, lock)
+    facade = facades.Facade(
+        "#7A7480", "#8A8490", walls.bricks, facades.stepped, facades.sash, facades.loading_bay, lock
+    )
     return darkened(plot_house(facade), 0.4) + group(crossed_planks(), -20, -62, 0.62) + group(lock(), -20, -289, 1.1)
 
 
@@ -138,7 +140,9 @@ def small_house(city, chance):
     colour = mix(chance.choice(city.walls), city.near, 0.38)
     height = chance.randint(48, 70 + city.height // 5)
     side = flat(f"M42 0l20 -24v{-height}l-20 24Z", shade(colour, 0.4), 2.5)
-    flat_roof = flat(f"M-42 {-height}l20 -24h84l-20 24Z", tint(colour, 0.16), 2.5) + slab(8, -height - 22, 18, 12, colour)
+    flat_roof = flat(f"M-42 {-height}l20 -24h84l-20 24Z", tint(colour, 0.16), 2.5) + slab(
+        8, -height - 22, 18, 12, colour
+    )
     tiled_roof = flat(f"M-46 {-height}l22 -32H52L66 {-height - 22} 46 {-height}Z", mix("#A8503A", city.near, 0.35), 2.5)
     spots = [(x, y) for x in spread(4, 74) for y in range(10 - height, -20, 22)]
     panes = each(lambda x, y: path(area(x - 4, y, 8, 12), chance.choice((LAMPLIGHT, DARK_GLASS)), opacity=0.8), spots)
@@ -173,8 +177,12 @@ def is_vacant(plan, x, y):
 def streets(city, plan):
     top = plan.town_edge
     blocks = [(x, y) for x in COLUMNS for y in ROWS if y > top]
-    pavements = each(lambda x, y: rect(x - 218, y - 206, 436, 222, city.ground, 16, **outline(4, tint(city.ground, 0.16))), blocks)
-    lanes = "".join(f"M-720 {y + 45}H720" for y in ROWS if y > top) + "".join(f"M{x} {top}V1280" for x in (-500, 0, 500))
+    pavements = each(
+        lambda x, y: rect(x - 218, y - 206, 436, 222, city.ground, 16, **outline(4, tint(city.ground, 0.16))), blocks
+    )
+    lanes = "".join(f"M-720 {y + 45}H720" for y in ROWS if y > top) + "".join(
+        f"M{x} {top}V1280" for x in (-500, 0, 500)
+    )
     markings = line(lanes, BRASS, 2.5, stroke_dasharray="20 20", opacity=0.45)
     lamps = each(lambda x, y: halo(x + 250, y + 45, 90, LAMPLIGHT, 0.22), blocks)
     return rect(-WIDTH / 2, top - 40, WIDTH, HEIGHT + 200, shade(city.ground, 0.55)) + pavements + markings + lamps
@@ -183,7 +191,9 @@ def streets(city, plan):
 def waters(city, plan, chance):
     shapes = [rounded(water) for water in plan.waters]
     banks = each(lambda data: line(data, INK, 50) + line(data, plan.shore, 43), shapes)
-    surfaces = each(lambda data: line(data, tint(city.water, 0.35), 10), shapes) + each(lambda data: path(data, city.water), shapes)
+    surfaces = each(lambda data: line(data, tint(city.water, 0.35), 10), shapes) + each(
+        lambda data: path(data, city.water), shapes
+    )
     spots = scattered(chance, -720, -1280, 720, 1280, 520)
     afloat = [spot for spot in spots if is_open_water(plan, *spot)]
     bridges = each(lambda start, end: bridge(city, start, end), plan.bridges)
@@ -192,7 +202,10 @@ def waters(city, plan, chance):
 
 def bridge(city, start, end):
     data = f"M{start[0]} {start[1]}L{end[0]} {end[1]}"
-    deck = each(lambda colour, width: path(data, stroke=colour, stroke_width=width), ((INK, 80), (STONE, 73), (shade(city.ground, 0.55), 56)))
+    deck = each(
+        lambda colour, width: path(data, stroke=colour, stroke_width=width),
+        ((INK, 80), (STONE, 73), (shade(city.ground, 0.55), 56)),
+    )
     return deck + line(data, BRASS, 2.5, stroke_dasharray="20 20")
 
 

@@ -98,7 +98,9 @@ def ribbon(glass, trim):
 
 def shuttered(glass, trim):
     flowers = path(disc(-9, 22, 7) + disc(2, 20, 8) + disc(11, 23, 6), LEAF) + slab(-18, 24, 36, 9, TIMBER)
-    return mirrored(slab(13, -26, 12, 52, trim)) + slab(-13, -26, 26, 52, glass) + line("M-13 -2H13", INK, 2.5) + flowers
+    return (
+        mirrored(slab(13, -26, 12, 52, trim)) + slab(-13, -26, 26, 52, glass) + line("M-13 -2H13", INK, 2.5) + flowers
+    )
 
 
 # An entrance frames a doorway of 150 by 170.
@@ -120,7 +122,11 @@ def portico(trim):
 
 
 def loading_bay(trim):
-    lantern = halo(96, -132, 38) + flat("M89 -120 86 -142H106L103 -120Z", lit_glass()) + flat("M83 -142 96 -153 109 -142Z", INK)
+    lantern = (
+        halo(96, -132, 38)
+        + flat("M89 -120 86 -142H106L103 -120Z", lit_glass())
+        + flat("M83 -142 96 -153 109 -142Z", INK)
+    )
     hazard = line("".join(f"M{x} -172l18 -24" for x in range(-100, 100, 26)), INK, 7, opacity=0.5)
     return mirrored(block(74, -172, 10, 172, TIMBER) + lantern) + block(-98, -194, 196, 22, trim, hazard)
 

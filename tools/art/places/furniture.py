@@ -106,25 +106,35 @@ def washing_line():
 
 def poster(emblem, colour):
     """A framed picture of a trade sign."""
-    return block(-36, -46, 72, 92, BRASS_DARK) + rect(-29, -39, 58, 78, colour, **outline(2)) + group(emblem, scale=0.66)
+    return (
+        block(-36, -46, 72, 92, BRASS_DARK) + rect(-29, -39, 58, 78, colour, **outline(2)) + group(emblem, scale=0.66)
+    )
 
 
 def city_view(city):
     """A framed picture of a city's landmarks."""
     sky = rect(-58, -36, 116, 72, skyline.sky_fill(city))
     towers = each(lambda draw, x: group(draw(city.near, city.accent), x, 36, 0.14), zip(city.landmarks, (-36, 0, 36)))
-    return block(-66, -44, 132, 88, BRASS) + clipped(sky + towers, area(-58, -36, 116, 72)) + slab(-58, -36, 116, 72, "none")
+    return (
+        block(-66, -44, 132, 88, BRASS)
+        + clipped(sky + towers, area(-58, -36, 116, 72))
+        + slab(-58, -36, 116, 72, "none")
+    )
 
 
 def potted_palm():
-    fronds = each(lambda turn: group(flat("M0 0Q-16 -50 0 -92Q16 -50 0 0Z", LEAF, 2.5), rotate=turn), (-44, 44, -20, 20, 0))
+    fronds = each(
+        lambda turn: group(flat("M0 0Q-16 -50 0 -92Q16 -50 0 0Z", LEAF, 2.5), rotate=turn), (-44, 44, -20, 20, 0)
+    )
     return group(fronds, 0, -34) + solid("M-15 0 -22 -40H22L15 0Z", BRASS, ink=3)
 
 
 def drape(colour, height):
     """A curtain that hangs from y = 0, gathered to the left."""
     data = f"M0 0H70Q62 {height * 0.45} 18 {height * 0.62}Q34 {height * 0.8} 32 {height}H0Z"
-    folds = line(f"M22 0Q22 {height * 0.4} 8 {height * 0.62}M46 0Q42 {height * 0.4} 13 {height * 0.62}", shade(colour), 3)
+    folds = line(
+        f"M22 0Q22 {height * 0.4} 8 {height * 0.62}M46 0Q42 {height * 0.4} 13 {height * 0.62}", shade(colour), 3
+    )
     return solid(data, colour, folds, ink=3) + line(f"M0 {height * 0.62}h19", BRASS, 6)
 
 
@@ -141,7 +151,9 @@ def basket():
 
 
 def counter(width, colour):
-    panels = each(lambda x: rect(x - 20, -58, 40, 42, shade(colour, 0.25), **outline(2, BRASS_DARK)), spread(width // 54, width))
+    panels = each(
+        lambda x: rect(x - 20, -58, 40, 42, shade(colour, 0.25), **outline(2, BRASS_DARK)), spread(width // 54, width)
+    )
     return block(-width / 2, -70, width, 70, colour, panels) + flat(box(-width / 2 - 8, -80, width + 16, 12), STEEL)
 
 
@@ -149,15 +161,24 @@ def counter(width, colour):
 
 
 def light_cone(reach):
-    return path(f"M-20 44H20L{reach * 0.6} {reach}H{-reach * 0.6}Z", linear((0, BRASS_LIGHT, 0.36), (1, BRASS_LIGHT, 0)))
+    return path(
+        f"M-20 44H20L{reach * 0.6} {reach}H{-reach * 0.6}Z", linear((0, BRASS_LIGHT, 0.36), (1, BRASS_LIGHT, 0))
+    )
 
 
 def bare_bulb():
-    return halo(0, 44, 90) + line("M0 0V30", INK, 3) + slab(-5, 26, 10, 10, IRON) + flat(disc(0, 44, 9), tint(LAMPLIGHT, 0.6), 2)
+    return (
+        halo(0, 44, 90)
+        + line("M0 0V30", INK, 3)
+        + slab(-5, 26, 10, 10, IRON)
+        + flat(disc(0, 44, 9), tint(LAMPLIGHT, 0.6), 2)
+    )
 
 
 def shaded_lamp():
-    return line("M0 0V24", INK, 4) + circle(0, 46, 10, tint(BRASS_LIGHT, 0.6)) + solid("M-30 45Q0 2 30 45Z", LEAF, ink=3)
+    return (
+        line("M0 0V24", INK, 4) + circle(0, 46, 10, tint(BRASS_LIGHT, 0.6)) + solid("M-30 45Q0 2 30 45Z", LEAF, ink=3)
+    )
 
 
 def chandelier():

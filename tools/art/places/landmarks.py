@@ -66,7 +66,9 @@ def clock_tower(colour, light):
 
 
 def elevated_train(colour, light):
-    trestle = line("".join(f"M{x} 0V-170M{x} -130l30 -40 30 40" for x in range(-150, 91, 60)) + "M150 0V-170", colour, 7)
+    trestle = line(
+        "".join(f"M{x} 0V-170M{x} -130l30 -40 30 40" for x in range(-150, 91, 60)) + "M150 0V-170", colour, 7
+    )
     panes = path("".join(area(x, -226, 13, 16) for x in range(-44, 40, 19)), tint(light, 0.5), stroke="none")
     carriage = rect(-54, -238, 108, 50, colour, 9) + panes
     return trestle + rect(-180, -184, 360, 16, colour) + placed(carriage, ((-112, 0), (0, 0), (112, 0)))

@@ -56,7 +56,9 @@ def pavement(city, width):
 
 
 def footing():
-    return svg.clipped(walls.bricks(-540, 76, 1080, 24, "#3A3040"), "M-540 76H540V100H-540Z") + rect(-540, 74, 1080, 4, INK)
+    return svg.clipped(walls.bricks(-540, 76, 1080, 24, "#3A3040"), "M-540 76H540V100H-540Z") + rect(
+        -540, 74, 1080, 4, INK
+    )
 
 
 def road(city, width, depth):
@@ -69,7 +71,9 @@ def street(city, width):
 
 
 def canal(city):
-    ripples = each(lambda x: line(f"M{x} {38 + x * 7 % 27}q9 -6 18 0t18 0", CREAM, 2.5, opacity=0.45), range(-530, 540, 71))
+    ripples = each(
+        lambda x: line(f"M{x} {38 + x * 7 % 27}q9 -6 18 0t18 0", CREAM, 2.5, opacity=0.45), range(-530, 540, 71)
+    )
     water = rect(-540, 24, 1080, 52, city.water) + fade(-540, 24, 1080, 24, 0.4, 0)
     return water + ripples + pavement(city, 1080) + footing()
 

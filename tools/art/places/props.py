@@ -27,19 +27,27 @@ def hand_wheel(radius, colour, spokes=6):
 
 
 def gantry(colour):
-    return mirrored(block(88, -204, 13, 204, colour) + flat("M88 -170V-196H62Z", colour)) + block(-108, -210, 216, 15, colour)
+    return mirrored(block(88, -204, 13, 204, colour) + flat("M88 -170V-196H62Z", colour)) + block(
+        -108, -210, 216, 15, colour
+    )
 
 
 def still():
     coil = inked_line("M0 -176V-196Q0 -210 20 -206L80 -184V-160l-18 8 32 12 -32 12 32 12 -14 8V-70", COPPER, 7, 3)
     pot = solid("M-54 -40Q-80 -116 -20 -142L-13 -180H13L20 -142Q80 -116 54 -40Z", COPPER, depth=9)
-    shine = line("M-44 -62Q-52 -102 -24 -124", "#F3B984", 6) + line("M-56 -54H56", shade(COPPER), 3, stroke_dasharray="1 9")
+    shine = line("M-44 -62Q-52 -102 -24 -124", "#F3B984", 6) + line(
+        "M-56 -54H56", shade(COPPER), 3, stroke_dasharray="1 9"
+    )
     furnace = block(-54, -42, 108, 42, "#4A3A3A") + flat(arch(0, -3, 38, 30), FLAME) + halo(0, -16, 44, FLAME)
     return coil + pot + shine + furnace + group(barrel(), 82, 0, 0.9), hand_wheel(20, OXBLOOD, 5)
 
 
 def bottling_press():
-    frame = mirrored(block(44, -186, 13, 130, IRON)) + block(-64, -200, 128, 34, COPPER, radius=12) + group(gauge(), 0, -183)
+    frame = (
+        mirrored(block(44, -186, 13, 130, IRON))
+        + block(-64, -200, 128, 34, COPPER, radius=12)
+        + group(gauge(), 0, -183)
+    )
     belt = mirrored(slab(76, -46, 10, 46, IRON)) + block(-110, -60, 220, 20, RUBBER, radius=9)
     rollers = placed(circle(0, -50, 4, STEEL), ((x, 0) for x in spread(9, 210)))
     bottles = each(lambda x: group(bottle(BRASS if x > -30 else tint(TEAL, 0.4)), x, -60), spread(8, 208))
@@ -53,7 +61,11 @@ def barrel_hoist():
 
 
 def fortune_wheel():
-    stand = flat("M-46 0 -12 -100H12L46 0Z", TIMBER, 4) + flat("M-10 -196H10L0 -174Z", CREAM) + slab(-60, -10, 120, 10, WOOD)
+    stand = (
+        flat("M-46 0 -12 -100H12L46 0Z", TIMBER, 4)
+        + flat("M-10 -196H10L0 -174Z", CREAM)
+        + slab(-60, -10, 120, 10, WOOD)
+    )
     colours = (OXBLOOD, CREAM, RUBBER, BRASS)
     wedges = each(lambda i: group(path("M0 0 -18 -67H18Z", colours[i % 4]), rotate=30 * i), range(12))
     studs = around(circle(0, -69, 3, CREAM), 12)
@@ -61,7 +73,9 @@ def fortune_wheel():
 
 
 def piano():
-    case = block(-84, -140, 168, 132, "#5A2E2A", slab(-70, -128, 140, 42, "#43211F") + slab(-70, -48, 140, 30, "#43211F"))
+    case = block(
+        -84, -140, 168, 132, "#5A2E2A", slab(-70, -128, 140, 42, "#43211F") + slab(-70, -48, 140, 30, "#43211F")
+    )
     keys = slab(-88, -76, 176, 15, CREAM) + each(lambda x: rect(x - 2.5, -75, 5, 8, INK), spread(15, 168))
     legs = mirrored(block(72, -60, 13, 60, "#6E3A32")) + slab(-92, -147, 184, 9, "#6E3A32")
     music = slab(-22, -118, 44, 32, CREAM) + line("M-15 -109H15M-15 -101H15M-15 -93H6", STEEL, 2)

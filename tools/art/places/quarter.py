@@ -44,7 +44,12 @@ HOUSES = {
 
 
 def on_pedestal(piece):
-    return block(-30, -56, 60, 52, STONE) + block(-38, -12, 76, 12, STONE) + block(-36, -62, 72, 10, STONE) + group(piece, 0, -98)
+    return (
+        block(-30, -56, 60, 52, STONE)
+        + block(-38, -12, 76, 12, STONE)
+        + block(-36, -62, 72, 10, STONE)
+        + group(piece, 0, -98)
+    )
 
 
 def on_easel(piece):
@@ -96,8 +101,12 @@ def tenements(number):
 
     def house(x):
         colour, height = mix(chance.choice(NEW_YORK.walls), NEW_YORK.near, 0.6), chance.randint(290, 380)
-        panes = window_grid(Facade(colour, colour, None, None, sash, None, None), (-44, 44), range(70 - height, -50, 92))
-        front = rect(-90, -height, 180, height, colour, **svg.OUTLINE) + rect(-94, -height, 188, 14, shade(colour), **svg.OUTLINE)
+        panes = window_grid(
+            Facade(colour, colour, None, None, sash, None, None), (-44, 44), range(70 - height, -50, 92)
+        )
+        front = rect(-90, -height, 180, height, colour, **svg.OUTLINE) + rect(
+            -94, -height, 188, 14, shade(colour), **svg.OUTLINE
+        )
         return group(skyline.roof_top(chance, -40, -height, 80, shade(colour)) + front + panes, x)
 
     return darkened(each(house, range(-540, 541, 180)), 0.25)
@@ -107,8 +116,8 @@ def street(number, y):
     yards = rect(-WIDTH / 2, -420 if number else -170, WIDTH, 720, shade(NEW_YORK.near, 0.25))
     gardens = placed(outdoors.plane_tree(shade(outdoors.LEAF, 0.35)), ((x, -310, 0.75) for x in range(-450, 451, 180)))
     back = yards + (gardens + tenements(number) if number else "") + fade(-WIDTH / 2, -200, WIDTH, 200, 0, 0.4)
-    middle = group(outdoors.plane_tree(), 0, 0, 0.9) if number % 2 else group(outdoors.lamp_post(), 0, 4)
-    lamps = garland(-70, 70, -300, 16, PARTY_COLOURS, 5) + mirrored(group(outdoors.lamp_post(), 502, 4, 0.9))
+    middle = outdoors.hydrant() if number % 2 else outdoors.dustbin()
+    lamps = garland(-260, 260, -226, 22, PARTY_COLOURS, 15) + mirrored(group(outdoors.lamp_post(), 502, 4, 0.9))
     car = vehicles.parked(vehicles.saloon(NEW_YORK.walls[number % 4]))
     traffic = group(car, 0, 120, 0.72, flip=number % 2 == 1)
     return group(back + group(road(NEW_YORK, WIDTH, ROAD_DEPTH), 0, -10) + middle + lamps + traffic, 0, y)

@@ -25,7 +25,11 @@ class Trade:
 
 TRADES = {
     "A": Trade(
-        "#80452F", (walls.bricks, walls.bricks, walls.stripes), furniture.pipework, furniture.bottle_shelf, furniture.cask_stack
+        "#80452F",
+        (walls.bricks, walls.bricks, walls.stripes),
+        furniture.pipework,
+        furniture.bottle_shelf,
+        furniture.cask_stack,
     ),
     "B": Trade(
         "#5E3468",
@@ -42,10 +46,18 @@ TRADES = {
         furniture.ingots,
     ),
     "E": Trade(
-        "#3F7496", (walls.bricks, walls.tiles, walls.tiles), furniture.linen_shelf, furniture.washing_line, furniture.basket
+        "#3F7496",
+        (walls.bricks, walls.tiles, walls.tiles),
+        furniture.linen_shelf,
+        furniture.washing_line,
+        furniture.basket,
     ),
     "F": Trade(
-        "#4E5548", (walls.planks, walls.boards, walls.planks), furniture.fishing_net, emblems.lifebuoy, furniture.case_stack
+        "#4E5548",
+        (walls.planks, walls.boards, walls.planks),
+        furniture.fishing_net,
+        emblems.lifebuoy,
+        furniture.case_stack,
     ),
 }
 
@@ -79,7 +91,12 @@ def dressing(business, grade):
         return group(furniture.poster(business.facade.emblem(), business.city.far), 672, 92, 0.9)
     curtain = furniture.drape(mix(OXBLOOD, business.facade.trim, 0.2), 230)
     view = group(furniture.city_view(business.city), 690, 80, 0.9)
-    return view + group(curtain, 36, 10) + group(curtain, WIDTH, 10, flip=True) + group(furniture.potted_palm(), 716, FLOOR, 0.85)
+    return (
+        view
+        + group(curtain, 36, 10)
+        + group(curtain, WIDTH, 10, flip=True)
+        + group(furniture.potted_palm(), 716, FLOOR, 0.85)
+    )
 
 
 def floor_boards(grade):
@@ -91,7 +108,11 @@ def floor_boards(grade):
 
 def frame():
     """The ceiling beam, and the post beside the shaft."""
-    return fade(0, 10, WIDTH, 54, 0.5, 0) + block(-8, 1, WIDTH + 16, 12, "#3A3040") + block(1, 1, 12, HEIGHT - 2, "#4A3A3A")
+    return (
+        fade(0, 10, WIDTH, 54, 0.5, 0)
+        + block(-8, 1, WIDTH + 16, 12, "#3A3040")
+        + block(1, 1, 12, HEIGHT - 2, "#4A3A3A")
+    )
 
 
 def room(business, grade):

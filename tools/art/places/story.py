@@ -59,7 +59,9 @@ def quarter_street():
 def fire_escape():
     rails = "".join(f"M{x} 0v-44" for x in range(0, 151, 15)) + "M0 -44H150"
     ladder = "M20 0 110 170M42 0 132 170" + "".join(f"M{20 + i * 9} {i * 17}h22" for i in range(1, 10))
-    return slab(40, -104, 56, 84, lit_glass()) + line("M68 -104v84" + rails + ladder, INK, 4) + slab(-4, 0, 158, 8, SLATE)
+    return (
+        slab(40, -104, 56, 84, lit_glass()) + line("M68 -104v84" + rails + ladder, INK, 4) + slab(-4, 0, 158, 8, SLATE)
+    )
 
 
 def alley():
@@ -78,7 +80,9 @@ def title_card():
     rays = path(sunburst_data(1500, 22), SLATE, opacity=0.3) + halo(0, 0, 700, NIGHT, 1)
     frame = path(chamfer_data(-490, -520, 980, 1040, 48), INK, fill_opacity=0.55, **outline(6, BRASS))
     inner = path(chamfer_data(-470, -500, 940, 1000, 40), **outline(2, BRASS_DARK))
-    fan = each(lambda turn: group(line("M0 -22V-96", BRASS, 5), rotate=turn), range(-75, 76, 15)) + flat(disc(0, 0, 16), BRASS)
+    fan = each(lambda turn: group(line("M0 -22V-96", BRASS, 5), rotate=turn), range(-75, 76, 15)) + flat(
+        disc(0, 0, 16), BRASS
+    )
     city = group(skyline.house_row(WIDTH, INK, 380, 0.4, 4), 0, HEIGHT / 2)
     fans = group(fan, 0, -520) + group(fan, 0, 520, rotate=180)
     return path(area(-WIDTH / 2, -HEIGHT / 2, WIDTH, HEIGHT), NIGHT) + rays + city + frame + inner + fans
@@ -89,5 +93,9 @@ def desk():
     body = block(-92, -130, 184, 104, "#4E3226") + mirrored(block(92, -130, 100, 128, "#6E4630", drawers))
     lamp = halo(-140, -170, 46) + inked_line("M-140 -150V-182M-154 -150h28", BRASS, 4, 2)
     lamp += solid("M-170 -176Q-168 -198 -140 -198Q-112 -198 -110 -176Z", LEAF, ink=3)
-    things = slab(-60, -152, 90, 6, CREAM) + group(bundle(GREEN), 90, -159, 0.55) + group(furniture.bottle(RUBBER), 150, -146)
+    things = (
+        slab(-60, -152, 90, 6, CREAM)
+        + group(bundle(GREEN), 90, -159, 0.55)
+        + group(furniture.bottle(RUBBER), 150, -146)
+    )
     return group(body + lamp + things + block(-198, -147, 396, 18, "#8A5632"), scale=1.9)

@@ -36,7 +36,9 @@ def mountain(colour, snow=True):
 
 
 def mesa(colour):
-    rock = flat("M-64 0 -42 -22 -36 -66H28L36 -24 64 0Z", colour) + path("M12 -64H27L35 -23 59 -2H22Z", shade(colour, 0.25))
+    rock = flat("M-64 0 -42 -22 -36 -66H28L36 -24 64 0Z", colour) + path(
+        "M12 -64H27L35 -23 59 -2H22Z", shade(colour, 0.25)
+    )
     return rock + line("M-36 -46H10M-40 -28H14", shade(colour, 0.2), 2.5)
 
 

@@ -22,7 +22,9 @@ def driver():
 
 def chassis(colour):
     """The bonnet, wings and lamp that all cars share."""
-    bonnet = solid("M20 -30V-86H100Q112 -84 112 -70V-30Z", colour, line("M56 -72v18M67 -72v18M78 -72v18", shade(colour, 0.5), 3))
+    bonnet = solid(
+        "M20 -30V-86H100Q112 -84 112 -70V-30Z", colour, line("M56 -72v18M67 -72v18M78 -72v18", shade(colour, 0.5), 3)
+    )
     wings = solid("M-116 -22Q-110 -62 -70 -62Q-40 -60 -28 -32H22Q40 -62 76 -62Q114 -60 120 -22Z", RUBBER, depth=3)
     lamp = halo(114, -70, 16, BRASS_LIGHT) + flat(disc(114, -70, 8), tint(BRASS_LIGHT))
     return bonnet + slab(104, -88, 11, 52, BRASS) + wings + lamp + slab(112, -32, 15, 7, STEEL)
@@ -36,11 +38,17 @@ def cab(colour):
 def saloon(colour):
     body = solid("M-108 -30V-94Q-106 -128 -78 -130H6Q22 -128 30 -86V-30Z", colour, rect(-120, -134, 160, 13, RUBBER))
     glass = rect(-92, -116, 44, 32, lit_glass(), 6, **THIN) + flat("M-38 -116H8L17 -84H-38Z", lit_glass())
-    return flat(disc(-106, -62, 21), RUBBER) + body + glass + driver() + line("M-104 -76H24", BRASS, 3) + chassis(colour)
+    return (
+        flat(disc(-106, -62, 21), RUBBER) + body + glass + driver() + line("M-104 -76H24", BRASS, 3) + chassis(colour)
+    )
 
 
 def van(colour, emblem):
-    return block(-118, -140, 82, 108, tint(colour, 0.12), group(emblem, -77, -98, 0.72), 10) + cab(colour) + chassis(colour)
+    return (
+        block(-118, -140, 82, 108, tint(colour, 0.12), group(emblem, -77, -98, 0.72), 10)
+        + cab(colour)
+        + chassis(colour)
+    )
 
 
 def lorry(colour, load):
@@ -51,7 +59,11 @@ def lorry(colour, load):
 def launch(colour):
     cabin = solid("M-62 -52V-126H12L40 -52Z", CREAM) + flat("M-48 -116H6L17 -84H-48Z", lit_glass()) + driver()
     flag = line("M-108 -54 -114 -104", INK, 3) + flat("M-113 -104l26 8 -24 10Z", OXBLOOD, 2)
-    hull = solid("M-118 -56H60L126 -68Q112 -16 76 -4H-106Z", WOOD, rect(-130, -30, 260, 30, colour) + line("M-120 -44H120", CREAM, 4))
+    hull = solid(
+        "M-118 -56H60L126 -68Q112 -16 76 -4H-106Z",
+        WOOD,
+        rect(-130, -30, 260, 30, colour) + line("M-120 -44H120", CREAM, 4),
+    )
     foam = line("M-124 -6q14 -10 28 0t28 0t28 0t28 0t28 0t28 0t28 0t28 0", tint(STEEL, 0.7), 5)
     return flag + cabin + slab(-70, -132, 90, 9, colour) + hull + foam
 

@@ -115,7 +115,9 @@ def earth():
 
 
 def crossed_planks():
-    plank = block(-104, -16, 208, 32, TIMBER, mirrored(circle(88, 0, 3, STEEL)) + line("M-60 -4H30M-20 6H64", shade(TIMBER), 2))
+    plank = block(
+        -104, -16, 208, 32, TIMBER, mirrored(circle(88, 0, 3, STEEL)) + line("M-60 -4H30M-20 6H64", shade(TIMBER), 2)
+    )
     return group(plank, rotate=-32) + group(plank, rotate=28)
 
 
@@ -136,8 +138,15 @@ def blockade():
     chance = Random(8)
 
     def boulder(x, y):
-        rock = solid("M-44 10 -36 -24 -6 -40 32 -28 46 6 20 26 -24 26Z", chance.choice(("#5A5462", "#6B6270", "#4A4452")))
+        rock = solid(
+            "M-44 10 -36 -24 -6 -40 32 -28 46 6 20 26 -24 26Z", chance.choice(("#5A5462", "#6B6270", "#4A4452"))
+        )
         return group(rock, x + chance.randint(-10, 10), y, chance.uniform(0.8, 1.15), chance.randint(-40, 40))
 
-    spots = [(x, y) for y, gap in ((70, 370), (124, 300), (176, 230), (222, 0)) for x in range(50, 840, 69) if abs(x - 430) >= gap]
+    spots = [
+        (x, y)
+        for y, gap in ((70, 370), (124, 300), (176, 230), (222, 0))
+        for x in range(50, 840, 69)
+        if abs(x - 430) >= gap
+    ]
     return each(boulder, spots) + placed(trestle(), ((130, 252), (730, 252))) + group(furniture.sack(), 250, 254, 0.8)

@@ -71,7 +71,11 @@ def plinth():
 
 def marker(city):
     """A medallion of the city's sky, with its landmarks rising out of it."""
-    sky = rect(-130, -180, 260, 290, skyline.sky_fill(city)) + halo(54, -50, 70, city.moon) + circle(54, -50, 22, city.moon)
+    sky = (
+        rect(-130, -180, 260, 290, skyline.sky_fill(city))
+        + halo(54, -50, 70, city.moon)
+        + circle(54, -50, 22, city.moon)
+    )
     roofs = group(skyline.house_row(600, city.near, 190, 0.7, 3), 0, 110, 0.45) + rect(-140, 106, 280, 28, city.near)
     ring = svg.inked_line("M-88 106A130 130 0 1 1 88 106", BRASS, 10)
     spots = zip(city.landmarks, city.walls, (-66, 0, 68), (0.36, 0.52, 0.38))
@@ -90,16 +94,25 @@ def sea():
     meridians = "".join(f"M{x} -1200V1200M-1300 {x}H1300" for x in range(-1200, 1300, 300))
     waves = placed(wavelet(SEA), scattered(Random(1), -1280, -1180, 1280, 1180, 260))
     shallows = ellipse(0, 0, 1500, 1300, glow("#2A6E8A", 0.8))
-    return rect(-WIDTH / 2, -HEIGHT / 2, WIDTH, HEIGHT, SEA) + shallows + line(meridians, CREAM, 2, opacity=0.06) + waves
+    return (
+        rect(-WIDTH / 2, -HEIGHT / 2, WIDTH, HEIGHT, SEA) + shallows + line(meridians, CREAM, 2, opacity=0.06) + waves
+    )
 
 
 def climates():
-    patches = ((-680, 100, 520, "#D9A860"), (-950, -480, 400, "#3F7A58"), (620, -40, 620, "#4E8A5A"), (-80, 0, 380, "#C2AE62"))
+    patches = (
+        (-680, 100, 520, "#D9A860"),
+        (-950, -480, 400, "#3F7A58"),
+        (620, -40, 620, "#4E8A5A"),
+        (-80, 0, 380, "#C2AE62"),
+    )
     return each(lambda x, y, reach, colour: halo(x, y, reach * 1.2, colour, 1), patches)
 
 
 def field(colour):
-    return path("M-44 0 -30 -30H44L30 0Z", colour, **outline(2, shade(colour))) + line("M-35 -10H30M-31 -20H35", shade(colour, 0.2), 2)
+    return path("M-44 0 -30 -30H44L30 0Z", colour, **outline(2, shade(colour))) + line(
+        "M-35 -10H30M-31 -20H35", shade(colour, 0.2), 2
+    )
 
 
 def countryside(country):
@@ -122,15 +135,19 @@ def countryside(country):
     def is_free(x, y):
         inland = all(contains(country, x + step, y + step / 2) for step in (-36, 36))
         apart = all(abs(x - a) > 110 or abs(y - b) > 90 for a, b in MARKERS + FEATURE_SPOTS)
-        return inland and apart and not any(contains(lake, x, y) for lake in lakes)
+        return inland and apart and not any(contains(lake, x, y - rise) for lake in lakes for rise in (0, 30))
 
-    things = [(y, x, drawing, scale) for drawing, box, count, scale in regions for x, y in scattered(chance, *box, count)]
+    things = [
+        (y, x, drawing, scale) for drawing, box, count, scale in regions for x, y in scattered(chance, *box, count)
+    ]
     return "".join(group(drawing, x, y, scale) for y, x, drawing, scale in sorted(things) if is_free(x, y))
 
 
 def river(degrees):
     source, *course = project(degrees)
-    bends = "".join(f"Q{x:g} {y:g} {(x + a) / 2:g} {(y + b) / 2:g}" for (x, y), (a, b) in pairwise([*course, course[-1]]))
+    bends = "".join(
+        f"Q{x:g} {y:g} {(x + a) / 2:g} {(y + b) / 2:g}" for (x, y), (a, b) in pairwise([*course, course[-1]])
+    )
     return line(f"M{source[0]:g} {source[1]:g}{bends}", "#3E86A0", 8)
 
 
@@ -147,10 +164,25 @@ def land():
     abroad = each(lambda outline_: path(rounded(project(outline_)), "#2F4A54", **outline(4, "#1C3442")), NEIGHBOURS)
     surf = line(coast, "#5CC0C8", 70, opacity=0.1) + line(coast, "#5CC0C8", 34, opacity=0.16)
     ground = group(path(coast, "#4A3A2E", **OUTLINE), 0, 16) + path(coast, PLAINS)
-    ground += clipped(climates() + each(river, RIVERS) + line(coast, CREAM, 16, opacity=0.45), coast) + path(coast, **OUTLINE)
+    ground += clipped(climates() + each(river, RIVERS) + line(coast, CREAM, 16, opacity=0.45), coast) + path(
+        coast, **OUTLINE
+    )
     lakes = each(lambda lake: path(rounded(project(lake)), "#2F7692", **outline(3)), LAKES)
-    ships = placed(outdoors.steamer(), ((1130, -130), (60, 790), (-1130, 330))) + placed(outdoors.sailing_boat(), ((900, 380), (-1180, -60)))
-    return sea() + abroad + far_north() + surf + ground + lakes + countryside(country) + ships + group(compass(), 1030, 800) + edges()
+    ships = placed(outdoors.steamer(), ((1130, -130), (60, 790), (-1130, 330))) + placed(
+        outdoors.sailing_boat(), ((900, 380), (-1180, -60))
+    )
+    return (
+        sea()
+        + abroad
+        + far_north()
+        + surf
+        + ground
+        + lakes
+        + countryside(country)
+        + ships
+        + group(compass(), 1030, 800)
+        + edges()
+    )
 
 
 def edges():
