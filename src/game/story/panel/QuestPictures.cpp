@@ -2,6 +2,8 @@
 
 #include "game/foundation/state/Location.h"
 
+#include <fmt/format.h>
+
 namespace game {
 
 using engine::Sprite;
@@ -33,8 +35,12 @@ Sprite getTaskSprite(const QuestTask& task) {
     }
 }
 
-Sprite getLocationSprite(std::string_view /*sceneId*/) {
-    return Sprite("icons/business"); // AWAITS(places): the business's own picture.
+Sprite getLocationSprite(std::string_view sceneId) {
+    if (!isBusinessId(sceneId)) sceneId = firstSceneId;
+
+    static constexpr std::array folders{"NewYork", "Chicago", "Hollywood", "LasVegas", "Miami"};
+    const auto city = static_cast<std::size_t>(locationOf(sceneId)) - 1;
+    return Sprite(fmt::format("places/city/{}/{}", folders.at(city), sceneId));
 }
 
 Sprite getRewardSprite(QuestTask::QuestRewardType rewardType) {
