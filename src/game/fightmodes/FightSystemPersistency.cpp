@@ -2,6 +2,7 @@
 
 #include "game/capos/collection/CapoManager.h"
 #include "game/fightmodes/FightSystemSave.h"
+#include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/saves/SaveLoadManager.h"
 
 namespace game {
@@ -49,7 +50,12 @@ void FightSystemPersistency::loadJSON() {
         // AWAITS(FightLevelManager): savedFormation = save.savedFormation.
         // AWAITS(FightManager): lastDay = save.savedLastDay.
     }
-    // AWAITS(BulletManager): with no stored file, bullets, savedMinutes and bulletsStored become 0.
+    // A file that is there but damaged must not cost the player the bullets too.
+    if (!SaveLoadManager::JsonOrEncryptedFileExists(FileType::FightSystem)) {
+        BulletManager::bullets = 0;
+        BulletManager::bulletsStored = 0;
+        BulletManager::savedMinutes = 0;
+    }
     // AWAITS(FightLevelManager): level = save.level.
     // AWAITS(FightSystemTutorial): the seven steps into their tutorials; gear, card pack and cash-to-bullet by setter.
     CapoManager::totalAmountOfOwnedCapos = ownedCount(save);

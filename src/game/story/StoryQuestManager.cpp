@@ -5,6 +5,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/base/Strings.h"
 #include "engine/scenefile/Assets.h"
+#include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/online/analytics/AttributionStart.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/foundation/saves/TutorialSettings.h"
@@ -75,9 +76,8 @@ bool QuestTypeIsGameBreaking(TaskType type) {
 
 void reportNewChapter() {
     const std::string chapter = std::to_string(StoryQuestManager::chapterCounter);
-    const double bulletsEarned = 0; // AWAITS(BulletManager): totalBulletsEarned
     AttributionStart::sendEvent("NewChapter", chapter, std::to_string(funFightLevel()));
-    AttributionStart::sendEvent("NewChapterBullets", chapter, engine::numberText(bulletsEarned));
+    AttributionStart::sendEvent("NewChapterBullets", chapter, engine::numberText(BulletManager::totalBulletsEarned));
     AttributionStart::sendEvent("NewChapterTime", chapter,
                                 engine::numberText(EventTrackingBase::getActualTotalTimePlayed()));
 }

@@ -1,6 +1,7 @@
 #include "game/story/StoryQuestPanelController.h"
 
 #include "engine/graphics/CanvasGroup.h"
+#include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/story/QuestHeadStart.h"
@@ -62,7 +63,8 @@ void prepareFightLessons(const QuestTask& task) {
 
     if (Quests::chapterPoints == 1 && funFightLevel() <= 1) platform::preferences().setInt("ActivateTutForFunFight", 1);
     if (task.taskType == EARN_BULLETS) {
-        // AWAITS(BulletManager): raise bulletsStored to 10 if it is lower.
+        constexpr double firstBulletsToCollect = 10;
+        BulletManager::bulletsStored = std::max(BulletManager::bulletsStored, firstBulletsToCollect);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/capos/collection/PlayerIdentity.h"
 #include "game/capos/shards/CapoKeyManager.h"
 #include "game/fightmodes/FightSystemPersistency.h"
+#include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveHooks.h"
 #include "game/foundation/text/ScriptTexts.h"
@@ -227,8 +228,8 @@ Capo::CapoClass CapoManager::getPlayerClass() {
 }
 
 bool CapoManager::playerCapoGotLeveled() {
-    // AWAITS(BulletManager): also true when !HasEnoughBulletsToRemove(getPlayerCapo()->GetCapoUpgradeCost(1)).
-    return getPlayerCapo()->level > 2;
+    const Capo& capo = *getPlayerCapo();
+    return capo.level > 2 || !BulletManager::HasEnoughBulletsToRemove(capo.GetCapoUpgradeCost(1));
 }
 
 void CapoManager::addPlayerCapoToList() {

@@ -35,8 +35,7 @@ std::string resetKeyOf(const std::string& sceneId) {
 
 /// Time away is counted from here.
 void markOfflineStart() {
-    // AWAITS(BulletOfflineManager): oldDateTime = now if the base scene is "FightSystemScene".
-    // AWAITS(OfflineManager): oldDateTime = now in any other base scene.
+    // AWAITS(OfflineManager): oldDateTime = now in any base scene but "FightSystemScene".
 }
 
 } // namespace

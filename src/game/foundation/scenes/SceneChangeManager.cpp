@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Service.h"
+#include "game/fightmodes/bullets/BulletOfflineManager.h"
 #include "game/foundation/Scripts.h"
 #include "game/foundation/panels/BackStack.h"
 #include "game/foundation/saves/SaveHooks.h"
@@ -59,9 +60,7 @@ bool isProductionScene(std::string_view sceneName) {
 void saveGameData(bool loadingProductionScene) {
     if (!findScripts<SaveLoadManager>()) return;
 
-    if (isProductionScene(baseSceneName()) || baseSceneName() == fightScene) {
-        // AWAITS(BulletOfflineManager): setTimeWhenBulletOfflineManagerIsInactive().
-    }
+    BulletOfflineManager::setTimeWhenBulletOfflineManagerIsInactive();
     GameManager::productionSceneOpen = loadingProductionScene;
     SaveLoadManager::saveGameAndScene();
     SaveHooks::callAll(&SaveHooks::saveBeforeSwitch);

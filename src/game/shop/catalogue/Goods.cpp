@@ -1,6 +1,7 @@
 #include "game/shop/catalogue/Goods.h"
 
 #include "game/capos/shards/CapoKeyManager.h"
+#include "game/fightmodes/bullets/InstantBulletsManager.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/text/ScriptTexts.h"
 #include "game/shop/ShopItemsManager.h"
@@ -70,9 +71,7 @@ void Goods::grant() const {
     case Kind::InstantCash:
         // AWAITS(InstantCashManager): addItemToList({std::string(name), amount, seconds})
         break;
-    case Kind::InstantBullets:
-        // AWAITS(InstantBulletsManager): addItemToList({std::string(name), amount, seconds}).
-        break;
+    case Kind::InstantBullets: InstantBulletsManager::addItemToList({std::string(name), amount, seconds}); break;
     case Kind::RareSafe: ShopItemsManager::addSafe(SafeRarityTypes::RareSafe, amount); break;
     case Kind::LegendarySafe: ShopItemsManager::addSafe(SafeRarityTypes::LegendarySafe, amount); break;
     case Kind::MasterKey: CapoKeyManager::addMasterKey(amount); break;

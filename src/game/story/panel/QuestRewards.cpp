@@ -2,6 +2,7 @@
 
 #include "engine/base/Numbers.h"
 #include "game/capos/safes/SafeRarityTypes.h"
+#include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/Foundation.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/QuestReport.h"
@@ -37,7 +38,7 @@ void getBulletsFromQuest(double bullets, const engine::Object& origin) {
 
     // Adding the bullets reports them once more. The goals in bullets reckon with that.
     QuestReport::bulletsEarned(bullets);
-    // AWAITS(BulletManager): AddBullets(bullets), twice as many with ShopItemsManager::doubleBullets.
+    BulletManager::AddBullets(ShopItemsManager::doubleBullets ? 2 * bullets : bullets);
 }
 
 void getSafeFromQuest(const QuestTask& task, const engine::Object& origin) {

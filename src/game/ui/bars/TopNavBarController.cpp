@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Numbers.h"
+#include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/state/ProductionHub.h"
@@ -58,15 +59,13 @@ void TopNavBarController::refresh() {
 }
 
 void TopNavBarController::refreshBullets() {
-    // AWAITS(BulletManager): bullets, bulletsStored, and savedMinutes / getMaxOfflineTimeInMinutes() as floats.
-    const double bullets = 0;
-    const double stored = 0;
-    const float fill = 0;
+    const float fill = BulletManager::storeFill();
 
     const engine::Object& group = child("CurrencyPanel/BULLETS");
     const engine::Object& store = group.child("ExtraBulletsPanel");
-    group.get<engine::Text>("BulletsText").setText(shortAmount(bullets));
-    store.get<engine::Text>("ExtraBulletsText").setText("+" + shortAmount(engine::roundEven(stored)));
+    group.get<engine::Text>("BulletsText").setText(shortAmount(BulletManager::bullets));
+    store.get<engine::Text>("ExtraBulletsText")
+        .setText("+" + shortAmount(engine::roundEven(BulletManager::bulletsStored)));
     store.get<engine::Image>("LoadingBar").setFillAmount(fill);
     if (!store.isActive()) return;
 
