@@ -73,6 +73,10 @@ void CapoCard::setGrey(bool grey) {
     child("Shade").setActive(grey);
 }
 
+void CapoCard::setHighlighted(bool highlighted) {
+    child("Highlight").setActive(highlighted);
+}
+
 void CapoCard::setChecked(bool checked) {
     child("CheckImage").setActive(checked);
 }

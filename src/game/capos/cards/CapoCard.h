@@ -29,6 +29,8 @@ public:
     /// In the corner where the level stands. An empty text hides it.
     void setBadge(const std::string& text);
     void setGrey(bool grey);
+    /// Rings it in light, as the one that is chosen.
+    void setHighlighted(bool highlighted);
     void setChecked(bool checked);
     void setUpgradeArrow(bool shown);
 

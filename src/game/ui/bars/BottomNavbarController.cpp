@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "game/capos/collection/CapoManager.h"
+#include "game/capos/inventory/CapoInventoryController.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/shop/ShopItemsManager.h"
@@ -23,10 +24,6 @@ int chapterNumber() {
     return StoryQuestManager::chapterCounter + 1;
 }
 
-bool isCapoInventoryOpen() {
-    return false; // AWAITS(CapoInventoryController): capoInventoryOpen.
-}
-
 void placePanel(std::string_view address, bool overCapoInventory) {
     BottomNavbarController::setParentTransform(overCapoInventory);
     const auto inventory = overCapoInventory ? engine::findObject("CapoInventorySafeAreaPanel") : nullptr;
@@ -34,7 +31,8 @@ void placePanel(std::string_view address, bool overCapoInventory) {
 }
 
 void loadNotUnlockedInfoPanel(int chapter) {
-    const std::string_view screen = isCapoInventoryOpen() ? "CapoInventorySafeAreaPanel" : "FightMenuPanel(Clone)";
+    const std::string_view screen =
+        CapoInventoryController::capoInventoryOpen ? "CapoInventorySafeAreaPanel" : "FightMenuPanel(Clone)";
     const auto parent = engine::findObject(screen);
     TemporaryPrefabController::showUnlockChapter(parent ? *parent : *GameManager::FindCanvasObject(), chapter);
 }
@@ -123,7 +121,7 @@ void BottomNavbarController::bulletsPanelPanel(bool overCapoInventory) {
 }
 
 void BottomNavbarController::openCapoInventory() {
-    if (DoubleClickSuppressor::suppress() || isCapoInventoryOpen()) return;
+    if (DoubleClickSuppressor::suppress() || CapoInventoryController::capoInventoryOpen) return;
     SceneChangeManager::LoadSceneAdditive("CapoInventory");
 }
 

@@ -50,7 +50,6 @@ void goToFights() {
 
 void goToBusiness() {
     if (DoubleClickSuppressor::suppress()) return;
-    // AWAITS(CapoInventoryController): clear capoInventoryOpen.
     if (isInFightScene()) CapoManager::UpdateSavedCapoHPAndFirePower();
     SceneChangeManager::LoadScene(sceneNameOf(GameManager::getActiveSceneId()));
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/capos/exchange/CapoExchange.h"
+#include "game/foundation/panels/PanelControllerBase.h"
+
+namespace game {
+
+class CapoCard;
+
+/// The screen of the card exchange: choose a target, offer spare cards, look the trade over and confirm it.
+class ExchangeCapoPanelController : public PanelControllerBase {
+public:
+    static void describe(engine::Binding<ExchangeCapoPanelController>& bind);
+
+    void onExchangePanelButtonClicked();
+    void onExchangeButtonClicked();
+    void OnExitButtonClicked() override;
+
+private:
+    struct SpareCard {
+        CapoPtr capo;
+        engine::Ref<CapoCard> card;
+    };
+
+    void start() override;
+
+    void listTargets();
+    void listSpareCards();
+    void highlightTarget(engine::Ref<CapoCard> chosen);
+    void refresh();
+
+    CapoExchange exchange;
+    std::vector<engine::Ref<CapoCard>> targetCards;
+    std::vector<SpareCard> spareCards;
+};
+
+} // namespace game

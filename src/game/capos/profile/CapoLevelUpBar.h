@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "game/capos/collection/Capo.h"
+
+namespace game {
+
+/// The foot of the profile, where the player picks a step of levels and pays for it in bullets.
+class CapoLevelUpBar : public engine::Component {
+public:
+    enum class MultiplyButtonState { x1, x10, Max };
+
+    static void describe(engine::Binding<CapoLevelUpBar>& bind);
+    /// Max is as many levels as the bullets pay for, but never none.
+    static int levelsOfStep(const Capo& capo, MultiplyButtonState step, double bullets);
+
+    /// The chosen step stays.
+    void show(const CapoPtr& newCapo);
+    int upgradeAmount() const { return levels; }
+
+    void OnMultiplyButtonClicked(MultiplyButtonState state);
+    void OnUpgradeButtonClicked();
+
+    engine::Event<> onStepChanged;
+    engine::Event<> onLevelledUp;
+
+private:
+    void update() override;
+    void refresh();
+    bool IsCapoUpgradeable() const { return levels <= capo->levelsLeft(); }
+
+    engine::Color costColor;
+    engine::Color tooDearColor;
+    CapoPtr capo;
+    MultiplyButtonState multiplyButtonState = MultiplyButtonState::x1;
+    int levels = 1;
+    double bulletsShown = 0;
+};
+
+} // namespace game

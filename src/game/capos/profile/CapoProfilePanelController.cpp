@@ -1,0 +1,170 @@
+#include "game/capos/profile/CapoProfilePanelController.h"
+
+#include "engine/animation/Animator.h"
+#include "game/capos/cards/CapoAbilityTexts.h"
+#include "game/capos/cards/CapoCard.h"
+#include "game/capos/cards/CapoLooks.h"
+#include "game/capos/collection/CapoManager.h"
+#include "game/capos/inventory/CapoInventoryController.h"
+#include "game/capos/profile/CapoLevelUpBar.h"
+#include "game/capos/profile/CapoSkillPanel.h"
+#include "game/capos/stars/CapoUpgradePanelController.h"
+#include "game/capos/stars/StarLevelCalculator.h"
+#include "game/foundation/Foundation.h"
+#include "game/foundation/util/AmountText.h"
+#include "game/story/StoryQuestManager.h"
+#include "game/ui/effects/LevelUpEffect.h"
+
+namespace game {
+
+using engine::Button;
+using engine::Image;
+using engine::Text;
+
+ENGINE_COMPONENT(CapoProfilePanelController);
+
+namespace {
+
+constexpr int firstGearChapter = 1;
+constexpr auto levelUpBarPath = "ProfilePanel/BottomNav";
+
+/// The tutorial keeps the player here until the capo is levelled.
+bool isTutorialWaitingForLevels() {
+    // AWAITS(UpgradeCapoTutorial): true while upgradeCapoTutorialState == 3, FightLevelManager::level == 1 and the
+    // preference "CapoTutorial" is 1.
+    return false;
+}
+
+} // namespace
+
+void CapoProfilePanelController::describe(engine::Binding<CapoProfilePanelController>& bind) {
+    bind.inherit<PanelControllerBase>();
+    ENGINE_BIND(onLeftButtonClicked, onRightButtonClicked, openGearPanel, openCapoPanel);
+}
+
+void CapoProfilePanelController::onCreate() {
+    auto& levelUpBar = get<CapoLevelUpBar>(levelUpBarPath);
+    levelUpBar.onStepChanged.add(this, &CapoProfilePanelController::showAttributes);
+    levelUpBar.onLevelledUp.add(this, &CapoProfilePanelController::onLevelledUp);
+    get<CapoUpgradePanelController>("UpgradePanel").onStarRaised.add(this, &CapoProfilePanelController::celebrate);
+
+    onTap(this, "ProfilePanel/Capo/UpgradeButton",
+          [this] { get<CapoUpgradePanelController>("UpgradePanel").initPanel(currentCapo); });
+    onTap(this, "ProfilePanel/Skills/FirstSkill",
+          [this] { get<CapoSkillPanel>("ActiveSkillInfoPanel").OpenActiveSkillTextPanel(*currentCapo); });
+    onTap(this, "ProfilePanel/Skills/SecondSkill",
+          [this] { get<CapoSkillPanel>("PassiveSkillInfoPanel").OpenPassiveSkillTextPanel(*currentCapo); });
+}
+
+void CapoProfilePanelController::OpenPanel(const CapoPtr& capo, int position, bool locked) {
+    currentCapo = capo;
+    counter = position;
+    isLocked = locked;
+    showControls();
+    SetCapoStats();
+    capoProfilePanelOpen = capoProfilePanelInitialized = true;
+}
+
+void CapoProfilePanelController::OnExitButtonClicked() {
+    CapoInventoryController::resetCapoList();
+    capoProfilePanelInitialized = false;
+    closePanel();
+}
+
+void CapoProfilePanelController::onDestroy() {
+    capoProfilePanelOpen = capoProfilePanelInitialized = false;
+}
+
+void CapoProfilePanelController::showControls() {
+    for (const char* path : {levelUpBarPath, "TabBar", "ProfilePanelButton", "GearPanelButton"}) {
+        child(path).setActive(!isLocked);
+    }
+    child("ProfilePanel/NotOwnedHint").setActive(isLocked);
+
+    const bool mayLeave = !isTutorialWaitingForLevels();
+    child("ProfilePanel/TopNav/ExitButton").setActive(mayLeave);
+    child("ProfilePanel/Capo/SwipeLeftButton").setActive(mayLeave && !isLocked);
+    child("ProfilePanel/Capo/SwipeRightButton").setActive(mayLeave && !isLocked);
+    get<Button>("GearPanelButton").setInteractable(StoryQuestManager::chapterCounter >= firstGearChapter);
+}
+
+void CapoProfilePanelController::SetCapoStats() {
+    get<Text>("ProfilePanel/TopNav/NameText").setText(currentCapo->fullName);
+    get<CapoLevelUpBar>(levelUpBarPath).show(currentCapo);
+    showPortrait();
+    showAttributes();
+    CapoAbilityTexts::showSkills(child("ProfilePanel/Skills"), *currentCapo);
+}
+
+void CapoProfilePanelController::showPortrait() {
+    const Capo& capo = *currentCapo;
+    const engine::Object& stage = child("ProfilePanel/Capo");
+    stage.get<Image>("Background/Rays").setSprite("kit/card" + CapoLooks::styleOf(capo));
+
+    auto& card = stage.get<CapoCard>("Stand/Card");
+    card.showWithProgress(capo);
+    card.setPortrait(CapoLooks::GetProfileSpriteForCapo(capo));
+    card.setCaption(CapoLooks::getRarityString(capo.capoRarityType));
+
+    stage.get<Text>("LevelPanel/LevelText")
+        .setText(fmt::format("{}/{}", capo.level, capo.GetCapoMaxLevel(capo.starLevel)));
+    stage.child("MaxPanel").setActive(capo.levelsLeft() == 0);
+    stage.get<Text>("CapoCountFrame/CapoAmountText").setText(std::to_string(capo.amount));
+    stage.child("UpgradeButton").setActive(!isLocked && capo.starLevel < capo.getCapoMaxStarLevel());
+    stage.child("UpgradeButton/ExclamationMark").setActive(StarLevelCalculator::hasEnoughCardsToUpgrade(capo));
+}
+
+void CapoProfilePanelController::showAttributes() {
+    const Capo& capo = *currentCapo;
+    const int step = get<CapoLevelUpBar>(levelUpBarPath).upgradeAmount();
+    const bool hasNext = step <= capo.levelsLeft();
+    Capo next = capo;
+    next.level += step;
+
+    const engine::Object& attributes = child("ProfilePanel/Attributes");
+    attributes.get<AmountText>("HP").InitValues(capo.healthWithGear(), hasNext ? next.healthWithGear() : 0);
+    attributes.get<AmountText>("Power").InitValues(capo.firepowerWithGear(), hasNext ? next.firepowerWithGear() : 0);
+    attributes.get<Image>("Class/Icon").setSprite(CapoLooks::getClassSprite(capo.capoClass));
+    attributes.get<Text>("Class/Value").setText(CapoLooks::getCapoClassName(capo.capoClass));
+}
+
+void CapoProfilePanelController::turnPage(int step) {
+    const int count = CapoManager::getAmountOfCapos();
+    counter = (counter + step + count) % count;
+    currentCapo = CapoManager::getCaposByRank().at(static_cast<std::size_t>(counter));
+    SetCapoStats();
+    get<engine::Animator>("ProfilePanel").setTrigger("Turn");
+}
+
+void CapoProfilePanelController::openGearPanel() {
+    showGearPage(true);
+    // AWAITS(GearPanelController): get<GearPanelController>("GearPanel").openPanel(currentCapo).
+}
+
+void CapoProfilePanelController::openCapoPanel() {
+    showGearPage(false);
+    SetCapoStats();
+}
+
+void CapoProfilePanelController::showGearPage(bool shown) {
+    child("GearPanel").setActive(shown);
+    child("GearPanelButton/Selected").setActive(shown);
+    child("ProfilePanel").setActive(!shown);
+    child("ProfilePanelButton/Selected").setActive(!shown);
+}
+
+void CapoProfilePanelController::onLevelledUp() {
+    celebrate();
+    // Only landing on the very level counts; a step that jumps over it shows nothing.
+    if (currentCapo->GetSkillAbilityLevel() > currentCapo->skillLevelAt(currentCapo->level - 1)) {
+        get<CapoSkillPanel>("SkillLevelUpPanel").OpenUpgradeActiveSkillTextPanel(*currentCapo);
+    }
+}
+
+void CapoProfilePanelController::celebrate() {
+    SetCapoStats();
+    get<engine::Animator>("ProfilePanel").setTrigger("LevelUp");
+    get<LevelUpEffect>("ProfilePanel/Capo/Stand/Card/Content/CapoImage/LevelUpEffectCapo").triggerLevelUpEffect();
+}
+
+} // namespace game
