@@ -1,0 +1,70 @@
+#include "game/capos/safes/SafeEntry.h"
+
+#include "engine/base/Numbers.h"
+#include "game/capos/cards/CapoLooks.h"
+#include "game/capos/safes/SafePanelController.h"
+#include "game/capos/safes/Safes.h"
+#include "game/fightmodes/bullets/BulletManager.h"
+#include "game/foundation/Foundation.h"
+#include "game/story/StoryQuestManager.h"
+
+#include <array>
+
+namespace game {
+
+using engine::Image;
+using engine::Text;
+using enum SafeRarityTypes;
+
+ENGINE_COMPONENT(SafeEntry);
+
+void SafeEntry::describe(engine::Binding<SafeEntry>& bind) {
+    ENGINE_BIND(kind);
+}
+
+void SafeEntry::showPrice(const engine::Object& button, SafeRarityTypes kind) {
+    const bool isInStock = (kind == RareSafe || kind == LegendarySafe) && Safes::owned(kind) > 0;
+    button.child("Icon").setActive(kind != NormalSafe && !isInStock);
+    button.get<Image>("Icon").setSprite(kind == BulletSafe ? "icons/bullets" : "icons/bossMoney");
+
+    auto& price = button.get<Text>("Price");
+    if (kind == NormalSafe) {
+        price.setText(localize("1022"));
+    } else if (isInStock) {
+        price.setText(fmt::format("{}/1", Safes::owned(kind)));
+    } else {
+        price.setText(shortAmount(Safes::getPriceForSafe(kind)));
+    }
+}
+
+std::string SafeEntry::freeSafeWaitText() {
+    const int seconds = engine::toInt(Safes::freeSafeWaitSeconds());
+    return localize("1695") + " " + localize("CapoSafeWait", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+void SafeEntry::start() {
+    get<Image>("SafeImage").setSprite(CapoLooks::safePicture(kind));
+    get<Text>("NameText").setText(CapoLooks::getSafeName(kind));
+    get<engine::Button>("BuyButton").onClick.add(this, [this] {
+        object().findInParents<SafePanelController>()->initConfirmPanel(kind);
+    });
+    object().setActive(isOnSale());
+}
+
+void SafeEntry::update() {
+    showPrice(child("BuyButton"), kind);
+    const bool isWaiting = kind == NormalSafe ? Safes::isFreeSafeReady() : Safes::owned(kind) > 0;
+    child("BuyButton/ExclamationMark").setActive(isWaiting);
+    if (kind == BulletSafe) {
+        const bool isAffordable = BulletManager::HasEnoughBulletsToRemove(Safes::getPriceForSafe(kind));
+        get<engine::Button>("BuyButton").setInteractable(isAffordable);
+    }
+}
+
+bool SafeEntry::isOnSale() const {
+    constexpr std::array firstChapterByKind = {3, 0, 1, 5, 5};
+    if (kind == LegendarySafe && Safes::owned(kind) > 0) return true;
+    return StoryQuestManager::chapterCounter >= firstChapterByKind.at(static_cast<std::size_t>(kind));
+}
+
+} // namespace game

@@ -1,0 +1,153 @@
+#include "game/capos/safes/Safes.h"
+
+#include "game/capos/collection/CapoManager.h"
+#include "game/capos/safes/CapoDraws.h"
+#include "game/capos/safes/DayStamp.h"
+#include "game/fightmodes/bullets/BulletManager.h"
+#include "game/foundation/Foundation.h"
+#include "game/foundation/online/analytics/EventTrackingBase.h"
+#include "game/shop/Payments.h"
+#include "game/shop/ShopItemsManager.h"
+#include "game/story/QuestReport.h"
+#include "game/story/StoryQuestManager.h"
+#include "platform/desktop/Device.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace game::Safes {
+
+namespace {
+
+using engine::DateTime;
+using enum SafeRarityTypes;
+
+struct Terms {
+    double price;
+    std::optional<BossMoneyPurchase> purchase;
+    const char* reportedAs;
+};
+
+constexpr std::array<Terms, 5> termsByKind = {{
+    {0, std::nullopt, "free"},
+    {200, BossMoneyPurchase::RareSafe, "rare"},
+    {500, BossMoneyPurchase::LegendarySafe, "legendary"},
+    {2'000'000, std::nullopt, "legendary"},
+    {700, BossMoneyPurchase::ClassSafe, "class"},
+}};
+constexpr double bulletPriceGrowth = 1.5;
+constexpr auto freeSafeKey = "FreeSafeOpened";
+
+const Terms& termsOf(SafeRarityTypes kind) {
+    return termsByKind.at(static_cast<std::size_t>(kind));
+}
+
+int* guaranteeCounter(SafeRarityTypes kind) {
+    if (kind == BulletSafe) return &ShopItemsManager::bulletSafeCounter;
+    return kind == LegendarySafe || kind == ClassSafe ? &ShopItemsManager::legendarySafeCounter : nullptr;
+}
+
+bool pay(SafeRarityTypes kind) {
+    const double price = getPriceForSafe(kind);
+    if (kind == BulletSafe) {
+        if (!BulletManager::HasEnoughBulletsToRemove(price)) return false;
+        BulletManager::RemoveBullets(price);
+        ++ShopItemsManager::bulletSafesBought;
+        return true;
+    }
+    if (kind != ClassSafe && owned(kind) > 0) {
+        ShopItemsManager::removeSafe(kind, 1);
+        return true;
+    }
+    return payBossMoney(price, termsOf(kind).purchase.value());
+}
+
+CapoGrant grant(const CapoPtr& capo, const char* safeType) {
+    CapoGrant granted = CapoManager::grant(capo);
+    EventTrackingBase::TrackAnalyticsEvent({"openSafe",
+                                            {{"safeType", safeType},
+                                             {"capoName", capo->fullName},
+                                             {"capoRarity", std::string(engine::enumName(capo->capoRarityType))},
+                                             {"cardAmount", capo->amount},
+                                             {"appVersion", platform::Device::appVersion}}});
+    return granted;
+}
+
+void finishOpening() {
+    QuestReport::safeOpened();
+    ShopItemsManager::SaveShopItemsToJSON();
+    SaveLoadManager::saveGameAndScene();
+    platform::preferences().save();
+}
+
+Opening open(SafeRarityTypes kind, Capo::CapoClass capoClass) {
+    int* const counter = guaranteeCounter(kind);
+    const bool guaranteed = counter && CapoDraws::countTowardsGuarantee(*counter);
+    const auto [capo, rarity] = CapoDraws::drawFromSafe(kind, StoryQuestManager::chapterCounter, guaranteed, capoClass);
+    Opening opening{grant(capo, termsOf(kind).reportedAs), rarity};
+    finishOpening();
+    return opening;
+}
+
+DateTime lastFreeSafe() {
+    const std::string stored = platform::preferences().getString(freeSafeKey);
+    std::int64_t ticks = 0;
+    std::from_chars(stored.data(), stored.data() + stored.size(), ticks);
+    return DateTime(ticks);
+}
+
+} // namespace
+
+int owned(SafeRarityTypes kind) {
+    return kind == BulletSafe ? 0 : ShopItemsManager::getSafeAmount(kind);
+}
+
+bool anyToOpen() {
+    return owned(RareSafe) > 0 || owned(LegendarySafe) > 0;
+}
+
+double getPriceForSafe(SafeRarityTypes kind) {
+    const double price = termsOf(kind).price;
+    return kind == BulletSafe ? price * std::pow(bulletPriceGrowth, ShopItemsManager::bulletSafesBought) : price;
+}
+
+std::optional<int> leftUntilGuarantee(SafeRarityTypes kind) {
+    const int* const counter = guaranteeCounter(kind);
+    return counter ? std::optional(CapoDraws::guaranteeEvery - *counter) : std::nullopt;
+}
+
+std::optional<Opening> buy(SafeRarityTypes kind, Capo::CapoClass capoClass) {
+    if (!pay(kind)) return std::nullopt;
+    return open(kind, capoClass);
+}
+
+std::vector<CapoGrant> openAll(SafeRarityTypes kind) {
+    const int amount = owned(kind);
+    if (amount < 1) return {};
+
+    ShopItemsManager::removeSafe(kind, amount);
+    std::vector<CapoGrant> grants;
+    std::generate_n(std::back_inserter(grants), amount,
+                    [kind] { return grant(CapoDraws::drawForOpenAll(kind), termsOf(RareSafe).reportedAs); });
+    finishOpening();
+    return grants;
+}
+
+double freeSafeWaitSeconds() {
+    return (lastFreeSafe().addDays(1) - DateTime::now()).totalSeconds();
+}
+
+Opening openFreeSafe() {
+    ++ShopItemsManager::freeSafeCounter;
+    platform::preferences().setString(freeSafeKey, std::to_string(DateTime::now().ticks()));
+    return open(NormalSafe, Capo::CapoClass::None);
+}
+
+void resetFreeSafeDate() {
+    if (!isNewDaySince(DateTime(ShopItemsManager::freeSafeDate))) return;
+    ShopItemsManager::freeSafeDate = DateTime::now().ticks();
+    ShopItemsManager::freeSafeCounter = 0;
+}
+
+} // namespace game::Safes
