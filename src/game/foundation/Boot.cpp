@@ -12,21 +12,12 @@ namespace {
 
 /// These get every hook before all other components. Whatever comes after `SaveLoadManager` finds the game loaded.
 const std::vector<std::string> hookOrder{
-    "GameManager",
-    "ChestManager",
-    "GameSceneManager",
-    "IdleManager",
-    "SaveLoadManager",
-    "SceneChangeManager",
-    "InternetConnectionHandler",
-    "NotificationManager",
-    "StoryQuestManager",
-    "PlayerProfileController",
-    "GearManager",
-    "CapoManager",
-    "VezazController",
-    "RacketeeringManager",
-    "EventTrackingBase",
+    "GameManager",         "ChestManager",       "GameSceneManager",
+    "IdleManager",         "SaveLoadManager",    "SuperManagerController",
+    "FloorController",     "SceneChangeManager", "InternetConnectionHandler",
+    "NotificationManager", "StoryQuestManager",  "PlayerProfileController",
+    "GearManager",         "CapoManager",        "VezazController",
+    "RacketeeringManager", "EventTrackingBase",
 };
 
 } // namespace

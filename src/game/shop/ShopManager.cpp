@@ -5,6 +5,8 @@
 #include "game/foundation/saves/SecurePlayerPrefs.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/state/GameSceneManager.h"
+#include "game/idle/IdleManager.h"
+#include "game/idle/floors/BlockadeController.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/catalogue/Products.h"
 #include "game/shop/catalogue/PurchaseReport.h"
@@ -192,9 +194,8 @@ void ShopManager::RemoveBlockades() {
     const auto business = findScripts<GameSceneManager>();
     if (!business) return;
 
-    if (business->isBlockadeStage1() || business->isBlockadeStage2()) {
-        // AWAITS(BlockadeController): GetInstance().Unblock().
-    }
+    const bool mayBeBlocked = business->isBlockadeStage1() || business->isBlockadeStage2();
+    if (mayBeBlocked && IdleManager::current()) BlockadeController::GetInstance().Unblock();
     ShopItemsManager::blockadeRemover = true;
 }
 

@@ -17,6 +17,7 @@
 #include "game/story/panel/QuestRewards.h"
 #include "game/story/special/SpecialQuestRenewal.h"
 
+#include "game/idle/IdleManager.h"
 #include <algorithm>
 
 namespace game {
@@ -40,11 +41,13 @@ void progressTutorial() {
 }
 
 int firstFloorLevel() {
-    return 0; // AWAITS(IdleManager): idleLevel of HellIdles[0]
+    const auto hub = IdleManager::current();
+    return hub ? hub->HellIdles.front().idleLevel : 0;
 }
 
 int elevatorLevel() {
-    return 0; // AWAITS(IdleManager): idleLevel of elevatorIdle
+    const auto hub = IdleManager::current();
+    return hub ? hub->elevatorIdle.idleLevel : 0;
 }
 
 bool isDoneOnFightScreen(TaskType type) {

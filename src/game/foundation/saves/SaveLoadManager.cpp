@@ -16,6 +16,7 @@
 #include "game/foundation/state/GameSceneManager.h"
 #include "game/foundation/state/ProductionHub.h"
 #include "game/foundation/text/ScriptTexts.h"
+#include "game/idle/offline/OfflineManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/VideoAds.h"
 #include "platform/files/Preferences.h"
@@ -35,7 +36,7 @@ std::string resetKeyOf(const std::string& sceneId) {
 
 /// Time away is counted from here.
 void markOfflineStart() {
-    // AWAITS(OfflineManager): oldDateTime = now in any base scene but "FightSystemScene".
+    if (baseSceneName() != "FightSystemScene") OfflineManager::oldDateTime = engine::DateTime::utcNow();
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "game/foundation/state/ProductionHub.h"
 #include "game/foundation/text/CommonTexts.h"
 #include "game/foundation/text/ScriptTexts.h"
+#include "game/idle/boosts/BoostManager.h"
+#include "game/idle/boosts/InstantCashManager.h"
+#include "game/idle/flow/GetAwayCar.h"
 
 #include <limits>
 #include <ranges>
@@ -54,8 +57,10 @@ std::string GameSceneManager::localizeLocation(std::string_view sceneId) {
 }
 
 GameSceneManager::OpMode GameSceneManager::getOpMode() {
-    // AWAITS(GetAwayCar): while opMode is UNDEFINED, take the mode of the GetAwayCar on the object "GetAwayCar", if
-    // any.
+    if (opMode != OpMode::UNDEFINED) return opMode;
+
+    if (const auto car = engine::findAny<GetAwayCar>(engine::Inactive::Include))
+        opMode = car->isDelivering() ? OpMode::Deliver : OpMode::Normal;
     return opMode;
 }
 
@@ -220,8 +225,8 @@ void GameSceneManager::update() {
         GameManager::setCashToMaxValue();
     }
 
-    // AWAITS(BoostManager): true while it has an available boost or InstantCashManager has a voucher.
-    const bool hasPowerUps = false;
+    const bool hasPowerUps = !BoostManager::getInstance().availableBoostsList.empty() ||
+                             !InstantCashManager::getInstance().availableItemsList.empty();
     if (powerUpExclamationMark) powerUpExclamationMark->setActive(hasPowerUps);
 }
 

@@ -5,8 +5,6 @@
 
 namespace game {
 
-class MoneyTransferHandler;
-
 /// News for whoever cares: `Messenger::cashChanged.add(this, &Class::method)`, and `Messenger::cashChanged(cash)`.
 struct Messenger {
     /// "CMCH", with the new cash.
@@ -15,12 +13,6 @@ struct Messenger {
     static inline auto& floorUnlocked = engine::state<engine::Event<int>>();
     /// "BIsC": power-ups started or ended, with the number that ended.
     static inline auto& boostsChanged = engine::state<engine::Event<int>>();
-    /// "ABTLMT"
-    static inline auto& bucketToLiftTransfer = engine::state<engine::Event<MoneyTransferHandler*>>();
-    /// "ALTEMT"
-    static inline auto& liftToEntranceTransfer = engine::state<engine::Event<MoneyTransferHandler*>>();
-    /// "LSMAW"
-    static inline auto& liftMovesAfterWait = engine::state<engine::Event<>>();
 };
 
 } // namespace game

@@ -7,6 +7,8 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/mystery/MysteryBoost.h"
 
+#include "game/idle/boosts/BoostManager.h"
+#include "game/idle/boosts/InstantCashManager.h"
 #include <fmt/format.h>
 
 namespace game {
@@ -61,15 +63,13 @@ std::string_view powerUpColour(int factor) {
 } // namespace
 
 void Goods::grant() const {
-    [[maybe_unused]] const auto seconds = static_cast<float>(duration.count());
+    const auto seconds = static_cast<float>(duration.count());
     switch (kind) {
     case Kind::BossMoney: GameManager::addBossMoney(amount); break;
     case Kind::Diamonds: GameManager::addDiamonds(amount); break;
-    case Kind::PowerUp:
-        // AWAITS(BoostManager): addBoostToList({std::string(name), amount, factor, seconds})
-        break;
+    case Kind::PowerUp: BoostManager::getInstance().addBoostToList({std::string(name), amount, factor, seconds}); break;
     case Kind::InstantCash:
-        // AWAITS(InstantCashManager): addItemToList({std::string(name), amount, seconds})
+        InstantCashManager::getInstance().addItemToList({std::string(name), amount, seconds});
         break;
     case Kind::InstantBullets: InstantBulletsManager::addItemToList({std::string(name), amount, seconds}); break;
     case Kind::RareSafe: ShopItemsManager::addSafe(SafeRarityTypes::RareSafe, amount); break;

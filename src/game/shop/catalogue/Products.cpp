@@ -61,8 +61,6 @@ void restWeeklyOffer() {
 
 void doubleIncome() {
     GameManager::allTimeCashBoost = GameManager::allTimeIdleCashBoost = true;
-    // AWAITS(BoostInventoryPanelController): DeactivatePermanentBoost() on "BoostInventoryOverviewPanel" if it is
-    // there.
 }
 
 void doubleIncomeByOffer() {

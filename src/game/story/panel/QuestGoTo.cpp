@@ -1,6 +1,8 @@
 #include "game/story/panel/QuestGoTo.h"
 
 #include "game/foundation/Foundation.h"
+#include "game/idle/IdleManager.h"
+#include "game/idle/units/IdleBase.h"
 #include "game/story/QuestHeadStart.h"
 #include "game/ui/bars/SwitchCamera.h"
 
@@ -14,8 +16,8 @@ void goToBusiness(const std::string& sceneId) {
     SceneChangeManager::LoadScene(GameManager::isSceneAvailable(sceneId) ? sceneNameOf(sceneId) : "MapScene");
 }
 
-void openLevelPanel(const std::string& /*unitName*/) {
-    // AWAITS(IdleBase): LoadSceneAndStartDialog("LevelScene") with the unit on the object of that name.
+void openLevelPanel(const std::string& unitName) {
+    if (const auto unit = engine::findComponent<IdleBase>(unitName)) unit->openLevelPanel();
 }
 
 void goToUnit(const QuestTask& task) {
@@ -84,9 +86,7 @@ void goToTask(const QuestTask& task) {
     case UNLOCK_CAPO:
     case SPECIAL_OPEN_CARDPACK:
     case SPECIAL_CRAFT_POSTERCARD: SceneChangeManager::LoadScene("FightSystemScene"); break;
-    case SPECIAL_BOOST_PRODUCTION:
-        // AWAITS(IdleManager): OnBoostButtonClicked()
-        break;
+    case SPECIAL_BOOST_PRODUCTION: IdleManager::openBoostPanel(); break;
     case SPECIAL_USE_POWERUP: SceneChangeManager::LoadSceneAdditive("BoostInventoryScene"); break;
     case SPECIAL_OPEN_CHESTS: SceneChangeManager::LoadSceneAdditive("ChestInventory"); break;
     case SPECIAL_PLAY_REVOLVER: SceneChangeManager::LoadSceneAdditive("RevolverScene"); break;

@@ -4,6 +4,7 @@
 #include "game/capos/safes/SafeRarityTypes.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/Foundation.h"
+#include "game/idle/IdleManager.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestManager.h"
@@ -23,7 +24,8 @@ constexpr float safeFlightSeconds = 2;
 IdleNumber getCashAmountForQuest(double seconds) {
     if (StoryQuestManager::chapterCounter == 0) return seconds;
 
-    const double rate = 0; // AWAITS(IdleManager): calculateIdleCashWithoutBoosts()
+    const auto hub = IdleManager::current();
+    const double rate = hub ? hub->calculateIdleCashWithoutBoosts().getValue() : 0;
     return rate != 0 ? rate * seconds : seconds;
 }
 

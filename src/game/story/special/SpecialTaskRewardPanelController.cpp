@@ -2,6 +2,8 @@
 
 #include "engine/base/Random.h"
 #include "game/foundation/Foundation.h"
+#include "game/foundation/online/analytics/EventTrackingBase.h"
+#include "game/idle/boosts/BoostManager.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/story/panel/QuestAnalytics.h"
@@ -46,7 +48,7 @@ std::string AddBoost() {
     static const std::vector<Boost> boosts{{"2x15m", 2, 900}, {"4x10m", 4, 600}, {"10x5m", 10, 300}};
 
     const Boost& boost = engine::random().pick(boosts);
-    // AWAITS(BoostManager): addBoostToList(BoostInfo(boost.name, 1, boost.factor, boost.seconds))
+    BoostManager::getInstance().addBoostToList(BoostInfo(boost.name, 1, boost.factor, boost.seconds));
     SaveLoadManager::Save(true);
     return std::to_string(boost.factor) + "xBoost";
 }

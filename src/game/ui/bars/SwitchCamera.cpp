@@ -5,6 +5,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/TutorialSettings.h"
+#include "game/idle/floors/FloorController.h"
 
 namespace game {
 
@@ -43,8 +44,10 @@ void SwitchCamera::lerpToTop() {
 }
 
 void SwitchCamera::lerpToBottom() {
-    // AWAITS(FloorController): its bottomFloor on "HellFloorgrid", or getFirstLockedRT() when there is none.
-    glideTo(scrollView().content().child("House/Ground Top"));
+    const auto floors = engine::findComponent<FloorController>("HellFloorgrid");
+    if (!floors) return glideTo(scrollView().content().child("House/Ground Top"));
+
+    glideTo(floors->bottomFloor ? *floors->bottomFloor : floors->getFirstLockedRT());
 }
 
 void SwitchCamera::glideTo(const engine::Object& target) {

@@ -20,6 +20,7 @@
 
 #include <fmt/format.h>
 
+#include "game/idle/overview/IdleCashProgressController.h"
 #include <array>
 
 namespace game {
@@ -43,8 +44,7 @@ constexpr std::array<TrackedCity, 5> trackedCities{{
 }};
 
 double cashRateOf(const TrackedCity& city) {
-    // AWAITS(IdleCashProgressController): return getTotalIdleCashForLocation(city.location).
-    return 0;
+    return IdleCashProgressController::getTotalIdleCashForLocation(city.location);
 }
 
 /// In per cent; for a city that earned nothing before, the new rate itself.

@@ -1,0 +1,169 @@
+#include "game/idle/IdleManager.h"
+
+#include "game/foundation/Foundation.h"
+#include "game/foundation/online/InternetConnectionHandler.h"
+#include "game/foundation/saves/SaveData.h"
+#include "game/foundation/state/GameSceneManager.h"
+#include "game/idle/FirstLessons.h"
+#include "game/idle/boosts/BoostManager.h"
+#include "game/idle/floors/FloorController.h"
+#include "game/idle/managers/SuperManagerController.h"
+#include "game/idle/offline/OfflineManager.h"
+#include "game/idle/units/ElevatorController.h"
+#include "game/idle/units/FloorIdle.h"
+#include "game/idle/units/MoneyTransportController.h"
+#include "game/idle/values/BaseRules.h"
+#include "game/idle/values/Bonuses.h"
+#include "game/shop/ShopItemsManager.h"
+#include "game/story/QuestReport.h"
+
+namespace game {
+
+ENGINE_COMPONENT(IdleManager);
+
+void IdleManager::describe(engine::Binding<IdleManager>& bind) {
+    ENGINE_BIND(floorController, elevatorUnit, transportUnit, fastForwardEffect);
+}
+
+void IdleManager::onCreate() {
+    open = this;
+    delivers = get<GameSceneManager>().isDeliverMode();
+    for (const auto& floor : floorController->object().children()) {
+        floorUnits.emplace_back(floor->get<FloorIdle>());
+        floorUnits.back()->thisIdle = -static_cast<int>(floorUnits.size());
+    }
+}
+
+void IdleManager::start() {
+    reconcileSuperManagers();
+    CalculateIdleCash();
+}
+
+void IdleManager::update() {
+    updateTimer += engine::clock().unscaledDeltaTime();
+    if (updateTimer < 1) return;
+
+    updateTimer = 0;
+    BoostManager::getInstance().BoostRunLoop();
+    fastForward.update();
+    fastForwardEffect->setActive(isFastFowardBoostActive());
+}
+
+engine::Ref<FloorIdle> IdleManager::getFloorIdle(int thisIdle) const {
+    if (thisIdle >= 0 || -thisIdle > std::ssize(floorUnits)) return nullptr;
+    return floorUnits[static_cast<std::size_t>(-thisIdle - 1)];
+}
+
+int IdleManager::calcNumUnlockerdFloors() const {
+    return static_cast<int>(std::ranges::count_if(HellIdles, &FloorIdleProps::unlocked));
+}
+
+std::vector<IdlePropsBaseClass*> IdleManager::unitStates() {
+    std::vector<IdlePropsBaseClass*> states{&elevatorIdle, &baseIdle};
+    for (FloorIdleProps& floor : HellIdles)
+        states.push_back(&floor);
+    return states;
+}
+
+void IdleManager::startEffectOf(ManagerObject& manager) {
+    if (manager.phase() != ManagerObject::Phase::Ready) return;
+
+    manager.activateManager();
+    playSound("buff");
+    QuestReport::special(TaskType::SPECIAL_ACTIVATE_MANAGER_BOOST);
+}
+
+bool IdleManager::isAnyFloorManagerUsing(int index) const {
+    return std::ranges::count(HellIdles, index, &FloorIdleProps::managerIndex) > 0;
+}
+
+void IdleManager::reconcileSuperManagers() {
+    const std::string sceneId = GameSceneManager::GetSceneId();
+    std::vector<const SuperManagerObject*> posted;
+    for (IdlePropsBaseClass* unit : unitStates()) {
+        const SuperManagerObject* holder = unit->getSuperManager();
+        if (holder && holder->activeScene == sceneId)
+            posted.push_back(holder);
+        else
+            unit->superManagerIndex = IdlePropsBaseClass::noManager;
+    }
+
+    for (SuperManagerObject& manager : SuperManagerController::availableSuperManagerList) {
+        if (manager.activeScene != sceneId || std::ranges::count(posted, &manager) > 0) continue;
+        manager.release();
+        SuperManagerController::saveToJSON();
+    }
+}
+
+int IdleManager::getAmountOfBaseWorkers(int level) {
+    return BaseRules().workers(level);
+}
+
+int IdleManager::getAmountOfFloorWorkersForLevel(int level) {
+    constexpr std::array oneMoreFrom{10, 50, 100, 200, 400};
+    return 1 + static_cast<int>(std::ranges::upper_bound(oneMoreFrom, level) - oneMoreFrom.begin());
+}
+
+bool IdleManager::isAnyBoostActive() const {
+    return isVideoBoostActive() || bonuses::isAnySceneSkillActive() || BoostManager::getInstance().isAnyBoostRuning();
+}
+
+void IdleManager::openBoostPanel() {
+    if (!ShopItemsManager::removeads && !InternetConnectionHandler::isPlayerConnected())
+        InternetConnectionHandler::activateNotConnectedPanel(engine::getObject("Game_UI"));
+    else
+        SceneChangeManager::LoadSceneAdditive("BoostScene");
+}
+
+void IdleManager::InitializeIdles() {
+    HellIdles.clear();
+    for (const auto& floor : floorUnits)
+        HellIdles.emplace_back(floor->name());
+    const bool isFirstBusiness = GameSceneManager::GetSceneId() == firstSceneId;
+    HellIdles.at(0).unlocked = !isFirstBusiness || firstLessons::step() >= firstLessons::firstFloorOpen;
+
+    FloorIdleProps::IdleManagerList.clear();
+    FloorIdleProps::buyPrice = IdlePropsBaseClass::firstManagerPrice;
+    elevatorIdle = {};
+    baseIdle = {};
+    floorRates.assign(HellIdles.size(), {});
+    lastIdleCash.reset();
+}
+
+void IdleManager::writeSceneSave(SaveData& save) {
+    save.savedHellIdles = engine::toJson(HellIdles);
+    save.savedElevatorIdleProps = engine::toJson(elevatorIdle);
+    save.savedBaseIdleProps = engine::toJson(baseIdle);
+    save.savedFloorIdleManagerList = engine::toJson(FloorIdleProps::IdleManagerList);
+    save.savedFloorIdleBuyPrice = FloorIdleProps::buyPrice;
+    save.savedBoostInfo = boostInfo;
+    save.savedStartTimeTicksOfFastForwardBoost = fastForward.startTicks();
+    save.savedCalculatedOfflineEarnings = OfflineManager::calculatedOfflineEarnings;
+}
+
+void IdleManager::readSceneSave(const SaveData& save) {
+    const auto savedFloors = engine::fromJson<std::vector<FloorIdleProps>>(save.savedHellIdles);
+    std::ranges::copy_n(savedFloors.begin(), std::min(std::ssize(savedFloors), std::ssize(HellIdles)),
+                        HellIdles.begin());
+    engine::readJson(save.savedElevatorIdleProps, elevatorIdle);
+    engine::readJson(save.savedBaseIdleProps, baseIdle);
+    engine::readJson(save.savedFloorIdleManagerList, FloorIdleProps::IdleManagerList);
+    FloorIdleProps::buyPrice = save.savedFloorIdleBuyPrice;
+    boostInfo = save.savedBoostInfo;
+    fastForward.setStartTicks(save.savedStartTimeTicksOfFastForwardBoost);
+    OfflineManager::calculatedOfflineEarnings = save.savedCalculatedOfflineEarnings;
+    OfflineManager::oldDateTime = engine::DateTime(save.savedDateTimeTicks, engine::DateTime::Kind::Utc);
+}
+
+void IdleManager::setSceneInfos(SceneInfo& sceneInfo) {
+    get<GameSceneManager>().setSceneInfos(sceneInfo);
+    sceneInfo.NumUnlockedFloors = calcNumUnlockerdFloors();
+    sceneInfo.IdleCash = CalculateIdleCash();
+    sceneInfo.X2Boost = boostInfo;
+}
+
+void IdleManager::initFromSceneInfo(SceneInfo& sceneInfo) {
+    get<GameSceneManager>().initFromSceneInfo(sceneInfo);
+}
+
+} // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/shop/VideoAds.h"
+#include "game/shop/VideoReward.h"
+
+namespace game {
+
+/// One of the economy's rewarded videos, with all that is reported of it.
+struct VideoOffer {
+    std::string placement;
+    VideoRequestors requestor;
+    VideoReward reward;
+    std::string attributionKey;
+    /// The game brought it up; the player did not come looking for it.
+    bool offered = false;
+    /// The first such video is followed by the offer to remove them all.
+    bool leadsToAdFreeOffer = true;
+};
+
+engine::Task<VideoResult> watchVideo(VideoOffer offer);
+
+} // namespace game

@@ -1,0 +1,193 @@
+#include "game/idle/values/Bonuses.h"
+
+#include "game/foundation/state/GameManager.h"
+
+namespace game::bonuses {
+
+namespace {
+
+using enum IdleTypeIds;
+
+// AWAITS(SkillTreeManager): replace this list by `using Skill = SkilltreeInfo::SkillItemType;`, and let `skill` return
+// getSkillFactor(item, "").
+enum class Skill {
+    Scene__40__82_50 = 1,
+    AllScenesInAllLocations__20__56_50 = 5,
+    BarrierTime__20__33_50,
+    LongerVideoBonusTime__15__49_50,
+    BarrierCost__20__33_50,
+    MaxVideoBonusDuration__15__53_5,
+    VideoBonusFactor__20__56_50 = 11,
+    BaseManagerMoveSpeed__18_5__50_0 = 13,
+    ElevatorManagerLoadSpeed__15_0__49_5,
+    ManagerCost__15_0__28_5,
+    ElevatorManagerMoveSpeed__15_0__46_5,
+    FloorManagerEarnSpeed__15_0__46_5,
+    BaseManagerBoostTime__20_0__51_5,
+    FloorManagerMoveSpeed__15_0__46_5,
+    BaseManagerLoadSpeed__15_0__46_5,
+    ElevatorManagerCapacity__15_0__46_5,
+    BaseManagerCoolDownTime__15_0__28_5,
+    ElevatorManagerBurnTime__15_0__28_5,
+    BaseManagerUpgradeDecrease__20_0__51_5,
+    LongerVideoBonusTime__10__43_50 = 26,
+    BarrierCost__15__28_50,
+    MaxVideoBonusDuration__10__41_50,
+    VideoBonusFactor__40__76 = 30,
+    SceneIncomeNY__20__56_50,
+    BaseUpgradeCostDecreaseNY__20__33_50 = 35,
+    ElevatorUpgradeCostDecreaseNY__20__33_50 = 39,
+    FloorUpgradeCostDecreaseNY__20__33_50 = 43,
+    UpgradeCostDecreaseNY__15__28_50 = 47,
+    BaseLoadspeedIncreaseNY__20__30_50 = 51,
+    BaseCapacityIncreaseNY__20__30_50 = 56,
+    ElevatorLoadspeedIncreaseNY__20__30_50 = 61,
+    ElevatorCapacityIncreaseNY__20__30_50 = 66,
+    FloorEarnSpeedIncreaseNY__20__30_50 = 71,
+    FloorCapacityIncreaseNY__20__30_50 = 76,
+};
+
+double skill(Skill /*item*/) {
+    return 1;
+}
+
+/// Each city's item of a family follows New York's. Some families end with Las Vegas.
+double citySkill(Skill inNewYork, Location lastCity) {
+    const Location city = GameManager::getCurrentLocation();
+    if (city > lastCity) return 1;
+    return skill(static_cast<Skill>(static_cast<int>(inNewYork) + static_cast<int>(city) - 1));
+}
+
+struct UnitSkill {
+    IdleType unit;
+    IdleTypeIds id;
+    Skill item;
+};
+
+constexpr UnitSkill citySkills[] = {
+    {IdleType::Floor, EARN_TIME, Skill::FloorEarnSpeedIncreaseNY__20__30_50},
+    {IdleType::Floor, CAPACITY, Skill::FloorCapacityIncreaseNY__20__30_50},
+    {IdleType::Floor, LEVEL_UP_COST, Skill::FloorUpgradeCostDecreaseNY__20__33_50},
+    {IdleType::Elevator, CAPACITY, Skill::ElevatorCapacityIncreaseNY__20__30_50},
+    {IdleType::Elevator, LOAD_SPEED, Skill::ElevatorLoadspeedIncreaseNY__20__30_50},
+    {IdleType::Elevator, LEVEL_UP_COST, Skill::ElevatorUpgradeCostDecreaseNY__20__33_50},
+    {IdleType::Base, CAPACITY, Skill::BaseCapacityIncreaseNY__20__30_50},
+    {IdleType::Base, LOAD_SPEED, Skill::BaseLoadspeedIncreaseNY__20__30_50},
+    {IdleType::Base, LEVEL_UP_COST, Skill::BaseUpgradeCostDecreaseNY__20__33_50},
+};
+
+constexpr UnitSkill managerSkills[] = {
+    {IdleType::Floor, EARN_TIME, Skill::FloorManagerEarnSpeed__15_0__46_5},
+    {IdleType::Floor, MOVE_TIME, Skill::FloorManagerMoveSpeed__15_0__46_5},
+    {IdleType::Elevator, MOVE_TIME, Skill::ElevatorManagerMoveSpeed__15_0__46_5},
+    {IdleType::Elevator, CAPACITY, Skill::ElevatorManagerCapacity__15_0__46_5},
+    {IdleType::Elevator, LOAD_SPEED, Skill::ElevatorManagerLoadSpeed__15_0__49_5},
+    {IdleType::Base, MOVE_TIME, Skill::BaseManagerMoveSpeed__18_5__50_0},
+    {IdleType::Base, LOAD_SPEED, Skill::BaseManagerLoadSpeed__15_0__46_5},
+    {IdleType::Base, LEVEL_UP_COST, Skill::BaseManagerUpgradeDecrease__20_0__51_5},
+};
+
+std::optional<Skill> itemFor(std::span<const UnitSkill> table, IdleType unit, IdleTypeIds id) {
+    for (const UnitSkill& row : table) {
+        if (row.unit == unit && row.id == id) return row.item;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+double prestige(std::string_view /*sceneId*/, int prestigeCounter) {
+    // AWAITS(Prestige): getPrestigeFactorListForScene(sceneId), empty where there is none.
+    const std::vector<float> factors;
+    if (factors.empty()) return 1;
+
+    const auto reached = std::min(static_cast<std::size_t>(prestigeCounter), factors.size() - 1);
+    const double skills = skill(Skill::Scene__40__82_50) * skill(Skill::AllScenesInAllLocations__20__56_50);
+    return skills * static_cast<double>(factors[reached]);
+}
+
+double unitSkills(IdleType unit, IdleTypeIds id) {
+    const std::optional<Skill> item = itemFor(citySkills, unit, id);
+    if (!item) return 1;
+    if (id != LEVEL_UP_COST) return citySkill(*item, Location::Location5);
+
+    const double forAllUnits = citySkill(Skill::UpgradeCostDecreaseNY__15__28_50, Location::Location4);
+    return 1 / (citySkill(*item, Location::Location4) * forAllUnits);
+}
+
+double incomeSkills() {
+    return skill(Skill::VideoBonusFactor__20__56_50) * skill(Skill::VideoBonusFactor__40__76) *
+           citySkill(Skill::SceneIncomeNY__20__56_50, Location::Location4);
+}
+
+double friendsAndClan() {
+    // AWAITS(PlayerProfileController): getFriendBoostFactor().
+    // AWAITS(VezazController): times getIdleCashIncrease(GameManager::getCurrentLocation()).
+    return 1;
+}
+
+double hireDiscount() {
+    return skill(Skill::ManagerCost__15_0__28_5);
+}
+
+double managerEffect(IdleType unit, IdleTypeIds id) {
+    const std::optional<Skill> item = itemFor(managerSkills, unit, id);
+    return item ? skill(*item) : 1;
+}
+
+double managerEffectTime(IdleType unit) {
+    if (unit == IdleType::Floor) return 1;
+    return skill(unit == IdleType::Base ? Skill::BaseManagerBoostTime__20_0__51_5
+                                        : Skill::ElevatorManagerBurnTime__15_0__28_5);
+}
+
+double managerCoolDown(IdleType unit) {
+    return unit == IdleType::Base ? skill(Skill::BaseManagerCoolDownTime__15_0__28_5) : 1;
+}
+
+double longerVideoBoost() {
+    return skill(Skill::LongerVideoBonusTime__15__49_50) * skill(Skill::LongerVideoBonusTime__10__43_50);
+}
+
+double videoBoostLimit() {
+    return skill(Skill::MaxVideoBonusDuration__15__53_5) * skill(Skill::MaxVideoBonusDuration__10__41_50);
+}
+
+double blockadeCost() {
+    return skill(Skill::BarrierCost__20__33_50) * skill(Skill::BarrierCost__15__28_50);
+}
+
+double blockadeTime() {
+    // AWAITS(VezazController): for a clan member, times VezazReward::bonusBase25InLevel[level - 1] of the last bought
+    // BlockadeTimeReduction reward.
+    return skill(Skill::BarrierTime__20__33_50);
+}
+
+bool isAnySceneSkillActive() {
+    return false; // AWAITS(SkillTreeManager): isAnySceneSkillActive.
+}
+
+double workerCard(IdleType /*unit*/) {
+    return 1; // AWAITS(CardManager): getFactor(unit).
+}
+
+std::optional<engine::Color> workerCardColor(IdleType /*unit*/) {
+    return std::nullopt; // AWAITS(CardManager): getActiveCard(unit)'s getNormalSpriteForegroundColor(), if there is
+                         // one.
+}
+
+double raidBoost(IdleType /*unit*/) {
+    // AWAITS(CapoAttackController): 10 while the unit's floorBoostActive, elevatorBoostActive or baseCarBoostActive.
+    return 1;
+}
+
+bool isRaided(IdleType /*unit*/) {
+    // AWAITS(CapoAttackController): the unit's floorBlockadeActive, elevatorBlockadeActive or baseCarBlockadeActive.
+    return false;
+}
+
+bool isFloorRaided(int /*thisIdle*/) {
+    return isRaided(IdleType::Floor); // AWAITS(CapoAttackController): and thisIdle == -(floorToBlock + 1).
+}
+
+} // namespace game::bonuses
