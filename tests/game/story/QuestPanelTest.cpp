@@ -1,0 +1,198 @@
+#include "StoryTest.h"
+#include "game/foundation/online/analytics/BossMoneyPurchase.h"
+#include "game/shop/ShopItemsManager.h"
+#include "game/story/QuestReport.h"
+#include "game/story/StoryQuestPanelController.h"
+#include "game/story/StoryQuestPersistency.h"
+#include "game/story/special/SpecialQuestRenewal.h"
+
+namespace game {
+namespace {
+
+using enum TaskType;
+using QuestPanel = StoryTest;
+using SpecialQuests = StoryTest;
+
+void winChapterFight() {
+    Quests::progressToNextChapter();
+    StoryQuestPersistency::justFinishedStoryFight = true;
+    Quests::saveQuestsToJson();
+}
+
+double cash() {
+    return GameManager::getCashMoney(Location::Location1);
+}
+
+TEST_F(QuestPanel, TheFirstChapterLeadsToADialogueAFightAndTheSecond) {
+    openBusiness();
+    EXPECT_EQ(textAt("ChapterText"), "Chapter 1");
+    EXPECT_EQ(textAt("Task01/LoadingbarText"), "0/20");
+    EXPECT_FALSE(isVisible("Task03"));
+
+    for (const QuestTask& task : tasksOf(0)) {
+        EXPECT_FALSE(StoryQuestPanelController::waitingForStorySceneToLoad);
+        ASSERT_EQ(taskIn(0).taskType, task.taskType);
+        complete(taskIn(0));
+        const double before = cash();
+        collect("Task01");
+        EXPECT_EQ(cash() - before, task.amount);
+    }
+
+    play("wait 0.8\ntap FightButton");
+    EXPECT_FALSE(StoryQuestPanelController::storyFight) << "the dialogue comes first";
+    play(R"(until-scene StorySequence
+            wait 1
+            tap StoryGuiCanvas/ExitButton
+            until-gone StoryGuiCanvas
+            wait 0.3
+            tap FightButton)");
+    EXPECT_TRUE(StoryQuestPanelController::storyFight);
+    EXPECT_TRUE(SceneChangeManager::isSwitching());
+    EXPECT_EQ(platform::preferences().getString("BattleMapPanelToOpen"), "B1");
+
+    winChapterFight();
+    restart();
+    openBusiness();
+    play("tap NextChapterPanel/ContinueButton\nuntil-gone NextChapterPanel");
+    EXPECT_EQ(textAt("ChapterText"), "Chapter 2");
+    EXPECT_EQ(textAt("Task01/TaskText"), "Recruit a capo");
+    EXPECT_FALSE(isVisible("FightButton"));
+}
+
+TEST_F(QuestPanel, ARestartAfterEachCollectionRepeatsAndSkipsNothing) {
+    beginChapter(3);
+    Quests::permanentSkippingStory = true;
+    Quests::saveQuestsToJson();
+    openBusiness();
+
+    for (int position = 0; position < 10; ++position) {
+        const int slot = position % 2;
+        ASSERT_EQ(Quests::chapterPoints, position);
+        ASSERT_EQ(taskIn(slot).amountNeeded, tasksOf(3).at(static_cast<std::size_t>(position)).amountNeeded);
+        EXPECT_FALSE(isVisible("FightButton"));
+        complete(taskIn(slot));
+        collect(slot == 0 ? "Task01" : "Task02");
+
+        const double cashPaid = cash();
+        restart();
+        openBusiness();
+        EXPECT_EQ(cash(), cashPaid);
+    }
+    EXPECT_TRUE(isVisible("FightButton"));
+    EXPECT_EQ(ShopItemsManager::goldenSafes, 1);
+
+    winChapterFight();
+    for (int start = 0; start < 2; ++start) {
+        restart();
+        openBusiness();
+        EXPECT_EQ(isVisible("NextChapterPanel"), start == 0);
+        EXPECT_EQ(std::pair(Quests::chapterCounter, Quests::chapterPoints), std::pair(4, 0));
+    }
+}
+
+TEST_F(QuestPanel, ADialogueThatWasMissedComesAtTheNextStartAndNoCollectionGetsInItsWay) {
+    beginChapter(3);
+    openBusiness();
+    complete(taskIn(0));
+    collect("Task01");
+    play("until-scene StorySequence\nwait 1\nback\nuntil-gone StoryGuiCanvas");
+
+    complete(taskIn(0));
+    complete(taskIn(1));
+    collect("Task02");
+    play("tap Task01\nwait 0.5\ntap GoToButton");
+    EXPECT_EQ(Quests::chapterPoints, 2);
+
+    restart();
+    openBusiness();
+    play("until-scene StorySequence");
+    EXPECT_EQ(Quests::getStoryEpisodeToLoad(), 2);
+}
+
+TEST_F(QuestPanel, AfterTheLastChapterOnlyTheSpecialQuestGoesOn) {
+    beginChapter(70);
+    for (const int slot : {0, 1})
+        taskIn(slot).fulfilled = true;
+    winChapterFight();
+    openBusiness();
+    restart();
+    openBusiness();
+
+    EXPECT_EQ(textAt("ChapterText"), "Chapter 72");
+    EXPECT_TRUE(isVisible("ComingSoonPanel"));
+    EXPECT_FALSE(isVisible("Task01"));
+    EXPECT_FALSE(isVisible("FightButton"));
+    QuestReport::special(SPECIAL_USE_POWERUP);
+    wait(1);
+    EXPECT_EQ(textAt("Task03/LoadingbarText"), "1/3");
+}
+
+TEST_F(SpecialQuests, OneIsFinishedPaysOneChoiceAndIsRenewed) {
+    beginChapter(3);
+    openBusiness();
+    Quests::reloadActiveSpecialQuest(SpecialQuest::specialQuests.at(1));
+    GameManager::setBossMoney(110);
+    for (const int price : {60, 50})
+        GameManager::removeBossMoney(price, BossMoneyPurchase::FloorUnlock, false);
+
+    collect("Task03");
+    play("until-scene SpecialTaskRewardScene\nwait 0.5");
+    EXPECT_NE(specialTask().taskType, SPECIAL_BUY_FOR_BOSS_MONEY);
+    EXPECT_EQ(Quests::chapterPoints, 0);
+    EXPECT_FALSE(isVisible("ChestPanel/LockedPanel"));
+    EXPECT_ANY_THROW(play("tap CardButton"));
+
+    play("tap BossMoneyButton\nuntil-scene Congratulations");
+    SceneChangeManager::UnloadScene();
+    wait(1);
+    EXPECT_TRUE(isVisible("CollectedPanel"));
+    EXPECT_ANY_THROW(play("tap BossMoneyButton"));
+    restart();
+    openBusiness();
+    EXPECT_EQ(GameManager::getBossMoney(), 50);
+}
+
+TEST_F(SpecialQuests, OneLastsADay) {
+    beginChapter(3);
+    QuestReport::special(SPECIAL_USE_POWERUP);
+    openBusiness();
+    play("clock +86340\nwait 1");
+    EXPECT_EQ(specialTask().taskType, SPECIAL_USE_POWERUP);
+    EXPECT_TRUE(textAt("TimeText").starts_with("0h 00m 5"));
+
+    play("clock +60\nwait 1");
+    EXPECT_NE(specialTask().taskType, SPECIAL_USE_POWERUP);
+    EXPECT_EQ(specialTask().currentAmount, 0);
+}
+
+TEST_F(SpecialQuests, AVideoBuysAnotherOnceInFourHours) {
+    beginChapter(3);
+    openBusiness();
+    play(R"(tap Task03/RefreshButton
+            wait 0.5
+            tap Content/RefreshButton
+            wait 1
+            tap TitleCard/CloseButton
+            wait 1)");
+    EXPECT_EQ(specialTask().taskType, SPECIAL_USE_POWERUP) << "the video was cut short";
+    EXPECT_TRUE(textAt("Content/RefreshButton").starts_with("3h 59m"));
+
+    play(R"(clock +14400
+            wait 1
+            expect Content/RefreshButton "New quest"
+            tap Content/RefreshButton
+            until-gone QuestSpecialTaskRefresh)");
+    EXPECT_NE(specialTask().taskType, SPECIAL_USE_POWERUP);
+}
+
+TEST_F(SpecialQuests, MoreComeUpAsTheirFeaturesOpen) {
+    Quests::chapterCounter = 8;
+    EXPECT_EQ(SpecialQuestRenewal::availableQuestCount(), 4);
+    Quests::chapterCounter = 9;
+    EXPECT_EQ(SpecialQuestRenewal::availableQuestCount(), 5);
+    GameManager::getSceneInfo("A2", true);
+    EXPECT_EQ(SpecialQuestRenewal::availableQuestCount(), 7);
+}
+
+} // namespace
+} // namespace game
