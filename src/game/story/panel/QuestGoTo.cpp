@@ -2,7 +2,9 @@
 
 #include "game/foundation/Foundation.h"
 #include "game/idle/IdleManager.h"
-#include "game/idle/units/IdleBase.h"
+#include "game/idle/units/ElevatorController.h"
+#include "game/idle/units/FloorIdle.h"
+#include "game/idle/units/MoneyTransportController.h"
 #include "game/story/QuestHeadStart.h"
 #include "game/ui/bars/SwitchCamera.h"
 
@@ -16,19 +18,16 @@ void goToBusiness(const std::string& sceneId) {
     SceneChangeManager::LoadScene(GameManager::isSceneAvailable(sceneId) ? sceneNameOf(sceneId) : "MapScene");
 }
 
-void openLevelPanel(const std::string& unitName) {
-    if (const auto unit = engine::findComponent<IdleBase>(unitName)) unit->openLevelPanel();
-}
-
 void goToUnit(const QuestTask& task) {
+    const IdleManager& business = scripts<IdleManager>();
     if (task.scene != GameManager::getActiveSceneId())
         goToBusiness(task.scene);
     else if (task.taskType == LEVEL_ELEVATOR)
-        openLevelPanel("Elevator");
+        business.elevator().openLevelPanel();
     else if (task.taskType == LEVEL_BASE)
-        openLevelPanel("Sky");
+        business.transport().openLevelPanel();
     else if (task.taskType == LEVEL_FLOOR && !isAboutLockedFloor(task))
-        openLevelPanel("Floor " + std::to_string(task.specialIndicator));
+        business.getFloorIdle(task.specialIndicator)->openLevelPanel();
     else
         scripts<SwitchCamera>().lerpToBottom();
 }
