@@ -26,7 +26,7 @@ CapoList leastFirst(CapoList capos) {
 
 void ExchangeCapoPanelController::describe(engine::Binding<ExchangeCapoPanelController>& bind) {
     bind.inherit<PanelControllerBase>();
-    ENGINE_BIND(onExchangePanelButtonClicked, onExchangeButtonClicked);
+    ENGINE_BIND(onExchangePanelButtonClicked);
 }
 
 void ExchangeCapoPanelController::start() {
@@ -36,6 +36,8 @@ void ExchangeCapoPanelController::start() {
         card.showAny(rarity, Capo::CapoClass::None);
         card.setCaption(localize("CapoExchangePoints", CapoExchange::pointsOf(rarity)));
     }
+    onTap(this, "ExchangeOverviewPanel/ExchangeButton", &ExchangeCapoPanelController::onExchangeButtonClicked);
+    onTap(this, "SuccessPanel/ClaimButton", [this] { get<PanelControllerBase>("SuccessPanel").closePanel(); });
     listTargets();
     listSpareCards();
 }

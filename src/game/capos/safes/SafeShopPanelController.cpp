@@ -8,13 +8,13 @@ namespace game {
 ENGINE_COMPONENT(SafeShopPanelController);
 
 void SafeShopPanelController::describe(engine::Binding<SafeShopPanelController>& bind) {
-    ENGINE_BIND(objectsToDisable);
+    ENGINE_BIND(objectsToDisable, objectsUntilThen);
 }
 
 void SafeShopPanelController::start() {
     constexpr int firstKeyShopChapter = 5;
-    if (StoryQuestManager::chapterCounter >= firstKeyShopChapter) return;
-    for (const auto& part : objectsToDisable) {
+    const bool hasKeyShop = StoryQuestManager::chapterCounter >= firstKeyShopChapter;
+    for (const auto& part : hasKeyShop ? objectsUntilThen : objectsToDisable) {
         part->setActive(false);
     }
 }

@@ -13,6 +13,8 @@ private:
     void start() override;
 
     std::vector<engine::Ref<engine::Object>> objectsToDisable;
+    /// Decoration for the room that is empty without it.
+    std::vector<engine::Ref<engine::Object>> objectsUntilThen;
 };
 
 } // namespace game
