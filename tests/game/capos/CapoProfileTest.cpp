@@ -1,0 +1,118 @@
+#include "CapoTest.h"
+#include "game/capos/profile/CapoProfilePanelController.h"
+#include "game/fightmodes/bullets/BulletManager.h"
+
+namespace game {
+namespace {
+
+using Profile = CapoTest;
+
+TEST_F(Profile, CaposStandByRankAndPagingGoesRound) {
+    own("Smoky")->level = 20;
+    own("Evil Enzo");
+    own("Gino");
+    openInventory();
+    EXPECT_EQ(textAt("CapoAmount/AmountText"), "4/32");
+
+    tap({"OwnedCardGrid/CapoCard[3]"});
+    EXPECT_EQ(textAt("TopNav/NameText"), "Evil Enzo");
+    tap({"SwipeRightButton", "SwipeRightButton"});
+    EXPECT_EQ(textAt("TopNav/NameText"), "Vito");
+    tap({"SwipeLeftButton"});
+    EXPECT_EQ(textAt("TopNav/NameText"), "Smoky");
+
+    play("back\nwait 0.5");
+    EXPECT_FALSE(CapoProfilePanelController::capoProfilePanelOpen);
+    tap({"NotOwnedCardGrid/CapoCard[1]"});
+    EXPECT_EQ(textAt("TopNav/NameText"), "Tanabe Ryusei");
+    EXPECT_FALSE(isVisible("UpgradeButton") || isVisible("SwipeLeftButton") || isVisible("GearPanelButton"));
+}
+
+TEST_F(Profile, MaxBuysWhatTheBulletsPayForAndNoMore) {
+    BulletManager::bullets = 10 + 11 + 12;
+    openInventory();
+    tap({"OwnedCardGrid/CapoCard[1]", "MaxButton"});
+    EXPECT_EQ(textAt("BottomNav/LevelPanel/Text"), "+3");
+    tap({"BottomNav/UpgradeButton"});
+    EXPECT_EQ(textAt("LevelPanel/LevelText"), "4/100");
+    tap({"BottomNav/UpgradeButton"});
+
+    reopen();
+    EXPECT_EQ(CapoManager::getPlayerCapo()->level, 4);
+    EXPECT_EQ(BulletManager::bullets, 0);
+}
+
+TEST_F(Profile, NoStepPassesTheMaximumUntilAStarRaisesIt) {
+    const CapoPtr smoky = own("Smoky", 1);
+    smoky->level = 19;
+    BulletManager::bullets = 1e6;
+    openInventory();
+    tap({"OwnedCardGrid/CapoCard[2]", "x10Button", "BottomNav/UpgradeButton"});
+    EXPECT_EQ(smoky->level, 19);
+    tap({"x1Button", "BottomNav/UpgradeButton", "BottomNav/UpgradeButton"});
+    EXPECT_EQ(textAt("CostText"), "-");
+    EXPECT_TRUE(isVisible("MaxPanel"));
+
+    tap({"Capo/UpgradeButton", "SelectCapoPanel/Scroll View/Viewport/Content/CapoCard", "UpgradePanel/UpgradeButton"});
+    EXPECT_EQ(textAt("LevelPanel/LevelText"), "20/40");
+    EXPECT_FALSE(isVisible("MaxPanel") || isVisible("Capo/UpgradeButton"));
+    tap({"BottomNav/UpgradeButton"});
+
+    reopen();
+    const Capo& loaded = *capo("Smoky");
+    EXPECT_EQ(std::tuple(loaded.level, loaded.starLevel, loaded.amount), std::tuple(21, 1, 0));
+}
+
+TEST_F(Profile, LeavingTheStarWindowForgetsThePicks) {
+    const CapoPtr enzo = own("Evil Enzo", 4);
+    constexpr auto candidate = "SelectCapoPanel/Scroll View/Viewport/Content/CapoCard";
+    openInventory();
+    tap({"OwnedCardGrid/CapoCard[1]", "Capo/UpgradeButton", candidate, candidate, candidate});
+    play("back\nwait 0.5");
+    tap({"Capo/UpgradeButton", candidate, "UpgradePanel/UpgradeButton"});
+    EXPECT_EQ(enzo->amount, 4);
+
+    tap({candidate, candidate, candidate, "UpgradePanel/UpgradeButton"});
+    EXPECT_EQ(enzo->amount, 0);
+    EXPECT_EQ(CapoManager::getPlayerCapo()->starLevel, 1);
+}
+
+TEST_F(Profile, AnAbilitysNewLevelIsAnnouncedAndOutlastsARestart) {
+    own("Danny Dynamite")->level = 49;
+    BulletManager::bullets = 1e6;
+    openInventory();
+    tap({"OwnedCardGrid/CapoCard[2]", "BottomNav/UpgradeButton"});
+    EXPECT_EQ(textAt("SkillLevelUpPanel/Skill/LevelText"), "Lv.1");
+    EXPECT_EQ(textAt("SkillLevelUpPanel/SkillUpgrade/LevelText"), "Lv.2");
+
+    reopen();
+    openInventory();
+    tap({"OwnedCardGrid/CapoCard[2]", "FirstSkill"});
+    EXPECT_EQ(textAt("ActiveSkillInfoPanel/Skill/LevelText"), "Lv.2");
+    EXPECT_TRUE(textAt("Skill/SkillInfoText").ends_with("to 4 of your enemies."));
+    EXPECT_TRUE(textAt("SkillUpgrade/SkillInfoText").ends_with("to 5 of your enemies."));
+}
+
+TEST_F(Profile, TheExchangeTakesTheCardsWithTheGrant) {
+    own("Smoky", 2);
+    own("Evil Enzo", 5);
+    const int cardsBefore = cardsHeld();
+    openInventory();
+    tap({"TopNav/ExchangeButton", "SpareCard[1]"});
+    EXPECT_EQ(textAt("LoadingBar/Text"), "0/0");
+
+    tap({"Targets/CapoCard[1]", "SpareCard[1]", "SpareCard[1]", "SpareCard[1]", "SpareCard[1]/RemoveButton"});
+    EXPECT_EQ(textAt("LoadingBar/Text"), "1/20");
+    tap({"SpareCard[2]", "SpareCard[2]", "SpareCard[2]"});
+    EXPECT_EQ(textAt("LoadingBar/Text"), "21/20");
+    tap({"ExchangePanel/ExchangeButton", "ExchangeOverviewPanel/ExchangeButton"});
+    const std::string received = textAt("SuccessPanel/NameText");
+
+    reopen();
+    EXPECT_EQ(capo(received)->capoRarityType, Rarity::Epic);
+    EXPECT_TRUE(CapoManager::CheckIfCapoAlreadyOwned(*capo(received)));
+    EXPECT_EQ(cardsHeld(), cardsBefore - 3 + 1);
+}
+
+} // namespace
+} // namespace game

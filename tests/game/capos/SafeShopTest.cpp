@@ -1,0 +1,108 @@
+#include "CapoTest.h"
+#include "game/capos/cards/CapoReveal.h"
+#include "game/capos/inventory/CapoInventoryController.h"
+#include "game/capos/safes/SafePanelController.h"
+#include "game/fightmodes/bullets/BulletManager.h"
+#include "game/shop/ShopItemsManager.h"
+
+namespace game {
+namespace {
+
+class SafeShop : public CapoTest {
+protected:
+    void openShop(int chapter) {
+        StoryQuestManager::chapterCounter = chapter;
+        show("SafeShopPanel 1");
+    }
+};
+
+TEST_F(SafeShop, EachKindOpensForItsPriceAndStaysAfterARestart) {
+    fillSquad();
+    GameManager::setBossMoney(1450);
+    BulletManager::bullets = 2'500'000;
+    openShop(5);
+
+    tap({"CommonSafe/BuyButton", "ButtonPanel/BuyButton"});
+    collect();
+    for (const char* safe : {"RareSafe/BuyButton", "LegendarySafe/BuyButton", "BulletSafe/BuyButton"}) {
+        tap({safe, "ButtonPanel/BuyButton"});
+        collect();
+    }
+    EXPECT_EQ(textAt("BulletSafe/BuyButton/Price"), "3M");
+    tap({"BulletSafe/BuyButton"});
+    EXPECT_FALSE(isVisible("ConfirmSafePanel"));
+
+    tap({"ClassSafe/BuyButton", "ClassSafe/Buffer", "ButtonPanel/BuyButton"});
+    play("until CollectButton\nwait 1");
+    const std::string name = textAt("CapoNameText");
+    EXPECT_EQ(capo(name)->capoClass, CapoClass::Buffer);
+
+    reopen();
+    EXPECT_EQ(cardsHeld(), 10);
+    EXPECT_EQ(GameManager::getBossMoney(), 50);
+    EXPECT_EQ(BulletManager::bullets, 500'000);
+    EXPECT_EQ(ShopItemsManager::legendarySafeCounter, 2);
+}
+
+TEST_F(SafeShop, NoDoubleTapBackKeyOrQuitLosesOrDoublesAnything) {
+    GameManager::setBossMoney(1000);
+    openShop(0);
+    tap({"RareSafe/BuyButton"});
+    auto& shop = *engine::findAny<SafePanelController>();
+    play("tap ButtonPanel/BuyButton");
+    shop.handleBuyButtonClick();
+    play("wait 0.5\nback\nwait 0.5\nback\nwait 0.5");
+    EXPECT_TRUE(CapoReveal::isOpen());
+    EXPECT_TRUE(SafePanelController::isSafePanelOpen);
+
+    reopen();
+    EXPECT_EQ(GameManager::getBossMoney(), 800);
+    EXPECT_EQ(cardsHeld(), 2);
+}
+
+TEST_F(SafeShop, OpenAllShowsEveryCardAndTheInventoryFollows) {
+    ShopItemsManager::goldenSafes = 3;
+    CapoInventoryController::SetLoadSafeShopOnTop();
+    openInventory();
+    EXPECT_EQ(textAt("RareSafe/BuyButton/Price"), "3/1");
+    EXPECT_FALSE(isVisible("LegendarySafe") || isVisible("CommonSafe") || isVisible("KeyOffers"));
+
+    tap({"RareSafe/BuyButton", "OpenAllButton"});
+    play("until CollectButton\nwait 0.5\nexpect OpenAllPanel/ScrollView/Viewport/Content/CapoCard[3]/Level x1");
+    play("back\nwait 0.5");
+    EXPECT_EQ(textAt("RareSafe/BuyButton/Price"), "200");
+    play("back\nwait 0.5");
+    EXPECT_EQ(textAt("CapoAmount/AmountText"), "4/32");
+    EXPECT_FALSE(SafePanelController::isSafePanelOpen);
+}
+
+TEST_F(SafeShop, WithoutTheMoneyNothingIsDrawn) {
+    GameManager::setBossMoney(199);
+    openShop(0);
+    tap({"RareSafe/BuyButton", "ButtonPanel/BuyButton"});
+    EXPECT_TRUE(engine::scenes().find("NotEnoughBossMoney"));
+    EXPECT_EQ(cardsHeld(), 1);
+    EXPECT_EQ(GameManager::getBossMoney(), 199);
+}
+
+TEST_F(SafeShop, TheFreeSafeNeedsItsWholeVideoAndThenADay) {
+    openShop(3);
+    tap({"CommonSafe/BuyButton", "ButtonPanel/BuyButton", "TitleCard/CloseButton"});
+    EXPECT_EQ(cardsHeld(), 1);
+    tap({"ButtonPanel/BuyButton"});
+    collect();
+    EXPECT_EQ(cardsHeld(), 2);
+
+    play("clock -7200");
+    tap({"CommonSafe/BuyButton", "ButtonPanel/BuyButton"});
+    EXPECT_TRUE(textAt("Content/Free").starts_with("Next free safe in 25h 59m"));
+    EXPECT_FALSE(isVisible("TitleCard"));
+
+    play("clock +93600\nwait 0.1");
+    ShopItemsManager::removeads = true;
+    tap({"ButtonPanel/BuyButton"});
+    EXPECT_EQ(cardsHeld(), 3);
+}
+
+} // namespace
+} // namespace game
