@@ -16,11 +16,12 @@ constexpr double frameSeconds = 1.0 / 60;
 constexpr engine::Vec2 windowPixels{540, 1080};
 constexpr int openings = 20;
 
-/// From the request to the first frame that is ready to draw.
+/// From the request to the first frame in which the panel, fading in, is drawn.
 engine::Scene& open(GameRun& run, const std::string& panel, engine::DrawList& list) {
     const engine::SceneRequest request = engine::scenes().load(panel, engine::LoadMode::Added);
     while (!request.isDone())
         run.step(frameSeconds);
+    run.step(frameSeconds);
     engine::stage().draw(list, windowPixels);
     return *request.scene();
 }
@@ -36,7 +37,7 @@ void openPanel(benchmark::State& state, const std::string& panel) {
     const auto folder = std::filesystem::temp_directory_path() / ("corvado-bench-" + std::to_string(getpid()));
     {
         engine::resetAllState();
-        GameRun run({.dataFolder = folder, .server = std::string(GameRun::noServer), .boot = false});
+        GameRun run({.dataFolder = folder, .boot = false});
         engine::scenes().loadNow("Scene_A1");
         engine::DrawList list;
         close(run, open(run, panel, list));

@@ -4,6 +4,7 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/ui/bars/OfferButtons.h"
+#include "game/ui/bars/SideButtonColumns.h"
 #include "game/ui/bars/SwitchCamera.h"
 #include "game/ui/effects/TemporaryPrefabController.h"
 
@@ -85,7 +86,7 @@ void ExternGUIButtonController::handleButtons(bool interactable) {
     for (const char* path : lockablePaths)
         get<engine::Button>(path).setInteractable(interactable);
     for (const auto& button : child("LeftButtonPanel").children()) {
-        if (button->tag() == "SideButton") button->get<engine::Button>().setInteractable(interactable);
+        if (button->tag() == SideButtonColumns::buttonTag) button->get<engine::Button>().setInteractable(interactable);
     }
 }
 

@@ -1,0 +1,58 @@
+#include "game/foundation/Foundation.h"
+#include "game/foundation/saves/TutorialSettings.h"
+#include "game/shop/ShopItemsManager.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+/// The bars in the businesses that ship.
+class BusinessBars : public support::GameTest {
+protected:
+    BusinessBars() { open("Scene_A1"); }
+
+    static void enter(std::string_view scene) {
+        TutorialSettings::SetInt(firstSceneId, TutorialSettings::finishedStep);
+        ShopItemsManager::SaveShopItemsToJSON();
+        open(scene);
+        wait(0.5);
+    }
+};
+
+TEST_F(BusinessBars, SkippingTheTutorialBringsTheHiddenButtons) {
+    EXPECT_FALSE(isVisible("MapButton"));
+    SceneChangeManager::LoadSceneAdditive("SettingsScene");
+    play(R"(wait 0.5
+            tap TutorialOff
+            until-gone Settings_UI
+            until MapButton
+            until HeadQuarterButton)");
+}
+
+TEST_F(BusinessBars, OnlyTheCitysOwnPackageIsOfferedUntilItIsBought) {
+    ShopItemsManager::setCityTimeStamp(engine::DateTime::now().addHours(2.5), Location::Location4);
+    enter("Scene_B4");
+    EXPECT_EQ(textAt("LasVegasPack"), "2h:29m");
+    EXPECT_FALSE(isVisible("ChicagoPack"));
+
+    TutorialSettings::SetInt("LasVegasBought", 1);
+    wait(5);
+    EXPECT_FALSE(isVisible("LasVegasPack"));
+}
+
+TEST_F(BusinessBars, EverySideButtonStaysClearOfTheBottomBarOnTheShortestScreen) {
+    windowSize = "1080x1440";
+    restart();
+    enter("Scene_A1");
+    const engine::Object& buttons = engine::getObject("LeftButtonPanel");
+    for (const auto& button : buttons.children()) {
+        // A city has one package at most.
+        button->setActive(button->name() != "MiamiPack" && button->name() != "LasVegasPack" &&
+                          button->name() != "Hollywood Pack");
+    }
+    frames(2);
+    EXPECT_GE(buttons.child("SafeOffer").worldRect().min.y, buttons.child("ScrollUp").worldRect().max.y);
+}
+
+} // namespace
+} // namespace game
