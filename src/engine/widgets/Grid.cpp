@@ -23,7 +23,7 @@ void Grid::describe(Binding<Grid>& bind) {
     bind.field("cell", &Grid::setCellSize);
     bind.field("gap", &Grid::setGap);
     bind.field("columns", &Grid::setColumns);
-    ENGINE_BIND(justify);
+    ENGINE_BIND(justify, justifyLastRow);
 }
 
 void Grid::setCellSize(Vec2 size) {
@@ -65,11 +65,13 @@ float Grid::contentSize(int axis) const {
 void Grid::arrange(int axis) {
     const int perRow = columnCount();
     const float length = cellLength(axis);
-    const float spare = room(0) - spanOf(perRow, length, spacing.x);
-    const float start = axis == 0 ? offsetFor(justify, std::max(0.0f, spare)) : 0;
+    const int count = static_cast<int>(members().size());
 
     int index = 0;
     for (Object* member : members()) {
+        const int inRow = justifyLastRow ? std::min(perRow, count - index / perRow * perRow) : perRow;
+        const float spare = room(0) - spanOf(inRow, length, spacing.x);
+        const float start = axis == 0 ? offsetFor(justify, std::max(0.0f, spare)) : 0;
         const int line = axis == 0 ? index % perRow : index / perRow;
         place(*member, axis, start + static_cast<float>(line) * (length + spacing[axis]), length);
         ++index;

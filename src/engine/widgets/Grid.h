@@ -27,6 +27,8 @@ private:
     Vec2 spacing{0};
     int columns = 0;
     Placement justify = Placement::Center;
+    /// A last row that is not full is justified by itself, and leaves the columns.
+    bool justifyLastRow = false;
 };
 
 } // namespace engine
