@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
+#include "game/gear/chests/ChestManager.h"
 #include "game/idle/boosts/BoostManager.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr int bossMoneyReward = 50;
 
 std::string AddWoodenChest() {
-    // AWAITS(ChestManager): addWoodenChest()
+    ChestManager::addWoodenChest();
     SaveLoadManager::Save(true);
     return "WoodenChest";
 }

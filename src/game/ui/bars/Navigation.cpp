@@ -3,6 +3,7 @@
 #include "game/capos/collection/CapoManager.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
+#include "game/gear/chests/ChestManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/tutorials/ChapterToUnlockFeatures.h"
 
@@ -80,7 +81,7 @@ bool somethingWaitsInQuarter() {
     const auto isOpen = &ChapterToUnlockFeatures::isThisFeatureUnlocked;
 
     const bool rewardReady = false; // AWAITS(DailyRewardPanelController): IsRewardReady().
-    const bool ownsChest = false;   // AWAITS(ChestManager): a wooden, common, rare, epic or legendary chest is owned.
+    const bool ownsChest = ChestManager::ownsAnyChest();
     const bool milestoneWaits = false; // AWAITS(MilestoneReminderController): featureToCheck.
     return (isOpen(Feature::DailyReward) && rewardReady) || (isOpen(Feature::ChestInventory) && ownsChest) ||
            (isOpen(Feature::Milestones) && milestoneWaits);
