@@ -154,7 +154,7 @@ void ShopManager::getBoughtItem(const Product& product) {
 
 void ShopManager::presentPurchase(const Product& product) {
     const ShopDisplay& display = product.inShop;
-    if (display.congratulates) showInShop("ShopCongratulationPanel");
+    if (display.congratulates) congratulate(product.goods.size() == 1 ? product.goods.front().picture() : "shop/gift");
     if (const auto popup = findInShop(std::string(display.popup) + "(Clone)")) popup->destroy();
     if (const auto tile = findInShop(display.tile)) tile->setActive(false);
     if (std::ranges::count(teasingStampCounts, ShopItemsManager::stampsCollected) > 0) showInShop("StampCardPanel");
@@ -174,6 +174,11 @@ engine::Ref<engine::Object> ShopManager::findInShop(std::string_view name) const
 
 engine::Object& ShopManager::showInShop(std::string_view address) {
     return engine::instantiate(address, inShop->shopPanel);
+}
+
+void ShopManager::congratulate(std::string_view picture) {
+    showInShop("ShopCongratulationPanel").get<engine::Image>("Content/Picture/Image").setSprite(picture);
+    playSound("reward");
 }
 
 void ShopManager::showLoading(bool shown) {
@@ -203,9 +208,9 @@ void ShopManager::onCreate() {
     inShop = this;
     InitializePurchasing();
     if (IsInitialized()) updateMembership();
-}
 
-void ShopManager::start() {
+    // The first look comes before the tabs decide what is still on sale.
+    runRequestedRestore();
     every(1, [this] { runRequestedRestore(); });
 }
 

@@ -52,12 +52,13 @@ public:
     static bool shopSceneOpen() { return static_cast<bool>(inShop); }
     /// Places a template over the open shop.
     static engine::Object& showInShop(std::string_view address);
+    /// Tells the player in the open shop that a purchase has gone through, under that picture.
+    static void congratulate(std::string_view picture);
 
 private:
     enum class StoreState { Closed, Starting, Ready };
 
     void onCreate() override;
-    void start() override;
     void onDestroy() override;
     void runRequestedRestore();
     void presentPurchase(const Product& product);

@@ -4,6 +4,7 @@
 #include "game/fightmodes/bullets/InstantBulletsManager.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/text/ScriptTexts.h"
+#include "game/gear/chests/ChestManager.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/mystery/MysteryBoost.h"
 
@@ -76,12 +77,10 @@ void Goods::grant() const {
     case Kind::LegendarySafe: ShopItemsManager::addSafe(SafeRarityTypes::LegendarySafe, amount); break;
     case Kind::MasterKey: CapoKeyManager::addMasterKey(amount); break;
     case Kind::LegendaryKey: CapoKeyManager::addLegendaryKey(amount); break;
-    case Kind::CommonChest:
-    case Kind::RareChest:
-    case Kind::EpicChest:
-    case Kind::LegendaryChest:
-        // AWAITS(ChestManager): add `amount` chests of that kind.
-        break;
+    case Kind::CommonChest: ChestManager::commonchests += amount; break;
+    case Kind::RareChest: ChestManager::rarechests += amount; break;
+    case Kind::EpicChest: ChestManager::epicchests += amount; break;
+    case Kind::LegendaryChest: ChestManager::legendarychests += amount; break;
     case Kind::CommonCardPack: ShopItemsManager::commonCardPacks += amount; break;
     case Kind::RareCardPack: ShopItemsManager::rareCardPacks += amount; break;
     case Kind::EpicCardPack: ShopItemsManager::epicCardPacks += amount; break;
@@ -102,6 +101,10 @@ std::string Goods::title() const {
     if (kind == Kind::PowerUp) return fmt::format("{}x {} {}", factor, words, durationLabel(duration));
     if (duration.count() > 0) return fmt::format("{} {}", durationLabel(duration), words);
     return words;
+}
+
+std::string Goods::description() const {
+    return amount > 1 ? fmt::format("{} {}", amount, title()) : title();
 }
 
 std::string_view Goods::rarity() const {

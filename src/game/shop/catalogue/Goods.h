@@ -56,6 +56,8 @@ struct Goods {
     std::string picture() const;
     /// What one of them is called: "Rare Safe", "10x Income for 15m".
     std::string title() const;
+    /// With their number, if they are several: "3 Legendary Safe".
+    std::string description() const;
     /// The ground of its tile: "Common", "Rare", "Epic" or "Legendary".
     std::string_view rarity() const;
 };

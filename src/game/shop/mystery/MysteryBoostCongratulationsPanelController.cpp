@@ -21,10 +21,9 @@ void MysteryBoostCongratulationsPanelController::setCongratulationPanelInfos(std
     std::ranges::stable_sort(rewards, std::greater(), &MysteryBoost::rarityType);
     for (const auto& [rarity, goods] : rewards) {
         const engine::Object& row = engine::instantiate("shop/MysteryReward", congratulationsPanelGrid);
-        const std::string count = goods.amount > 1 ? std::to_string(goods.amount) + " " : "";
         row.get<engine::Image>("Tile").setSprite("kit/tile" + std::string(engine::enumName(rarity)));
         row.get<engine::Image>("Tile/Image").setSprite(goods.picture());
-        row.get<engine::Text>("RewardText").setText(count + goods.title());
+        row.get<engine::Text>("RewardText").setText(goods.description());
     }
 }
 

@@ -1,0 +1,101 @@
+#include "game/shop/tabs/ShopPanelController.h"
+
+#include "game/foundation/Foundation.h"
+#include "game/foundation/util/CoinChanger.h"
+#include "game/shop/Payments.h"
+
+namespace game {
+namespace {
+
+constexpr std::array scenesThatShowGoods{"CardCraftScene", "RevolverScene", "ChristmasEvent", "SuperManagerInventory"};
+
+int pointsOwned([[maybe_unused]] Location city) {
+    return 0; // AWAITS(SkillTreeManager): getSkillpoints(getSkillColorFromLocation(city)).
+}
+
+} // namespace
+
+ENGINE_COMPONENT(ShopPanelController);
+
+void ShopPanelController::describe(engine::Binding<ShopPanelController>& bind) {
+    ENGINE_BIND(offers);
+}
+
+void ShopPanelController::Offer::describe(engine::Binding<Offer>& bind) {
+    ENGINE_BIND(tile, confirmPanel, city, points);
+}
+
+double ShopPanelController::Offer::price([[maybe_unused]] Currency currency) const {
+    // AWAITS(SkillTreeManager): getBossMoneyNeededToBuy or getCashMoneyNeededToBuy(points, the city's colour).
+    return 0;
+}
+
+bool ShopPanelController::Offer::isAffordable(Currency currency) const {
+    if (currency == Currency::BossMoney) return GameManager::hasEnoughBossMoneyToRemove(price(currency));
+    return GameManager::getCashMoney(city) >= price(currency);
+}
+
+void ShopPanelController::start() {
+    for (const Offer& offer : offers) {
+        const auto& tile = *offer.tile;
+        onTap(this, tile.get<engine::Button>("ButtonBossMoney"), [&] { askToBuy(offer, Currency::BossMoney); });
+        onTap(this, tile.get<engine::Button>("ButtonCash"), [&] { askToBuy(offer, Currency::Cash); });
+    }
+}
+
+void ShopPanelController::fillTiles() const {
+    for (const Offer& offer : offers) {
+        offer.tile->get<engine::Text>("YouHaveTextSkill").setText(std::to_string(pointsOwned(offer.city)));
+        offer.tile->get<engine::Text>("YouHaveTextCash").setText(GameManager::getCashMoney(offer.city).ToString());
+
+        for (const auto& [name, currency] :
+             {std::pair{"ButtonBossMoney", Currency::BossMoney}, std::pair{"ButtonCash", Currency::Cash}}) {
+            auto& button = offer.tile->get<engine::Button>(name);
+            button.get<engine::Text>("Price").setText(shortAmount(offer.price(currency)));
+            button.setGreyed(!offer.isAffordable(currency));
+        }
+    }
+}
+
+void ShopPanelController::askToBuy(const Offer& offer, Currency currency) {
+    const bool inCash = currency == Currency::Cash;
+    if (!offer.isAffordable(currency)) {
+        inCash ? showNotEnoughCash() : showNotEnoughBossMoney();
+        return;
+    }
+
+    engine::Object& panel = *offer.confirmPanel;
+    panel.get<engine::Image>("Content/Panel/Amount/Bills")
+        .setSprite(inCash ? CoinChanger::coinOf(offer.city) : "icons/bossMoney");
+    panel.get<engine::Text>("Content/Panel/Amount").setText(shortAmount(offer.price(currency)));
+    panel.setActive(true);
+
+    auto& button = panel.get<engine::Button>("Content/Button");
+    button.onClick.removeAll();
+    onTap(this, button, [this, &offer, currency] { buySkillPoint(offer, currency); });
+}
+
+void ShopPanelController::buySkillPoint(const Offer& offer, Currency currency) const {
+    if (currency == Currency::BossMoney)
+        GameManager::removeBossMoney(offer.price(currency), BossMoneyPurchase::Skillpoints);
+    else
+        GameManager::removeCashMoneyInLocation(offer.price(currency), offer.city);
+    // AWAITS(SkillTreeManager): setSkillpoints(the city's colour, pointsOwned(offer.city) + offer.points).
+
+    playSound("coin");
+    offer.confirmPanel->setActive(false);
+    fillTiles();
+}
+
+void ShopPanelController::possibleReloadOfScenesAfterClosingShop() {
+    for (int position = 1; position < engine::scenes().count(); ++position) {
+        const std::string sceneName = engine::scenes().at(position).name();
+        if (std::ranges::count(scenesThatShowGoods, sceneName) == 0) continue;
+
+        // AWAITS(ChestPrefab): setAvailableChests() on the object "ChestPrefab", if there is one.
+        SceneChangeManager::UnloadAllAdditiveScenesAndLoadNewAdditive(sceneName);
+        return;
+    }
+}
+
+} // namespace game
