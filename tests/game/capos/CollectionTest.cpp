@@ -131,6 +131,23 @@ TEST_F(Collection, ARecordOfAnUnknownCapoIsKeptButNotOwned) {
     EXPECT_EQ(CapoManager::getSavedCapoList().back().name, "Nobody");
 }
 
+TEST_F(Collection, AGearCardKnowsItsWearer) {
+    const auto card = std::make_shared<GearCard>();
+    card->cardName = "cardWC1";
+    EXPECT_EQ(CapoManager::getEquippedCapo(*card), "None");
+    own("Smoky")->gearCards = {card};
+    CapoManager::updatedSavedCapoList();
+    EXPECT_EQ(CapoManager::getEquippedCapo(*card), "Smoky");
+    EXPECT_EQ(CapoManager::getSavedCapoList().back().gearCards, std::vector<std::string>{"cardWC1"});
+}
+
+TEST_F(Collection, TheDevelopersArenaLendsEveryCapoWithoutSavingThem) {
+    CapoManager::SetUpTestEnvironment({std::make_shared<Capo>()});
+    EXPECT_EQ(CapoManager::getAmountOfCapos(), 33);
+    reopen();
+    EXPECT_EQ(CapoManager::getAmountOfCapos(), 1);
+}
+
 TEST_F(Collection, TheFirstPurchasesCapoComesOnce) {
     platform::preferences().setInt("BrunoTessaro", 1);
     reopen();
