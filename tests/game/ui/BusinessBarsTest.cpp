@@ -29,6 +29,19 @@ TEST_F(BusinessBars, SkippingTheTutorialBringsTheHiddenButtons) {
             until HeadQuarterButton)");
 }
 
+TEST_F(BusinessBars, ButtonsOpenTheirPanelsAndTheBackKeyReturns) {
+    enter("Scene_A1");
+    const std::pair<std::string, std::string> ways[] = {
+        {"Settings Button", "SettingsScene"},
+        {"ShopButton", "ShopScene"},
+        {"SUPERCASH BACKGROUND", "ShopScene"},
+    };
+    for (const auto& [button, scene] : ways) {
+        play("tap \"" + button + "\"\nuntil-scene " + scene + " 1\nwait 0.5\nback\nwait 0.5");
+        EXPECT_EQ(engine::scenes().count(), 1) << button;
+    }
+}
+
 TEST_F(BusinessBars, OnlyTheCitysOwnPackageIsOfferedUntilItIsBought) {
     ShopItemsManager::setCityTimeStamp(engine::DateTime::now().addHours(2.5), Location::Location4);
     enter("Scene_B4");
