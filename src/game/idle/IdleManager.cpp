@@ -58,11 +58,13 @@ int IdleManager::calcNumUnlockerdFloors() const {
     return static_cast<int>(std::ranges::count_if(HellIdles, &FloorIdleProps::unlocked));
 }
 
-std::vector<IdlePropsBaseClass*> IdleManager::unitStates() {
-    std::vector<IdlePropsBaseClass*> states{&elevatorIdle, &baseIdle};
-    for (FloorIdleProps& floor : HellIdles)
-        states.push_back(&floor);
-    return states;
+std::vector<engine::Ref<IdleBase>> IdleManager::openUnits() const {
+    std::vector<engine::Ref<IdleBase>> units;
+    for (const auto& floor : floorUnits) {
+        if (floor->getIdleManagerIdle().unlocked) units.emplace_back(floor);
+    }
+    units.insert(units.end(), {transportUnit, elevatorUnit});
+    return units;
 }
 
 void IdleManager::startEffectOf(ManagerObject& manager) {
@@ -80,12 +82,13 @@ bool IdleManager::isAnyFloorManagerUsing(int index) const {
 void IdleManager::reconcileSuperManagers() {
     const std::string sceneId = GameSceneManager::GetSceneId();
     std::vector<const SuperManagerObject*> posted;
-    for (IdlePropsBaseClass* unit : unitStates()) {
-        const SuperManagerObject* holder = unit->getSuperManager();
+    for (const auto& unit : openUnits()) {
+        IdlePropsBaseClass& state = unit->getIdleManagerIdle();
+        const SuperManagerObject* holder = state.getSuperManager();
         if (holder && holder->activeScene == sceneId)
             posted.push_back(holder);
         else
-            unit->superManagerIndex = IdlePropsBaseClass::noManager;
+            state.superManagerIndex = IdlePropsBaseClass::noManager;
     }
 
     for (SuperManagerObject& manager : SuperManagerController::availableSuperManagerList) {

@@ -14,6 +14,7 @@ namespace game {
 class ElevatorController;
 class FloorController;
 class FloorIdle;
+class IdleBase;
 class MoneyTransportController;
 
 /// The hub of a business, on its scene's "Scripts". It holds the units' saved state, computes the cash rate, knows the
@@ -38,6 +39,8 @@ public:
     /// Empty for an index that is no floor's.
     engine::Ref<FloorIdle> getFloorIdle(int thisIdle) const;
     const std::vector<engine::Ref<FloorIdle>>& floors() const { return floorUnits; }
+    /// The unlocked floors from the top, the base and the elevator.
+    std::vector<engine::Ref<IdleBase>> openUnits() const;
     FloorController& floorStack() const { return *floorController; }
     ElevatorController& elevator() const { return *elevatorUnit; }
     MoneyTransportController& transport() const { return *transportUnit; }
@@ -119,7 +122,6 @@ private:
     void start() override;
     void update() override;
 
-    std::vector<IdlePropsBaseClass*> unitStates();
     double staffedFloorsThroughput();
     double getManagerSceneFactor() const;
 

@@ -4,6 +4,8 @@ from .. import svg
 from ..forms import around, box, disc, solid
 from ..icons import navigation, signs
 from ..palette import BRASS, CREAM, GREEN, INK, OXBLOOD, SLATE, STEEL, TEAL, shade, tint
+from ..places import vehicles
+from ..places.businesses import BUSINESSES, BY_BOAT
 
 WOOD = "#9A6238"
 ROOM_WIDTH, ROOM_HEIGHT, ROOM_FLOOR = 860, 220, 200
@@ -79,9 +81,37 @@ def headlights():
     return svg.path("M0 34L190 0V90L0 50Z", svg.linear((0, "#FFE9A8", 0.55), (1, "#FFE9A8", 0), end=(1, 0)))
 
 
+def finds():
+    """What lies in the ground below the deepest floor: a water main, and things that were buried in a hurry."""
+    pipe, bone = shade(STEEL, 0.6), shade(CREAM, 0.5)
+    main = svg.inked_line("M-20 90H300Q340 90 340 130V190Q340 230 380 230H1100", pipe, 40)
+    joints = "".join(solid(box(x, y - 29, 20, 58), tint(pipe, 0.1), depth=3) for x, y in ((150, 90), (560, 230), (900, 230)))
+    valve = svg.inked_line("M730 212V166", pipe, 10) + solid(box(698, 152, 64, 16, 6), shade(OXBLOOD, 0.4), depth=3)
+    dial = solid(disc(0, 0, 22), shade(BRASS, 0.4), svg.line("M0 0L10 -12", INK, 4), depth=3)
+    safe = solid(box(-62, -70, 124, 140, 10), shade(SLATE, 0.15), svg.rect(-46, -54, 92, 108, shade(SLATE, 0.4), 6)) + dial
+    hoops = svg.line("M-60 -30H60M-60 30H60", pipe, 9)
+    barrel = solid("M-38 -60Q-58 0 -38 60H38Q58 0 38 -60Z", shade(WOOD, 0.45), hoops)
+    knuckles = "".join(solid(disc(x, y, 10), bone, depth=2) for x in (-40, 40) for y in (-8, 8))
+    thigh = knuckles + svg.line("M-38 0H38", bone, 13)
+    coin = solid(disc(0, 0, 13), shade(BRASS, 0.3), depth=3)
+    buried = [(safe, 800, 450, 14), (barrel, 150, 330, -62), (thigh, 450, 470, 25), (thigh, 930, 90, -15)]
+    buried += [(coin, x, y, 0) for x, y in ((700, 520), (672, 546), (716, 556), (250, 540))]
+    return main + joints + valve + "".join(svg.group(thing, x, y, rotate=turn) for thing, x, y, turn in buried)
+
+
+def parked_cars():
+    yield "coupe", vehicles.parked(vehicles.saloon(OXBLOOD))
+    for business in BUSINESSES:
+        afloat = business.id in BY_BOAT
+        yield business.id, vehicles.launch(business.facade.colour) if afloat else vehicles.parked(vehicles.car_of(business))
+
+
 def sprites():
     for name, drawing in effects().items():
         yield f"idle/effects/{name}", svg.document(80, 80, drawing, origin=(40, 40), scale=2)
     yield "idle/effects/machineRoom", svg.document(ROOM_WIDTH, ROOM_HEIGHT, machine_room())
     yield "idle/effects/windingWheel", svg.document(140, 140, winding_wheel(), origin=(70, 70))
     yield "idle/effects/headlights", svg.document(190, 90, headlights())
+    yield "idle/finds", svg.document(1080, 640, finds())
+    for name, car in parked_cars():
+        yield f"idle/cars/{name}", svg.document(260, 156, car, origin=(130, 152))

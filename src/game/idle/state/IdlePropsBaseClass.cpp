@@ -21,6 +21,27 @@ SuperManagerObject* IdlePropsBaseClass::getSuperManager() const {
     return SuperManagerController::findOwned(idleType(), superManagerIndex);
 }
 
+void IdlePropsBaseClass::assignManager(int index) {
+    unassign();
+    managerIndex = index;
+}
+
+void IdlePropsBaseClass::assignSuperManager(int index, std::string sceneId) {
+    unassign();
+    superManagerIndex = index;
+    getSuperManager()->assignTo(std::move(sceneId));
+    SuperManagerController::saveToJSON();
+}
+
+void IdlePropsBaseClass::unassign() {
+    if (SuperManagerObject* superManager = getSuperManager()) {
+        superManager->release();
+        SuperManagerController::saveToJSON();
+    }
+    managerIndex = noManager;
+    superManagerIndex = noManager;
+}
+
 IdleNumber IdlePropsBaseClass::getManagerBuyPrice() {
     return hirePrice() / bonuses::hireDiscount();
 }

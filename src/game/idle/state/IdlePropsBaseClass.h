@@ -35,6 +35,11 @@ public:
     ManagerObject* getHiredManager();
     SuperManagerObject* getSuperManager() const;
 
+    /// Each of these three first sends away whoever runs the unit.
+    void assignManager(int index);
+    void assignSuperManager(int index, std::string sceneId);
+    void unassign();
+
     IdleNumber getManagerBuyPrice();
     void setNextManagerBuyPrice();
     /// Pays back that share of what the manager cost.

@@ -41,7 +41,7 @@ void payClanPointsForBoostLevel() {
 ENGINE_COMPONENT(IdleBase);
 
 void IdleBase::describe(engine::Binding<IdleBase>& bind) {
-    ENGINE_BIND(levelButton);
+    ENGINE_BIND(portrait, levelButton);
 }
 
 std::string IdleBase::getBaseTitle(bool translate) const {

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/graphics/Sprite.h"
 #include "game/foundation/util/TickTimer.h"
 #include "game/idle/state/IdlePropsBaseClass.h"
 #include "game/idle/values/UnitValues.h"
 #include "game/idle/values/ValueOverrides.h"
-
-namespace engine {
-class Text;
-}
 
 namespace game {
 
@@ -32,6 +29,8 @@ public:
     /// "Floor 3", "Elevator" or "Base".
     virtual std::string getBaseTitle(bool translate = true) const;
     std::string getLevelTitle() const;
+    /// What stands for the unit on a panel.
+    const engine::Sprite& picture() const { return portrait; }
 
     // Values
 
@@ -90,6 +89,7 @@ private:
     ManagerObject createManager(double price);
     void showWhetherLevelUpPossible();
 
+    engine::Sprite portrait;
     engine::Ref<engine::Object> levelButton;
     engine::Ref<engine::Object> levelUpPossible;
     /// Made on first use, when the business's prestige is known.

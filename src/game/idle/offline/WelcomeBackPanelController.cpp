@@ -1,0 +1,75 @@
+#include "game/idle/offline/WelcomeBackPanelController.h"
+
+#include "game/foundation/Foundation.h"
+#include "game/idle/offline/CashCounter.h"
+#include "game/idle/offline/CollectBoostRewards.h"
+#include "game/idle/offline/OfflineManager.h"
+#include "game/shop/Payments.h"
+#include "game/story/QuestReport.h"
+#include "platform/net/Http.h"
+#include "wire/Protocol.h"
+#include <fmt/format.h>
+
+namespace game {
+
+using engine::Text;
+
+ENGINE_COMPONENT(WelcomeBackPanelController);
+
+void WelcomeBackPanelController::start() {
+    const double earnings = OfflineManager::calculatedOfflineEarnings;
+    const IdleNumber cash = GameManager::getCashMoney(GameManager::getCurrentLocation());
+    get<Text>("Absence/TimerText").setText(TimeSpanToString(OfflineManager::offlineTime));
+    get<CashCounter>("Earnings/MoneyAmount").StartCounting(earnings);
+    get<Text>("RemainigBoostText")
+        .setText(fmt::format("{} {}\n{} {}\n{} {}",
+                             OfflineManager::CalculateWelcomeBackTimeLabel(OfflineManager::offlineTime),
+                             localize("offline time"), shortAmount(earnings), localize("earnings will be added to"),
+                             cash.ToString(), localize("current CASH")));
+    get<Text>("BonusPanel/Text")
+        .setText(localize("DoubleCollect") + " " + shortAmount(2 * earnings) + " " + localize("DoubleWelcomeBack"));
+    get<Text>("ButtonX3/Price").setText(std::to_string(triplePrice));
+
+    onTap(this, "ButtonX1", [this] { answer(1); });
+    onTap(this, "ButtonX3", &WelcomeBackPanelController::OnButtonX3Clicked);
+    onTap(this, "ButtonX2", [this] {
+        watch({.placement = "WelcomeBack",
+               .requestor = VideoRequestors::WelcomeBack,
+               .reward = {"WelcomeBack", "DoubleOfflineTime"},
+               .attributionKey = "WelcomeBack",
+               .offered = true});
+    });
+    run(checkConnection());
+}
+
+void WelcomeBackPanelController::update() {
+    showVideoButton(child("ButtonX2"), "1022");
+    get<engine::Button>("ButtonX3").setGreyed(!GameManager::hasEnoughBossMoneyToRemove(triplePrice));
+}
+
+engine::Routine WelcomeBackPanelController::checkConnection() {
+    const platform::HttpCall call = platform::http().get(wire::serverOrigin() + "/");
+    co_await engine::until([&] { return call.isDone(); });
+    internetActive = call.response().succeeded();
+}
+
+void WelcomeBackPanelController::OnButtonX3Clicked() {
+    if (!isClosing() && payBossMoney(triplePrice, BossMoneyPurchase::WelcomeBackMultiplier)) answer(3);
+}
+
+void WelcomeBackPanelController::answer(int factor) {
+    if (isClosing()) return;
+
+    OfflineManager::answer(factor);
+    // AWAITS(IAPOfferManager): allowedToBringUpOfferPanel = true.
+    closePanel();
+    if (factor == 1) return;
+
+    SaveLoadManager::Save();
+    QuestReport::special(TaskType::SPECIAL_DOUBLE_OFFLINE_TIME);
+    engine::instantiate("idle/CollectBoostRewards", engine::getObject("Canvas"))
+        .get<CollectBoostRewards>("Panel")
+        .InitInstance(OfflineManager::calculatedOfflineEarnings, factor);
+}
+
+} // namespace game
