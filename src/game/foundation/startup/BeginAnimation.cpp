@@ -6,6 +6,7 @@
 #include "game/foundation/scenes/LoadingPanelController.h"
 #include "game/foundation/startup/LowMemAlerter.h"
 #include "game/foundation/startup/SystemSettings.h"
+#include "game/progression/map/MapCameraOptions.h"
 #include "game/shop/VideoAds.h"
 #include "platform/Setting.h"
 #include "platform/desktop/CrashReports.h"
@@ -77,7 +78,10 @@ void BeginAnimation::startOrn() {
 
     // It stays 1 until the first story fight begins.
     if (preferences().getInt("FirstStart", 1) == 1) {
-        // AWAITS(MapCameraOptions): SetCameraOptions(true, true, false, false, Location::Location1, "A1").
+        MapCameraOptions::SetCameraOptions({.zoomToWorldMap = true,
+                                            .zoomWithoutCityMap = true,
+                                            .optionalTargetLocation = Location::Location1,
+                                            .sceneId = std::string(firstSceneId)});
         preferences().setInt("FirstStart", 1);
         preferences().setString("AppVersionInstalled", platform::Device::appVersion);
         LoadingPanelController::SetSceneToLoad("MapScene");

@@ -16,6 +16,7 @@
 #include "game/foundation/state/ProductionHub.h"
 #include "game/foundation/util/Messenger.h"
 #include "game/foundation/util/VexLogger.h"
+#include "game/progression/prestige/Prestige.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/VideoAds.h"
@@ -206,8 +207,7 @@ bool GameManager::checkIfPrestigePossibleForSceneId(std::string_view prefix, Loc
     const SceneInfo* info = getSceneInfo(std::string(prefix) + std::to_string(getIndexOfShownLocation(location)));
     if (!info) return false;
 
-    // AWAITS(Prestige): getPrestigeCostsListForScene(info->SceneId).
-    const std::vector<double> costs;
+    const std::span<const double> costs = Prestige::getPrestigeCostsListForScene(info->SceneId);
     const auto step = static_cast<std::size_t>(info->PrestigeCounter);
     return step < costs.size() && hasEnoughCashMoneyInLocationToRemove(costs[step], location);
 }

@@ -1,6 +1,8 @@
 #include "game/idle/values/Bonuses.h"
 
 #include "game/foundation/state/GameManager.h"
+#include "game/progression/prestige/Prestige.h"
+#include "game/progression/skills/SkillTreeManager.h"
 
 namespace game::bonuses {
 
@@ -8,47 +10,10 @@ namespace {
 
 using enum IdleTypeIds;
 
-// AWAITS(SkillTreeManager): replace this list by `using Skill = SkilltreeInfo::SkillItemType;`, and let `skill` return
-// getSkillFactor(item, "").
-enum class Skill {
-    Scene__40__82_50 = 1,
-    AllScenesInAllLocations__20__56_50 = 5,
-    BarrierTime__20__33_50,
-    LongerVideoBonusTime__15__49_50,
-    BarrierCost__20__33_50,
-    MaxVideoBonusDuration__15__53_5,
-    VideoBonusFactor__20__56_50 = 11,
-    BaseManagerMoveSpeed__18_5__50_0 = 13,
-    ElevatorManagerLoadSpeed__15_0__49_5,
-    ManagerCost__15_0__28_5,
-    ElevatorManagerMoveSpeed__15_0__46_5,
-    FloorManagerEarnSpeed__15_0__46_5,
-    BaseManagerBoostTime__20_0__51_5,
-    FloorManagerMoveSpeed__15_0__46_5,
-    BaseManagerLoadSpeed__15_0__46_5,
-    ElevatorManagerCapacity__15_0__46_5,
-    BaseManagerCoolDownTime__15_0__28_5,
-    ElevatorManagerBurnTime__15_0__28_5,
-    BaseManagerUpgradeDecrease__20_0__51_5,
-    LongerVideoBonusTime__10__43_50 = 26,
-    BarrierCost__15__28_50,
-    MaxVideoBonusDuration__10__41_50,
-    VideoBonusFactor__40__76 = 30,
-    SceneIncomeNY__20__56_50,
-    BaseUpgradeCostDecreaseNY__20__33_50 = 35,
-    ElevatorUpgradeCostDecreaseNY__20__33_50 = 39,
-    FloorUpgradeCostDecreaseNY__20__33_50 = 43,
-    UpgradeCostDecreaseNY__15__28_50 = 47,
-    BaseLoadspeedIncreaseNY__20__30_50 = 51,
-    BaseCapacityIncreaseNY__20__30_50 = 56,
-    ElevatorLoadspeedIncreaseNY__20__30_50 = 61,
-    ElevatorCapacityIncreaseNY__20__30_50 = 66,
-    FloorEarnSpeedIncreaseNY__20__30_50 = 71,
-    FloorCapacityIncreaseNY__20__30_50 = 76,
-};
+using Skill = SkillItemType;
 
-double skill(Skill /*item*/) {
-    return 1;
+double skill(Skill item) {
+    return SkillTreeManager::getSkillFactor(item);
 }
 
 /// Each city's item of a family follows New York's. Some families end with Las Vegas.
@@ -96,9 +61,8 @@ std::optional<Skill> itemFor(std::span<const UnitSkill> table, IdleType unit, Id
 
 } // namespace
 
-double prestige(std::string_view /*sceneId*/, int prestigeCounter) {
-    // AWAITS(Prestige): getPrestigeFactorListForScene(sceneId), empty where there is none.
-    const std::vector<float> factors;
+double prestige(std::string_view sceneId, int prestigeCounter) {
+    const std::span<const float> factors = Prestige::getPrestigeFactorListForScene(sceneId);
     if (factors.empty()) return 1;
 
     const auto reached = std::min(static_cast<std::size_t>(prestigeCounter), factors.size() - 1);
@@ -164,7 +128,7 @@ double blockadeTime() {
 }
 
 bool isAnySceneSkillActive() {
-    return false; // AWAITS(SkillTreeManager): isAnySceneSkillActive.
+    return SkillTreeManager::isAnySceneSkillActive;
 }
 
 double workerCard(IdleType /*unit*/) {

@@ -2,6 +2,7 @@
 
 #include "game/foundation/Foundation.h"
 #include "game/foundation/util/CoinChanger.h"
+#include "game/progression/skills/SkillTreeManager.h"
 #include "game/shop/Payments.h"
 
 namespace game {
@@ -9,8 +10,8 @@ namespace {
 
 constexpr std::array scenesThatShowGoods{"CardCraftScene", "RevolverScene", "ChristmasEvent", "SuperManagerInventory"};
 
-int pointsOwned([[maybe_unused]] Location city) {
-    return 0; // AWAITS(SkillTreeManager): getSkillpoints(getSkillColorFromLocation(city)).
+int pointsOwned(Location city) {
+    return SkillTreeManager::getSkillpoints(SkilltreeInfo::getSkillColorFromLocation(city));
 }
 
 } // namespace
@@ -25,9 +26,9 @@ void ShopPanelController::Offer::describe(engine::Binding<Offer>& bind) {
     ENGINE_BIND(tile, confirmPanel, city, points);
 }
 
-double ShopPanelController::Offer::price([[maybe_unused]] Currency currency) const {
-    // AWAITS(SkillTreeManager): getBossMoneyNeededToBuy or getCashMoneyNeededToBuy(points, the city's colour).
-    return 0;
+double ShopPanelController::Offer::price(Currency currency) const {
+    if (currency == Currency::BossMoney) return SkillTreeManager::getBossMoneyNeededToBuy(points);
+    return SkillTreeManager::getCashMoneyNeededToBuy(points, SkilltreeInfo::getSkillColorFromLocation(city));
 }
 
 bool ShopPanelController::Offer::isAffordable(Currency currency) const {
@@ -80,7 +81,7 @@ void ShopPanelController::buySkillPoint(const Offer& offer, Currency currency) c
         GameManager::removeBossMoney(offer.price(currency), BossMoneyPurchase::Skillpoints);
     else
         GameManager::removeCashMoneyInLocation(offer.price(currency), offer.city);
-    // AWAITS(SkillTreeManager): setSkillpoints(the city's colour, pointsOwned(offer.city) + offer.points).
+    SkillTreeManager::addSkillpoints(SkilltreeInfo::getSkillColorFromLocation(offer.city), offer.points);
 
     playSound("coin");
     offer.confirmPanel->setActive(false);

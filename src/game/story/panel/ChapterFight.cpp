@@ -4,6 +4,7 @@
 #include "game/foundation/online/analytics/AttributionStart.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/foundation/saves/TutorialSettings.h"
+#include "game/progression/map/MapCameraOptions.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/story/StoryQuestPanelController.h"
 
@@ -59,8 +60,12 @@ void OnStartFightButtonClicked() {
 
     const ChapterFight fight = ChapterFight::ofChapter(chapter);
     if (!fight.unlocksNewCity) platform::preferences().setString("BattleMapPanelToOpen", fight.sceneId);
-    // AWAITS(MapCameraOptions): SetCameraOptions with zoomToWorldMap and zoomWithoutCityMap = fight.unlocksNewCity,
-    // goToBattleMap and openPrestigePanelOnEnter = !fight.unlocksNewCity, fight.location and fight.sceneId.
+    MapCameraOptions::SetCameraOptions({.zoomToWorldMap = fight.unlocksNewCity,
+                                        .zoomWithoutCityMap = fight.unlocksNewCity,
+                                        .goToBattleMap = !fight.unlocksNewCity,
+                                        .openPrestigePanelOnEnter = !fight.unlocksNewCity,
+                                        .optionalTargetLocation = fight.location,
+                                        .sceneId = fight.sceneId});
     SceneChangeManager::LoadScene("MapScene");
 }
 

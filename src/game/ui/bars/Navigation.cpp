@@ -4,6 +4,8 @@
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/gear/chests/ChestManager.h"
+#include "game/progression/daily/DailyCalendar.h"
+#include "game/progression/map/MapCameraOptions.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/tutorials/ChapterToUnlockFeatures.h"
 
@@ -65,8 +67,8 @@ void goToQuarter() {
 
 void goToMap(MapView view) {
     if (DoubleClickSuppressor::suppress()) return;
-    // AWAITS(MapCameraOptions): world zoom and zoom without city map only for MapView::World; no battle map, no
-    // prestige panel, UnknownLocation, no scene id.
+    const bool toWorld = view == MapView::World;
+    MapCameraOptions::SetCameraOptions({.zoomToWorldMap = toWorld, .zoomWithoutCityMap = toWorld});
     SceneChangeManager::LoadScene("MapScene");
 }
 
@@ -80,7 +82,7 @@ bool somethingWaitsInQuarter() {
     using Feature = ChapterToUnlockFeatures::SpecialFeature;
     const auto isOpen = &ChapterToUnlockFeatures::isThisFeatureUnlocked;
 
-    const bool rewardReady = false; // AWAITS(DailyRewardPanelController): IsRewardReady().
+    const bool rewardReady = DailyCalendar::IsRewardReady();
     const bool ownsChest = ChestManager::ownsAnyChest();
     const bool milestoneWaits = false; // AWAITS(MilestoneReminderController): featureToCheck.
     return (isOpen(Feature::DailyReward) && rewardReady) || (isOpen(Feature::ChestInventory) && ownsChest) ||
