@@ -102,8 +102,10 @@ def finds():
 def parked_cars():
     yield "coupe", vehicles.parked(vehicles.saloon(OXBLOOD))
     for business in BUSINESSES:
-        afloat = business.id in BY_BOAT
-        yield business.id, vehicles.launch(business.facade.colour) if afloat else vehicles.parked(vehicles.car_of(business))
+        if business.id in BY_BOAT:
+            yield business.id, vehicles.launch(business.facade.trim)
+        else:
+            yield business.id, vehicles.parked(vehicles.car_of(business))
 
 
 def sprites():

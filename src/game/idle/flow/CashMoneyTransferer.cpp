@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Canvas.h"
 #include "game/foundation/Foundation.h"
+#include "game/foundation/panels/BackStack.h"
 #include "game/foundation/state/GameSceneManager.h"
 #include "game/idle/FirstLessons.h"
 #include "game/idle/IdleManager.h"
@@ -13,10 +14,11 @@ namespace {
 
 constexpr int mostCoinsShown = 5;
 
+/// They would fly over an open panel, so there are none then.
 void flyCoins(engine::Vec2 screenPoint, int coins) {
     const auto counter = scripts<GameSceneManager>().getCashTransform();
     const auto flights = counter ? counter->find<AnimateRewardsScript>() : nullptr;
-    if (!flights) return;
+    if (!flights || !backStack().isEmpty()) return;
 
     // A business that delivers pays on every floor, and far more often.
     flights->AnimateReward(IdleManager::current()->isDeliverMode() ? 1 : std::min(coins, mostCoinsShown), screenPoint);

@@ -71,13 +71,15 @@ void IdleOverviewPanelController::update() {
 void IdleOverviewPanelController::setLowestProductionColor(double base, double elevator, double floors) {
     const bool delivers = IdleManager::current()->isDeliverMode();
     const std::optional<Bottleneck> bottleneck = Bottleneck::find(base, elevator, floors, delivers);
-    // While nothing is made at all, the advice to hire stays.
-    if (!bottleneck || std::max({base, elevator, floors}) == 0) return;
+    if (!bottleneck) return;
 
     get<Text>("InfoText").setText(localize(bottleneck->hintKey));
     for (const IdleType stage : stages) {
-        const engine::Color marked = bottleneck->isSevere ? severeColor : slowColor;
-        rowOf(stage).get<Text>("Value").setColor(stage == bottleneck->stage ? marked : fineColor);
+        Text& value = rowOf(stage).get<Text>("Value");
+        if (stage == bottleneck->stage)
+            value.setColor(bottleneck->isSevere ? severeColor : slowColor);
+        else if (!delivers || !bottleneck->stage)
+            value.setColor(fineColor);
     }
 }
 

@@ -1,0 +1,169 @@
+#include "BusinessTest.h"
+#include "game/idle/boosts/BoostManager.h"
+#include "game/idle/boosts/InstantCashManager.h"
+#include "game/idle/offline/OfflineManager.h"
+#include "game/shop/ShopItemsManager.h"
+
+namespace game {
+namespace {
+
+constexpr double rate = 20.0 / 6 / 5;
+
+/// A staffed business whose floors stand still, so that the cash changes only by what is tested.
+class Boosts : public BusinessTest, public testing::WithParamInterface<std::string_view> {
+protected:
+    Boosts() {
+        enter(GetParam());
+        staffAll();
+        setCash(0);
+        GameSceneManager::gameStarted = false;
+    }
+
+    void returnAfter(double seconds) {
+        comeBackAfter(seconds);
+        GameSceneManager::gameStarted = false;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(EitherMode, Boosts, testing::Values("D3", "B3"));
+
+TEST_P(Boosts, APowerUpMultipliesTheRateUntilItRunsOut) {
+    BoostManager::getInstance().addBoostToList({"1hx10", 2, 10, 3600});
+    tap("PowerUpButton");
+    tap("1hx10/Button");
+    play("wait 1");
+    EXPECT_EQ(textAt("BoostValueText"), "x10");
+    EXPECT_EQ(textAt("1hx10/Left"), "1 left");
+    EXPECT_DOUBLE_EQ(hub().CalculateIdleCash(), 10 * rate);
+    tap("InfoButton");
+    EXPECT_EQ(textAt("PowerUpPanel[2]/ValueText"), "10x");
+
+    returnAfter(7200);
+    EXPECT_NEAR(OfflineManager::calculatedOfflineEarnings, 7200 * rate, 1);
+}
+
+TEST_P(Boosts, AVoucherPaysItsTimeOfRealThroughput) {
+    InstantCashManager::getInstance().addItemToList({"1h", 1, 3600});
+    InstantCashManager::getInstance().addItemToList({"1h", 1, 1800});
+    tap("PowerUpButton");
+    tap("VouchersTab");
+    tap("1h/Button");
+    tap("NoButton");
+    EXPECT_EQ(cash(), 0);
+
+    tap("1h/Button");
+    tap("YesButton");
+    play("until-scene Congratulations");
+    returnAfter(1);
+    EXPECT_NEAR(cash(), 5 * rate * 3600, 1e-6);
+    EXPECT_EQ(InstantCashManager::getInstance().availableItemsList.at(0).amount, 1);
+}
+
+TEST_P(Boosts, FastForwardRunsAMinuteAndThenCoolsDown) {
+    tap("FastForwardButton/Button");
+    tap("FastForwardPanel/FastForwardButton");
+    watchVideo();
+    EXPECT_EQ(engine::clock().timeScale(), 4);
+
+    play("wait 62");
+    EXPECT_EQ(engine::clock().timeScale(), 1);
+    returnAfter(100);
+    tap("FastForwardButton/Button");
+    EXPECT_EQ(textAt("FastForwardPanel/FastForwardButton/Text"), localize("1740"));
+    play("clock +14400\nwait 1.1");
+    EXPECT_EQ(textAt("FastForwardPanel/FastForwardButton/Text"), localize("1711"));
+}
+
+TEST_P(Boosts, AnHourAwayIsCollectedOnceWithTheTimeInThePanel) {
+    returnAfter(3600);
+    play("wait 9");
+    EXPECT_EQ(textAt("MoneyAmount"), "2.4K");
+    tap("ButtonX1");
+    play("wait 0.5");
+    EXPECT_NEAR(cash(), 3610 * rate, 1);
+
+    returnAfter(1);
+    EXPECT_NEAR(cash(), 3610 * rate, 1);
+    EXPECT_FALSE(isVisible("ButtonX1"));
+}
+
+/// These do not depend on the mode.
+class Extras : public Boosts {};
+
+INSTANTIATE_TEST_SUITE_P(Normal, Extras, testing::Values("D3"));
+
+TEST_P(Extras, AShortAbsenceOrAClockSetBackPaysNothing) {
+    for (const double seconds : {120.0, -86'400.0}) {
+        returnAfter(seconds);
+        EXPECT_FALSE(isVisible("ButtonX1"));
+    }
+    play("minimise\nclock -3600\nrestore\nwait 1");
+    EXPECT_EQ(cash(), 0);
+
+    play("minimise\nclock +121\nrestore\nuntil ButtonX1 1");
+}
+
+TEST_P(Extras, EarningsThatWaitSurviveQuittingWithOrWithoutAnAnswer) {
+    GameManager::setBossMoney(200);
+    returnAfter(3600);
+    returnAfter(10);
+    tap("ButtonX3");
+    EXPECT_EQ(cash(), 0);
+
+    returnAfter(10);
+    EXPECT_NEAR(cash(), 3 * 3600 * rate, 0.1);
+    EXPECT_EQ(GameManager::getBossMoney(), 0);
+    EXPECT_FALSE(isVisible("ButtonX1"));
+}
+
+TEST_P(Extras, AVideoDoublesTheEarningsWhichWaitForAStoryScene) {
+    SceneChangeManager::waitingForStorySceneToLoad = true;
+    play("minimise\nclock +3600\nrestore\nwait 1");
+    SceneChangeManager::waitingForStorySceneToLoad = false;
+    play("wait 0.5");
+    tap("ButtonX2");
+    watchVideo();
+    play("tap Panel/CollectButton\nback\nwait 1");
+    EXPECT_NEAR(cash(), 2 * 3600 * rate, 0.1);
+}
+
+TEST_P(Extras, AVideoTopsTheBoostUpToTwoHours) {
+    hub().boostInfo.addBoostDurationAndStartBoost(1800);
+    tap("AdBoostButton/Button");
+    tap("PlayButton");
+    watchVideo();
+    EXPECT_NEAR(hub().getRemainingBoostTimeInSeconds(), 7200, 2);
+    EXPECT_DOUBLE_EQ(hub().getCurrentIdleCash(), 2 * rate);
+}
+
+TEST_P(Extras, TheBoughtFastForwardOutlastsATimedOneAndNeedsThePurchase) {
+    tap("FastForwardButton/Button");
+    tap("BonusPanel/BuyButton");
+    tap("PurchaseSheet/CancelButton");
+    play("wait 1.1");
+    EXPECT_EQ(engine::clock().timeScale(), 1);
+
+    hub().fastForward.start();
+    tap("BonusPanel/BuyButton");
+    tap("PurchaseSheet/BuyButton");
+    play("clock +61\nwait 1.1");
+    EXPECT_FALSE(hub().isFastFowardBoostActive());
+    EXPECT_EQ(engine::clock().timeScale(), 4);
+}
+
+TEST_P(Extras, TheFifthFloorsCashBoostPaysWhatItShowsOnce) {
+    platform::preferences().setInt("FloorBlock", 5);
+    platform::preferences().setInt("FloorBlockWon", 1);
+    platform::preferences().setString("FloorBlockSceneName", GetParam());
+    unlockFloors(4);
+    GameSceneManager::gameStarted = false;
+    ShopItemsManager::removeads = true;
+
+    EXPECT_EQ(textAt("Reward/AmountText"), "72K");
+    play("tap CashAdButton\nwait 1");
+    EXPECT_NEAR(cash(), 72'000, 1e-6);
+    EXPECT_FALSE(isVisible("CashAdButton"));
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,151 @@
+#include "BusinessTest.h"
+#include "game/idle/flow/GetAwayCar.h"
+#include "game/idle/flow/Lift.h"
+#include "game/idle/flow/Worker.h"
+
+#include <numeric>
+
+namespace game {
+namespace {
+
+class MoneyFlow : public BusinessTest {
+protected:
+    static double moneyOnTheWay() {
+        const auto sum = [](const std::vector<IdleNumber>& loads) {
+            return std::accumulate(loads.begin(), loads.end(), 0.0);
+        };
+        const BaseIdleProps& street = hub().baseIdle;
+        double total = hub().elevatorIdle.totalMoneyInLift + street._skyScraperEntranceMoney + street._baseMoney +
+                       GameSceneManager::moneyInTransferStation + sum(street._transportWorkerMoneyList) +
+                       sum(street._getAwayCarMoneyList);
+        for (const FloorIdleProps& state : hub().HellIdles)
+            total += state.basketMoney;
+        return total;
+    }
+
+    /// Runs frames, and counts each load that a worker has carried to his bucket and turned away from.
+    static double workFor(double seconds, const std::function<bool()>& mayStop) {
+        std::map<const Worker*, std::pair<float, bool>> lastSeen;
+        double made = 0;
+        int walking = 0;
+        for (const double end = engine::clock().time() + seconds;
+             engine::clock().time() < end || walking > 0 || !mayStop();) {
+            frames();
+            walking = 0;
+            for (const auto& unit : hub().floors()) {
+                for (const auto& worker : unit->workers()) {
+                    const float x = worker->object().position().x;
+                    auto& [benchX, wasAway] = lastSeen.try_emplace(worker.get(), x, false).first->second;
+                    const bool isAway = x < benchX - 1;
+                    if (std::exchange(wasAway, isAway) && !isAway) made += unit->getCurrentIdleCapacity();
+                    walking += isAway ? 1 : 0;
+                }
+            }
+        }
+        return made;
+    }
+};
+
+TEST_F(MoneyFlow, ByHandEachStageWaitsForItsTap) {
+    setCash(0);
+    play("wait 10");
+    EXPECT_EQ(moneyOnTheWay(), 0);
+
+    tap("Floor -1/Worker");
+    play("wait 10");
+    EXPECT_EQ(hub().floorState(-1).basketMoney, 20);
+    tap("Lift");
+    play("wait 15");
+    EXPECT_EQ(GameSceneManager::moneyInTransferStation, 20);
+    tap("GetAwayCar");
+    play("wait 5");
+    EXPECT_EQ(textAt("CashText"), "20");
+    EXPECT_EQ(moneyOnTheWay(), 0);
+}
+
+TEST_F(MoneyFlow, ADeliveryRunsFromTheCarToTheFloor) {
+    enter(deliveringBusiness);
+    setCash(0);
+    play("wait 4");
+    tap("Floor -1/Worker");
+    tap("GetAwayCar");
+    play("wait 25");
+    EXPECT_EQ(hub().baseIdle._skyScraperEntranceMoney, 1030);
+    EXPECT_EQ(cash(), 0);
+
+    tap("Lift");
+    play("wait 20");
+    const double bucket = 20.0 / 6 * (2 * 3 / 0.5) * 3;
+    EXPECT_NEAR(hub().floorState(-1).basketMoney, bucket, 1e-6);
+    EXPECT_NEAR(hub().elevatorIdle.totalMoneyInLift, 600 - bucket, 1e-6);
+
+    tap("Floor -1/Worker");
+    play("wait 8");
+    EXPECT_EQ(cash(), 20);
+}
+
+TEST_F(MoneyFlow, NothingIsLostOrMadeUpOverTenMinutesAndARestart) {
+    hub().floorState(-1).idleLevel = 12;
+    hub().elevatorIdle.idleLevel = 12;
+    hub().baseIdle.idleLevel = 20;
+    unlockFloors(3);
+    staffAll();
+    setCash(0);
+
+    double made = workFor(300, [] { return hub().baseIdle.transportWorkerMoney(0) > 0; });
+    comeBackAfter(5);
+    made += workFor(300, [] { return true; });
+
+    EXPECT_GT(cash(), made / 10);
+    EXPECT_NEAR(cash() + moneyOnTheWay(), made, 0.5);
+}
+
+TEST_F(MoneyFlow, TheLiftTakesOnlyWhatFitsAndResumesItsRide) {
+    unlockFloors(3);
+    hub().floorState(-1).basketMoney = 550;
+    hub().floorState(-3).basketMoney = 200;
+    tap("Lift");
+    play("wait 7");
+    const float height = hub().elevator().lift().object().position().y;
+
+    restart();
+    open(sceneNameOf(normalBusiness));
+    EXPECT_NEAR(hub().elevator().lift().object().position().y, height, 10);
+    play("wait 8");
+    EXPECT_NEAR(hub().elevatorIdle.totalMoneyInLift, 600, 1e-6);
+    EXPECT_NEAR(hub().floorState(-3).basketMoney, 150, 1e-6);
+}
+
+TEST_F(MoneyFlow, ACarThatLandsExactlyOnItsStopStops) {
+    GetAwayCar& car = *engine::findAny<GetAwayCar>();
+    const float stop = car.object().position().x;
+    GameSceneManager::moneyInTransferStation = 5000;
+    tap("GetAwayCar");
+    EXPECT_EQ(GameSceneManager::moneyInTransferStation, 3970);
+
+    play("wait 9.2");
+    ASSERT_FALSE(car.GetAwayCarIsInHomePosition());
+    car.object().setX(stop + 260 * engine::clock().deltaTime());
+    play("wait 1");
+    EXPECT_TRUE(car.GetAwayCarIsInHomePosition());
+}
+
+TEST_F(MoneyFlow, AFloorOutOfSightStillEarns) {
+    unlockFloors(30);
+    floor(30).hireManagerAndReturnIndex(0);
+    play("wait 7");
+    EXPECT_FALSE(isVisible("Floor -30/Worker"));
+    EXPECT_EQ(hub().floorState(-30).basketMoney, floor(30).getCurrentIdleCapacity());
+}
+
+TEST_F(MoneyFlow, EveryBusinessOpensInItsMode) {
+    for (const std::string& id : sceneOrderList()) {
+        enter(id);
+        EXPECT_EQ(hub().isDeliverMode(), id.starts_with('B') || id.starts_with('E')) << id;
+        EXPECT_EQ(hub().calcNumUnlockerdFloors(), 1) << id;
+        EXPECT_EQ(takeFaults(), "") << id;
+    }
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,261 @@
+#include "BusinessTest.h"
+#include "game/foundation/saves/SecurePlayerPrefs.h"
+#include "game/idle/floors/BlockadeController.h"
+#include "game/idle/managers/SuperManagerController.h"
+#include "game/idle/vehicles/VehicleManager.h"
+#include "game/shop/ShopItemsManager.h"
+
+namespace game {
+namespace {
+
+using Effect = ManagerObject::Effect;
+
+/// All of this is the same in both modes.
+class EitherMode : public BusinessTest, public testing::WithParamInterface<std::string_view> {
+protected:
+    EitherMode() { enter(GetParam()); }
+
+    void scrollToBottom() {
+        tap("ScrollDown");
+        play("wait 1.5");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Units, EitherMode, testing::Values("D3", "B3"));
+
+TEST_P(EitherMode, EachBuyAmountBuysItsLevels) {
+    setCash(1e6);
+    tap("Floor -1/LevelButton");
+    for (const auto& [tab, level] : {std::pair{"Factor1", 2}, {"Factor5", 7}, {"Factor10", 17}, {"FactorMax", 25}}) {
+        tap(tab);
+        const double left = cash() - floor(1).getLevelUpCost();
+        tap("UpgradeButton");
+        EXPECT_EQ(textAt("LevelPanel/Title"), "Floor 1 Level " + std::to_string(level));
+        EXPECT_DOUBLE_EQ(cash(), left);
+    }
+    EXPECT_EQ(floor(1).workers().size(), 2);
+
+    setCash(0);
+    tap("UpgradeButton");
+    comeBackAfter(1);
+    EXPECT_EQ(textAt("Floor -1/LevelButton/Text"), "25");
+    EXPECT_TRUE(floor(1).isMaxFactorBuyAmount());
+}
+
+TEST_P(EitherMode, AManagerIsHiredBoostedReplacedAndSold) {
+    setCash(1000);
+    tap("ElevatorManager");
+    tap("HireButton");
+    tap("HireButton");
+    EXPECT_EQ(cash(), 400);
+    EXPECT_EQ(hub().elevatorIdle.managerIndex, 0);
+
+    tap("Content/ManagerPanel/AssignButton");
+    EXPECT_EQ(hub().elevatorIdle.managerIndex, 1);
+    tap("TitlePanel/ExitButton");
+
+    ManagerObject& manager = *hub().elevatorIdle.getManager();
+    manager.effectType = Effect::CapacityIncrease;
+    manager.effectValue = 4;
+    tap("ElevatorManager/Figure/EffectPanel");
+    EXPECT_EQ(hub().elevator().getCurrentIdleCapacity(), 2400);
+
+    tap("ElevatorManager");
+    tap("AssignedManagerPanel/ManagerPanel/SellButton");
+    tap("SellButton50Percent");
+    EXPECT_EQ(cash(), 650);
+    EXPECT_FALSE(hub().elevatorIdle.isStaffed());
+}
+
+TEST_P(EitherMode, FloorsOpenForCashOrBossMoneyAndEveryOtherByAFight) {
+    setCash(1);
+    tap("UnlockWithCashButton");
+    play("until-scene NotEnoughMoney\nback\nwait 0.5");
+
+    setCash(4000);
+    tap("UnlockWithCashButton");
+    play("wait 2");
+    EXPECT_EQ(cash(), 250);
+    EXPECT_TRUE(isVisible("Floor -3/FloorLockedSymbol/UnlockPanel/UnlockButtonParent/UnlockWithFightButton"));
+    EXPECT_FALSE(isVisible("UnlockWithCashButton"));
+
+    platform::preferences().setInt("FloorBlock", 3);
+    platform::preferences().setInt("FloorBlockWon", 1);
+    platform::preferences().setString("FloorBlockSceneName", GetParam());
+    enter("F3");
+    EXPECT_EQ(hub().calcNumUnlockerdFloors(), 1);
+    enter(GetParam());
+    EXPECT_EQ(hub().calcNumUnlockerdFloors(), 3);
+
+    GameManager::setBossMoney(10'001);
+    scrollToBottom();
+    tap("UnlockWithSCButton");
+    EXPECT_EQ(GameManager::getBossMoney(), 1);
+    EXPECT_EQ(hub().calcNumUnlockerdFloors(), 4);
+}
+
+TEST_P(EitherMode, ABlockadeIsBribedShortenedAndSkipped) {
+    unlockFloors(5);
+    setCash(3e8);
+    GameManager::setBossMoney(100);
+    scrollToBottom();
+    EXPECT_FALSE(isVisible("UnlockWithCashButton"));
+
+    tap("UnblockButton");
+    EXPECT_EQ(cash(), 6e7);
+    comeBackAfter(60);
+    scrollToBottom();
+    tap("VideoButton");
+    watchVideo();
+    EXPECT_EQ(textAt("BossMoneyText"), "29");
+
+    tap("BossMoneyButton");
+    EXPECT_EQ(GameManager::getBossMoney(), 71);
+    EXPECT_TRUE(isVisible("UnlockWithCashButton"));
+    EXPECT_EQ(scripts<GameSceneManager>().blockadeNumber, 2);
+}
+
+class Units : public BusinessTest {
+protected:
+    static void grant(std::string_view name, int level) {
+        SuperManagerObject manager = SuperManagerObject::named(name);
+        manager.level = level;
+        SuperManagerController::addNewSuperManager(manager);
+    }
+};
+
+TEST_F(Units, ThePopupWalksRoundTheOpenUnits) {
+    unlockFloors(2);
+    tap("Floor -1/LevelButton");
+    for (const char* title : {"Floor 2 Level 1", "Base Level 1", "Elevator Level 1", "Floor 1 Level 1"}) {
+        tap("NextButton");
+        EXPECT_EQ(textAt("LevelPanel/Title"), title);
+    }
+    tap("PreviousButton");
+    EXPECT_EQ(textAt("LevelPanel/Title"), "Elevator Level 1");
+}
+
+TEST_F(Units, TheLargestCashStillBuysAndTheHighestLevelDoesNot) {
+    setCash(std::numeric_limits<double>::max());
+    GameManager::addCashMoney(1e300);
+    hub().floorState(-1).idleLevel = 798;
+    tap("Floor -1/LevelButton");
+    tap("UpgradeButton");
+    tap("UpgradeButton");
+    EXPECT_EQ(floor(1).getIdleLevelStartingWith1(), 800);
+
+    comeBackAfter(1);
+    EXPECT_EQ(cash(), std::numeric_limits<double>::max());
+}
+
+TEST_F(Units, NothingIsChargedForAFloorWhileAStorySceneIsPending) {
+    setCash(4000);
+    SceneChangeManager::waitingForStorySceneToLoad = true;
+    tap("UnlockWithCashButton");
+    EXPECT_EQ(cash(), 4000);
+}
+
+TEST_F(Units, ABlockadeRunsOutWhileAwayButNotWhenTheClockGoesBack) {
+    unlockFloors(5);
+    scripts<GameSceneManager>().setNextBlockageStage();
+    comeBackAfter(-7200);
+    EXPECT_TRUE(scripts<GameSceneManager>().isBlockadeActive(-6));
+    comeBackAfter(7200 + 3601);
+    EXPECT_TRUE(scripts<GameSceneManager>().isBlockadeFinished(-6));
+}
+
+TEST_F(Units, ABasherEndsABlockade) {
+    unlockFloors(5);
+    ShopItemsManager::addBlockadeBasher(1);
+    BlockadeController::GetInstance().onBlockadeBasherButtonClicked();
+    EXPECT_FALSE(scripts<GameSceneManager>().isBlockadeActive(-6));
+    EXPECT_EQ(ShopItemsManager::blockadeBashers, 0);
+}
+
+TEST_F(Units, ASaleByVideoPaysAllBackAndKeepsTheOtherFloorsManagers) {
+    unlockFloors(3);
+    for (const int number : {1, 2, 3})
+        floor(number).hireManagerAndReturnIndex(100 * number);
+    setCash(0);
+    tap("Floor -2/Manager");
+    tap("AssignedManagerPanel/ManagerPanel/SellButton");
+    tap("SellButton100Percent");
+    watchVideo();
+
+    EXPECT_EQ(cash(), 200);
+    EXPECT_EQ(hub().floorState(-1).getManager()->priceOfManager, 100);
+    EXPECT_FALSE(hub().floorState(-2).isStaffed());
+    EXPECT_EQ(hub().floorState(-3).getManager()->priceOfManager, 300);
+}
+
+TEST_F(Units, TheOverviewStartsEveryReadyManager) {
+    staffAll();
+    tap("IdleOverviewButton");
+    EXPECT_EQ(textAt("FloorEarningsPanel/Value"), "3.3/s");
+    tap("ActivateButton");
+    for (const auto& unit : hub().openUnits())
+        EXPECT_TRUE(unit->getIdleManagerIdle().getManager()->isActive());
+
+    tap("ElevatorEarningsPanel/OpenButton");
+    EXPECT_EQ(textAt("LevelPanel/Title"), "Elevator Level 1");
+}
+
+TEST_F(Units, ASuperManagerAloneStaffsAFloorAndPrestigeFreesHim) {
+    setChapter(12);
+    grant("Rusty Kalnik", 30);
+    hub().elevator().hireManagerAndReturnIndex(0);
+    hub().transport().hireManagerAndReturnIndex(0);
+    tap("Floor -1/Manager");
+    tap("ManagerBoosts/SuperManager");
+    tap("AssignButton");
+    EXPECT_DOUBLE_EQ(hub().getCurrentIdleCash(), 20.0 / 6 / 5 * 1.25);
+    EXPECT_EQ(IdleManager::getCashMoneyNeededForUnblocking(-6), 1.2e8);
+
+    comeBackAfter(1);
+    EXPECT_TRUE(hub().floorState(-1).isStaffed());
+    SecurePlayerPrefs::SetInt("IncrementPrestige", 1);
+    enter();
+    EXPECT_FALSE(SuperManagerController::findOwned("Rusty Kalnik")->isInUse);
+}
+
+TEST_F(Units, AnEventSuperManagerIsHiddenButKeepsHisPlaceInTheList) {
+    setChapter(12);
+    grant("Tino Tuner", 0);
+    grant("Paddy Patrick", 1);
+    tap("ElevatorManager");
+    tap("ManagerBoosts/SuperManager");
+    tap("AssignButton");
+    EXPECT_EQ(hub().elevatorIdle.getManager()->managerName, "Paddy Patrick");
+}
+
+TEST_F(Units, DiamondsAlwaysRaiseTheOwnedSuperManager) {
+    grant("Cigar Cigarros", 0);
+    GameManager::setDiamonds(5200);
+    SceneChangeManager::LoadSceneAdditive("SuperManagerInventory");
+    play("wait 0.5");
+    tap("NotOwnedSuperManagerPanel/Cigar Cigarros");
+    for (int taps = 0; taps < 3; ++taps)
+        tap("LevelSuperManagerPanel/LevelButton");
+    EXPECT_EQ(textAt("HiredCount/Text"), "Hired 1/6");
+
+    comeBackAfter(1);
+    EXPECT_EQ(GameManager::getDiamonds(), 0);
+    ASSERT_EQ(SuperManagerController::availableSuperManagerList.size(), 1);
+    EXPECT_EQ(SuperManagerController::findOwned("Cigar Cigarros")->level, 2);
+}
+
+TEST_F(Units, AVehicleIsUsedInABusinessUntilItsOwnCarIsChosen) {
+    const std::string name = VehicleManager::getAllVehicles().front().name;
+    VehicleManager::addNewVehicleWithDefinedValues(name, 0, Vehicle::VehicleTypes::RacingCar, true);
+    SceneChangeManager::LoadSceneAdditive("VehicleInventory");
+    play("wait 0.5");
+    tap("OwnedVehiclePanel/VehicleEntry");
+    EXPECT_EQ(textAt("VehicleEntry/UsedText"), "Bank - Hollywood");
+
+    tap("DefaultVehicle");
+    comeBackAfter(1);
+    EXPECT_FALSE(VehicleManager::findOwned(name)->isInUse);
+}
+
+} // namespace
+} // namespace game
