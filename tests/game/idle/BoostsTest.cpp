@@ -7,8 +7,6 @@
 namespace game {
 namespace {
 
-constexpr double rate = 20.0 / 6 / 5;
-
 /// A staffed business whose floors stand still, so that the cash changes only by what is tested.
 class Boosts : public BusinessTest, public testing::WithParamInterface<std::string_view> {
 protected:
@@ -16,6 +14,7 @@ protected:
         enter(GetParam());
         staffAll();
         setCash(0);
+        rate = 20 * scale() / 6 / 5;
         GameSceneManager::gameStarted = false;
     }
 
@@ -23,6 +22,8 @@ protected:
         comeBackAfter(seconds);
         GameSceneManager::gameStarted = false;
     }
+
+    double rate = 0;
 };
 
 INSTANTIATE_TEST_SUITE_P(EitherMode, Boosts, testing::Values("D3", "B3"));
@@ -77,13 +78,13 @@ TEST_P(Boosts, FastForwardRunsAMinuteAndThenCoolsDown) {
 TEST_P(Boosts, AnHourAwayIsCollectedOnceWithTheTimeInThePanel) {
     returnAfter(3600);
     play("wait 9");
-    EXPECT_EQ(textAt("MoneyAmount"), "2.4K");
+    EXPECT_EQ(textAt("MoneyAmount"), shortAmount(3600 * rate));
     tap("ButtonX1");
     play("wait 0.5");
-    EXPECT_NEAR(cash(), 3610 * rate, 1);
+    EXPECT_NEAR(cash(), 3610 * rate, 1.5 * rate);
 
     returnAfter(1);
-    EXPECT_NEAR(cash(), 3610 * rate, 1);
+    EXPECT_NEAR(cash(), 3610 * rate, 1.5 * rate);
     EXPECT_FALSE(isVisible("ButtonX1"));
 }
 
@@ -159,9 +160,9 @@ TEST_P(Extras, TheFifthFloorsCashBoostPaysWhatItShowsOnce) {
     GameSceneManager::gameStarted = false;
     ShopItemsManager::removeads = true;
 
-    EXPECT_EQ(textAt("Reward/AmountText"), "72K");
+    EXPECT_EQ(textAt("Reward/AmountText"), "432K");
     play("tap CashAdButton\nwait 1");
-    EXPECT_NEAR(cash(), 72'000, 1e-6);
+    EXPECT_NEAR(cash(), 432'000, 1e-6);
     EXPECT_FALSE(isVisible("CashAdButton"));
 }
 

@@ -33,6 +33,8 @@ protected:
 
     static IdleManager& hub() { return *IdleManager::current(); }
     static FloorIdle& floor(int number) { return *hub().getFloorIdle(-number); }
+    /// Before any prestige, a later business already makes a multiple of the first one's output.
+    static double scale() { return hub().isDeliverMode() ? 3 : 6; }
     static double cash() { return GameManager::getCashMoney(GameManager::getCurrentLocation()); }
     static void setCash(double amount) { GameManager::setCashMoney(GameManager::getCurrentLocation(), amount); }
 };

@@ -53,13 +53,13 @@ TEST_F(MoneyFlow, ByHandEachStageWaitsForItsTap) {
 
     tap("Floor -1/Worker");
     play("wait 10");
-    EXPECT_EQ(hub().floorState(-1).basketMoney, 20);
+    EXPECT_EQ(hub().floorState(-1).basketMoney, 120);
     tap("Lift");
     play("wait 15");
-    EXPECT_EQ(GameSceneManager::moneyInTransferStation, 20);
+    EXPECT_EQ(GameSceneManager::moneyInTransferStation, 120);
     tap("GetAwayCar");
     play("wait 5");
-    EXPECT_EQ(textAt("CashText"), "20");
+    EXPECT_EQ(textAt("CashText"), "120");
     EXPECT_EQ(moneyOnTheWay(), 0);
 }
 
@@ -70,18 +70,18 @@ TEST_F(MoneyFlow, ADeliveryRunsFromTheCarToTheFloor) {
     tap("Floor -1/Worker");
     tap("GetAwayCar");
     play("wait 25");
-    EXPECT_EQ(hub().baseIdle._skyScraperEntranceMoney, 1030);
+    EXPECT_EQ(hub().baseIdle._skyScraperEntranceMoney, 1030 * scale());
     EXPECT_EQ(cash(), 0);
 
     tap("Lift");
     play("wait 20");
-    const double bucket = 20.0 / 6 * (2 * 3 / 0.5) * 3;
+    const double bucket = 20 * scale() / 6 * (2 * 3 / 0.5) * 3;
     EXPECT_NEAR(hub().floorState(-1).basketMoney, bucket, 1e-6);
-    EXPECT_NEAR(hub().elevatorIdle.totalMoneyInLift, 600 - bucket, 1e-6);
+    EXPECT_NEAR(hub().elevatorIdle.totalMoneyInLift, 600 * scale() - bucket, 1e-6);
 
     tap("Floor -1/Worker");
     play("wait 8");
-    EXPECT_EQ(cash(), 20);
+    EXPECT_EQ(cash(), 20 * scale());
 }
 
 TEST_F(MoneyFlow, NothingIsLostOrMadeUpOverTenMinutesAndARestart) {
@@ -102,8 +102,8 @@ TEST_F(MoneyFlow, NothingIsLostOrMadeUpOverTenMinutesAndARestart) {
 
 TEST_F(MoneyFlow, TheLiftTakesOnlyWhatFitsAndResumesItsRide) {
     unlockFloors(3);
-    hub().floorState(-1).basketMoney = 550;
-    hub().floorState(-3).basketMoney = 200;
+    hub().floorState(-1).basketMoney = 550 * scale();
+    hub().floorState(-3).basketMoney = 200 * scale();
     tap("Lift");
     play("wait 7");
     const float height = hub().elevator().lift().object().position().y;
@@ -112,16 +112,16 @@ TEST_F(MoneyFlow, TheLiftTakesOnlyWhatFitsAndResumesItsRide) {
     open(sceneNameOf(normalBusiness));
     EXPECT_NEAR(hub().elevator().lift().object().position().y, height, 10);
     play("wait 8");
-    EXPECT_NEAR(hub().elevatorIdle.totalMoneyInLift, 600, 1e-6);
-    EXPECT_NEAR(hub().floorState(-3).basketMoney, 150, 1e-6);
+    EXPECT_NEAR(hub().elevatorIdle.totalMoneyInLift, 600 * scale(), 1e-6);
+    EXPECT_NEAR(hub().floorState(-3).basketMoney, 150 * scale(), 1e-6);
 }
 
 TEST_F(MoneyFlow, ACarThatLandsExactlyOnItsStopStops) {
     GetAwayCar& car = *engine::findAny<GetAwayCar>();
     const float stop = car.object().position().x;
-    GameSceneManager::moneyInTransferStation = 5000;
+    GameSceneManager::moneyInTransferStation = 5000 * scale();
     tap("GetAwayCar");
-    EXPECT_EQ(GameSceneManager::moneyInTransferStation, 3970);
+    EXPECT_EQ(GameSceneManager::moneyInTransferStation, 3970 * scale());
 
     play("wait 9.2");
     ASSERT_FALSE(car.GetAwayCarIsInHomePosition());

@@ -61,6 +61,15 @@ TEST_F(IdleRules, AFloorsValuesFollowItsDepthItsLevelAndItsCity) {
     EXPECT_DOUBLE_EQ(startCost(13, 100) / startCost(12, 100), 47.85);
 }
 
+TEST_F(IdleRules, PrestigeRaisesOutputButNeitherTimesNorPrices) {
+    for (const auto& [counter, factor] : {std::pair{1, 4}, {6, 145}, {9, 145}}) {
+        UnitValues lift(std::make_unique<ElevatorRules>(), "A1", counter);
+        EXPECT_EQ(lift.at(CAPACITY, 0), 600 * factor);
+        EXPECT_EQ(lift.at(MOVE_TIME, 0), 0.5);
+        EXPECT_EQ(lift.at(LEVEL_UP_COST, 0), 720);
+    }
+}
+
 TEST_F(IdleRules, TheCarriersGrowByTheirTables) {
     UnitValues lift(std::make_unique<ElevatorRules>(), "A1", 0);
     EXPECT_NEAR(lift.at(CAPACITY, 9), 600 * std::pow(1.3307, 8) * 2.653, 1e-6);
@@ -114,16 +123,39 @@ TEST_F(IdleRules, TheRateIsAFifthOfTheSlowestStaffedStage) {
     floor(1).hireManagerAndReturnIndex(0);
     hub().transport().hireManagerAndReturnIndex(0);
     EXPECT_EQ(hub().CalculateIdleCash(), 0);
-    EXPECT_DOUBLE_EQ(hub().calculateIdleCashWithoutBoosts(), 20.0 / 6);
+    EXPECT_DOUBLE_EQ(hub().calculateIdleCashWithoutBoosts(), 20 * scale() / 6);
 
     hub().elevator().hireManagerAndReturnIndex(0);
-    EXPECT_DOUBLE_EQ(hub().CalculateIdleCash(), 20.0 / 6 / 5);
-    EXPECT_DOUBLE_EQ(hub().currentElevatorIdleCash, 37.5);
-    EXPECT_DOUBLE_EQ(hub().currentBaseIdleCash, 1030 / (2 * (5 + 1030 / 129.75)));
+    EXPECT_DOUBLE_EQ(hub().CalculateIdleCash(), 20 * scale() / 6 / 5);
+    EXPECT_DOUBLE_EQ(hub().currentElevatorIdleCash, 600 * scale() / (8 + 8));
+    EXPECT_DOUBLE_EQ(hub().currentBaseIdleCash, 1030 * scale() / (2 * (5 + 1030 / 129.75)));
 
     hub().boostInfo.addBoostDurationAndStartBoost(60);
-    EXPECT_DOUBLE_EQ(hub().CalculateIdleCash(), 2 * 20.0 / 6 / 5);
+    EXPECT_DOUBLE_EQ(hub().CalculateIdleCash(), 2 * 20 * scale() / 6 / 5);
     EXPECT_EQ(hub().getTotalBoostsFactor(true, true), 2);
+}
+
+TEST_F(IdleRules, ARunningEffectChangesOnlyItsOwnValue) {
+    using enum ManagerObject::Effect;
+    const std::tuple<IdleBase&, ManagerObject::Effect, float, IdleTypeIds, double> cases[] = {
+        {floor(1), EarnSpeedIncrease, 7, EARN_TIME, 7},
+        {floor(1), EarnSpeedIncrease, 7, CAPACITY, 1},
+        {floor(1), MoveSpeedIncrease, 4, MOVE_TIME, 0.25},
+        {floor(1), UpgradeCostDecrease, 0.75f, LEVEL_UP_COST, 0.25},
+        {floor(1), UpgradeCostDecrease, 1, LEVEL_UP_COST, 1},
+        {hub().elevator(), MoveSpeedIncrease, 4, MOVE_TIME, 4},
+        {hub().transport(), MoveSpeedIncrease, 4, MOVE_TIME, 0.25},
+    };
+    staffAll();
+    for (const auto& [unit, effect, strength, id, change] : cases) {
+        ManagerObject& manager = *unit.getIdleManagerIdle().getManager();
+        manager.effectType = effect;
+        manager.effectValue = strength;
+        manager.activationTimeTicks = 0;
+        const double before = unit.getExpectedCurrentValue(id);
+        manager.activateManager();
+        EXPECT_DOUBLE_EQ(unit.getExpectedCurrentValue(id) / before, change);
+    }
 }
 
 TEST_F(IdleRules, MaxBuysWhatTheCashCoversUpToTheNextBoostLevel) {

@@ -58,7 +58,7 @@ TEST_P(EitherMode, AManagerIsHiredBoostedReplacedAndSold) {
     manager.effectType = Effect::CapacityIncrease;
     manager.effectValue = 4;
     tap("ElevatorManager/Figure/EffectPanel");
-    EXPECT_EQ(hub().elevator().getCurrentIdleCapacity(), 2400);
+    EXPECT_EQ(hub().elevator().getCurrentIdleCapacity(), 2400 * scale());
 
     tap("ElevatorManager");
     tap("AssignedManagerPanel/ManagerPanel/SellButton");
@@ -191,7 +191,7 @@ TEST_F(Units, ASaleByVideoPaysAllBackAndKeepsTheOtherFloorsManagers) {
 TEST_F(Units, TheOverviewStartsEveryReadyManager) {
     staffAll();
     tap("IdleOverviewButton");
-    EXPECT_EQ(textAt("FloorEarningsPanel/Value"), "3.3/s");
+    EXPECT_EQ(textAt("FloorEarningsPanel/Value"), "20/s");
     tap("ActivateButton");
     for (const auto& unit : hub().openUnits())
         EXPECT_TRUE(unit->getIdleManagerIdle().getManager()->isActive());
@@ -208,7 +208,7 @@ TEST_F(Units, ASuperManagerAloneStaffsAFloorAndPrestigeFreesHim) {
     tap("Floor -1/Manager");
     tap("ManagerBoosts/SuperManager");
     tap("AssignButton");
-    EXPECT_DOUBLE_EQ(hub().getCurrentIdleCash(), 20.0 / 6 / 5 * 1.25);
+    EXPECT_DOUBLE_EQ(hub().getCurrentIdleCash(), 20 * scale() / 6 / 5 * 1.25);
     EXPECT_EQ(IdleManager::getCashMoneyNeededForUnblocking(-6), 1.2e8);
 
     comeBackAfter(1);

@@ -64,7 +64,7 @@ void NotificationManager::sendBarrierNotification(float barrierTime) {
 }
 
 void NotificationManager::sendBoostNotification(float remainingBoostTime) {
-    if (areEnabled()) send(boost, remainingBoostTime);
+    if (areEnabled() && !clearIfDelivered(boost)) send(boost, remainingBoostTime);
 }
 
 void NotificationManager::sendOneDayNotification() {
