@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace game {
+
+struct GearAbility;
 
 /// One of the 60 pieces of equipment. A capo wears at most one of each type.
 struct GearCard {
@@ -22,6 +25,8 @@ struct GearCard {
     /// Counted from 0; screens show one more.
     int level = 0;
     bool isUsed = false;
+    /// Of legendary cards only.
+    std::shared_ptr<GearAbility> gearAbility;
 };
 
 } // namespace game

@@ -1,0 +1,235 @@
+#include "game/fight/FightManager.h"
+
+#include "engine/base/Random.h"
+#include "game/fight/display/BossDisplayController.h"
+#include "game/fight/display/FightsystemCamera.h"
+#include "game/fight/fighters/BossFighter.h"
+#include "game/fight/fighters/CapoFighter.h"
+#include "game/fight/lineups/EnemyCatalogue.h"
+#include "game/fight/raids/CapoAttackController.h"
+#include "game/fight/results/FightReports.h"
+#include "game/fight/results/FightResults.h"
+#include "game/fight/rules/Battle.h"
+#include "game/fight/skillbar/AbilityProgressBarController.h"
+#include "game/foundation/Foundation.h"
+#include "game/story/StoryQuestPanelController.h"
+
+namespace game {
+namespace {
+
+constexpr double secondsBeforeEndScreen = 2;
+constexpr std::array cityBackgrounds{"NewYork_Fight_Background", "Chicago_Fight_Background", "Hollywood_Fight_Background",
+                                     "LasVegas_Fight_Background", "Miami_Fight_Background"};
+
+} // namespace
+
+ENGINE_COMPONENT(FightManager);
+
+void FightManager::describe(engine::Binding<FightManager>& bind) {
+    ENGINE_BIND(friendlySlots, enemySlots, grid, _abilityProgressBarController, fightCamera, handlePanelClosed);
+}
+
+FightManager::FightManager() = default;
+FightManager::~FightManager() = default;
+
+void FightManager::onCreate() {
+    FightLevelManager::RecentlyPlayedFightModes = FightModes::None;
+}
+
+void FightManager::onDestroy() {
+    fightActive = false;
+    isActivatingEndScreen = false;
+    capoDraggable = true;
+}
+
+CapoField& FightManager::slot(bool isFriendly, int position) const {
+    return *slots(isFriendly).at(static_cast<std::size_t>(position));
+}
+
+engine::Object& FightManager::getCapoFieldTransformForPosition(bool isFriendly, int position) const {
+    return slot(isFriendly, position).object();
+}
+
+int FightManager::getNextFreeCapoFieldIndex(bool isFriendly) const {
+    for (const auto& field : slots(isFriendly)) {
+        if (!field->capoOnField) return field->position;
+    }
+    return 0;
+}
+
+void FightManager::setActiveStateForAllFightSlots(bool isActive) {
+    for (const bool friendly : {true, false}) {
+        for (const auto& field : slots(friendly))
+            field->SetFieldVisibility(isActive);
+    }
+}
+
+std::shared_ptr<CapoFighter> FightManager::createCapoFighterInstance(Capo& capo, engine::Ref<FighterDisplayController> display) {
+    if (capo.activeAbilityObject) capo.activeAbilityObject->level = capo.GetSkillAbilityLevel();
+    return std::make_shared<CapoFighter>(capo, display);
+}
+
+std::shared_ptr<BossFighter> FightManager::createBossFighterInstance(const Capo& capo, engine::Ref<BossDisplayController> display) {
+    return std::make_shared<BossFighter>(capo, display);
+}
+
+void FightManager::addFriendToCapoField(std::shared_ptr<Fighter> fighter, int position) const {
+    slot(true, position).place(std::move(fighter));
+}
+
+void FightManager::addEnemyToCapoField(std::shared_ptr<Fighter> fighter, int position) const {
+    slot(false, position).place(std::move(fighter));
+}
+
+void FightManager::placeEnemies(const LineUp& enemies, FightModes mode) {
+    dropBattle();
+    for (const auto& field : enemySlots) {
+        field->clear();
+        if (field->position >= std::ssize(enemies)) continue;
+
+        const EnemyCapo& enemy = enemies[static_cast<std::size_t>(field->position)];
+        Capo capo = EnemyCatalogue::capoFor(enemy, field->position, mode);
+        if (enemy.isBoss)
+            field->place(createBossFighterInstance(capo, BossDisplayController::NewBoss(capo, field->object())));
+        else
+            field->place(createCapoFighterInstance(capo, FighterDisplayController::NewCapo(capo, field->object())));
+    }
+}
+
+void FightManager::InitBackGround(FightModes mode) {
+    for (const auto& part : grid->children()) {
+        if (part->name().find("Capo") == std::string::npos) part->destroy();
+    }
+    engine::instantiate(GetBackgroundKey(mode), grid);
+}
+
+std::string FightManager::GetBackgroundKey(FightModes mode) {
+    const bool isInCity = mode == FightModes::StoryFight || mode == FightModes::Territory;
+    const std::string& business = GameManager::getActiveSceneId();
+    if (const std::size_t digit = business.find_first_of("12345"); isInCity && digit != std::string::npos)
+        return cityBackgrounds.at(static_cast<std::size_t>(business[digit] - '1'));
+
+    switch (mode) {
+    case FightModes::Attack:
+    case FightModes::FloorFight:
+        return "TileBackgroundBaseFloorFight";
+    case FightModes::Heist:
+        return "TileBackgroundBaseHeist";
+    case FightModes::Event:
+        return "TileBackgroundBaseEvent";
+    default:
+        return "TileBackgroundBaseFunFight";
+    }
+}
+
+void FightManager::loadNewLevel(FightModes fightMode) {
+    FightLevelManager::currentFightMode = fightMode;
+    stopFight();
+    capoDraggable = true;
+    if (fightMode != FightModes::Test && fightMode != FightModes::None) {
+        placeEnemies(FightLevelManager::GetEnemyCapos(fightMode), fightMode);
+        FightLevelManager::RecentlyPlayedFightModes = fightMode;
+    }
+    // AWAITS(FightSceneTopNavBarController): SetFightTypeText().
+}
+
+void FightManager::dropBattle() {
+    stopFight();
+    ending.stop();
+    isActivatingEndScreen = false;
+    capoDraggable = true;
+    fightForAnimation = false;
+    _abilityProgressBarController->resetFight();
+    fightCamera->StopFight();
+    currentBattle = nullptr;
+}
+
+void FightManager::resetScene() {
+    dropBattle();
+    for (const bool friendly : {true, false}) {
+        for (const auto& field : slots(friendly))
+            field->clear();
+    }
+    // AWAITS(SelectCapoPanelController): closeFightScene().
+    // AWAITS(BottomNavbarPanelControllerFightScene): handleBottomNavbarState(false).
+}
+
+bool FightManager::onStartGameButtonClicked(bool forAnimation) {
+    if (DoubleClickSuppressor::suppress() || fightActive) return false;
+    startGame(forAnimation);
+    return true;
+}
+
+void FightManager::startGame(bool forAnimation) {
+    if (fightActive) return;
+    dropBattle();
+    fightForAnimation = forAnimation;
+    fightId = engine::random().guid();
+    currentBattle = std::make_unique<Battle>(friendlySlots, enemySlots, forAnimation ? Battle::Kind::Demo : Battle::Kind::Real);
+    FightReports::trackFightStart(*currentBattle);
+    setActiveStateForAllFightSlots(false);
+
+    if (!forAnimation) {
+        // AWAITS(BottomNavbarPanelControllerFightScene): handleBottomNavbarState(true).
+        _abilityProgressBarController->initializeSkillbar(*this);
+        fightCamera->StartFight();
+    }
+    startFight();
+}
+
+void FightManager::startFight() {
+    if (!currentBattle || currentBattle->isOver()) return;
+    fightActive = true;
+    capoDraggable = false;
+}
+
+AbilityProgressBarController& FightManager::skillBar() const {
+    return *_abilityProgressBarController;
+}
+
+void FightManager::update() {
+    if (!fightActive || !currentBattle) return;
+    currentBattle->update(engine::clock().deltaTime());
+    if (!currentBattle->isOver()) return;
+
+    stopFight();
+    if (fightForAnimation) return;
+    if (currentBattle->isTie()) {
+        FightResults::showTie(*currentBattle);
+        resetScene();
+    } else {
+        ending = run(endGame());
+    }
+}
+
+engine::Routine FightManager::endGame() {
+    isActivatingEndScreen = true;
+    co_await engine::seconds(secondsBeforeEndScreen);
+    isActivatingEndScreen = false;
+    // The result resets the scene, which would stop this very routine.
+    ending = {};
+    FightResults::conclude(*this);
+}
+
+void FightManager::deactivatePanel() {
+    resetScene();
+    // AWAITS(SelectCapoPanelController): SetCapoList().
+    setActiveStateForAllFightSlots(true);
+    loadNewLevel(FightLevelManager::currentFightMode);
+}
+
+void FightManager::handlePanelClosed() {
+    // AWAITS(BattleMapPanelController): prestigeFight = false.
+    // AWAITS(EventRankingController): isEventFight = false.
+    StoryQuestPanelController::storyFight = false;
+    CapoAttackController::attackFight = false;
+    attackBuff = false;
+    resetScene();
+
+    // AWAITS(HeistPanelController): in Heist mode instantiate "HeistPathPrefab" and "HeistPanel" with no parent.
+    // AWAITS(EventRankingController): in Event mode activate "RankingEventPanel(Clone)" below "GUIOverlayCanvas", or instantiate it there.
+    FightLevelManager::currentFightMode = FightModes::None;
+    // AWAITS(FightMenuPanelController): activate the hub (it is inactive now) and start its fillComponents(true).
+}
+
+} // namespace game

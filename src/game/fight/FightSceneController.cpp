@@ -1,0 +1,61 @@
+#include "game/fight/FightSceneController.h"
+
+#include "game/fight/FightManager.h"
+#include "game/fight/display/PopNumberQueue.h"
+#include "game/fight/display/effects/FightsystemFX_Directed.h"
+#include "game/fight/results/RaidRetries.h"
+#include "game/foundation/Foundation.h"
+#include "game/foundation/online/analytics/AttributionStart.h"
+#include "game/foundation/pools/ObjectPoolController.h"
+#include "game/foundation/saves/TutorialSettings.h"
+
+namespace game {
+namespace {
+
+/// Values of the preference "FirstStart".
+constexpr int profileToCreate = 1;
+constexpr int firstFightPrepared = 2;
+
+void ActivatePools() {
+    ObjectPoolController::OpenNewPool(PopNumberQueue::poolLabel, "fight/effects/PopText", 20, 50);
+    ObjectPoolController::OpenNewPool(FightsystemFX_Directed::poolLabel, "fight/effects/SingleShot", 5, 100);
+}
+
+} // namespace
+
+ENGINE_COMPONENT(FightSceneController);
+
+engine::Object& FightSceneController::overlay() {
+    return engine::scenes().base().holder().child("GUIOverlayCanvas");
+}
+
+void FightSceneController::start() {
+    ActivatePools();
+    RaidRetries::resetOnNewDay();
+
+    const int firstStart = platform::preferences().getInt("FirstStart");
+    if (TutorialSettings::GetInt(firstSceneId) >= 1) {
+        // AWAITS(FightMenuPanelController): engine::instantiate("FightMenuPanel", overlay());
+    } else if (firstStart == profileToCreate) {
+        // AWAITS(CreateStoryPlayerPanelController): engine::instantiate("CreatePlayerProfile", overlay());
+        scripts<FightManager>().InitBackGround(FightModes::StoryFight);
+    } else if (firstStart == firstFightPrepared) {
+        initFirstFight();
+    }
+}
+
+void FightSceneController::initFirstFight() {
+    FightLevelManager::isStoryFight = true;
+    auto& fightManager = scripts<FightManager>();
+    // AWAITS(SelectCapoPanelController): setAvailableCapoSlots(FightLevelManager::GetEnemyCaposInStory().size(), true).
+    fightManager.resetScene();
+    fightManager.InitBackGround(FightModes::StoryFight);
+    fightManager.loadNewLevel(FightModes::StoryFight);
+    fightManager.setActiveStateForAllFightSlots(true);
+    // AWAITS(SelectCapoPanelController): SetCapoList().
+
+    AttributionStart::sendEvent("Tutorial", "7", "FirstFight1");
+    platform::preferences().setInt("FirstStart", firstFightPrepared);
+}
+
+} // namespace game

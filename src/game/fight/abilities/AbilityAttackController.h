@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/fight/abilities/AbilityAttack.h"
+
+namespace game {
+
+/// Keeps the time of one fight's abilities: each takes effect at once, when it lands or when its caster dies, and
+/// those with a duration are undone when that is over.
+class AbilityAttackController {
+public:
+    explicit AbilityAttackController(FightBoard& board) : board(board) {}
+
+    void activeAbilityActivated(AbilityAttack attack);
+    void update(double seconds);
+
+private:
+    void takeEffect(AbilityAttack attack);
+
+    FightBoard& board;
+    std::vector<AbilityAttack> activeAbilityAttacks;
+    std::vector<AbilityAttack> abilityAttacksWaitingForTrigger;
+    std::vector<AbilityAttack> abilityAttacksWithDeathTrigger;
+};
+
+} // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/fight/display/FighterDisplayController.h"
+
+namespace game {
+
+/// A fighter's display with a second bar, which fills until the boss fires his ability.
+class BossDisplayController : public FighterDisplayController {
+public:
+    static void describe(engine::Binding<BossDisplayController>& bind);
+    static engine::Ref<BossDisplayController> NewBoss(const Capo& capo, engine::Object& slot);
+
+    void initializeAbilityPointsNeeded(int neededPoints);
+    void setCurrentAbilityPoints(double points);
+
+private:
+    engine::Ref<DynamicProgressBarController> abilityBar;
+    engine::Ref<engine::Image> abilityBadge;
+    int neededAbilityPoints = 0;
+};
+
+} // namespace game

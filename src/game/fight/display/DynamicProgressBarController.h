@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+/// A bar whose front shows a new value at once, while the back catches up in the colour of a loss or a gain.
+class DynamicProgressBarController : public engine::Component {
+public:
+    static void describe(engine::Binding<DynamicProgressBarController>& bind);
+
+    /// May be called on every frame. The shield shows beyond the value; with no maximum nothing changes.
+    void setValue(double current, double maximum, double shieldStrength = 0);
+    /// Ends the catching up.
+    void settle();
+
+private:
+    void update() override;
+
+    engine::Ref<engine::Image> front;
+    engine::Ref<engine::Image> back;
+    /// Optional; it lies between the two.
+    engine::Ref<engine::Image> shieldBar;
+    engine::Color lostColor;
+    engine::Color gainedColor;
+    /// Seconds in which the back arrives.
+    float chipSpeed = 2;
+
+    float total = 0;
+    float lerpTimer = 0;
+};
+
+} // namespace game

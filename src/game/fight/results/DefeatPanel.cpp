@@ -1,0 +1,54 @@
+#include "game/fight/results/DefeatPanel.h"
+
+#include "game/capos/collection/CapoManager.h"
+#include "game/fight/FightManager.h"
+#include "game/fight/fighters/Fighter.h"
+#include "game/fightmodes/bullets/BulletManager.h"
+#include "game/foundation/Foundation.h"
+#include "game/shop/ShopItemsManager.h"
+
+namespace game {
+namespace {
+
+/// Up to here, a player with nothing to spend is pointed to the ladder.
+constexpr int lastGuidedStage = 4;
+
+bool canBeLevelled(const engine::Ref<CapoField>& field) {
+    const CapoPtr capo = CapoManager::getCapoPrefabForFighter(field->fighter().capoName);
+    return capo && BulletManager::HasEnoughBulletsToRemove(capo->GetCapoUpgradeCost(1));
+}
+
+} // namespace
+
+ENGINE_COMPONENT(DefeatPanel);
+
+void DefeatPanel::start() {
+    ResultPanel::start();
+    onTap(this, "ButtonPanel/TryAgainButton", [this] { dismiss().deactivatePanel(); });
+    onTap(this, "UpgradeCapoButton", [this] { openCapoInventory(false); });
+    onTap(this, "CollectCapoButton", [this] { openCapoInventory(true); });
+}
+
+void DefeatPanel::HandleUpgradeButtonsAfterLoss(const CapoFields& squad) {
+    const bool hasSafes = ShopItemsManager::SafesAvailable();
+    const bool upgradeable = !hasSafes && std::ranges::any_of(squad, canBeLevelled);
+    child("CollectCapoButton/TutArrowParent").setActive(hasSafes);
+    child("UpgradeCapoButton/TutArrowParent").setActive(upgradeable);
+    if (!hasSafes && !upgradeable && FightLevelManager::level <= lastGuidedStage)
+        platform::preferences().setInt("LostFightAndNeedToPlayFunFight", 1);
+}
+
+void DefeatPanel::openCapoInventory([[maybe_unused]] bool withSafeShop) {
+    // AWAITS(CapoInventoryController): return if capoInventoryOpen; SetLoadSafeShopOnTop() if withSafeShop.
+    // The inventory reads this as it closes, and fills the squad selection again.
+    platform::preferences().setInt("FightActive", 1);
+    SceneChangeManager::LoadSceneAdditive("CapoInventory");
+
+    FightManager& fightManager = dismiss();
+    // AWAITS(SelectCapoPanelController): setAvailableCapoSlots(5, true).
+    fightManager.resetScene();
+    fightManager.loadNewLevel(FightLevelManager::currentFightMode);
+    fightManager.setActiveStateForAllFightSlots(true);
+}
+
+} // namespace game

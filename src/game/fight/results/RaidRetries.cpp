@@ -1,0 +1,51 @@
+#include "game/fight/results/RaidRetries.h"
+
+#include "game/fight/FightManager.h"
+#include "game/foundation/state/GameManager.h"
+#include "platform/files/Preferences.h"
+
+namespace game::RaidRetries {
+namespace {
+
+constexpr std::string_view counterKey = "AttackButton";
+
+int retriesToday() {
+    return platform::preferences().getInt(counterKey);
+}
+
+} // namespace
+
+Price nextPrice() {
+    if (retriesToday() == 0) return Price::Free;
+    return retriesToday() == 1 ? Price::Video : Price::BossMoney;
+}
+
+int GetCostForAttackFightRestart() {
+    switch (retriesToday()) {
+    case 2:
+        return 10;
+    case 3:
+        return 20;
+    case 4:
+        return 40;
+    default:
+        return 50;
+    }
+}
+
+void count() {
+    platform::preferences().setInt(counterKey, retriesToday() + 1);
+}
+
+void resetOnNewDay() {
+    if (!hasDayPassed(FightManager::lastDay, engine::DateTime::utcNow())) return;
+    platform::preferences().setInt(counterKey, 0);
+    FightManager::lastDay = engine::DateTime::now().ticks();
+}
+
+bool hasDayPassed(std::int64_t stampTicks, engine::DateTime utcNow) {
+    const engine::DateTime stamp(stampTicks);
+    return stampTicks == 0 || utcNow.date() > stamp.date() || GameManager::MonthDifference(stamp, utcNow) > 0;
+}
+
+} // namespace game::RaidRetries

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+
+/// The day's retries of lost raid defences: the first is free, the second costs a video, the others boss money.
+namespace game::RaidRetries {
+
+enum class Price { Free, Video, BossMoney };
+
+Price nextPrice();
+int GetCostForAttackFightRestart();
+void count();
+void resetOnNewDay();
+/// The stamp is local time and `utcNow` is not; a stamp from a later month counts as long past.
+bool hasDayPassed(std::int64_t stampTicks, engine::DateTime utcNow);
+
+} // namespace game::RaidRetries

@@ -1,0 +1,137 @@
+"""The enemies of every fight mode, and what the ladder pays.
+
+Everything is measured against a chapter's par: the health of the player's own capo at the level that the chapter's
+bullets can buy for a whole squad. Chapters count from 0.
+"""
+
+import itertools
+import re
+
+from . import capo_levels, story
+
+LAST_CHAPTER = 70
+LEVELS_PER_CHAPTER = 5
+# Par runs this far behind, so that the first table fight follows on from the built-in ones.
+LEVELS_BEHIND = 8
+
+# Shares of par.
+CHAPTER_BOSS, CHAPTER_HENCHMAN = 1, 0.85
+RAIDS = {"Easy": 0.6, "Medium": 0.7, "Hard": 0.8}
+LADDER = 0.8
+SIDE_FIGHT = 0.8
+SIDE_FIGHT_BOSS = 0.95
+
+FIRST_TABLE_STAGE, LADDER_ROWS = 11, 700
+FIRST_LADDER_HEALTH, LEAST_LADDER_GROWTH = 2750, 1.02
+EARLY_CHAPTERS, EARLY_STAGES_PER_CHAPTER, STAGES_PER_CHAPTER = 8, 5, 10
+LEAST_STAGE_BULLETS = 10
+# Shares of what one of the chapter's tasks pays.
+STAGE_BULLETS, BULLETS_A_MINUTE = 0.3, 1 / 60
+
+FLOORS, PRESTIGE_STEPS = 30, 6
+# Where the story asks for no further floor or prestige, the next one is this many chapters harder.
+CHAPTERS_PER_FLOOR, CHAPTERS_PER_PRESTIGE = 2, 8
+FIRST_CHAPTERS = {"A": 2, "B": 5, "D": 8, "E": 11, "F": 14}
+CHAPTERS_PER_CITY = 14
+PREMISES_NAMES = ("NY", "Chicago", "Hollywood", "LV", "Miami")
+
+PASSIVE_LEVELS = 1100
+PASSIVE_GROWTH = ((20, 1.1), (40, 1.05), (100, 1.005), (150, 1.001), (300, 1.0005), (500, 1.00025), (1000, 1.0001))
+
+
+def par(chapter):
+    return capo_levels.health("Player", max(1, LEVELS_PER_CHAPTER * chapter - LEVELS_BEHIND))
+
+
+def rounded(value):
+    """To three digits, and whole."""
+    return round(float(f"{value:.3g}"))
+
+
+def chapter_fights():
+    for chapter in range(3, LAST_CHAPTER + 1):
+        boss, henchman = rounded(CHAPTER_BOSS * par(chapter)), rounded(CHAPTER_HENCHMAN * par(chapter))
+        yield chapter, boss, boss // 10, henchman, henchman // 10, 1 + chapter % 3
+
+
+def raids():
+    for chapter in range(LAST_CHAPTER + 2):
+        yield chapter, *(rounded(share * par(chapter)) for share in RAIDS.values())
+
+
+def chapter_of(stage):
+    early = min(stage, EARLY_CHAPTERS * EARLY_STAGES_PER_CHAPTER)
+    return early / EARLY_STAGES_PER_CHAPTER + (stage - early) / STAGES_PER_CHAPTER
+
+
+def ladder():
+    for row in range(LADDER_ROWS):
+        stage = FIRST_TABLE_STAGE + row
+        chapter = chapter_of(stage)
+        task = story.reward(min(max(chapter, min(story.REWARDS)), LAST_CHAPTER))
+        health = max(FIRST_LADDER_HEALTH * LEAST_LADDER_GROWTH**row, LADDER * par(chapter))
+        bosses = 1 + stage // 5 % 3 if stage % 5 == 0 else 0
+        bullets = max(LEAST_STAGE_BULLETS, rounded(STAGE_BULLETS * task))
+        production = max(1.1 + 0.1 * row, BULLETS_A_MINUTE * task)
+        yield rounded(health), bosses, stage, bullets, f"{production:.3g}"
+
+
+def first_chapters_asking_for(task_type):
+    """By business and floor or prestige step."""
+    first = {}
+    sources = "".join((story.CHAPTER_SOURCES / f"{city}Chapters.cpp").read_text() for city in story.CITIES)
+    for chapter, rows in enumerate(re.split(r"// Chapter \d+", sources)[1:]):
+        for business, number in re.findall(task_type + r',\s+"(\w\d)",\s+-?(\d+)', rows):
+            first.setdefault((business, int(number)), chapter)
+    return first
+
+
+def schedule(count, asked, start, step):
+    """The chapter that each of the numbers 1 to count is meant for, given those that the story asks for."""
+    chapter = start
+    for number in range(1, count + 1):
+        later = [when for wanted, when in asked if wanted >= number]
+        chapter = min(later) if later else chapter + step
+        yield chapter
+
+
+def side_fight(chapter):
+    return rounded(SIDE_FIGHT * par(chapter)), rounded(SIDE_FIGHT_BOSS * par(chapter))
+
+
+def floors(city):
+    tasks = first_chapters_asking_for("UNLOCK_FLOOR").items()
+    asked = [(floor, chapter) for (business, floor), chapter in tasks if business[1] == str(city)]
+    for floor, chapter in enumerate(schedule(FLOORS, asked, 0, CHAPTERS_PER_FLOOR), 1):
+        normal, boss = side_fight(chapter)
+        yield min(3, floor // 6), floor, chapter, boss, normal
+
+
+def premises(city):
+    tasks = first_chapters_asking_for("UPGRADE_LOCATION").items()
+    for letter, opens in FIRST_CHAPTERS.items():
+        asked = [(step, chapter) for (business, step), chapter in tasks if business == f"{letter}{city}"]
+        start = opens + CHAPTERS_PER_CITY * (city - 1)
+        for prestige, chapter in enumerate(schedule(PRESTIGE_STEPS, asked, start, CHAPTERS_PER_PRESTIGE)):
+            normal, boss = side_fight(chapter)
+            yield letter, prestige, chapter, 1 + prestige // 2, normal, boss, normal // 10, boss // 10
+
+
+def passives():
+    for level in range(1, PASSIVE_LEVELS + 1):
+        yield level, f"{capo_levels.grown(level, PASSIVE_GROWTH):.4f}"
+
+
+def table(name, header, rows):
+    return f"fight/{name}.csv", "\n".join(",".join(map(str, row)) for row in itertools.chain([header.split()], rows))
+
+
+def tables():
+    yield table("ChapterFightsExport", "Chapter BossHealth BossFirepower Health Firepower Bosses", chapter_fights())
+    yield table("AttackAndDefendFights", "Chapter " + " ".join(RAIDS), raids())
+    yield table("FunFightsExport", "Health Bosses Stage Bullets BulletsAMinute", ladder())
+    yield table("PassiveScalingExport", "Level Percent", passives())
+    for city, (name, short_name) in enumerate(zip(story.CITIES, PREMISES_NAMES), 1):
+        yield table(f"{name}UnlockAndBoostFightExport", "Bosses Floor Chapter BossHealth Health", floors(city))
+        header = "Business Prestige Chapter Bosses Health BossHealth Firepower BossFirepower"
+        yield table(f"{short_name}PremisesExport", header, premises(city))
