@@ -18,8 +18,9 @@ namespace game {
 namespace {
 
 constexpr double secondsBeforeEndScreen = 2;
-constexpr std::array cityBackgrounds{"NewYork_Fight_Background", "Chicago_Fight_Background", "Hollywood_Fight_Background",
-                                     "LasVegas_Fight_Background", "Miami_Fight_Background"};
+constexpr std::array cityBackgrounds{"NewYork_Fight_Background", "Chicago_Fight_Background",
+                                     "Hollywood_Fight_Background", "LasVegas_Fight_Background",
+                                     "Miami_Fight_Background"};
 
 } // namespace
 
@@ -64,12 +65,14 @@ void FightManager::setActiveStateForAllFightSlots(bool isActive) {
     }
 }
 
-std::shared_ptr<CapoFighter> FightManager::createCapoFighterInstance(Capo& capo, engine::Ref<FighterDisplayController> display) {
+std::shared_ptr<CapoFighter> FightManager::createCapoFighterInstance(Capo& capo,
+                                                                     engine::Ref<FighterDisplayController> display) {
     if (capo.activeAbilityObject) capo.activeAbilityObject->level = capo.GetSkillAbilityLevel();
     return std::make_shared<CapoFighter>(capo, display);
 }
 
-std::shared_ptr<BossFighter> FightManager::createBossFighterInstance(const Capo& capo, engine::Ref<BossDisplayController> display) {
+std::shared_ptr<BossFighter> FightManager::createBossFighterInstance(const Capo& capo,
+                                                                     engine::Ref<BossDisplayController> display) {
     return std::make_shared<BossFighter>(capo, display);
 }
 
@@ -111,14 +114,10 @@ std::string FightManager::GetBackgroundKey(FightModes mode) {
 
     switch (mode) {
     case FightModes::Attack:
-    case FightModes::FloorFight:
-        return "TileBackgroundBaseFloorFight";
-    case FightModes::Heist:
-        return "TileBackgroundBaseHeist";
-    case FightModes::Event:
-        return "TileBackgroundBaseEvent";
-    default:
-        return "TileBackgroundBaseFunFight";
+    case FightModes::FloorFight: return "TileBackgroundBaseFloorFight";
+    case FightModes::Heist: return "TileBackgroundBaseHeist";
+    case FightModes::Event: return "TileBackgroundBaseEvent";
+    default: return "TileBackgroundBaseFunFight";
     }
 }
 
@@ -165,7 +164,8 @@ void FightManager::startGame(bool forAnimation) {
     dropBattle();
     fightForAnimation = forAnimation;
     fightId = engine::random().guid();
-    currentBattle = std::make_unique<Battle>(friendlySlots, enemySlots, forAnimation ? Battle::Kind::Demo : Battle::Kind::Real);
+    currentBattle =
+        std::make_unique<Battle>(friendlySlots, enemySlots, forAnimation ? Battle::Kind::Demo : Battle::Kind::Real);
     FightReports::trackFightStart(*currentBattle);
     setActiveStateForAllFightSlots(false);
 
@@ -227,7 +227,8 @@ void FightManager::handlePanelClosed() {
     resetScene();
 
     // AWAITS(HeistPanelController): in Heist mode instantiate "HeistPathPrefab" and "HeistPanel" with no parent.
-    // AWAITS(EventRankingController): in Event mode activate "RankingEventPanel(Clone)" below "GUIOverlayCanvas", or instantiate it there.
+    // AWAITS(EventRankingController): in Event mode activate "RankingEventPanel(Clone)" below "GUIOverlayCanvas", or
+    // instantiate it there.
     FightLevelManager::currentFightMode = FightModes::None;
     // AWAITS(FightMenuPanelController): activate the hub (it is inactive now) and start its fillComponents(true).
 }

@@ -51,8 +51,10 @@ public:
     /// Only the markers on the ground.
     void setActiveStateForAllFightSlots(bool isActive);
 
-    static std::shared_ptr<CapoFighter> createCapoFighterInstance(Capo& capo, engine::Ref<FighterDisplayController> display);
-    static std::shared_ptr<BossFighter> createBossFighterInstance(const Capo& capo, engine::Ref<BossDisplayController> display);
+    static std::shared_ptr<CapoFighter> createCapoFighterInstance(Capo& capo,
+                                                                  engine::Ref<FighterDisplayController> display);
+    static std::shared_ptr<BossFighter> createBossFighterInstance(const Capo& capo,
+                                                                  engine::Ref<BossDisplayController> display);
     void addFriendToCapoField(std::shared_ptr<Fighter> fighter, int position) const;
     /// Bosses too.
     void addEnemyToCapoField(std::shared_ptr<Fighter> fighter, int position) const;

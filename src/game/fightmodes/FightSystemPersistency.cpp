@@ -1,6 +1,7 @@
 #include "game/fightmodes/FightSystemPersistency.h"
 
 #include "game/capos/collection/CapoManager.h"
+#include "game/fight/FightManager.h"
 #include "game/fightmodes/FightSystemSave.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/saves/SaveLoadManager.h"
@@ -32,8 +33,9 @@ void FightSystemPersistency::saveToJson() {
     if (!fightJsonLoaded) return;
 
     FightSystemSave save = firstSave();
-    // AWAITS(FightLevelManager): save.level and save.savedFormation from the fields of those names.
-    // AWAITS(FightManager): save.savedLastDay = FightManager::lastDay.
+    save.level = FightLevelManager::level;
+    save.savedFormation = FightLevelManager::savedFormation;
+    save.savedLastDay = FightManager::lastDay;
     // AWAITS(FightSystemTutorial): the seven tutorial steps, each from its tutorial's state.
     save.totalAmountOfOwnedCapos = CapoManager::totalAmountOfOwnedCapos;
     save.savedCapos = CapoManager::getSavedCapoList();
@@ -47,8 +49,8 @@ void FightSystemPersistency::loadJSON() {
     if (stored) {
         CapoManager::SetPlayerCapoSave(save.savedPlayerCapo);
         CapoManager::SetOwnedCapoList(save.savedCapos);
-        // AWAITS(FightLevelManager): savedFormation = save.savedFormation.
-        // AWAITS(FightManager): lastDay = save.savedLastDay.
+        FightLevelManager::savedFormation = save.savedFormation;
+        FightManager::lastDay = save.savedLastDay;
     }
     // A file that is there but damaged must not cost the player the bullets too.
     if (!SaveLoadManager::JsonOrEncryptedFileExists(FileType::FightSystem)) {
@@ -56,7 +58,7 @@ void FightSystemPersistency::loadJSON() {
         BulletManager::bulletsStored = 0;
         BulletManager::savedMinutes = 0;
     }
-    // AWAITS(FightLevelManager): level = save.level.
+    FightLevelManager::level = save.level;
     // AWAITS(FightSystemTutorial): the seven steps into their tutorials; gear, card pack and cash-to-bullet by setter.
     CapoManager::totalAmountOfOwnedCapos = ownedCount(save);
     fightJsonLoaded = true;

@@ -1,5 +1,7 @@
 #include "game/story/QuestHeadStart.h"
 
+#include "game/capos/collection/CapoManager.h"
+#include "game/fight/lineups/FightLevelManager.h"
 #include "game/fightmodes/FightSystemPersistency.h"
 #include "game/foundation/Scripts.h"
 #include "game/foundation/saves/SaveData.h"
@@ -94,7 +96,7 @@ bool isAboutLockedFloor(const QuestTask& task) {
 }
 
 int funFightLevel() {
-    // AWAITS(FightLevelManager): its level instead, once CapoManager::capoManagerInitialized is set.
+    if (CapoManager::capoManagerInitialized) return FightLevelManager::level;
     return FightSystemPersistency::GetFightLevelOnly();
 }
 

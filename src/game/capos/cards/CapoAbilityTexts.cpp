@@ -58,9 +58,9 @@ const Wording& wordingOf(Type type) {
 }
 
 std::string figureText(Figure figure, const Capo& capo, int levelsAhead) {
-    // AWAITS(ActiveAbility): the table's scaling and duration of capo.activeAbilityObject->activeAbilityType.
-    const double scaling = 1;
-    const int duration = 1;
+    const auto& values = ActiveAbility::valuesOf(capo.activeAbilityObject.value().activeAbilityType);
+    const double scaling = values.scaling;
+    const int duration = values.duration;
 
     const double amount = scaling * capo.GetCapoFightingPower(true);
     switch (figure) {

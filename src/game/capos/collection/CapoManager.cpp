@@ -5,6 +5,7 @@
 #include "game/capos/collection/CapoCatalogue.h"
 #include "game/capos/collection/PlayerIdentity.h"
 #include "game/capos/shards/CapoKeyManager.h"
+#include "game/fight/lineups/FightLevelManager.h"
 #include "game/fightmodes/FightSystemPersistency.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/saves/GameSaveData.h"
@@ -271,8 +272,7 @@ void CapoManager::renamePlayerCapo(const std::string& newName) {
 }
 
 void CapoManager::UpdateSavedCapoHPAndFirePower() {
-    // AWAITS(FightLevelManager): the formation is FightLevelManager::savedFormation.
-    const std::vector<std::string> formation;
+    const std::vector<std::string>& formation = FightLevelManager::savedFormation;
 
     CapoList squad;
     for (const CapoPtr& capo : ownedCapoList) {

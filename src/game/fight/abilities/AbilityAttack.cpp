@@ -26,18 +26,13 @@ AbilityAttack::EffectDurationAndStartType AbilityAttack::getAffectTypeForAbility
     case DamageReduction:
     case FirepowerBuff:
     case IncreaseDamageTaken:
-    case Lifesteal:
-        return InstantEffectWithDuration;
-    case DamageGrenade:
-        return DelayedEffect;
+    case Lifesteal: return InstantEffectWithDuration;
+    case DamageGrenade: return DelayedEffect;
     case Molotov:
     case FlashGrenade:
-    case Bazooka:
-        return DelayedEffectWithDuration;
-    case RemoteBomb:
-        return DelayedUntilDeath;
-    default:
-        return InstantEffect;
+    case Bazooka: return DelayedEffectWithDuration;
+    case RemoteBomb: return DelayedUntilDeath;
+    default: return InstantEffect;
     }
 }
 
@@ -58,17 +53,13 @@ void AbilityAttack::activateAbilityEffect() {
 
 double AbilityAttack::measure() const {
     switch (ability().activeAbilityType) {
-    case Lifesteal:
-        return ability().GetEffectPower();
-    case Bazooka:
-        return caster().firepower;
+    case Lifesteal: return ability().GetEffectPower();
+    case Bazooka: return caster().firepower;
     case Molotov: // Measured for each target, so a one-use boost reaches only the first.
     case DamageReflection:
     case FlashGrenade:
-    case Cleanse:
-        return 0;
-    default:
-        return ability().GetEffectDamage(caster().firepower);
+    case Cleanse: return 0;
+    default: return ability().GetEffectDamage(caster().firepower);
     }
 }
 
@@ -79,45 +70,24 @@ void AbilityAttack::applyTo(CapoField& field) const {
     case SuperSingleTargetShot:
     case DamageLowestHealth:
     case ShotgunShot:
-    case DamageGrenade:
-        return hit(target, amount);
-    case RemoteBomb:
-        return target.AddDebuffEffect(DebuffType::RemoteBombTagged, amount, caster());
-    case Molotov:
-        return target.BurnCapo(ability().GetEffectDamage(caster().firepower), caster());
+    case DamageGrenade: return hit(target, amount);
+    case RemoteBomb: return target.AddDebuffEffect(DebuffType::RemoteBombTagged, amount, caster());
+    case Molotov: return target.BurnCapo(ability().GetEffectDamage(caster().firepower), caster());
     case SelfShield:
-    case ShieldTriple:
-        return target.setShield(amount);
-    case Taunt:
-        field.capoToAttack = caster();
-        return target.AddDebuffEffect(DebuffType::Taunted, 0, caster());
-    case DamageReflection:
-        return target.AddBuffEffect(BuffType::ReflectDamage);
-    case Cover:
-        return target.SetCover(amount);
-    case Heal:
-        return target.HealCapo(amount);
-    case HealOverTime:
-        return target.ActivateOverTimeHealing(amount);
-    case DamageReduction:
-        target.armor += amount;
-        return;
-    case FirepowerBuff:
-        target.firepower += amount;
-        return;
-    case FlashGrenade:
-        return target.stunCapoFighter(FlashGrenade, caster());
-    case IncreaseDamageTaken:
-        return target.IncreasingDamageTaken(amount, caster());
-    case Cleanse:
-        return target.CleanseAllDebuffs();
-    case Revive:
-        return target.Revive(amount);
-    case Lifesteal:
-        return target.AddBuffEffect(BuffType::Lifesteal, amount);
-    case Bazooka:
-        target.stunCapoFighter(Bazooka, caster());
-        return hit(target, amount);
+    case ShieldTriple: return target.setShield(amount);
+    case Taunt: field.capoToAttack = caster(); return target.AddDebuffEffect(DebuffType::Taunted, 0, caster());
+    case DamageReflection: return target.AddBuffEffect(BuffType::ReflectDamage);
+    case Cover: return target.SetCover(amount);
+    case Heal: return target.HealCapo(amount);
+    case HealOverTime: return target.ActivateOverTimeHealing(amount);
+    case DamageReduction: target.armor += amount; return;
+    case FirepowerBuff: target.firepower += amount; return;
+    case FlashGrenade: return target.stunCapoFighter(FlashGrenade, caster());
+    case IncreaseDamageTaken: return target.IncreasingDamageTaken(amount, caster());
+    case Cleanse: return target.CleanseAllDebuffs();
+    case Revive: return target.Revive(amount);
+    case Lifesteal: return target.AddBuffEffect(BuffType::Lifesteal, amount);
+    case Bazooka: target.stunCapoFighter(Bazooka, caster()); return hit(target, amount);
     }
 }
 
@@ -131,10 +101,8 @@ void AbilityAttack::endAbilityAttack(FightBoard& board) const {
 
 void AbilityAttack::undoOn(Fighter& target, double casterFirepower) const {
     switch (ability().activeAbilityType) {
-    case RemoteBomb:
-        return target.DamagedByRemoteBomb();
-    case Molotov:
-        return target.endBurning();
+    case RemoteBomb: return target.DamagedByRemoteBomb();
+    case Molotov: return target.endBurning();
     case DamageReflection:
         target.EndBuff(BuffType::ReflectDamage);
         return target.show(&FighterDisplayController::endBuffAbility, DamageReflection);
@@ -144,17 +112,12 @@ void AbilityAttack::undoOn(Fighter& target, double casterFirepower) const {
     case Lifesteal:
         target.EndBuff(BuffType::Lifesteal);
         return target.show(&FighterDisplayController::endBuffAbility, Lifesteal);
-    case DamageReduction:
-        return target.decreaseArmor(amount);
-    case FirepowerBuff:
-        return target.decreaseFirepower(casterFirepower / firepowerFactor);
+    case DamageReduction: return target.decreaseArmor(amount);
+    case FirepowerBuff: return target.decreaseFirepower(casterFirepower / firepowerFactor);
     case FlashGrenade:
-    case Bazooka:
-        return target.endStunCapoFighter();
-    case IncreaseDamageTaken:
-        return target.EndIncreasedDamageDebuff();
-    default:
-        return;
+    case Bazooka: return target.endStunCapoFighter();
+    case IncreaseDamageTaken: return target.EndIncreasedDamageDebuff();
+    default: return;
     }
 }
 

@@ -17,19 +17,15 @@ Delivery deliveryOf(AbilityType type) {
     case SingleTargetShot:
     case SuperSingleTargetShot:
     case ShotgunShot:
-    case DamageLowestHealth:
-        return Delivery::Shot;
+    case DamageLowestHealth: return Delivery::Shot;
     case DamageGrenade:
     case RemoteBomb:
     case Molotov:
     case FlashGrenade:
-    case Bazooka:
-        return Delivery::Throw;
+    case Bazooka: return Delivery::Throw;
     case Taunt:
-    case IncreaseDamageTaken:
-        return Delivery::Debuff;
-    default:
-        return Delivery::Buff;
+    case IncreaseDamageTaken: return Delivery::Debuff;
+    default: return Delivery::Buff;
     }
 }
 
@@ -37,7 +33,8 @@ CapoFields targetsOf(const ActiveAbility& ability, CapoField& caster, const Figh
     const int count = ability.getCaposAffectedForAbilityType();
     if (ability.activeAbilityType == DamageLowestHealth) return board.getLowestHealthEnemies(caster, count);
     if (ability.activeAbilityType == Revive) return board.getLastDiedCapos(caster, count);
-    if (deliveryOf(ability.activeAbilityType) == Delivery::Buff) return board.getCaposAffectedByBuffAbility(caster, count);
+    if (deliveryOf(ability.activeAbilityType) == Delivery::Buff)
+        return board.getCaposAffectedByBuffAbility(caster, count);
     return board.getCaposAffectedByAttackAbility(caster, count);
 }
 

@@ -12,12 +12,32 @@ namespace {
 using enum AbilityType;
 
 constexpr std::array orderFromCsvSheet{
-    DamageGrenade, FlashGrenade, DamageReflection, ShotgunShot, SingleTargetShot, SuperSingleTargetShot, SelfShield,
-    Taunt, ShieldTriple, DamageReduction, FirepowerBuff, Molotov, RemoteBomb, DamageLowestHealth, IncreaseDamageTaken,
-    Cleanse, Revive, Lifesteal, Cover, Heal, HealOverTime, Bazooka,
+    DamageGrenade,
+    FlashGrenade,
+    DamageReflection,
+    ShotgunShot,
+    SingleTargetShot,
+    SuperSingleTargetShot,
+    SelfShield,
+    Taunt,
+    ShieldTriple,
+    DamageReduction,
+    FirepowerBuff,
+    Molotov,
+    RemoteBomb,
+    DamageLowestHealth,
+    IncreaseDamageTaken,
+    Cleanse,
+    Revive,
+    Lifesteal,
+    Cover,
+    Heal,
+    HealOverTime,
+    Bazooka,
 };
 constexpr std::array singleTargetTypes{
-    SingleTargetShot, SuperSingleTargetShot, DamageLowestHealth, SelfShield, DamageReflection, Heal, HealOverTime, Revive,
+    SingleTargetShot, SuperSingleTargetShot, DamageLowestHealth, SelfShield, DamageReflection, Heal, HealOverTime,
+    Revive,
 };
 constexpr std::array levelFactors{1.0, 1.3, 1.6};
 constexpr int targetsAtFirstLevel = 3;

@@ -10,19 +10,17 @@ namespace {
 constexpr double pointsForHit = 2;
 
 bool bossHasEnoughPointsToUseAbility(const Fighter& boss) {
-    return boss.activeAbility && boss.getAbilityPoints() >= GetCostForAbilityType(boss.activeAbility->activeAbilityType);
+    return boss.activeAbility &&
+           boss.getAbilityPoints() >= GetCostForAbilityType(boss.activeAbility->activeAbilityType);
 }
 
 } // namespace
 
 int GetCostForAbilityType(AbilityType type) {
     switch (type) {
-    case AbilityType::ShotgunShot:
-        return 8;
-    case AbilityType::FlashGrenade:
-        return 12;
-    default:
-        return 10;
+    case AbilityType::ShotgunShot: return 8;
+    case AbilityType::FlashGrenade: return 12;
+    default: return 10;
     }
 }
 

@@ -16,7 +16,8 @@ void BossDisplayController::describe(engine::Binding<BossDisplayController>& bin
 }
 
 engine::Ref<BossDisplayController> BossDisplayController::NewBoss(const Capo& capo, engine::Object& slot) {
-    auto& display = engine::instantiate(FightSystemLibrary::current().bossCapoPrefab, slot).get<BossDisplayController>();
+    auto& display =
+        engine::instantiate(FightSystemLibrary::current().bossCapoPrefab, slot).get<BossDisplayController>();
     display.fill(capo);
     if (const auto& ability = capo.activeAbilityObject) {
         display.abilityBadge->setSprite(ability->abilitySprite());

@@ -10,7 +10,8 @@ namespace {
 template <class Entry, class Key>
 const Entry& entryFor(const std::vector<Entry>& entries, Key key, Key Entry::* field) {
     const auto found = std::ranges::find(entries, key, field);
-    if (found == entries.end()) throw std::out_of_range("the fight library lacks " + std::string(engine::enumName(key)));
+    if (found == entries.end())
+        throw std::out_of_range("the fight library lacks " + std::string(engine::enumName(key)));
     return *found;
 }
 

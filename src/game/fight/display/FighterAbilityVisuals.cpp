@@ -80,7 +80,8 @@ void FighterDisplayController::Ability_DebuffEffect(AbilityType type) {
     addVisuals(type, lookOf(type).debuffAbilityAssets, debuffAbilityFXComponents);
 }
 
-void FighterDisplayController::addVisuals(AbilityType type, const std::vector<std::string>& templates, Recorded& recorded) {
+void FighterDisplayController::addVisuals(AbilityType type, const std::vector<std::string>& templates,
+                                          Recorded& recorded) {
     if (knockedOut) return;
     animator->setTrigger("Ability");
 
@@ -110,7 +111,8 @@ void FighterDisplayController::EndAllAnimationsOnCapo() {
 }
 
 void FighterDisplayController::ShowCrosshair(bool isFriendly) {
-    sharedEffects().InstantiateFX(isFriendly ? "CrosshairFriendly" : "CrosshairEnemy", slot(), stanceObject->worldPosition());
+    sharedEffects().InstantiateFX(isFriendly ? "CrosshairFriendly" : "CrosshairEnemy", slot(),
+                                  stanceObject->worldPosition());
 }
 
 void FighterDisplayController::AddCover(double coverHealth) {
@@ -120,7 +122,8 @@ void FighterDisplayController::AddCover(double coverHealth) {
     coverObject->Init(coverHealth);
 }
 
-void FighterDisplayController::InstantiateGearAbility(GearAbility::GearAbilityType type, GearAbility::GearEffect effect) {
+void FighterDisplayController::InstantiateGearAbility(GearAbility::GearAbilityType type,
+                                                      GearAbility::GearEffect effect) {
     gearAbilityPool.emplace_back(type, effect);
     if (!gearPopUps.isRunning()) gearPopUps = run(showGearAbilities());
 }
@@ -129,7 +132,9 @@ engine::Routine FighterDisplayController::showGearAbilities() {
     while (!gearAbilityPool.empty()) {
         const auto [type, effect] = gearAbilityPool.front();
         gearAbilityPool.pop_front();
-        sharedEffects().InstantiateFX<FX_GearAbility>("FX_GearAbility Variant", slot(), stanceObject->worldPosition())->SetDisplayData(type, effect);
+        sharedEffects()
+            .InstantiateFX<FX_GearAbility>("FX_GearAbility Variant", slot(), stanceObject->worldPosition())
+            ->SetDisplayData(type, effect);
         co_await engine::seconds(poolDelay);
     }
 }

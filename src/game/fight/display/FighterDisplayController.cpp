@@ -30,7 +30,8 @@ void FighterDisplayController::describe(engine::Binding<FighterDisplayController
 }
 
 engine::Ref<FighterDisplayController> FighterDisplayController::NewCapo(const Capo& capo, engine::Object& slot) {
-    auto& display = engine::instantiate(FightSystemLibrary::current().defaultCapoPrefab, slot).get<FighterDisplayController>();
+    auto& display =
+        engine::instantiate(FightSystemLibrary::current().defaultCapoPrefab, slot).get<FighterDisplayController>();
     display.fill(capo);
     return display;
 }
@@ -153,7 +154,8 @@ void FighterDisplayController::AutoAttack(Target target) {
     if (target) run(fire(target));
 }
 
-engine::Routine FighterDisplayController::actUntilCue(std::string trigger, std::string state, engine::Ref<engine::Object> cue) {
+engine::Routine FighterDisplayController::actUntilCue(std::string trigger, std::string state,
+                                                      engine::Ref<engine::Object> cue) {
     animator->setTrigger(trigger);
     co_await engine::nextFrame();
     animator->resetTrigger(trigger);
@@ -175,7 +177,8 @@ engine::Routine FighterDisplayController::fire(Target target) {
 void FighterDisplayController::NewShot(Target target, std::string_view effectKey, float spread, int amount) {
     const FightSystemLibrary& library = FightSystemLibrary::current();
     for (int pellet = 0; pellet < amount && target; ++pellet) {
-        const auto shot = library.effectsList.InstantiateFX<FightsystemFX_Directed>(effectKey, slot(), muzzlePosition->worldPosition());
+        const auto shot = library.effectsList.InstantiateFX<FightsystemFX_Directed>(effectKey, slot(),
+                                                                                    muzzlePosition->worldPosition());
         if (!shot) return;
         shot->SetDefaultColor(library.shotColorOf(capoData.capoRarityType));
         shot->shoot(*this, *target, spread);

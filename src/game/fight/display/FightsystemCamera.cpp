@@ -36,8 +36,8 @@ void FightsystemCamera::CameraSetup::describe(engine::Binding<CameraSetup>& bind
 }
 
 void FightsystemCamera::describe(engine::Binding<FightsystemCamera>& bind) {
-    ENGINE_BIND(_highCapoSelect, _wideCapoSelect, _highFight, _wideFight, distanceFactor, leastDistance, reach, moveStep,
-                sizeStep, pollingTime);
+    ENGINE_BIND(_highCapoSelect, _wideCapoSelect, _highFight, _wideFight, distanceFactor, leastDistance, reach,
+                moveStep, sizeStep, pollingTime);
 }
 
 void FightsystemCamera::StartFight() {

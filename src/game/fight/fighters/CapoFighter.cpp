@@ -17,12 +17,11 @@ void CapoFighter::SetAbilityPoints(double value) {
 
 void CapoFighter::addGearBonus() {
     for (const auto& card : equipedGearCards) {
-        // AWAITS(GearManager): times getWeaponGearBonus, getOutfitGearBonus or getAccessoryGearBonus, by the card's type.
+        // AWAITS(GearManager): times getWeaponGearBonus, getOutfitGearBonus or getAccessoryGearBonus, by the card's
+        // type.
         const double factor = card->getGearCardFactor();
         switch (card->gearCardType) {
-        case GearCard::GearCardType::Weapon:
-            firepower *= factor;
-            break;
+        case GearCard::GearCardType::Weapon: firepower *= factor; break;
         case GearCard::GearCardType::Outfit:
             currentHealth *= factor;
             maxHealth *= factor;

@@ -14,8 +14,8 @@ constexpr double killed = -1;
 } // namespace
 
 Fighter::Fighter(const Capo& capo, engine::Ref<FighterDisplayController> display)
-    : capoName(capo.fullName), look(capo.look), currentHealth(capo.maxHealth), maxHealth(capo.maxHealth), firepower(capo.firepower),
-      dodgeChance(capo.dodgeChance), critChance(capo.critChance), armor(capo.armor),
+    : capoName(capo.fullName), look(capo.look), currentHealth(capo.maxHealth), maxHealth(capo.maxHealth),
+      firepower(capo.firepower), dodgeChance(capo.dodgeChance), critChance(capo.critChance), armor(capo.armor),
       abilityPointGeneration(capo.abilityPointGeneration), passiveAbility(capo.passiveAbility),
       isCapoFriendly(capo.isCapoFriendly), capoRarityType(capo.capoRarityType), equipedGearCards(capo.gearCards),
       display(display) {

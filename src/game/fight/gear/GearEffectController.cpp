@@ -28,31 +28,22 @@ void setAmountOfAbilityPoints(double share, const CapoFields& targets) {
 
 void applyTo(Fighter& target, const GearAbility& gear) {
     switch (gear.gearAbilityType) {
-    case DamageOnDeath:
-        return hit(target, target.maxHealth * healthShareOfPartingShot);
+    case DamageOnDeath: return hit(target, target.maxHealth * healthShareOfPartingShot);
     case InstantBonusFirepower:
     case BonusFirepowerPerRound:
-    case BonusFirepowerAtHp:
-        target.firepower += target.firepower * gear.factor;
-        return;
+    case BonusFirepowerAtHp: target.firepower += target.firepower * gear.factor; return;
     case ShieldAllCapos:
     case ShieldAtHp:
-    case ShieldOnDeath:
-        return target.setShield(target.maxHealth * gear.factor);
-    case HealCapos:
-        return target.HealCapo(target.maxHealth * gear.factor);
-    case LastStand:
-        return target.AddBuffEffect(BuffType::LastStand);
+    case ShieldOnDeath: return target.setShield(target.maxHealth * gear.factor);
+    case HealCapos: return target.HealCapo(target.maxHealth * gear.factor);
+    case LastStand: return target.AddBuffEffect(BuffType::LastStand);
     case DoubleAbilityDamage:
     case IncreasedAbilityDamage:
         if (!target.activeAbility) return;
         target.activeAbility->ActivateIncreasedAbilityDamage(gear.gearAbilityType == IncreasedAbilityDamage);
         return target.activeAbility->IncreaseEffectPower(gear.factor);
-    case IncreasedAbilityPoints:
-        target.abilityPointGeneration += gear.factor;
-        return;
-    default:
-        return;
+    case IncreasedAbilityPoints: target.abilityPointGeneration += gear.factor; return;
+    default: return;
     }
 }
 
@@ -64,13 +55,9 @@ void useAbility(const GearAbilityEffect& effect) {
     wearer.show(&FighterDisplayController::InstantiateGearAbility, gear.gearAbilityType, gear.gearEffect);
 
     switch (gear.gearAbilityType) {
-    case InstantBonusDamage:
-        return dealDamageFromAbility(wearer, effect.capoFightersEffected);
-    case AbilityPointsAtDeath:
-        return setAmountOfAbilityPoints(gear.factor, effect.capoFightersEffected);
-    case NoAbilityCost:
-        ActiveAbility::isFree = true;
-        return;
+    case InstantBonusDamage: return dealDamageFromAbility(wearer, effect.capoFightersEffected);
+    case AbilityPointsAtDeath: return setAmountOfAbilityPoints(gear.factor, effect.capoFightersEffected);
+    case NoAbilityCost: ActiveAbility::isFree = true; return;
     default:
         for (const auto& field : effect.capoFightersEffected)
             applyTo(field->fighter(), gear);

@@ -6,14 +6,10 @@ namespace game {
 
 LineUp fullLineUp(int bosses, const EnemyCapo& boss, const EnemyCapo& normal) {
     switch (bosses) {
-    case 1:
-        return {normal, normal, boss, normal, normal};
-    case 2:
-        return {normal, boss, normal, boss, normal};
-    case 3:
-        return {boss, normal, boss, normal, boss};
-    default:
-        return {normal, normal, normal, normal, normal};
+    case 1: return {normal, normal, boss, normal, normal};
+    case 2: return {normal, boss, normal, boss, normal};
+    case 3: return {boss, normal, boss, normal, boss};
+    default: return {normal, normal, normal, normal, normal};
     }
 }
 

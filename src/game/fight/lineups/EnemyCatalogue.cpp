@@ -18,7 +18,8 @@ struct Gang {
 constexpr Gang rivals{"Normal", "Molotov", "Stun", "Balzoni"};
 constexpr Gang heistGuards{"Cop", "MolotovDrummel", "StunCop", "ShotgunCop"};
 constexpr Gang eventGang{"Normal", "MolotovCop", "StunDrummel", "ShotgunDrummel"};
-constexpr std::array bossOfSlot{&Gang::molotov, &Gang::flashGrenade, &Gang::shotgun, &Gang::shotgun, &Gang::flashGrenade};
+constexpr std::array bossOfSlot{&Gang::molotov, &Gang::flashGrenade, &Gang::shotgun, &Gang::shotgun,
+                                &Gang::flashGrenade};
 
 const Gang& gangOf(FightModes mode) {
     if (mode == FightModes::Heist) return heistGuards;
@@ -34,7 +35,8 @@ Capo find(std::string_view key) {
         capo.assetName = capo.look = key;
         capo.fullName = row.text(FullName);
         capo.weapon.weaponType = engine::parseEnum<Weapon::WeaponType>(row.text(Gun)).value();
-        if (const auto ability = engine::parseEnum<AbilityType>(row.text(Ability))) capo.activeAbilityObject = {*ability};
+        if (const auto ability = engine::parseEnum<AbilityType>(row.text(Ability)))
+            capo.activeAbilityObject = {*ability};
         return capo;
     }
     throw std::out_of_range("there is no enemy " + std::string(key));

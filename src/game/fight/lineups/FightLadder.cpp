@@ -73,7 +73,8 @@ const engine::CsvRow& rowOf(int stage) {
 LineUp lineUpOf(int stage) {
     if (stage <= builtInStages) {
         LineUp enemies(firstStage(stage).enemies, firstStage(stage).enemy);
-        if (stage == 1 && platform::preferences().getString("CapoClass") != "Tank") enemies.back().hp = softerEnemyHealth;
+        if (stage == 1 && platform::preferences().getString("CapoClass") != "Tank")
+            enemies.back().hp = softerEnemyHealth;
         return enemies;
     }
     const engine::CsvRow& row = rowOf(stage);

@@ -7,8 +7,11 @@
 #include "game/fight/lineups/FightTables.h"
 #include "game/fight/lineups/FloorFightValueController.h"
 #include "game/fight/lineups/PrestigeFightValues.h"
+#include "game/fightmodes/bullets/BulletManager.h"
+#include "game/fightmodes/heist/HeistManager.h"
 #include "game/foundation/Scripts.h"
 #include "game/foundation/util/VexLogger.h"
+#include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
 
 #include <fmt/format.h>
@@ -39,8 +42,8 @@ struct LegendarySafes {
 
 /// The chapters that are not listed pay one rare safe.
 constexpr LegendarySafes chapterSafes[] = {
-    {7, 7, 1}, {10, 10, 1}, {13, 13, 1}, {15, 23, 1}, {26, 29, 2}, {30, 34, 3}, {35, 39, 4}, {40, 44, 5},
-    {45, 49, 7}, {50, 59, 10}, {60, 64, 15}, {65, std::numeric_limits<int>::max(), 20},
+    {7, 7, 1},   {10, 10, 1}, {13, 13, 1}, {15, 23, 1},  {26, 29, 2},  {30, 34, 3},
+    {35, 39, 4}, {40, 44, 5}, {45, 49, 7}, {50, 59, 10}, {60, 64, 15}, {65, std::numeric_limits<int>::max(), 20},
 };
 constexpr int firstChapterWithLegendaryLadderSafe = 15;
 
@@ -65,22 +68,17 @@ void FightLevelManager::resetData() {
 
 LineUp FightLevelManager::GetEnemyCapos(FightModes mode) {
     switch (mode) {
-    case FightModes::StoryFight:
-        return GetEnemyCaposInStory();
-    case FightModes::FunFight:
-        return GetEnemyCaposForFunFight();
-    case FightModes::Attack:
-        return GetEnemyCaposInAttack();
+    case FightModes::StoryFight: return GetEnemyCaposInStory();
+    case FightModes::FunFight: return GetEnemyCaposForFunFight();
+    case FightModes::Attack: return GetEnemyCaposInAttack();
     case FightModes::Territory:
-        return PrestigeFightValues::getEnemyCaposForSceneAndPrestige(FightManager::sceneId, FightManager::prestigeNumber);
-    case FightModes::Heist:
-        return GetEnemyCaposInHeist();
-    case FightModes::Event:
-        return GetEnemyCaposInEvent();
+        return PrestigeFightValues::getEnemyCaposForSceneAndPrestige(FightManager::sceneId,
+                                                                     FightManager::prestigeNumber);
+    case FightModes::Heist: return GetEnemyCaposInHeist();
+    case FightModes::Event: return GetEnemyCaposInEvent();
     case FightModes::FloorFight:
         return FloorFightValueController::GetEnemyCaposForFloor(_floorFightData.floorNumber, _floorFightData.location);
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -94,7 +92,8 @@ LineUp FightLevelManager::GetEnemyCaposOfChapter(int chapter) {
 
     const engine::CsvRow& row = FightTables::row("ChapterFightsExport", chapter - builtIn);
     const int bosses = row.integer(Bosses);
-    return fullLineUp(bosses == 1 || bosses == 2 ? bosses : 3, {row.number(BossHealth), row.number(BossFirepower), true},
+    return fullLineUp(bosses == 1 || bosses == 2 ? bosses : 3,
+                      {row.number(BossHealth), row.number(BossFirepower), true},
                       {row.number(NormalHealth), row.number(NormalFirepower)});
 }
 
@@ -117,8 +116,7 @@ LineUp FightLevelManager::GetEnemyCaposForFunFight() {
 }
 
 LineUp FightLevelManager::GetEnemyCaposInHeist() {
-    // AWAITS(HeistManager): getHeistCapoList().
-    return {};
+    return HeistManager::getHeistCapoList();
 }
 
 LineUp FightLevelManager::GetEnemyCaposInEvent() {
@@ -127,14 +125,16 @@ LineUp FightLevelManager::GetEnemyCaposInEvent() {
 }
 
 LineUp FightLevelManager::GetEnemyCaposInAttack() {
-    if (generatedEnemiesForAttack.empty()) generatedEnemiesForAttack = GetAttackFightEnemiesAtChapter(RoleForDifficulty());
+    if (generatedEnemiesForAttack.empty())
+        generatedEnemiesForAttack = GetAttackFightEnemiesAtChapter(RoleForDifficulty());
     const int count = std::clamp(CapoManager::totalAmountOfOwnedCapos, 1, CapoField::perSide);
     return {generatedEnemiesForAttack.begin(), generatedEnemiesForAttack.begin() + count};
 }
 
 LineUp FightLevelManager::GetAttackFightEnemiesAtChapter(AttackFigthDifficulty difficulty) {
     const auto index = static_cast<std::size_t>(difficulty);
-    const double health = FightTables::row("AttackAndDefendFights", StoryQuestManager::chapterCounter).number(index + 1);
+    const double health =
+        FightTables::row("AttackAndDefendFights", StoryQuestManager::chapterCounter).number(index + 1);
     const Raiders& gang = raiders.at(index);
     return fullLineUp(gang.bosses, EnemyCapo::ofHealth(gang.bossFactor * health, true),
                       EnemyCapo::ofHealth(gang.normalFactor * health));
@@ -169,23 +169,16 @@ bool FightLevelManager::isLevelBossLevel(int stage) {
 
 FightRewardList FightLevelManager::getFightRewards(FightModes mode) {
     switch (mode) {
-    case FightModes::StoryFight:
-        return {chapterReward(StoryQuestManager::chapterCounter)};
-    case FightModes::FunFight:
-        return GetFightRewardsForFunfightLevel(level);
-    case FightModes::Heist:
-        // AWAITS(HeistManager): the amount is getHeistReward().
-        return {{0, HeistPoints}};
-    case FightModes::Event:
-        return {{1, EventPoints}, {1, SeasonPoints}};
-    default:
-        return {};
+    case FightModes::StoryFight: return {chapterReward(StoryQuestManager::chapterCounter)};
+    case FightModes::FunFight: return GetFightRewardsForFunfightLevel(level);
+    case FightModes::Heist: return {{static_cast<double>(HeistManager::getHeistReward()), HeistPoints}};
+    case FightModes::Event: return {{1, EventPoints}, {1, SeasonPoints}};
+    default: return {};
     }
 }
 
 FightRewardList FightLevelManager::GetFightRewardsForFunfightLevel(int stage) {
-    // AWAITS(BulletManager): the amount is GetBulletProductionForLevel(level).
-    const FightReward production{0, OfflineProduction};
+    const FightReward production{BulletManager::GetBulletProductionForLevel(level), OfflineProduction};
     // An early safe brings the third capo, whom the next stage calls for.
     if (stage == 2) return {{1, GoldenSafe}, production};
 
@@ -198,8 +191,7 @@ FightRewardList FightLevelManager::GetFightRewardsForFunfightLevel(int stage) {
 }
 
 double FightLevelManager::getFightBulletRewards() {
-    // AWAITS(ShopItemsManager): twice that while doubleBullets is owned.
-    return FightLadder::bulletsOf(level);
+    return FightLadder::bulletsOf(level) * (ShopItemsManager::doubleBullets ? 2 : 1);
 }
 
 } // namespace game

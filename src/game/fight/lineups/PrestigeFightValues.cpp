@@ -33,7 +33,8 @@ const engine::CsvRow& rowOf(std::string_view sceneId, int prestigeNumber) {
 } // namespace
 
 LineUp getEnemyCaposForSceneAndPrestige(std::string_view sceneId, int prestigeNumber) {
-    // AWAITS(SkillTreeManager): getSkillFactor of PrestigeFightingPower__19_50__33 times that of PrestigeFightingPower__10__28.
+    // AWAITS(SkillTreeManager): getSkillFactor of PrestigeFightingPower__19_50__33 times that of
+    // PrestigeFightingPower__10__28.
     const double divisor = 1;
     const engine::CsvRow& row = rowOf(sceneId, prestigeNumber);
     const EnemyCapo boss{row.number(BossHealth) / divisor, row.number(BossFirepower) / divisor, true};

@@ -32,6 +32,8 @@ public:
     static void describe(engine::Binding<CapoAttackController>& bind);
 
     static bool isAnyBlockadeActive() { return floorBlockadeActive || elevatorBlockadeActive || baseCarBlockadeActive; }
+    static bool& blockadeFlag(IdleType part);
+    static bool& boostFlag(IdleType part);
     /// In the open business.
     static bool isAnyBoostActive();
 
@@ -39,6 +41,45 @@ public:
     void onDefendButtonClicked();
     /// Leaves for the fight.
     void onFightButtonClicked();
+
+    /// What decides where the gang strikes: each part's cash rate, and the money that waits for the next part.
+    struct Production {
+        double floorRate = 0;
+        double elevatorRate = 0;
+        double baseRate = 0;
+        double moneyAtEntrance = 0;
+        double baseCapacity = 0;
+        double moneyInBuckets = 0;
+        double elevatorCapacity = 0;
+    };
+    static IdleType getLowestProductionPart(const Production& production);
+    /// Starts a raid on that part now.
+    void InitAttack(IdleType part);
+
+private:
+    void start() override;
+    void update() override;
+
+    bool mayBeRaided() const;
+    bool isRaidOver() const;
+    void resetFightVariables();
+    void handleProductionBoostDurations();
+    void endBoost(IdleType part);
+
+    /// Seconds counted towards the next raid, in whichever business.
+    static inline float& time = engine::state(0.0f);
+    static inline float& bonusTime = engine::state(0.0f);
+    /// The business that the boost belongs to.
+    static inline auto& scenedId = engine::state<std::string>();
+
+    float secondsBetweenAttacks = 180;
+    float bonusDuration = 60;
+    /// Real seconds for which a raid blocks its part. The gang lingers a little longer.
+    float blockadeSeconds = 45;
+
+    /// UTC; none between raids.
+    std::optional<engine::DateTime> raidStart;
+    engine::Ref<FloorAttack_FX> attackGO;
 };
 
 } // namespace game

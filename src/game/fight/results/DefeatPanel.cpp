@@ -1,6 +1,7 @@
 #include "game/fight/results/DefeatPanel.h"
 
 #include "game/capos/collection/CapoManager.h"
+#include "game/capos/inventory/CapoInventoryController.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/fighters/Fighter.h"
 #include "game/fightmodes/bullets/BulletManager.h"
@@ -38,8 +39,9 @@ void DefeatPanel::HandleUpgradeButtonsAfterLoss(const CapoFields& squad) {
         platform::preferences().setInt("LostFightAndNeedToPlayFunFight", 1);
 }
 
-void DefeatPanel::openCapoInventory([[maybe_unused]] bool withSafeShop) {
-    // AWAITS(CapoInventoryController): return if capoInventoryOpen; SetLoadSafeShopOnTop() if withSafeShop.
+void DefeatPanel::openCapoInventory(bool withSafeShop) {
+    if (CapoInventoryController::capoInventoryOpen) return;
+    if (withSafeShop) CapoInventoryController::SetLoadSafeShopOnTop();
     // The inventory reads this as it closes, and fills the squad selection again.
     platform::preferences().setInt("FightActive", 1);
     SceneChangeManager::LoadSceneAdditive("CapoInventory");

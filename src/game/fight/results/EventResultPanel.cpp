@@ -40,7 +40,8 @@ void EventResultPanel::FillResultPanel(Points points, bool won, const CapoFields
 
 engine::Routine EventResultPanel::UnfillEnemyHealthProgressBar(float shareLost, int finalScore) {
     const auto showAt = [&](float progress) {
-        get<engine::Text>("ScorePanel/ScoreCounter/ScoreText").setText(gain(engine::toInt(progress * static_cast<float>(finalScore))));
+        get<engine::Text>("ScorePanel/ScoreCounter/ScoreText")
+            .setText(gain(engine::toInt(progress * static_cast<float>(finalScore))));
         get<engine::Image>("EnemyHealthPanel/EnemyLifeBar").setFillAmount(1 - progress * shareLost);
     };
     for (int step = 0; step < countingSteps; ++step) {

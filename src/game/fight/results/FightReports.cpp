@@ -53,9 +53,12 @@ void trackFightStart(const Battle& battle) {
 void trackFightResults(const Battle& battle, const std::string& fightId, bool won) {
     if (SystemSettings::lowEndDevice || SystemSettings::superLowEndDevice) return;
 
-    const int stage = FightLevelManager::isStoryFight ? StoryQuestManager::chapterCounter + 1 : FightLevelManager::level;
+    const int stage =
+        FightLevelManager::isStoryFight ? StoryQuestManager::chapterCounter + 1 : FightLevelManager::level;
     const std::string battleType(engine::enumName(FightLevelManager::currentFightMode));
-    sendWithSquad({"gangBattleComplete", {{"battleResult", won ? "win" : "lose"}, {"battleType", battleType}, {"stage", stage}}}, battle);
+    sendWithSquad(
+        {"gangBattleComplete", {{"battleResult", won ? "win" : "lose"}, {"battleType", battleType}, {"stage", stage}}},
+        battle);
 
     EventTrackingBase::startFightSystemEventRequest({
         .friendlyFighters = endingStats(battle.board.getCapoFields(true)),

@@ -52,16 +52,11 @@ bool isRaidDefence() {
 
 int* lostInARowCounter() {
     switch (FightLevelManager::currentFightMode) {
-    case FightModes::StoryFight:
-        return &StoryQuestManager::storyFightsLostInARow;
-    case FightModes::FunFight:
-        return &StoryQuestManager::funFightsLostInARow;
-    case FightModes::Heist:
-        return &StoryQuestManager::heistFightsLostInARow;
-    case FightModes::Event:
-        return &StoryQuestManager::eventFightsLostInARow;
-    default:
-        return nullptr;
+    case FightModes::StoryFight: return &StoryQuestManager::storyFightsLostInARow;
+    case FightModes::FunFight: return &StoryQuestManager::funFightsLostInARow;
+    case FightModes::Heist: return &StoryQuestManager::heistFightsLostInARow;
+    case FightModes::Event: return &StoryQuestManager::eventFightsLostInARow;
+    default: return nullptr;
     }
 }
 
@@ -86,7 +81,8 @@ void openSecondChapter() {
     BulletManager::enableProduction();
     if (!preferences().hasKey("BigCapoOffer")) {
         preferences().setString("BigCapoOffer", std::to_string(engine::DateTime::now().ticks()));
-        ShopItemsManager::setPackageTimeStamp(engine::DateTime::utcNow().addHours(capoOfferHours), IAPOffers::CapoOffer);
+        ShopItemsManager::setPackageTimeStamp(engine::DateTime::utcNow().addHours(capoOfferHours),
+                                              IAPOffers::CapoOffer);
         ShopItemsManager::SaveShopItemsToJSON();
     }
     AttributionStart::sendEvent("Tutorial41", "", "13");
@@ -197,25 +193,13 @@ void AddFightRewardsToInventory(const FightRewardList& rewards) {
     using enum FightReward::FightRewards;
     for (const auto& [amount, kind] : rewards) {
         switch (kind) {
-        case Bullets:
-            BulletManager::AddBullets(amount);
-            break;
-        case NormalSafe:
-            ShopItemsManager::addSafe(SafeRarityTypes::NormalSafe, engine::toInt(amount));
-            break;
-        case GoldenSafe:
-            ShopItemsManager::addSafe(SafeRarityTypes::RareSafe, engine::toInt(amount));
-            break;
-        case MysteriousSafe:
-            ShopItemsManager::addSafe(SafeRarityTypes::LegendarySafe, engine::toInt(amount));
-            break;
-        case HeistPoints:
-            HeistManager::addHeistPoints(amount);
-            break;
-        case OfflineProduction:
-            break;
-        default:
-            throw std::out_of_range("a fight cannot grant " + std::string(engine::enumName(kind)));
+        case Bullets: BulletManager::AddBullets(amount); break;
+        case NormalSafe: ShopItemsManager::addSafe(SafeRarityTypes::NormalSafe, engine::toInt(amount)); break;
+        case GoldenSafe: ShopItemsManager::addSafe(SafeRarityTypes::RareSafe, engine::toInt(amount)); break;
+        case MysteriousSafe: ShopItemsManager::addSafe(SafeRarityTypes::LegendarySafe, engine::toInt(amount)); break;
+        case HeistPoints: HeistManager::addHeistPoints(amount); break;
+        case OfflineProduction: break;
+        default: throw std::out_of_range("a fight cannot grant " + std::string(engine::enumName(kind)));
         }
     }
     ShopItemsManager::SaveShopItemsToJSON();

@@ -36,7 +36,8 @@ void FightRewardPanel::OnExitButtonClicked() {
 }
 
 void FightRewardPanel::CollectAndContinue() {
-    // AWAITS(SelectCapoPanelController): setAvailableCapoSlots(FightLevelManager::GetEnemyCaposForFunFight().size(), false).
+    // AWAITS(SelectCapoPanelController): setAvailableCapoSlots(FightLevelManager::GetEnemyCaposForFunFight().size(),
+    // false).
     dismiss().deactivatePanel();
 }
 

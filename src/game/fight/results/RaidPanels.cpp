@@ -53,12 +53,11 @@ void AttackLostPanel::start() {
         onTap(this, button, action);
     };
     switch (RaidRetries::nextPrice()) {
-    case RaidRetries::Price::Free:
-        return offer("ButtonPanel/TryAgainFreeButton", &AttackLostPanel::RestartAttackFight);
-    case RaidRetries::Price::Video:
-        return offer("ButtonPanel/TryAgainAdButton", [this] { run(retryForVideo()); });
+    case RaidRetries::Price::Free: return offer("ButtonPanel/TryAgainFreeButton", &AttackLostPanel::RestartAttackFight);
+    case RaidRetries::Price::Video: return offer("ButtonPanel/TryAgainAdButton", [this] { run(retryForVideo()); });
     case RaidRetries::Price::BossMoney:
-        get<engine::Text>("ButtonPanel/TryAgainBossMoneyButton/OkText").setText(std::to_string(RaidRetries::GetCostForAttackFightRestart()));
+        get<engine::Text>("ButtonPanel/TryAgainBossMoneyButton/OkText")
+            .setText(std::to_string(RaidRetries::GetCostForAttackFightRestart()));
         return offer("ButtonPanel/TryAgainBossMoneyButton", &AttackLostPanel::retryForBossMoney);
     }
 }
@@ -74,7 +73,8 @@ engine::Routine AttackLostPanel::retryForVideo() {
     if (!co_await VideoAds::watch("AttackFight", VideoRequestors::AttackFight)) co_return;
 
     RestartAttackFight();
-    // AWAITS(IAPOfferManager): unless removeads, when the preference "AdsWatched" is a multiple of 10, add 1 to it and InstantiateIAPOffer(RemoveAds).
+    // AWAITS(IAPOfferManager): unless removeads, when the preference "AdsWatched" is a multiple of 10, add 1 to it and
+    // InstantiateIAPOffer(RemoveAds).
     reward.reportComplete("CashBoost");
     EventTrackingBase::startAdsetsEventRequest(VideoRequestors::AttackFight, true, true, true, true);
 }

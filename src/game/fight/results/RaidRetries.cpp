@@ -22,14 +22,10 @@ Price nextPrice() {
 
 int GetCostForAttackFightRestart() {
     switch (retriesToday()) {
-    case 2:
-        return 10;
-    case 3:
-        return 20;
-    case 4:
-        return 40;
-    default:
-        return 50;
+    case 2: return 10;
+    case 3: return 20;
+    case 4: return 40;
+    default: return 50;
     }
 }
 

@@ -54,7 +54,8 @@ std::vector<AutoAttack> Battle::startAttackingRound() {
     for (const auto& field : board.allFields()) {
         if (!field->fighter().capoCanAttack() || !field->capoToAttack) continue;
         attacks.push_back(AutoAttackController::getDamageForAutoAttack(*field));
-        field->fighter().show(&FighterDisplayController::AutoAttack, field->capoToAttack->getFighterDisplayController());
+        field->fighter().show(&FighterDisplayController::AutoAttack,
+                              field->capoToAttack->getFighterDisplayController());
     }
     return attacks;
 }

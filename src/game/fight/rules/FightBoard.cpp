@@ -7,10 +7,7 @@ namespace {
 
 /// By the first target's position, for three, four and five targets. Five do not always reach further than four.
 const std::vector<int> neighbours[CapoField::perSide][3] = {
-    {{1}, {1, 2}, {1, 2}},
-    {{0, 2}, {0, 2, 3}, {0, 2, 3}},
-    {{1, 3}, {1, 3, 0}, {1, 3}},
-    {{2, 4}, {2, 4, 1}, {2, 4}},
+    {{1}, {1, 2}, {1, 2}}, {{0, 2}, {0, 2, 3}, {0, 2, 3}}, {{1, 3}, {1, 3, 0}, {1, 3}}, {{2, 4}, {2, 4, 1}, {2, 4}},
     {{3}, {3, 2}, {3}},
 };
 

@@ -25,7 +25,9 @@ void SkillBarEntry::fill(CapoField& capoField) {
     child("FightPanel/Skill").setActive(ability.has_value());
     child("FightPanel/AvailablePoints").setActive(ability.has_value());
     get<engine::Animator>().setBool("Idle", !ability);
-    if (ability) get<engine::Image>("FightPanel/Skill").setSprite(ActiveAbilityObject{ability->activeAbilityType}.abilitySprite());
+    if (ability)
+        get<engine::Image>("FightPanel/Skill")
+            .setSprite(ActiveAbilityObject{ability->activeAbilityType}.abilitySprite());
 }
 
 void SkillBarEntry::refresh(const SquadAbilities& squad) {
@@ -35,7 +37,8 @@ void SkillBarEntry::refresh(const SquadAbilities& squad) {
     deathPanel->setActive(!fighter.isAlive());
     stunPanel->setActive(fighter.isAlive() && fighter.HasDebuffOfType(DebuffType::Stun));
     cooldownFill->setFillAmount(squad.cooldownLeft(*shownField));
-    if (fighter.activeAbility) costText->setText(std::to_string(fighter.activeAbility->getAbilityCostsForAbilityCostType()));
+    if (fighter.activeAbility)
+        costText->setText(std::to_string(fighter.activeAbility->getAbilityCostsForAbilityCostType()));
 
     const bool isReady = squad.canUse(*shownField);
     get<engine::Animator>().setBool("Plop", isReady);

@@ -3,6 +3,7 @@
 #include "engine/base/CsvTable.h"
 #include "engine/scenefile/Assets.h"
 #include "game/capos/collection/CapoManager.h"
+#include "game/fight/lineups/FightLevelManager.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveHooks.h"
@@ -22,7 +23,7 @@ constexpr int storedMinutesPerCapo = 15;
 constexpr std::size_t rateColumn = 4;
 
 int ladderLevel() {
-    return 1; // AWAITS(FightLevelManager): its level. Check the address of "FunFightsExport" below, too.
+    return FightLevelManager::level;
 }
 
 /// Owning both packs still gives 2.

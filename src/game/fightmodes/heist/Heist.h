@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/fight/EnemyCapo.h"
+#include "game/fight/lineups/EnemyCapo.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "engine/base/CsvTable.h"
 #include "engine/base/DateTime.h"
 #include "engine/scenefile/Assets.h"
-#include "game/fight/EnemyCapo.h"
+#include "game/fight/lineups/EnemyCapo.h"
 #include "game/fightmodes/heist/Heist.h"
 #include "game/foundation/Foundation.h"
 #include "game/shop/ShopItemsManager.h"

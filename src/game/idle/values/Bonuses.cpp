@@ -1,5 +1,6 @@
 #include "game/idle/values/Bonuses.h"
 
+#include "game/fight/raids/CapoAttackController.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/progression/prestige/Prestige.h"
 #include "game/progression/skills/SkillTreeManager.h"
@@ -140,18 +141,16 @@ std::optional<engine::Color> workerCardColor(IdleType /*unit*/) {
                          // one.
 }
 
-double raidBoost(IdleType /*unit*/) {
-    // AWAITS(CapoAttackController): 10 while the unit's floorBoostActive, elevatorBoostActive or baseCarBoostActive.
-    return 1;
+double raidBoost(IdleType unit) {
+    return CapoAttackController::boostFlag(unit) ? CapoAttackController::boostFactor : 1;
 }
 
-bool isRaided(IdleType /*unit*/) {
-    // AWAITS(CapoAttackController): the unit's floorBlockadeActive, elevatorBlockadeActive or baseCarBlockadeActive.
-    return false;
+bool isRaided(IdleType unit) {
+    return CapoAttackController::blockadeFlag(unit);
 }
 
-bool isFloorRaided(int /*thisIdle*/) {
-    return isRaided(IdleType::Floor); // AWAITS(CapoAttackController): and thisIdle == -(floorToBlock + 1).
+bool isFloorRaided(int thisIdle) {
+    return isRaided(IdleType::Floor) && thisIdle == -(CapoAttackController::floorToBlock + 1);
 }
 
 } // namespace game::bonuses

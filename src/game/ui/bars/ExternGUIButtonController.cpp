@@ -1,5 +1,6 @@
 #include "game/ui/bars/ExternGUIButtonController.h"
 
+#include "game/fight/raids/CapoAttackController.h"
 #include "game/foundation/Foundation.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
@@ -60,9 +61,7 @@ void ExternGUIButtonController::wirePanel(std::string_view buttonPath, std::stri
 
 void ExternGUIButtonController::refresh() {
     const bool isEventActive = false; // AWAITS(EventInfoController): IsEventActive().
-    // AWAITS(CapoAttackController): a blockade on the floors, the elevator or the car, and more than one floor
-    // unlocked.
-    const bool mustDefend = false;
+    const bool mustDefend = CapoAttackController::isAnyBlockadeActive();
 
     const bool showsEvent = isEventActive && StoryQuestManager::chapterCounter >= chaptersBeforeEvents;
     const engine::Object& buttons = child("LeftButtonPanel");
@@ -74,8 +73,7 @@ void ExternGUIButtonController::refresh() {
 }
 
 void ExternGUIButtonController::showAttackedPlace() {
-    const bool floorsAreBlocked = false; // AWAITS(CapoAttackController): the floor blockade is active.
-    if (floorsAreBlocked) {
+    if (CapoAttackController::floorBlockadeActive) {
         scripts<SwitchCamera>().lerpToBottom();
     } else {
         scripts<SwitchCamera>().lerpToTop();

@@ -39,7 +39,8 @@ void FightsystemFX_Directed::InstantiateRicochet() {
     const auto field = target->object().findInParents<CapoField>();
     if (!field || !field->capoOnField || !field->capoOnField->HasBuffOfType(BuffType::ReflectDamage)) return;
 
-    FightSystemLibrary::current().effectsList.InstantiateFX("Ricochet", field->object(), target->aimPoint(), 0, shooter->aimPoint());
+    FightSystemLibrary::current().effectsList.InstantiateFX("Ricochet", field->object(), target->aimPoint(), 0,
+                                                            shooter->aimPoint());
     playSound("ricochet");
 }
 
