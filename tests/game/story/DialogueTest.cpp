@@ -1,8 +1,8 @@
 #include "StoryTest.h"
 #include "engine/scenefile/Assets.h"
+#include "game/capos/collection/PlayerIdentity.h"
 #include "game/story/StoryQuestPanelController.h"
 #include "game/story/dialogue/StoryCharacter.h"
-#include "game/story/dialogue/StoryPlayer.h"
 #include "game/story/dialogue/StorySceneController.h"
 #include "game/story/dialogue/StorySequence.h"
 #include "game/story/dialogue/StorySpeechBubble.h"
@@ -53,7 +53,7 @@ protected:
     static std::vector<StoryDialogue> stepsOf(int chapter, int episode) {
         return StoryTransformer::getStoryDialogue(chapter, episode, Location::Location1, nickName());
     }
-    static std::string nickName() { return StoryPlayer::fromProfile().nickName; }
+    static std::string nickName() { return PlayerIdentity::nickName(); }
 };
 
 TEST_F(Dialogue, EveryEpisodePlaysToItsEndAndEachLineFitsItsBubble) {

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Image.h"
-#include "game/story/dialogue/StoryPlayer.h"
+#include "game/capos/collection/PlayerIdentity.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ namespace {
 
 std::string pictureFolder(CHARACTERS character) {
     if (character != CHARACTERS::Player) return engine::enumName(character);
-    return StoryPlayer::fromProfile().isFemale ? "PlayerFemale" : "PlayerMale";
+    return PlayerIdentity::pictureIndex() % 2 != 0 ? "PlayerFemale" : "PlayerMale";
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "game/story/dialogue/StoryDialogueController.h"
 
 #include "engine/Engine.h"
+#include "game/capos/collection/PlayerIdentity.h"
 #include "game/foundation/panels/DefaultPanel.h"
 #include "game/foundation/util/VexLogger.h"
 #include "game/story/StoryQuestManager.h"
-#include "game/story/dialogue/StoryPlayer.h"
 #include "game/story/dialogue/StoryTransformer.h"
 
 namespace game {
@@ -19,9 +19,8 @@ void StoryDialogueController::loadNewStorySequence() {
     episodeCounter = StoryQuestManager::getStoryEpisodeToLoad();
     try {
         // New York's file holds the whole story, wherever the player is.
-        episodeStoryDialogues =
-            StoryTransformer::getStoryDialogue(StoryQuestManager::chapterCounter, episodeCounter, Location::Location1,
-                                               StoryPlayer::fromProfile().nickName);
+        episodeStoryDialogues = StoryTransformer::getStoryDialogue(StoryQuestManager::chapterCounter, episodeCounter,
+                                                                   Location::Location1, PlayerIdentity::nickName());
     } catch (const std::runtime_error& error) {
         VexLogger::Error(error.what());
     }
