@@ -13,7 +13,8 @@ namespace {
 
 std::string pictureFolder(CHARACTERS character) {
     if (character != CHARACTERS::Player) return engine::enumName(character);
-    return PlayerIdentity::pictureIndex() % 2 != 0 ? "PlayerFemale" : "PlayerMale";
+    // The profile pictures take turns, and begin with a woman.
+    return PlayerIdentity::pictureIndex() % 2 == 0 ? "PlayerFemale" : "PlayerMale";
 }
 
 } // namespace
