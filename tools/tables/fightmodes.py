@@ -14,7 +14,7 @@ LATER_GROWTH = 1.12
 FIRST_AMOUNT = 10
 
 # For each heist: the capo levels that match its first and its last point, and the heist points of a win.
-HEISTS = ((15, 70, 50), (60, 130, 100), (120, 220, 200), (200, 330, 400), (320, 700, 800))
+HEISTS = ((15, 55, 50), (50, 100, 100), (95, 170, 200), (165, 250, 400), (245, 350, 800))
 POINTS = 20
 # (Up to this point, enemies on the board.)
 SQUAD_SIZES = ((2, 3), (6, 4), (POINTS, 5))
@@ -36,18 +36,13 @@ def exchange(first_cost, first_chapter):
     yield END_MARK
 
 
-def health_at(level):
-    """Of a legendary capo with the fewest stars that allow this level."""
-    stars = max(0, -((capo_levels.FIRST_MAX_LEVEL - level) // capo_levels.LEVELS_PER_STAR))
-    return capo_levels.health("Legendary", level) * capo_levels.STAR_FACTOR**stars
-
-
 def heist(first_level, last_level, reward):
     for point in range(1, POINTS + 1):
         level = round(first_level + (last_level - first_level) * (point - 1) / (POINTS - 1))
         size = next(size for last_point, size in SQUAD_SIZES if point <= last_point)
         bosses = BOSSES.get(point, 0)
-        enemy = health_at(level), health_at(level) / HEALTH_PER_FIREPOWER
+        health = capo_levels.health("Player", level)
+        enemy = health, health / HEALTH_PER_FIREPOWER
         boss = (value * BOSS_FACTOR for value in enemy)
         yield size - bosses, bosses, *map(rounded, (*enemy, *boss)), reward
 

@@ -2,6 +2,7 @@
 
 #include "game/fight/FightManager.h"
 #include "game/fight/fighters/Fighter.h"
+#include "game/fightmodes/squad/SelectCapoPanelController.h"
 #include "game/foundation/Foundation.h"
 
 namespace game {
@@ -46,12 +47,12 @@ void CapoField::setSelectionOfFieldSelected(bool selected) {
 }
 
 void CapoField::RemoveCapoAndAddToList() {
-    // AWAITS(SelectCapoPanelController): return unless prepareFight is set.
+    if (!SelectCapoPanelController::prepareFight) return;
     if (FightManager::fightActive || !FightManager::capoDraggable) return;
     if (!capoOnField || !capoOnField->isCapoFriendly || !capoOnField->isAlive()) return;
     if (DoubleClickSuppressor::suppress()) return;
 
-    // AWAITS(SelectCapoPanelController): EnableCapo(*capoOnField).
+    SelectCapoPanelController::inScene().EnableCapo(*capoOnField);
     clear();
 }
 

@@ -11,6 +11,12 @@
 #include "game/fight/results/FightResults.h"
 #include "game/fight/rules/Battle.h"
 #include "game/fight/skillbar/AbilityProgressBarController.h"
+#include "game/fightmodes/bars/BottomNavbarPanelControllerFightScene.h"
+#include "game/fightmodes/bars/FightSceneTopNavBarController.h"
+#include "game/fightmodes/battlemap/BattleMapPanelController.h"
+#include "game/fightmodes/heist/HeistPanelController.h"
+#include "game/fightmodes/hub/FightMenuPanelController.h"
+#include "game/fightmodes/squad/SelectCapoPanelController.h"
 #include "game/foundation/Foundation.h"
 #include "game/story/StoryQuestPanelController.h"
 
@@ -27,7 +33,8 @@ constexpr std::array cityBackgrounds{"NewYork_Fight_Background", "Chicago_Fight_
 ENGINE_COMPONENT(FightManager);
 
 void FightManager::describe(engine::Binding<FightManager>& bind) {
-    ENGINE_BIND(friendlySlots, enemySlots, grid, _abilityProgressBarController, fightCamera, handlePanelClosed);
+    ENGINE_BIND(friendlySlots, enemySlots, grid, _abilityProgressBarController, squadBar, fightCamera,
+                handlePanelClosed);
 }
 
 FightManager::FightManager() = default;
@@ -129,7 +136,7 @@ void FightManager::loadNewLevel(FightModes fightMode) {
         placeEnemies(FightLevelManager::GetEnemyCapos(fightMode), fightMode);
         FightLevelManager::RecentlyPlayedFightModes = fightMode;
     }
-    // AWAITS(FightSceneTopNavBarController): SetFightTypeText().
+    FightSceneTopNavBarController::inScene().SetFightTypeText();
 }
 
 void FightManager::dropBattle() {
@@ -149,8 +156,8 @@ void FightManager::resetScene() {
         for (const auto& field : slots(friendly))
             field->clear();
     }
-    // AWAITS(SelectCapoPanelController): closeFightScene().
-    // AWAITS(BottomNavbarPanelControllerFightScene): handleBottomNavbarState(false).
+    SelectCapoPanelController::inScene().resetFightScene();
+    squadBar->handleBottomNavbarState(false);
 }
 
 bool FightManager::onStartGameButtonClicked(bool forAnimation) {
@@ -170,7 +177,7 @@ void FightManager::startGame(bool forAnimation) {
     setActiveStateForAllFightSlots(false);
 
     if (!forAnimation) {
-        // AWAITS(BottomNavbarPanelControllerFightScene): handleBottomNavbarState(true).
+        squadBar->handleBottomNavbarState(true);
         _abilityProgressBarController->initializeSkillbar(*this);
         fightCamera->StartFight();
     }
@@ -213,24 +220,23 @@ engine::Routine FightManager::endGame() {
 
 void FightManager::deactivatePanel() {
     resetScene();
-    // AWAITS(SelectCapoPanelController): SetCapoList().
+    SelectCapoPanelController::inScene().SetCapoList();
     setActiveStateForAllFightSlots(true);
     loadNewLevel(FightLevelManager::currentFightMode);
 }
 
 void FightManager::handlePanelClosed() {
-    // AWAITS(BattleMapPanelController): prestigeFight = false.
+    BattleMapPanelController::prestigeFight = false;
     // AWAITS(EventRankingController): isEventFight = false.
     StoryQuestPanelController::storyFight = false;
     CapoAttackController::attackFight = false;
     attackBuff = false;
     resetScene();
 
-    // AWAITS(HeistPanelController): in Heist mode instantiate "HeistPathPrefab" and "HeistPanel" with no parent.
-    // AWAITS(EventRankingController): in Event mode activate "RankingEventPanel(Clone)" below "GUIOverlayCanvas", or
-    // instantiate it there.
+    if (FightLevelManager::currentFightMode == FightModes::Heist) HeistPanelController::open();
+    if (FightLevelManager::currentFightMode == FightModes::Event) FightMenuPanelController::openEventPanel();
     FightLevelManager::currentFightMode = FightModes::None;
-    // AWAITS(FightMenuPanelController): activate the hub (it is inactive now) and start its fillComponents(true).
+    FightMenuPanelController::comeBack();
 }
 
 } // namespace game

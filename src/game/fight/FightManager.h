@@ -10,6 +10,7 @@ class AbilityProgressBarController;
 class Battle;
 class BossDisplayController;
 class BossFighter;
+class BottomNavbarPanelControllerFightScene;
 class CapoFighter;
 class FighterDisplayController;
 class FightsystemCamera;
@@ -101,6 +102,7 @@ private:
     CapoFields enemySlots;
     engine::Ref<engine::Object> grid;
     engine::Ref<AbilityProgressBarController> _abilityProgressBarController;
+    engine::Ref<BottomNavbarPanelControllerFightScene> squadBar;
     engine::Ref<FightsystemCamera> fightCamera;
 
     std::unique_ptr<Battle> currentBattle;

@@ -4,6 +4,7 @@
 #include "game/fight/display/PopNumberQueue.h"
 #include "game/fight/display/effects/FightsystemFX_Directed.h"
 #include "game/fight/results/RaidRetries.h"
+#include "game/fightmodes/hub/FightEntry.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/AttributionStart.h"
 #include "game/foundation/pools/ObjectPoolController.h"
@@ -35,7 +36,7 @@ void FightSceneController::start() {
 
     const int firstStart = platform::preferences().getInt("FirstStart");
     if (TutorialSettings::GetInt(firstSceneId) >= 1) {
-        // AWAITS(FightMenuPanelController): engine::instantiate("FightMenuPanel", overlay());
+        engine::instantiate("FightMenuPanel", overlay());
     } else if (firstStart == profileToCreate) {
         // AWAITS(CreateStoryPlayerPanelController): engine::instantiate("CreatePlayerProfile", overlay());
         scripts<FightManager>().InitBackGround(FightModes::StoryFight);
@@ -46,13 +47,7 @@ void FightSceneController::start() {
 
 void FightSceneController::initFirstFight() {
     FightLevelManager::isStoryFight = true;
-    auto& fightManager = scripts<FightManager>();
-    // AWAITS(SelectCapoPanelController): setAvailableCapoSlots(FightLevelManager::GetEnemyCaposInStory().size(), true).
-    fightManager.resetScene();
-    fightManager.InitBackGround(FightModes::StoryFight);
-    fightManager.loadNewLevel(FightModes::StoryFight);
-    fightManager.setActiveStateForAllFightSlots(true);
-    // AWAITS(SelectCapoPanelController): SetCapoList().
+    enterFight(FightModes::StoryFight);
 
     AttributionStart::sendEvent("Tutorial", "7", "FirstFight1");
     platform::preferences().setInt("FirstStart", firstFightPrepared);

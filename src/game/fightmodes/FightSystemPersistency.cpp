@@ -2,6 +2,7 @@
 
 #include "game/capos/collection/CapoManager.h"
 #include "game/fight/FightManager.h"
+#include "game/fight/lineups/FightLevelManager.h"
 #include "game/fightmodes/FightSystemSave.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/saves/SaveLoadManager.h"

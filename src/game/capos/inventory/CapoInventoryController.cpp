@@ -7,6 +7,8 @@
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/Foundation.h"
 #include "game/ui/bars/BottomNavbarController.h"
+#include "game/fightmodes/squad/SelectCapoPanelController.h"
+#include "game/fightmodes/bars/BottomNavbarPanelControllerFightScene.h"
 
 #include <algorithm>
 
@@ -38,9 +40,10 @@ void CapoInventoryController::update() {
 void CapoInventoryController::OnExitButtonClicked() {
     capoInventoryOpen = false;
     BottomNavbarController::setParentTransform(false);
-    // AWAITS(SelectCapoPanelController): if BottomNavbarPanelControllerFightScene::initFromFight, clear it and call
-    // SetCapoList() on "SelectCaposPanel"; if the preference "FightActive" is 1, call its
-    // WaitForOwnedCaposBeforeShowing() and delete that preference.
+    const bool cameFromSquadBar = std::exchange(BottomNavbarPanelControllerFightScene::initFromFight, false);
+    const bool cameFromDefeat = platform::preferences().getInt("FightActive") == 1;
+    platform::preferences().deleteKey("FightActive");
+    if (cameFromSquadBar || cameFromDefeat) SelectCapoPanelController::inScene().SetCapoList();
     closePanel();
 }
 

@@ -7,6 +7,7 @@
 #include "game/capos/safes/CapoDraws.h"
 #include "game/foundation/Foundation.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/fightmodes/hub/FightMenuPanelController.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ void CapoShopInventoryController::onCreate() {
 void CapoShopInventoryController::onEnable() {
     if (!ShopManager::IsInitialized()) ShopManager::InitializePurchasing();
     showPacksOnSale();
-    // AWAITS(FightMenuPanelController): if openWithOffer is set, clear it and show child("BigConfirm").
+    if (std::exchange(FightMenuPanelController::openWithOffer, false)) child("BigConfirm").setActive(true);
 }
 
 void CapoShopInventoryController::openBonusCapoExplanationPanel() {

@@ -38,7 +38,7 @@ void CapoLevelUpBar::OnUpgradeButtonClicked() {
     if (!IsCapoUpgradeable()) return;
     const double cost = capo->GetCapoUpgradeCost(levels);
     if (!BulletManager::HasEnoughBulletsToRemove(cost)) {
-        // AWAITS(NotEnoughBulletsPanel): instantiate that template below child("../..").
+        engine::instantiate("NotEnoughBulletsPanel", child("../.."));
         return;
     }
     BulletManager::RemoveBullets(cost);

@@ -5,6 +5,7 @@
 #include "game/fight/FightManager.h"
 #include "game/fight/fighters/Fighter.h"
 #include "game/fightmodes/bullets/BulletManager.h"
+#include "game/fightmodes/squad/SelectCapoPanelController.h"
 #include "game/foundation/Foundation.h"
 #include "game/shop/ShopItemsManager.h"
 
@@ -47,7 +48,7 @@ void DefeatPanel::openCapoInventory(bool withSafeShop) {
     SceneChangeManager::LoadSceneAdditive("CapoInventory");
 
     FightManager& fightManager = dismiss();
-    // AWAITS(SelectCapoPanelController): setAvailableCapoSlots(5, true).
+    SelectCapoPanelController::setAvailableCapoSlots(CapoField::perSide, true);
     fightManager.resetScene();
     fightManager.loadNewLevel(FightLevelManager::currentFightMode);
     fightManager.setActiveStateForAllFightSlots(true);

@@ -73,7 +73,7 @@ void winFloor() {
         preferences().setInt("UnlockThirdFloor", 1);
     }
     preferences().setInt("FloorBlockWon", 1);
-    // AWAITS(FloorClaimedVictoryPanel): show("FloorClaimedVictoryPanel");
+    show("FloorClaimedVictoryPanel");
 }
 
 void openSecondChapter() {
@@ -107,7 +107,7 @@ void winRewards(FightModes mode) {
         show(mode == FightModes::Heist ? "VictoryPanel" : "VictoryLoopPanel").get<FightRewardPanel>().fill(rewards);
         return;
     }
-    // AWAITS(TerritoryWonPanel): show("TerritoryWonPanel");
+    show("TerritoryWonPanel");
 }
 
 void winRaidDefence() {
@@ -174,7 +174,6 @@ void conclude(FightManager& fightManager) {
     else
         lose(battle);
 
-    // AWAITS(FightMenuPanelController): SetProgressBar() on the hub, if there is one.
     fightManager.resetScene();
     StoryQuestManager::saveQuestsToJson();
     FightSystemPersistency::saveToJson();

@@ -2,6 +2,7 @@
 
 #include "game/fight/FightManager.h"
 #include "game/fightmodes/heist/HeistManager.h"
+#include "game/fightmodes/squad/SelectCapoPanelController.h"
 #include "game/foundation/Foundation.h"
 
 namespace game {
@@ -36,8 +37,8 @@ void FightRewardPanel::OnExitButtonClicked() {
 }
 
 void FightRewardPanel::CollectAndContinue() {
-    // AWAITS(SelectCapoPanelController): setAvailableCapoSlots(FightLevelManager::GetEnemyCaposForFunFight().size(),
-    // false).
+    const auto enemies = static_cast<int>(FightLevelManager::GetEnemyCaposForFunFight().size());
+    SelectCapoPanelController::setAvailableCapoSlots(enemies, true);
     dismiss().deactivatePanel();
 }
 

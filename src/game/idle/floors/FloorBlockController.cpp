@@ -2,6 +2,7 @@
 
 #include "game/foundation/Foundation.h"
 #include "game/idle/units/FloorIdle.h"
+#include "game/fightmodes/floors/FloorFightConfirmPanelController.h"
 
 namespace game {
 
@@ -12,8 +13,8 @@ void FloorBlockController::start() {
 }
 
 void FloorBlockController::OnFightButtonClicked() {
-    // AWAITS(FloorFightConfirmPanelController): instantiate "FloorFightConfirmPanel" under "Game_UI", and call
-    // Init(object().findInParents<FloorIdle>()->thisIdle) on its controller.
+    engine::Object& panel = engine::instantiate("FloorFightConfirmPanel", engine::getObject("Game_UI"));
+    panel.get<FloorFightConfirmPanelController>().Init(object().findInParents<FloorIdle>()->thisIdle);
 }
 
 } // namespace game

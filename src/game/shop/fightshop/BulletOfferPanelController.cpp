@@ -5,6 +5,7 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/fightshop/FightSystemShopPanelController.h"
+#include "game/fightmodes/hub/FightMenuPanelController.h"
 
 namespace game {
 namespace {
@@ -33,7 +34,7 @@ void showDeliveryInFightMenu() {
 
 void refreshProduction() {
     BulletManager::setBulletProduction();
-    // AWAITS(FightMenuPanelController): fillInformation() on "FightMenuPanel(Clone)", if it is there.
+    if (const auto hub = FightMenuPanelController::inScene()) hub->fillInformation();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/foundation/state/ProductionHub.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/ui/rewards/AnimateRewardsScript.h"
+#include "game/fightmodes/bullets/CollectBulletPanelController.h"
 
 namespace game {
 
@@ -76,9 +77,7 @@ void TopNavBarController::refreshBullets() {
 void TopNavBarController::OpenBulletPanel() {
     if (DoubleClickSuppressor::suppress()) return;
 
-    engine::Object& panel = engine::instantiate("WelcomeBackRewardPanel", engine::getObject("Canvas"));
-    panel.get<engine::Animator>().setTrigger("Loaded");
-    // AWAITS(CollectBulletPanelController): initPanel() on that panel.
+    CollectBulletPanelController::open(engine::getObject("Canvas"));
 }
 
 } // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/State.h"
+#include "engine/core/Component.h"
+
+namespace game {
+
+/// The frame of the squad bar. It drops out of sight while a fight runs, and leads to the capos and the help.
+class BottomNavbarPanelControllerFightScene : public engine::Component {
+public:
+    /// The capo inventory was opened from here, and refills the squad bar when it closes.
+    static inline bool& initFromFight = engine::state(false);
+
+    void handleBottomNavbarState(bool abilityProgressbarActive);
+
+private:
+    void start() override;
+    static void openCapoInventory();
+};
+
+} // namespace game

@@ -1,0 +1,41 @@
+#include "game/fightmodes/battlemap/BattleMapPanelController.h"
+
+#include "game/fightmodes/battlemap/BattleMapPrefabController.h"
+#include "game/foundation/Foundation.h"
+#include "game/story/StoryQuestPanelController.h"
+
+namespace game {
+
+ENGINE_COMPONENT(BattleMapPanelController);
+
+BattleMapPanelController& BattleMapPanelController::open(std::string_view sceneID, bool isUnlocked) {
+    auto& panel = engine::instantiate("BattleMapPanel", engine::getObject("GUICanvas")).get<BattleMapPanelController>();
+    panel.initBattleMapPanel(sceneID, isUnlocked);
+    return panel;
+}
+
+void BattleMapPanelController::initBattleMapPanel(std::string_view sceneID, bool isUnlocked) {
+    sceneId = sceneID;
+    if (isUnlocked) {
+        // AWAITS(PrestigePanelController): initPrestigePanel(sceneId) on the one in this template.
+        return;
+    }
+    // AWAITS(UnlockLocationPanelController): openUnlockDialogPanel(sceneId) on the one in this template.
+}
+
+void BattleMapPanelController::OnExitButtonClicked() {
+    battleMapPanelOpen = false;
+    StoryQuestPanelController::storyFight = false;
+    restoreCityMap();
+    closePanel();
+}
+
+void BattleMapPanelController::restoreCityMap() const {
+    const auto battleMap = BattleMapPrefabController::ofCity(locationOf(sceneId));
+    for (const auto& part : battleMap->child("../MapCanvas/CityView").children()) {
+        if (!part->name().starts_with(sceneId)) part->setActive(true);
+    }
+    battleMap->LoadHexagonStates();
+}
+
+} // namespace game

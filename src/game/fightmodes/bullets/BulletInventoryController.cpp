@@ -1,0 +1,117 @@
+#include "game/fightmodes/bullets/BulletInventoryController.h"
+
+#include "engine/base/Numbers.h"
+#include "game/fightmodes/bullets/BulletFlight.h"
+#include "game/fightmodes/bullets/BulletGrant.h"
+#include "game/fightmodes/bullets/InstantBullets.h"
+#include "game/fightmodes/bullets/InstantBulletsManager.h"
+#include "game/foundation/Foundation.h"
+#include "game/foundation/online/analytics/EventTrackingBase.h"
+#include "game/idle/boosts/InstantCash.h"
+#include "game/shop/Payments.h"
+#include "game/shop/ShopItemsManager.h"
+#include "game/shop/VideoAds.h"
+#include "game/shop/VideoReward.h"
+#include "game/story/StoryQuestManager.h"
+
+namespace game {
+
+using engine::Text;
+
+namespace {
+
+constexpr int firstChapter = 3;
+constexpr int flyingBullets = 10;
+
+std::string waitText(double seconds) {
+    const auto wait = engine::TimeSpan::fromSeconds(engine::roundEven(seconds));
+    return fmt::format("{}: {}h {:02}m {:02}s ", localize("1048"), engine::toInt(wait.totalHours()), wait.minutes(),
+                       wait.seconds());
+}
+
+} // namespace
+
+ENGINE_COMPONENT(BulletInventoryController);
+
+void BulletInventoryController::describe(engine::Binding<BulletInventoryController>& bind) {
+    bind.inherit<PanelControllerBase>();
+    ENGINE_BIND(grantPanel, itemList);
+}
+
+bool BulletInventoryController::isUnlocked() {
+    return StoryQuestManager::chapterCounter >= firstChapter;
+}
+
+void BulletInventoryController::start() {
+    onTap(this, grantPanel->get<engine::Button>("FreeButton"), &BulletInventoryController::takeGrant);
+    onTap(this, grantPanel->get<engine::Button>("WatchButton"), [this] { run(watchVideo()); });
+    onTap(this, grantPanel->get<engine::Button>("BossMoneyButton"),
+          &BulletInventoryController::onBossMoneyButtonClicked);
+    onTap(this, "Panel/Buttons/RemoveAdsButton", [this] { engine::instantiate("RemoveAds", *object().parent()); });
+    onTap(this, "Panel/Buttons/BulletShopButton", [this] { engine::instantiate("BulletShop", *object().parent()); });
+    setAvailableItemsContents();
+}
+
+void BulletInventoryController::update() {
+    BulletGrant::renewIfReady();
+    updateTexts();
+}
+
+void BulletInventoryController::updateTexts() {
+    using enum BulletGrant::Kind;
+    const double amount = BulletGrant::minutesShown() * BulletGrant::bulletsPerMinute();
+    grantPanel->get<Text>("AmountText").setText(localize("1430", shortAmount(amount)));
+    grantPanel->child("Wait").setActive(!BulletGrant::isReady());
+    if (!BulletGrant::isReady()) grantPanel->get<Text>("Wait").setText(waitText(BulletGrant::secondsLeft()));
+
+    grantPanel->child("FreeButton").setActive(BulletGrant::kind() == Free);
+    grantPanel->child("WatchButton").setActive(BulletGrant::kind() == Video);
+    grantPanel->child("BossMoneyButton").setActive(BulletGrant::kind() == BossMoney);
+    grantPanel->get<Text>("BossMoneyButton/WatchText").setText(std::to_string(BulletGrant::price()));
+    child("Panel/Buttons/RemoveAdsButton").setActive(!ShopItemsManager::removeads);
+}
+
+engine::Routine BulletInventoryController::watchVideo() {
+    const VideoResult result = co_await VideoAds::watch("FreeBullets", VideoRequestors::FreeBullets);
+    if (result) {
+        takeGrant();
+        VideoReward{"FightScene", "Bullets"}.reportComplete("Bullets");
+    } else if (result.failed()) {
+        BulletGrant::restartWait();
+    } else {
+        co_return;
+    }
+    if (!ShopItemsManager::removeads)
+        EventTrackingBase::startAdsetsEventRequest(VideoRequestors::FreeBullets, false, true, true, !result.failed());
+}
+
+void BulletInventoryController::onBossMoneyButtonClicked() {
+    if (payBossMoney(BulletGrant::price(), BossMoneyPurchase::InstantBullets)) takeGrant();
+}
+
+void BulletInventoryController::takeGrant() {
+    BulletGrant::take();
+    flyBullets(flyingBullets, grantPanel->child("WatchButton"));
+}
+
+void BulletInventoryController::setAvailableItemsContents() {
+    itemList->destroyChildren();
+    for (const InstantBullets& item : InstantBulletsManager::availableItemsList) {
+        const engine::Object& row = engine::instantiate("fightmodes/InstantBulletsRow", *itemList);
+        row.get<Text>("DurationText").setText(InstantCash::TimeSpanToString(item.durationInSeconds));
+        row.get<Text>("AmountText").setText(fmt::format("{} {}", item.amount, localize("left")));
+        onTap(this, row.get<engine::Button>("Button"), [this, itemName = item.name] { useItem(itemName); });
+    }
+    child("Panel/NoBulletsText").setActive(InstantBulletsManager::availableItemsList.empty());
+}
+
+void BulletInventoryController::useItem(const std::string& itemName) {
+    const auto item = InstantBulletsManager::useInstantCashItemInList(itemName);
+    if (!item) return;
+
+    BulletGrant::payMinutes(item->durationInSeconds / 60);
+    flyBullets(flyingBullets, *itemList);
+    setAvailableItemsContents();
+}
+
+} // namespace game

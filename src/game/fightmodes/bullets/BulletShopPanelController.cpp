@@ -1,0 +1,59 @@
+#include "game/fightmodes/bullets/BulletShopPanelController.h"
+
+#include "game/fightmodes/FirstTimeStep.h"
+#include "game/fightmodes/bullets/BulletExchange.h"
+#include "game/fightmodes/bullets/BulletFlight.h"
+#include "game/foundation/Foundation.h"
+#include "game/story/StoryQuestManager.h"
+
+namespace game {
+
+using engine::Text;
+
+namespace {
+
+constexpr int flyingBullets = 5;
+constexpr int tutorialChapter = 2;
+
+} // namespace
+
+ENGINE_COMPONENT(BulletShopPanelController);
+
+void BulletShopPanelController::describe(engine::Binding<BulletShopPanelController>& bind) {
+    bind.inherit<PanelControllerBase>();
+    ENGINE_BIND(rows);
+}
+
+void BulletShopPanelController::start() {
+    for (const Location city : cities) {
+        const engine::Object& row = GetPanelForLocation(city);
+        row.get<Text>("CityText").setText(cityName(city));
+        onTap(this, row.get<engine::Button>("Button"), [this, city] { OnButtonClicked(city); });
+        FillPanelVariables(city);
+    }
+    bulletShopOpen = true;
+}
+
+engine::Object& BulletShopPanelController::GetPanelForLocation(Location city) const {
+    return *rows.at(static_cast<std::size_t>(city) - 1);
+}
+
+void BulletShopPanelController::FillPanelVariables(Location city) const {
+    const engine::Object& row = GetPanelForLocation(city);
+    const auto offer = BulletExchange::offerOf(city);
+    const std::string soldOut = localize("ExchangeSoldOut");
+    row.get<Text>("CurrencyText").setText(GameManager::getCashMoney(city).ToString());
+    row.get<Text>("DurationText").setText(offer ? "+" + shortAmount(offer->amount) : soldOut);
+    row.get<Text>("Button/ClaimText").setText(offer ? shortAmount(offer->cost) : soldOut);
+    row.get<engine::Button>("Button").setInteractable(BulletExchange::isAffordable(city));
+}
+
+void BulletShopPanelController::OnButtonClicked(Location city) const {
+    if (!BulletExchange::buy(city)) return;
+
+    if (StoryQuestManager::chapterCounter == tutorialChapter) reportFirstTime(TutorialStep::CashToBulletsExchanged);
+    FillPanelVariables(city);
+    flyBullets(flyingBullets, GetPanelForLocation(city));
+}
+
+} // namespace game

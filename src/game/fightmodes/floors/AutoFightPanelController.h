@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/fightmodes/floors/AutoFight.h"
+#include "game/foundation/panels/PanelControllerBackButtonHandler.h"
+
+namespace game {
+
+/// Plays an `AutoFight` for a floor, a round a second, over the panel that offered it.
+class AutoFightPanelController : public PanelControllerBackButtonHandler {
+public:
+    /// Floors count from 1.
+    void Init(const AutoFight& fightToPlay, int floor);
+    /// Only once the result shows. After a win it opens the floor.
+    void OnExitButtonClicked() override;
+
+private:
+    engine::Routine play();
+    void showHealth() const;
+    void showResult();
+    void unlockFloor() const;
+
+    AutoFight atStart;
+    AutoFight fight;
+    int thisIdleOfFloorToBeUnlocked = 0;
+    bool isResultShown = false;
+};
+
+} // namespace game

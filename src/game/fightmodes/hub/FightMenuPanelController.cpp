@@ -1,0 +1,253 @@
+#include "game/fightmodes/hub/FightMenuPanelController.h"
+
+#include "engine/base/Clock.h"
+#include "game/capos/collection/CapoManager.h"
+#include "game/fight/CapoField.h"
+#include "game/fight/FightManager.h"
+#include "game/fight/lineups/FightLevelManager.h"
+#include "game/fightmodes/bullets/BulletGrant.h"
+#include "game/fightmodes/bullets/BulletInventoryController.h"
+#include "game/fightmodes/bullets/BulletManager.h"
+#include "game/fightmodes/heist/Heist.h"
+#include "game/fightmodes/heist/HeistManager.h"
+#include "game/fightmodes/heist/HeistPanelController.h"
+#include "game/fightmodes/hub/BulletGainCard.h"
+#include "game/fightmodes/hub/FightEntry.h"
+#include "game/fightmodes/hub/LadderCard.h"
+#include "game/fightmodes/hub/StartFightPanelController.h"
+#include "game/fightmodes/squad/SelectCapoPanelController.h"
+#include "game/foundation/Foundation.h"
+#include "game/foundation/online/analytics/AttributionStart.h"
+#include "game/foundation/online/analytics/EventTrackingBase.h"
+#include "game/foundation/saves/TutorialSettings.h"
+#include "game/foundation/startup/SystemSettings.h"
+#include "game/shop/ShopItemsManager.h"
+#include "game/story/StoryQuestManager.h"
+
+namespace game {
+
+using engine::Text;
+
+namespace {
+
+constexpr float refreshSeconds = 1;
+constexpr int slotsOfTutorialFight = 2;
+
+// Values of the chapter counter, from which on each is there.
+constexpr int ladderChapter = 1;
+constexpr int offersChapter = 3;
+constexpr int eventChapter = 5;
+constexpr int heistButtonChapter = 7;
+constexpr int heistChapter = 8;
+
+constexpr std::array heistNameKeys{"1705", "1706", "1707", "1708", "1709"};
+
+bool hasReached(int chapter) {
+    return StoryQuestManager::chapterCounter >= chapter;
+}
+
+engine::Object& overlay() {
+    return engine::getObject("GUIOverlayCanvas");
+}
+
+void enterRequestedStoryFight() {
+    if (StoryQuestManager::chapterCounter == 0) {
+        AttributionStart::sendEvent("Tutorial", "24", "SecondFight1");
+        EventTrackingBase::startTutorialEventRequest({TutorialStep::FirstChapterFightButtonClicked, "FightSystem"});
+    }
+    requestStoryFight();
+    enterFight(FightModes::StoryFight);
+}
+
+/// The best capos trade harmless shots behind the ladder's card.
+void StartFakeFightForAnimation() {
+    auto& squad = SelectCapoPanelController::inScene();
+    const int placed = squad.activateBestCapos();
+    if (placed == 0) return;
+
+    FightLevelManager::setUpAllFakeEnemies(placed);
+    scripts<FightManager>().startGame(true);
+}
+
+void openShopWithOffer() {
+    FightMenuPanelController::openWithOffer = true;
+    engine::instantiate("FightSystemShopPanel", overlay());
+}
+
+} // namespace
+
+ENGINE_COMPONENT(FightMenuPanelController);
+
+void FightMenuPanelController::describe(engine::Binding<FightMenuPanelController>& bind) {
+    bind.inherit<PanelControllerBase>();
+    ENGINE_BIND(content, ladder, bulletGain, levelColors);
+}
+
+engine::Ref<FightMenuPanelController> FightMenuPanelController::inScene() {
+    return engine::scenes().base().holder().findInChildren<FightMenuPanelController>(engine::Inactive::Include);
+}
+
+void FightMenuPanelController::comeBack() {
+    const auto hub = inScene();
+    if (!hub) return;
+
+    hub->object().setActive(true);
+    hub->fillComponents(true);
+}
+
+void FightMenuPanelController::start() {
+    wireButtons();
+    fillComponents(false);
+}
+
+void FightMenuPanelController::wireButtons() {
+    const auto wire = [this](std::string_view path, auto action) {
+        onTap(this, content->get<engine::Button>(path), action);
+    };
+    wire("StoryFightPanel/FightButton", [] { StartFightPanelController::open(FightModes::StoryFight); });
+    wire("HeistPanel/FightButton", &HeistPanelController::open);
+    wire("EventPanel/FightButton", &openEventPanel);
+    wire("CapoOfferPanel/BigFrameOfferPanel/Button", &openShopWithOffer);
+    wire("CapoOfferPanel/BigFrameOfferPanelOffer/Button", &openShopWithOffer);
+    wire("CapoOfferPanel/MightyCapoOffer/Button", [] { engine::instantiate("MightyCapoOffer", overlay()); });
+    wire("CapoOfferPanel/UniqueCapoOffer/Button", [] { engine::instantiate("UniqueCapoOffer", overlay()); });
+    onTap(this, "SafeAreaPanel/Top Nav/InfoButton", &openInfoPanel);
+    onTap(this, "SafeAreaPanel/Top Nav/BulletCurrency/AddButton",
+          [] { engine::instantiate("BulletsPanel", overlay()); });
+}
+
+void FightMenuPanelController::fillComponents(bool comingFromFight) {
+    fillInformation();
+    ladder->CheckForFunFightTutorial(comingFromFight);
+    initScene();
+}
+
+void FightMenuPanelController::initScene() {
+    const auto mode = requestedFight();
+    if (!mode) {
+        showMenu();
+    } else if (*mode == FightModes::StoryFight) {
+        enterRequestedStoryFight();
+    } else {
+        enterFight(*mode, CapoField::perSide);
+    }
+}
+
+void FightMenuPanelController::showMenu() {
+    scripts<FightManager>().InitBackGround(FightModes::FunFight);
+    if (hasReached(ladderChapter) && !SystemSettings::superLowEndDevice) StartFakeFightForAnimation();
+
+    if (hasReached(offersChapter) && !platform::preferences().hasKey("CapoOfferShown")) {
+        engine::instantiate("OffersUnlocked", overlay());
+        platform::preferences().setInt("CapoOfferShown", 1);
+    }
+}
+
+void FightMenuPanelController::startEventFight() {
+    enterFight(FightModes::Event, CapoField::perSide);
+}
+
+void FightMenuPanelController::startFunFight() {
+    enterFight(FightModes::FunFight, slotsOfTutorialFight);
+}
+
+void FightMenuPanelController::openEventPanel() {
+    if (const auto panel = overlay().find("RankingEventPanel(Clone)")) {
+        panel->setActive(true);
+    } else {
+        engine::instantiate("RankingEventPanel", overlay());
+    }
+}
+
+void FightMenuPanelController::openInfoPanel() {
+    if (!overlay().find("InfoPanel(Clone)")) engine::instantiate("fightmodes/InfoPanel", overlay());
+}
+
+void FightMenuPanelController::OnExitButtonClicked() {
+    FightLevelManager::RecentlyPlayedFightModes = FightModes::None;
+    CapoManager::UpdateSavedCapoHPAndFirePower();
+    RemovePanelFromBackStack();
+    SceneChangeManager::LoadScene(sceneNameOf(GameManager::getActiveSceneId()));
+}
+
+void FightMenuPanelController::update() {
+    timer += engine::clock().unscaledDeltaTime();
+    if (timer >= refreshSeconds) fillInformation();
+}
+
+void FightMenuPanelController::fillInformation() {
+    timer = 0;
+    refreshCurrencies();
+    SetProgressBar();
+    ladder->refresh();
+    bulletGain->refresh();
+    refreshHeist();
+    refreshEvent();
+    refreshOffers();
+}
+
+void FightMenuPanelController::refreshCurrencies() {
+    const engine::Object& bar = child("SafeAreaPanel/Top Nav");
+    bar.get<Text>("Super Cash/Text").setText(std::to_string(GameManager::getBossMoney()));
+    bar.get<Text>("BulletCurrency/Text").setText(shortAmount(BulletManager::bullets));
+    bar.child("BulletCurrency/AddButton").setActive(BulletInventoryController::isUnlocked());
+    bar.child("BulletCurrency/AddButton/ExclamationMark").setActive(BulletGrant::isReady());
+}
+
+void FightMenuPanelController::SetProgressBar() {
+    engine::Object& card = content->child("StoryFightPanel");
+    card.setActive(StoryQuestManager::AllQuestsInChapterFulfilled());
+    card.get<Text>("Title").setText(localize("HubChapter", StoryQuestManager::chapterCounter + 1));
+    card.child("FightButton/TutArrowParent").setActive(StoryQuestManager::chapterCounter == 0);
+
+    for (const auto& marker : card.child("ProgressBarPanel/ProgressContent").children()) {
+        marker->setActive(marker->siblingIndex() < StoryQuestManager::getQuestsInChapter());
+        marker->child("Checkmark").setActive(marker->siblingIndex() < StoryQuestManager::chapterPoints);
+    }
+}
+
+void FightMenuPanelController::refreshHeist() {
+    const engine::Object& card = content->child("HeistPanel");
+    const auto stage = static_cast<std::size_t>(HeistManager::totalHeistStage);
+    card.get<Text>("StageText").setText(localize(heistNameKeys.at(stage)));
+    card.get<Text>("StageText").setColor(levelColors.at(stage));
+    card.get<Text>("LevelText")
+        .setText(fmt::format("{} {}/{}", localize("1684"), HeistManager::currentHeistPoints + 1, Heist::pointCount));
+
+    card.child("LockedPanel").setActive(!hasReached(heistChapter));
+    card.get<engine::Button>("FightButton").setInteractable(hasReached(heistButtonChapter));
+    card.child("TimeFrame").setActive(hasReached(heistChapter));
+    card.get<Text>("TimeFrame/TimeText").setText(TimeSpanToString(HeistManager::secondsUntilNextHeist()));
+}
+
+void FightMenuPanelController::refreshEvent() {
+    // AWAITS(EventInfoController): IsEventActive(), and the seconds from now (UTC) to its endTime.
+    const bool isRunning = false;
+    const double secondsLeft = 0;
+
+    const engine::Object& card = content->child("EventPanel");
+    const bool hasResultToSee = platform::preferences().hasKey("FirstEvent");
+    card.child("LockedPanel").setActive(!hasReached(eventChapter));
+    card.get<engine::Button>("FightButton").setInteractable(hasReached(eventChapter) && (isRunning || hasResultToSee));
+    card.child("EventFinishedFrame").setActive(!isRunning);
+    card.child("TimeFrame").setActive(isRunning);
+    card.get<Text>("TimeFrame/TimeText").setText(TimeSpanToString(secondsLeft));
+}
+
+void FightMenuPanelController::refreshOffers() {
+    const engine::Object& offers = content->child("CapoOfferPanel");
+    const bool ownsBigPack = ShopItemsManager::bigCapoOfferPack;
+    const bool ownsMightyPack = ShopItemsManager::mightyCapoOfferPack;
+
+    if (platform::preferences().hasKey("BigCapoOffer")) {
+        // AWAITS(CapoPackOfferPanelController): isOfferAvailable(ticks in the preference "BigCapoOffer", 86400000).
+        const bool isDiscounted = false;
+        offers.child("BigFrameOfferPanel").setActive(!ownsBigPack && !isDiscounted);
+        offers.child("BigFrameOfferPanelOffer").setActive(isDiscounted);
+    }
+    offers.child("MightyCapoOffer").setActive(ownsBigPack && !ownsMightyPack);
+    offers.child("UniqueCapoOffer")
+        .setActive(ownsBigPack && ownsMightyPack && TutorialSettings::GetInt("UniqueCapoOffer") != 1);
+}
+
+} // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+/// Shows, on a victory's panel, the doubler that fits the fight.
+class VictoryPanelController : public engine::Component {
+private:
+    void start() override;
+};
+
+} // namespace game

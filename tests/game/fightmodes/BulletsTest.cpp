@@ -1,0 +1,140 @@
+#include "FightModesTest.h"
+
+#include "engine/base/CsvTable.h"
+#include "engine/scenefile/Assets.h"
+#include "game/fight/lineups/FightLevelManager.h"
+#include "game/fightmodes/bullets/BulletExchange.h"
+#include "game/fightmodes/bullets/BulletManager.h"
+#include "game/fightmodes/bullets/BulletShopPanelController.h"
+#include "game/fightmodes/bullets/CollectBulletPanelController.h"
+#include "game/fightmodes/bullets/InstantBulletsManager.h"
+#include "game/shop/ShopItemsManager.h"
+
+namespace game {
+namespace {
+
+/// At ladder level 11 the rate is one bullet a minute, and three capos store 45 minutes.
+class Bullets : public FightModesTest {
+protected:
+    Bullets() {
+        reachLadderLevel(11);
+        openHub();
+        BulletManager::bulletsStored = 0;
+        BulletManager::savedMinutes = 0;
+    }
+
+    void stayAway(int minutes) { play(fmt::format("minimise\nclock +{}\nrestore", minutes * 60)); }
+};
+
+TEST_F(Bullets, RatesFollowTheLadderAndThePacks) {
+    struct Case {
+        int level;
+        bool hasPack;
+        double shown;
+        double promised;
+    };
+    const auto tableRow = [](std::size_t row) {
+        return engine::readTable("fight/FunFightsExport.csv").row(row).number(4);
+    };
+    for (const Case& rate : {Case{1, false, 0.2, 0.2},
+                             {7, true, 0.4, 0.4},
+                             {8, true, 1.4, 1.4},
+                             {11, false, 1, tableRow(0)},
+                             {13, false, tableRow(1), tableRow(2)},
+                             {5000, false, tableRow(699), tableRow(699)}}) {
+        FightLevelManager::level = rate.level;
+        ShopItemsManager::doubleBullets = rate.hasPack;
+        BulletManager::setBulletProduction();
+        EXPECT_FLOAT_EQ(BulletManager::getBulletProduction(), rate.shown) << rate.level;
+        EXPECT_FLOAT_EQ(BulletManager::GetBulletProductionForLevel(rate.level), rate.promised) << rate.level;
+    }
+}
+
+TEST_F(Bullets, AnAbsenceIsPaidOnceHoweverOftenTheGameIsRestored) {
+    stayAway(10);
+    for (int again = 0; again < 10; ++again)
+        stayAway(0);
+    EXPECT_NEAR(BulletManager::bulletsStored, 10, 0.1);
+
+    reopenHub();
+    EXPECT_NEAR(BulletManager::bulletsStored, 10, 0.1);
+    play("clock -3600");
+    stayAway(0);
+    EXPECT_EQ(BulletManager::savedMinutes, 10);
+}
+
+TEST_F(Bullets, TimePlayedInABusinessIsNotPaidAgainAsAnAbsence) {
+    goTo("Scene_A1");
+    wait(120);
+    stayAway(0);
+    EXPECT_NEAR(BulletManager::bulletsStored, 2, 0.1);
+    restart();
+    play("clock +300");
+    open("Scene_A1");
+    EXPECT_NEAR(BulletManager::bulletsStored, 7, 0.1);
+}
+
+TEST_F(Bullets, FullStoreStopsUntilItIsCollected) {
+    stayAway(600);
+    wait(5);
+    EXPECT_NEAR(BulletManager::bulletsStored, 45, 0.05);
+    EXPECT_TRUE(isVisible("CollectButton/ExclamationMark"));
+
+    tap({"BulletGainPanel/CollectButton"});
+    EXPECT_EQ(textAt("TimeProgressBar/Text"), "0h 45m ");
+    tap({"Panel/CollectButton"});
+    EXPECT_NEAR(BulletManager::bullets, 45, 0.05);
+    wait(30);
+    EXPECT_NEAR(BulletManager::bulletsStored, 0.5, 0.03);
+}
+
+TEST_F(Bullets, ExchangeClimbsItsCitysLadderAndKeepsTheRung) {
+    GameManager::setCashMoney(Location::Location1, 20000);
+    tap({"ExchangeButton", "NYBullet/Button", "NYBullet/Button"});
+    EXPECT_EQ(BulletManager::bullets, 10);
+    EXPECT_EQ(GameManager::getCashMoney(Location::Location1), 2600.0);
+
+    reopenHub();
+    EXPECT_EQ(BulletExchange::stageOf(Location::Location1), 1);
+    EXPECT_EQ(BulletExchange::stageOf(Location::Location2), 0);
+    BulletExchange::stageOf(Location::Location2) = 60;
+    tap({"ExchangeButton"});
+    EXPECT_EQ(textAt("CHBullet/DurationText"), "MAX");
+}
+
+TEST_F(Bullets, GrantCostsAVideoThenRisingBossMoneyAndRenewsAfterFourHours) {
+    GameManager::setBossMoney(1000);
+    tap({"BulletsButton", "WatchButton"});
+    play("until-gone TitleCard\nwait 0.5");
+    EXPECT_EQ(BulletManager::bullets, 30);
+
+    tap({"BossMoneyButton", "BossMoneyButton", "BossMoneyButton", "BossMoneyButton", "BossMoneyButton"});
+    EXPECT_EQ(GameManager::getBossMoney(), 1000 - 100 - 150 - 200 - 250 - 250);
+    EXPECT_EQ(BulletManager::bullets, 30 + 5 * 60);
+
+    play("clock +14400\nuntil WatchButton 1");
+}
+
+TEST_F(Bullets, InstantBulletsStackAndAreUsedUp) {
+    InstantBulletsManager::addItemToList({"30m Instant Bullets", 1, 1800});
+    InstantBulletsManager::addItemToList({"30m Instant Bullets", 1, 1800});
+    ShopItemsManager::doubleOfflineBullets = true;
+    tap({"BulletsButton"});
+    EXPECT_EQ(textAt("InstantBulletsRow/DurationText"), "30m");
+    EXPECT_EQ(textAt("InstantBulletsRow/AmountText"), "2 left");
+
+    tap({"InstantBulletsRow/Button", "InstantBulletsRow/Button"});
+    EXPECT_EQ(BulletManager::bullets, 60);
+    EXPECT_TRUE(isVisible("NoBulletsText"));
+}
+
+TEST_F(Bullets, PlayerWithTooFewIsLedToTheStoreAndTheExchange) {
+    engine::instantiate("NotEnoughBulletsPanel", engine::getObject("GUIOverlayCanvas"));
+    wait(0.4);
+    tap({"PassiveIncomeButton", "WelcomeBackRewardPanel/ExitButton", "BuyBulletsButton"});
+    EXPECT_FALSE(CollectBulletPanelController::isCollectBulletPanelActive);
+    EXPECT_TRUE(BulletShopPanelController::bulletShopOpen);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,113 @@
+#include "FightModesTest.h"
+#include "game/fight/FightManager.h"
+#include "game/fight/lineups/FightLevelManager.h"
+#include "game/fight/raids/CapoAttackController.h"
+#include "game/fightmodes/bars/FightSceneTopNavBarController.h"
+#include "game/fightmodes/battlemap/BattleMapPanelController.h"
+#include "game/fightmodes/battlemap/Territory.h"
+#include "game/fightmodes/bullets/BulletManager.h"
+#include "game/fightmodes/hub/FightEntry.h"
+#include "game/shop/ShopItemsManager.h"
+#include "game/story/StoryQuestManager.h"
+#include "game/story/StoryQuestPanelController.h"
+
+namespace game {
+namespace {
+
+using Hub = FightModesTest;
+
+TEST_F(Hub, LadderFightLeadsToItsRewardAndBack) {
+    reachLadderLevel(6);
+    openHub();
+    EXPECT_EQ(textAt("LevelImage1/Text"), "4");
+    tap({"FightPanel/FightButton", "StartFightPanel/Content/FightButton"});
+    EXPECT_FALSE(isVisible("BulletGainPanel"));
+
+    fightUntil("VictoryLoopPanel");
+    tap({"BonusPanel/Frame/Button", "PurchaseSheet/CancelButton"});
+    EXPECT_TRUE(isVisible("BonusPanel/Frame"));
+    tap({"BonusPanel/Frame/Button", "PurchaseSheet/BuyButton"});
+    EXPECT_TRUE(ShopItemsManager::doubleBullets);
+    EXPECT_FALSE(isVisible("BonusPanel/Frame"));
+
+    tap({"VictoryLoopPanel/CollectButton"});
+    EXPECT_EQ(textAt("FightPanel/LevelText"), "Bullet Fight 7");
+    EXPECT_GT(BulletManager::bullets, 0);
+    play("back\nuntil-scene Scene_A1");
+}
+
+TEST_F(Hub, ChapterWinOpensItsBusinessEvenIfTheGameEndsOnTheResult) {
+    reachChapter(4, true);
+    openHub();
+    tap({"StoryFightPanel/FightButton", "StartFightPanel/Content/FightButton"});
+    fightUntil("TerritoryWonPanel");
+    EXPECT_TRUE(isVisible("LocationCasePanel"));
+
+    reopenHub();
+    EXPECT_EQ(StoryQuestManager::chapterCounter, 5);
+    EXPECT_TRUE(GameManager::isSceneAvailable("B1"));
+}
+
+TEST_F(Hub, RequestedChapterFightSkipsTheMenuAndEndsInTheNewBusiness) {
+    reachChapter(4, true);
+    StoryQuestPanelController::storyFight = true;
+    openHub();
+    fightUntil("TerritoryWonPanel");
+    tap({"TerritoryWonPanel/CollectButton"});
+    arriveIn("Scene_B1");
+}
+
+TEST_F(Hub, BackingOutOfTheChapterFightLeavesAPrestigeWinAPrestige) {
+    setLevels(100);
+    reachChapter(3, true);
+    openHub();
+    tap({"StoryFightPanel/FightButton", "StartFightPanel/ExitButton", "Top Nav/ExitButton"});
+    arriveIn("Scene_A1");
+
+    BattleMapPanelController::prestigeFight = true;
+    FightManager::sceneId = "A1";
+    openHub();
+    fightUntil("TerritoryWonPanel");
+    EXPECT_TRUE(isVisible("PrestigeCasePanel"));
+    play("back");
+    arriveIn("Scene_A1");
+    EXPECT_EQ(GameManager::getSceneInfo("A1")->PrestigeCounter, 1);
+    EXPECT_EQ(StoryQuestManager::chapterCounter, 3);
+}
+
+TEST_F(Hub, RequestsAreTakenInTheirOrderOfRank) {
+    FightLevelManager::currentFightMode = FightModes::None;
+    EXPECT_EQ(requestedFight(), std::nullopt);
+    FightLevelManager::currentFightMode = FightModes::FloorFight;
+    EXPECT_EQ(requestedFight(), FightModes::FloorFight);
+    StoryQuestPanelController::storyFight = true;
+    EXPECT_EQ(requestedFight(), FightModes::StoryFight);
+    BattleMapPanelController::prestigeFight = true;
+    EXPECT_EQ(requestedFight(), FightModes::Territory);
+    CapoAttackController::attackFight = true;
+    EXPECT_EQ(requestedFight(), FightModes::Attack);
+}
+
+TEST_F(Hub, ArrowAfterALostFightStaysUntilTheNextVisit) {
+    platform::preferences().setInt("LostFightAndNeedToPlayFunFight", 1);
+    openHub();
+    EXPECT_FALSE(isVisible("FightButton/TutArrowParent/TutorialArrow"));
+    tap({"FightPanel/FightButton", "StartFightPanel/Content/FightButton", "SelectCaposPanel/ExitButton"});
+    EXPECT_TRUE(isVisible("FightButton/TutArrowParent/TutorialArrow"));
+    reopenHub();
+    EXPECT_FALSE(isVisible("FightButton/TutArrowParent/TutorialArrow"));
+}
+
+TEST(ChapterFights, BelongToTheBusinessThatTheyLeadTowards) {
+    const std::pair<int, std::string> chapters[] = {{0, "A1"},  {3, "A1"},  {4, "B1"},  {13, "F1"},
+                                                    {14, "A2"}, {69, "F5"}, {70, "A1"}, {-1, "A1"}};
+    for (const auto& [chapter, business] : chapters)
+        EXPECT_EQ(getSceneIdForChapter(chapter), business) << chapter;
+
+    EXPECT_EQ(FightSceneTopNavBarController::GetSceneIdForCurrentChapter(9), "D1");
+    EXPECT_EQ(FightSceneTopNavBarController::GetSceneIdForCurrentChapter(48), "D4");
+    EXPECT_EQ(FightSceneTopNavBarController::GetSceneIdForCurrentChapter(71), "F5");
+}
+
+} // namespace
+} // namespace game
