@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -12,15 +13,18 @@ struct GearCard {
     enum class Rarity { Common, Rare, Epic, Legendary };
     enum class GearCardType { Weapon, Outfit, Accessory };
 
-    // AWAITS(GearCard): the factor of the card's level, from the level table.
-    double getGearCardFactor() const { return 1; }
+    /// By this it multiplies its wearer's firepower, health or active ability.
+    double getGearCardFactor() const;
+    int GetCardsNeededToUpgrade() const;
+    /// As screens show it. Rare cards go on five levels beyond theirs.
+    int getGearCardMaxLevel() const;
 
     int id = 0;
     /// Such as "cardWC1": the card's identity in the capos' records.
     std::string cardName;
     Rarity gearCardRarity = Rarity::Common;
     GearCardType gearCardType = GearCardType::Weapon;
-    /// Copies held toward the next level.
+    /// Copies held toward the next level; in a pack, the copies drawn.
     int amount = 0;
     /// Counted from 0; screens show one more.
     int level = 0;
@@ -28,5 +32,9 @@ struct GearCard {
     /// Of legendary cards only.
     std::shared_ptr<GearAbility> gearAbility;
 };
+
+/// An owned card is one object, which the collection and its wearer share.
+using GearCardPtr = std::shared_ptr<GearCard>;
+using GearCardList = std::vector<GearCardPtr>;
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveHooks.h"
 #include "game/foundation/text/ScriptTexts.h"
+#include "game/gear/collection/GearManager.h"
 #include "platform/files/Preferences.h"
 
 #include <algorithm>
@@ -210,7 +211,7 @@ void CapoManager::SetOwnedCapoList(std::vector<CapoSave> records) {
 
         const CapoSave& progress = isPlayer ? savedPlayerCapo : record;
         applyProgress(*capo, progress);
-        // AWAITS(GearManager): capo->gearCards = getGearCardsByName(progress.gearCards).
+        capo->gearCards = GearManager::getGearCardsByName(progress.gearCards);
         capo->refreshStats();
         ownedCapoList.push_back(capo);
     }

@@ -2,6 +2,7 @@
 
 #include "game/fight/abilities/SquadAbilities.h"
 #include "game/fight/display/FighterDisplayController.h"
+#include "game/gear/collection/GearManager.h"
 
 namespace game {
 
@@ -17,9 +18,7 @@ void CapoFighter::SetAbilityPoints(double value) {
 
 void CapoFighter::addGearBonus() {
     for (const auto& card : equipedGearCards) {
-        // AWAITS(GearManager): times getWeaponGearBonus, getOutfitGearBonus or getAccessoryGearBonus, by the card's
-        // type.
-        const double factor = card->getGearCardFactor();
+        const double factor = card->getGearCardFactor() * GearManager::getGearBonus(card->gearCardType);
         switch (card->gearCardType) {
         case GearCard::GearCardType::Weapon: firepower *= factor; break;
         case GearCard::GearCardType::Outfit:

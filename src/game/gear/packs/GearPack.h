@@ -2,11 +2,21 @@
 
 #include "engine/base/Record.h"
 #include "game/foundation/state/Location.h"
+#include "game/gear/GearCard.h"
 
 namespace game {
 
-/// The card pack that one city sells. The shop store saves it.
+/// The card pack that one city sells. It grows rarer as the player keeps buying it. The shop store saves it.
 struct GearPack {
+    static constexpr int topLevel = 3;
+
+    /// In the city's cash.
+    double GetPackCost() const;
+    int getAmountNeededForNextStage() const;
+    GearCard::Rarity getRarityType() const;
+    /// Counts a paid purchase, which may complete the level.
+    void countPurchase();
+
     /// Paid purchases at the present level.
     int amount = 0;
     Location location = Location::Location1;

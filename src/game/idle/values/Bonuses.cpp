@@ -2,6 +2,8 @@
 
 #include "game/fight/raids/CapoAttackController.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/gear/workercards/CardManager.h"
+#include "game/gear/workercards/CardsPropertyValues.h"
 #include "game/progression/prestige/Prestige.h"
 #include "game/progression/skills/SkillTreeManager.h"
 
@@ -132,13 +134,14 @@ bool isAnySceneSkillActive() {
     return SkillTreeManager::isAnySceneSkillActive;
 }
 
-double workerCard(IdleType /*unit*/) {
-    return 1; // AWAITS(CardManager): getFactor(unit).
+double workerCard(IdleType unit) {
+    return CardManager::getFactor(unit);
 }
 
-std::optional<engine::Color> workerCardColor(IdleType /*unit*/) {
-    return std::nullopt; // AWAITS(CardManager): getActiveCard(unit)'s getNormalSpriteForegroundColor(), if there is
-                         // one.
+std::optional<engine::Color> workerCardColor(IdleType unit) {
+    const std::optional<Card> card = CardManager::getActiveCard(unit);
+    if (!card) return std::nullopt;
+    return CardsPropertyValues::getColor(*card);
 }
 
 double raidBoost(IdleType unit) {

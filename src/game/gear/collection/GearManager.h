@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/gear/quests/GearQuest.h"
+
+namespace game {
+
+/// The player's gear: the cards, the quests and the bonus that these give. Its file is read on first use.
+class GearManager {
+public:
+    using Rarity = GearCard::Rarity;
+    using Type = GearCard::GearCardType;
+
+    /// One of each id at most, in the order obtained.
+    static const GearCardList& GetAllOwnedGearCards();
+    static GearCardPtr getCardfromOwnedList(int id);
+    static GearCardList getGearCardsByName(const std::vector<std::string>& nameList);
+    static GearCardList getAllUnusedGearCards();
+    static GearCardList getAllUnusedCardsSortedByFactor(Type type);
+    static std::vector<GearCard> getAllNotOwnedGearCards();
+    static GearCardPtr GetBestCardOfRarityAndGearType(Type type, Rarity rarity);
+
+    /// Draws a pack, adds its cards and saves. Gives the cards to show: those already owned first, as they were before
+    /// the pack, and each with the copies drawn.
+    struct DrawnCard {
+        GearCard card;
+        int copies = 0;
+    };
+    static std::vector<DrawnCard> addPack(Rarity rarity);
+    /// Does not save. An unknown id is logged and skipped.
+    static void setNewOwnedGearCards(int id, int amount);
+    static void saveGearCards();
+
+    static const std::vector<GearQuest>& GetAllGearQuests();
+    /// Raises the quest as far as the cards allow, and saves.
+    static void upgradeGearQuest(const GearQuest& quest);
+    static bool isAnyCardUpgradable();
+    /// Each stage is one percent of bonus.
+    static int GetTotalStageForQuest(Type type);
+    /// The quests' factor on every worn card of this type.
+    static double getGearBonus(Type type);
+
+    // For the developer tools.
+    static void addAllGearCardsForTesting();
+    static void SetGearBonusForTests(double bonus);
+
+private:
+    static void setAllGearBonus();
+};
+
+} // namespace game

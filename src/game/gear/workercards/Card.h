@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/Record.h"
+#include "game/idle/state/IdleType.h"
+
+namespace game {
+
+/// An outfit for the workers of the floors, the elevator or the base. The active one multiplies what they earn.
+struct Card {
+    /// Cards are Common to Legendary. Chests have all six kinds; `Start` is the tutorial's.
+    enum class RarityType { Wooden, Common, Rare, Epic, Legendary, Start };
+
+    bool isSame(const Card& other) const { return cardId == other.cardId && idleType == other.idleType; }
+    float getFactor() const;
+    /// The copies that the next level uses up; 0 where there is none.
+    int getNeededCards() const;
+    std::string ToString() const;
+
+    /// Within its production type: 0 to 7 are Common, 8 to 13 Rare, 14 to 17 Epic, 18 and 19 Legendary.
+    int cardId = 0;
+    IdleType idleType = IdleType::Floor;
+    RarityType rarity = RarityType::Common;
+    /// Counted from 0; screens show one more.
+    int level = 0;
+    bool active = false;
+    SAVED_FIELDS(cardId, idleType, rarity, level, active)
+};
+
+} // namespace game

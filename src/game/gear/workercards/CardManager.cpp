@@ -1,0 +1,159 @@
+#include "game/gear/workercards/CardManager.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Random.h"
+#include "game/foundation/saves/SaveFiles.h"
+
+namespace game {
+namespace {
+
+using OwnedCard = CardManager::OwnedCard;
+using Rarity = Card::RarityType;
+
+/// The file has one entry for each copy.
+struct CardSaveData {
+    std::vector<Card> savedCardList;
+    SAVED_FIELDS(savedCardList)
+};
+
+constexpr std::array cardRarities{Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary};
+constexpr std::array<int, 5> firstIdOfRarity{0, 8, 14, 18, 20};
+constexpr Card tutorialCard{.cardId = 8, .idleType = IdleType::Floor, .rarity = Rarity::Rare};
+
+/// Both lists go from Common to Legendary.
+struct ChestContents {
+    int cards;
+    std::array<int, 4> guaranteed;
+    std::array<double, 4> percent;
+};
+
+constexpr std::array<ChestContents, 5> contentsByChest{{
+    {3, {0, 0, 0, 0}, {96, 3.9, 0.1, 0}},
+    {20, {0, 0, 0, 0}, {94.5, 5.2, 0.2, 0.1}},
+    {40, {0, 2, 0, 0}, {85, 14.4, 0.4, 0.2}},
+    {100, {0, 5, 1, 0}, {80, 17, 2.7, 0.3}},
+    {200, {0, 14, 2, 1}, {77, 17, 5.5, 0.5}},
+}};
+
+Card randomCard(std::size_t rarity) {
+    const auto idleType = static_cast<IdleType>(engine::random().range(1, 4));
+    const int id = engine::random().range(firstIdOfRarity.at(rarity), firstIdOfRarity.at(rarity + 1));
+    return {.cardId = id, .idleType = idleType, .rarity = cardRarities.at(rarity)};
+}
+
+std::vector<Card> drawChest(Rarity chest) {
+    if (chest == Rarity::Start) return {tutorialCard};
+    if (static_cast<std::size_t>(chest) >= contentsByChest.size()) return {};
+
+    const ChestContents& contents = contentsByChest.at(static_cast<std::size_t>(chest));
+    std::vector<Card> cards;
+    for (std::size_t rarity = 0; rarity < cardRarities.size(); ++rarity) {
+        for (int count = 0; count < contents.guaranteed.at(rarity); ++count)
+            cards.push_back(randomCard(rarity));
+    }
+    while (std::ssize(cards) < contents.cards)
+        cards.push_back(randomCard(engine::random().weightedIndex(contents.percent)));
+    return cards;
+}
+
+auto& loadedCards = engine::state<std::optional<std::vector<OwnedCard>>>();
+
+std::vector<OwnedCard>& owned() {
+    if (!loadedCards) CardManager::Reload();
+    return *loadedCards;
+}
+
+auto entryOf(const Card& card) {
+    return std::ranges::find_if(owned(), [&card](const OwnedCard& entry) { return entry.card.isSame(card); });
+}
+
+} // namespace
+
+std::vector<Card> CardManager::getBasicCards4IdleType(IdleType idleType) {
+    std::vector<Card> cards;
+    for (std::size_t rarity = 0; rarity < cardRarities.size(); ++rarity) {
+        for (int id = firstIdOfRarity.at(rarity); id < firstIdOfRarity.at(rarity + 1); ++id) {
+            cards.push_back({.cardId = id, .idleType = idleType, .rarity = cardRarities.at(rarity)});
+        }
+    }
+    return cards;
+}
+
+const std::vector<OwnedCard>& CardManager::getCardList() {
+    return owned();
+}
+
+std::optional<OwnedCard> CardManager::findOwned(const Card& card) {
+    const auto entry = entryOf(card);
+    if (entry == owned().end()) return std::nullopt;
+    return *entry;
+}
+
+bool CardManager::isSameCardInList(const Card& card, const std::vector<Card>& cardList) {
+    return std::ranges::any_of(cardList, std::bind_front(&Card::isSame, card));
+}
+
+std::optional<Card> CardManager::getActiveCard(IdleType idleType) {
+    for (const OwnedCard& entry : owned()) {
+        if (entry.card.active && entry.card.idleType == idleType) return entry.card;
+    }
+    return std::nullopt;
+}
+
+double CardManager::getFactor(IdleType idleType) {
+    const std::optional<Card> card = getActiveCard(idleType);
+    return card ? card->getFactor() : 1;
+}
+
+void CardManager::activate(const Card& card) {
+    for (OwnedCard& entry : owned()) {
+        if (entry.card.idleType == card.idleType) entry.card.active = entry.card.isSame(card);
+    }
+    SaveCardList();
+}
+
+std::vector<Card> CardManager::buyChest(Rarity chest, bool doLevelUp) {
+    std::vector<Card> cards = drawChest(chest);
+    std::ranges::for_each(cards, addCopy);
+    if (doLevelUp) LevelUp();
+    SaveCardList();
+    return cards;
+}
+
+void CardManager::addCopy(const Card& card) {
+    const auto entry = entryOf(card);
+    if (entry == owned().end())
+        owned().push_back({card});
+    else
+        ++entry->copies;
+}
+
+void CardManager::LevelUp() {
+    for (auto& [card, copies] : owned()) {
+        const int levelBefore = card.level;
+        while (card.getNeededCards() > 0 && copies >= card.getNeededCards()) {
+            copies -= card.getNeededCards();
+            ++card.level;
+        }
+        copies = std::max(copies, 1);
+
+        const bool isNewOrRaised = card.level == 0 || card.level > levelBefore;
+        if (isNewOrRaised && !isSameCardInList(card, upgradedCardsList)) upgradedCardsList.push_back(card);
+    }
+}
+
+void CardManager::SaveCardList() {
+    CardSaveData record;
+    for (const auto& [card, copies] : owned()) {
+        record.savedCardList.insert(record.savedCardList.end(), static_cast<std::size_t>(copies), card);
+    }
+    SaveFiles::SaveToJSon(FileType::CardList, record);
+}
+
+void CardManager::Reload() {
+    loadedCards.emplace();
+    const auto record = SaveFiles::LoadFromJSon<CardSaveData>(FileType::CardList);
+    if (record) std::ranges::for_each(record->savedCardList, addCopy);
+}
+
+} // namespace game
