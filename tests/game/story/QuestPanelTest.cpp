@@ -1,5 +1,7 @@
 #include "StoryTest.h"
+#include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/online/analytics/BossMoneyPurchase.h"
+#include "game/idle/IdleManager.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestPanelController.h"
@@ -125,6 +127,48 @@ TEST_F(QuestPanel, AfterTheLastChapterOnlyTheSpecialQuestGoesOn) {
     QuestReport::special(SPECIAL_USE_POWERUP);
     wait(1);
     EXPECT_EQ(textAt("Task03/LoadingbarText"), "1/3");
+}
+
+TEST_F(QuestPanel, RewardsFollowTheBusinessAndTheChapter) {
+    beginChapter(16);
+    openBusiness();
+    IdleManager& business = *IdleManager::current();
+    business.floorState(-1).unlocked = true;
+    const double rate = business.calculateIdleCashWithoutBoosts();
+    ASSERT_GT(rate, 0);
+
+    using enum QuestTask::QuestRewardType;
+    const QuestTask bulletGoal{.amountNeeded = 1e30, .taskType = EARN_BULLETS};
+    putInSlots({{.taskType = WIN_FIGHTS, .amount = 20, .rewardType = Cash}, bulletGoal});
+    const double before = cash();
+    collect("Task01");
+    EXPECT_DOUBLE_EQ(cash() - before, 20 * rate);
+
+    ShopItemsManager::doubleBullets = true;
+    putInSlots({{.taskType = WIN_FIGHTS, .amount = 20, .rewardType = Bullets}, bulletGoal});
+    collect("Task01");
+    EXPECT_EQ(BulletManager::bullets, 2 * Quests::getBulletReward());
+    EXPECT_EQ(taskIn(1).currentAmount, 3 * Quests::getBulletReward());
+}
+
+TEST_F(QuestPanel, ANewTaskCountsWhatWasDoneBeforeHereOrElsewhere) {
+    beginChapter(4);
+    open("Scene_B1");
+    IdleManager::current()->baseIdle.idleLevel = 41;
+    SaveLoadManager::Save();
+    openBusiness();
+    IdleManager::current()->elevatorIdle.idleLevel = 6;
+
+    beginChapter(3);
+    EXPECT_EQ(taskIn(0).currentAmount, 7);
+    beginChapter(5);
+    EXPECT_EQ(taskIn(0).currentAmount, 42);
+    beginChapter(8);
+    EXPECT_EQ(taskIn(0).currentAmount, 0) << "that business is not open yet";
+
+    beginChapter(5);
+    openDetails("Task01");
+    play("tap GoToButton\nuntil-scene Scene_B1");
 }
 
 TEST_F(SpecialQuests, OneIsFinishedPaysOneChoiceAndIsRenewed) {
