@@ -2,6 +2,7 @@
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/online/analytics/BossMoneyPurchase.h"
 #include "game/idle/IdleManager.h"
+#include "game/idle/units/FloorIdle.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestPanelController.h"
@@ -134,6 +135,7 @@ TEST_F(QuestPanel, RewardsFollowTheBusinessAndTheChapter) {
     openBusiness();
     IdleManager& business = *IdleManager::current();
     business.floorState(-1).unlocked = true;
+    business.getFloorIdle(-1)->hireManagerAndReturnIndex(0);
     const double rate = business.calculateIdleCashWithoutBoosts();
     ASSERT_GT(rate, 0);
 
@@ -194,6 +196,17 @@ TEST_F(SpecialQuests, OneIsFinishedPaysOneChoiceAndIsRenewed) {
     restart();
     openBusiness();
     EXPECT_EQ(GameManager::getBossMoney(), 50);
+}
+
+TEST_F(SpecialQuests, TheirGoToButtonsOpenTheirPanels) {
+    beginChapter(3);
+    for (const auto& [index, scene] : {std::pair(0U, "BoostInventoryScene"), std::pair(3U, "BoostScene")}) {
+        openBusiness();
+        Quests::reloadActiveSpecialQuest(SpecialQuest::specialQuests.at(index));
+        openDetails("Task03");
+        play("tap GoToButton\nwait 1");
+        EXPECT_TRUE(engine::scenes().isLoaded(scene)) << scene;
+    }
 }
 
 TEST_F(SpecialQuests, OneLastsADay) {
