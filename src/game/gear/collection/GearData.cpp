@@ -1,8 +1,8 @@
 #include "game/gear/collection/GearData.h"
 
 #include "engine/Engine.h"
-#include "engine/base/CsvTable.h"
 #include "engine/base/State.h"
+#include "engine/scenefile/Assets.h"
 #include "game/fight/gear/GearAbility.h"
 #include "game/foundation/util/VexLogger.h"
 

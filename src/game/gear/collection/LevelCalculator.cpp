@@ -1,8 +1,8 @@
 #include "game/gear/collection/LevelCalculator.h"
 
 #include "engine/Engine.h"
-#include "engine/base/CsvTable.h"
 #include "engine/base/Numbers.h"
+#include "engine/scenefile/Assets.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/gear/packs/GearPack.h"
 
 #include "engine/Engine.h"
-#include "engine/base/CsvTable.h"
+#include "engine/scenefile/Assets.h"
 
 namespace game {
 

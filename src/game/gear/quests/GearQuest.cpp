@@ -1,7 +1,7 @@
 #include "game/gear/quests/GearQuest.h"
 
 #include "engine/Engine.h"
-#include "engine/base/CsvTable.h"
+#include "engine/scenefile/Assets.h"
 #include "game/gear/collection/GearData.h"
 
 namespace game {

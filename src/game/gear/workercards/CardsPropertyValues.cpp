@@ -1,7 +1,7 @@
 #include "game/gear/workercards/CardsPropertyValues.h"
 
 #include "engine/Engine.h"
-#include "engine/base/CsvTable.h"
+#include "engine/scenefile/Assets.h"
 #include "game/foundation/text/ScriptTexts.h"
 #include "game/gear/workercards/CardManager.h"
 
