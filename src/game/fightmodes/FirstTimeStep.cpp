@@ -1,7 +1,7 @@
 #include "game/fightmodes/FirstTimeStep.h"
 
-#include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/foundation/Foundation.h"
+#include "game/foundation/online/analytics/EventTrackingBase.h"
 
 namespace game {
 

@@ -3,7 +3,8 @@
 import random
 
 from .. import svg
-from ..palette import BRASS, BRASS_LIGHT, CREAM, GREEN, INK, LAMPLIGHT, NIGHT, OXBLOOD, SLATE, STEEL, TEAL, mix, shade, tint
+from ..palette import BRASS, BRASS_LIGHT, CREAM, GREEN, INK, LAMPLIGHT, NIGHT, OXBLOOD, SLATE, STEEL, TEAL
+from ..palette import mix, shade, tint
 
 WIDTH, HEIGHT = 1440, 3360
 # Streets cross at these distances; templates/fightmodes/HeistPathPrefab.xml puts its points on the crossings.
@@ -55,7 +56,10 @@ def park(x, y, width, height, chance):
 
 def bank(x, y, width, height, _chance):
     middle_x, middle_y = x + width / 2, y + height / 2 - 14
-    steps = (svg.rect(x + 8 * step, y + height - 12 * step - 14, width - 16 * step, 14, CREAM, **svg.outline(2)) for step in range(3))
+    steps = (
+        svg.rect(x + 8 * step, y + height - 12 * step - 14, width - 16 * step, 14, CREAM, **svg.outline(2))
+        for step in range(3)
+    )
     ribs = (svg.group(svg.line("M0 0V-52", INK, 2), middle_x, middle_y, rotate=angle) for angle in range(0, 360, 45))
     return "".join(
         (
@@ -92,7 +96,8 @@ def town():
 
 def car():
     """It faces right, and its pivot is between the axles."""
-    beams = (svg.path(f"M124 {y}L236 {y - 30}V{y + 30}Z", svg.linear((0, LAMPLIGHT, 0.7), (1, LAMPLIGHT, 0), end=(1, 0))) for y in (42, 68))
+    light = svg.linear((0, LAMPLIGHT, 0.7), (1, LAMPLIGHT, 0), end=(1, 0))
+    beams = (svg.path(f"M124 {y}L236 {y - 30}V{y + 30}Z", light) for y in (42, 68))
     wings = (svg.rect(x, y, 38, 18, NIGHT, radius=9, **svg.outline(3)) for x in (14, 86) for y in (20, 72))
     body = (
         svg.rect(8, 29, 84, 52, OXBLOOD, radius=16, **svg.OUTLINE),

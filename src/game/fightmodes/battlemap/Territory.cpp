@@ -17,7 +17,8 @@ struct Chapters {
 };
 
 Chapters chaptersOf(const Territory& territory) {
-    const auto index = static_cast<std::size_t>(std::ranges::find(businessLetters, territory.letter) - businessLetters.begin());
+    const auto* const letter = std::ranges::find(businessLetters, territory.letter);
+    const auto index = static_cast<std::size_t>(letter - businessLetters.begin());
     Chapters chapters{index == 0 ? 1 : lastChapters.at(index - 1) + 1, lastChapters.at(index)};
 
     // The very first business is won before the story begins, so its chapter leads towards the second.

@@ -9,6 +9,7 @@
 #include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/foundation/saves/SecurePlayerPrefs.h"
 #include "game/foundation/saves/TutorialSettings.h"
+#include "game/progression/prestige/Prestige.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestManager.h"
