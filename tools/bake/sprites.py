@@ -10,6 +10,16 @@ from bake.workshop import sources_in
 
 ADDRESS = re.compile(r"[^/\t\n]+(/[^/\t\n]+)+")
 
+# A change of page costs a draw call. So the small folders that every business shows share one, and the kit's two
+# largest pictures leave, which lets the rest of it fit on one.
+OTHER_ATLAS = {
+    "places/doors": "places/works",
+    "places/sky": "places/works",
+    "idle/effects": "places/works",
+    "kit/backdrop": "kit/large",
+    "kit/rays": "kit/large",
+}
+
 
 class Sprite(NamedTuple):
     address: str
@@ -18,7 +28,8 @@ class Sprite(NamedTuple):
 
     @property
     def atlas(self):
-        return self.address.rpartition("/")[0]
+        folder = self.address.rpartition("/")[0]
+        return OTHER_ATLAS.get(self.address) or OTHER_ATLAS.get(folder, folder)
 
     def error(self, reason):
         return BakeError(f"{self.origin}: {self.address}: {reason}")

@@ -101,12 +101,16 @@ void addOne(std::string& digits) {
 /// The digits of `magnitude` times ten to the `decimals`, rounded to a whole number. The rounding looks at the
 /// decimal digits that a player would expect, so 2.675 goes up although the nearest double lies just below it.
 std::string scaledDigits(double magnitude, int significant, std::size_t decimals) {
-    const std::string scientific = fmt::format("{:.{}e}", magnitude, significant - 1);
+    // On the stack, as counters ask for their text several times a second.
+    fmt::memory_buffer buffer;
+    fmt::format_to(std::back_inserter(buffer), "{:.{}e}", magnitude, significant - 1);
+    const std::string_view scientific(buffer.data(), buffer.size());
     const std::size_t exponentAt = scientific.find('e');
     const int wanted = parseInt(scientific.substr(exponentAt + 1)).value_or(0) + 1 + static_cast<int>(decimals);
     if (wanted < 0) return {};
 
-    std::string digits = replaceAll(scientific.substr(0, exponentAt), ".", "");
+    std::string digits(scientific.substr(2, exponentAt - 2));
+    digits.insert(digits.begin(), scientific.front());
     const auto length = static_cast<std::size_t>(wanted);
     const bool roundsUp = length < digits.size() && digits[length] >= '5';
     digits.resize(length, '0');

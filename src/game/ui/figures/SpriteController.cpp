@@ -98,7 +98,8 @@ void SpriteController::Animate(Direction direction, bool mirrorSprite) {
 
     image->object().setScale({turned != mirrorSprite ? -1 : 1, 1});
     const engine::Sprite next = select(1);
-    const bool comesToRest = direction == Direction::Idle && !engine::contains(image->sprite().name(), "Idle");
+    const bool comesToRest =
+        direction == Direction::Idle && !engine::contains(image->sprite().address(), spriteSheet::idleSet);
     if (comesToRest || next != before) show(next);
 }
 
