@@ -172,7 +172,7 @@ void Image::paintRound(Painter& painter, const Rect& area) const {
 void Image::paintWhole(Painter& painter, const Rect& area) const {
     if (isSliced()) return paintSliced(painter, shown, area, sliceScale);
     if (tiled && shown) return paintTiled(painter, shown, area, glm::max(shown.size() * sliceScale, 1.0f));
-    painter.draw(shown, area);
+    painter.drawOnly(shown, area);
 }
 
 } // namespace engine

@@ -53,6 +53,13 @@ void Painter::draw(const Sprite& sprite, const Rect& area, const Affine& place, 
     drawThrough(placement.toPixels * place, sprite, wholeSprite, area, color);
 }
 
+void Painter::drawOnly(const Sprite& sprite, const Rect& area) {
+    const Rect& covered = sprite.shape().covered;
+    if (covered != wholeSprite)
+        placement.bounds = placement.bounds.intersection(placement.toPixels.bounds(remap(covered, wholeSprite, area)));
+    if (!placement.bounds.isEmpty()) draw(sprite, area);
+}
+
 void Painter::drawPart(const Sprite& sprite, const Rect& part, const Rect& area, Color color) {
     drawThrough(placement.toPixels, sprite, part, area, color);
 }

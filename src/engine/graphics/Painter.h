@@ -22,6 +22,8 @@ public:
 
     /// Stretches the sprite over `area`. No sprite is a plain colour.
     void draw(const Sprite& sprite, const Rect& area, Color color = {});
+    /// Likewise, for a graphic that draws nothing else: the sprite's clear margins then keep no batches apart.
+    void drawOnly(const Sprite& sprite, const Rect& area);
     /// Likewise, with `area` moved, turned and scaled by `place`.
     void draw(const Sprite& sprite, const Rect& area, const Affine& place, Color color = {});
     /// Stretches a part of the sprite, in fractions of its size from the bottom left.

@@ -40,7 +40,7 @@ CapoAttackController::Production measureProduction() {
 }
 
 void liftBlockades() {
-    for (const IdleType part : engine::enumValues<IdleType>())
+    for (const IdleType part : {IdleType::Floor, IdleType::Elevator, IdleType::Base})
         CapoAttackController::blockadeFlag(part) = false;
 }
 

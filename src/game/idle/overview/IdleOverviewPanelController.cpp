@@ -1,6 +1,7 @@
 #include "game/idle/overview/IdleOverviewPanelController.h"
 
 #include "engine/animation/Animator.h"
+#include "game/fight/raids/CapoAttackController.h"
 #include "game/foundation/Foundation.h"
 #include "game/idle/IdleManager.h"
 #include "game/idle/overview/Bottleneck.h"
@@ -20,7 +21,7 @@ using engine::Text;
 constexpr std::array stages{IdleType::Elevator, IdleType::Base, IdleType::Floor};
 
 void defend() {
-    // AWAITS(CapoAttackController): onFightButtonClicked().
+    scripts<CapoAttackController>().onFightButtonClicked();
 }
 
 } // namespace
