@@ -1,0 +1,219 @@
+#include "FightSceneTest.h"
+
+#include "engine/base/EnumNames.h"
+#include "game/fight/FightSceneController.h"
+#include "game/fight/display/CapoCover.h"
+#include "game/fight/display/effects/FightsystemFX.h"
+#include "game/fight/results/EventResultPanel.h"
+#include "game/fightmodes/bullets/BulletManager.h"
+#include "game/fightmodes/heist/HeistManager.h"
+#include "game/shop/ShopItemsManager.h"
+
+#include <set>
+
+namespace game {
+namespace {
+
+using FightScene = FightSceneTest;
+
+TEST_F(FightScene, EveryClassWinsTheFirstFightWithItsAbilityTappedDuringThePause) {
+    for (const auto capoClass : {Capo::CapoClass::Fighter, Capo::CapoClass::Tank, Capo::CapoClass::Buffer}) {
+        SCOPED_TRACE(engine::enumName(capoClass));
+        open("FightSystemScene");
+        CapoManager::setPlayerCapoClass(capoClass);
+        FightSceneController::initFirstFight();
+        place(*CapoManager::getPlayerCapo(), 0);
+        manager().startGame(false);
+        wait(3.2);
+        ASSERT_GE(SquadAbilities::abilityPoints, 30);
+
+        FightManager::stopFight();
+        play("wait 5\ntap SkillBarEntry/Button");
+        EXPECT_LT(SquadAbilities::abilityPoints, 30);
+        manager().startFight();
+        wait(0.5);
+        EXPECT_EQ(manager().battle()->getAmountOfRounds(), 3);
+        wait(3.5);
+        EXPECT_NE(fighter(true, 0).maxHealth - fighter(true, 0).currentHealth + 7 * (fighter(true, 0).firepower - 190),
+                  1900 - fighter(false, 0).currentHealth) << "the ability did nothing";
+        EXPECT_TRUE(fighter(true, 0).buffEffects.empty() && fighter(false, 0).debuffEffects.empty());
+
+        play("until TutorialPanelFightScene\nwait 0.4\ntap TutorialPanelFightScene/Button\nuntil-scene Scene_A1");
+        EXPECT_EQ(platform::preferences().getInt("FirstStart"), 3);
+        EXPECT_EQ(StoryQuestManager::chapterCounter, 0);
+        TutorialSettings::SetInt("A1", 0);
+    }
+}
+
+TEST_F(FightScene, ALadderWinPaysLeadsOnAndSurvivesARestart) {
+    reachChapter(1);
+    prepare(FightModes::FunFight);
+    fight(true, "VictoryLoopPanel");
+    EXPECT_EQ(textAt("Reward01/AmountText"), "4");
+    EXPECT_FALSE(isVisible("Reward03"));
+
+    play("tap ContinueButton");
+    EXPECT_FALSE(isVisible("VictoryLoopPanel"));
+    EXPECT_EQ(fighter(false, 1).maxHealth, 2400);
+
+    restart();
+    open("FightSystemScene");
+    EXPECT_EQ(FightLevelManager::level, 2);
+    EXPECT_EQ(BulletManager::bullets, 4);
+    EXPECT_EQ(GameManager::fightsWon, 1);
+}
+
+TEST_F(FightScene, TheFirstLadderLossIsConsoledAndTheNextOffersARetry) {
+    reachChapter(1);
+    prepare(FightModes::FunFight);
+    fight(false, "TutorialPanelDefeatFightScene");
+    play("tap TutorialPanelDefeatFightScene/Button");
+    EXPECT_EQ(BulletManager::bullets, 50);
+
+    prepare(FightModes::FunFight);
+    fight(false, "DeathPanel");
+    EXPECT_EQ(BulletManager::bullets, 50);
+    EXPECT_EQ(StoryQuestManager::funFightsLostInARow, 2);
+    EXPECT_TRUE(isVisible("UpgradeCapoButton/TutArrowParent/Arrow/Arrow"));
+    play("tap TryAgainButton");
+    EXPECT_EQ(fighter(false, 0).currentHealth, 2300);
+
+    fight(false, "DeathPanel");
+    play("tap UpgradeCapoButton\nuntil-scene CapoInventory");
+    EXPECT_FALSE(isVisible("DeathPanel"));
+}
+
+TEST_F(FightScene, ATiePaysNothingAndTheBackKeyLeavesIt) {
+    reachChapter(0);
+    prepare(FightModes::StoryFight);
+    Capo equal = playerWith(380, 950);
+    equal.passiveAbility.reset();
+    place(equal, 0);
+    manager().startGame(false);
+    play("until TiePanel\nwait 0.5\nback\nwait 0.1");
+    EXPECT_FALSE(isVisible("TiePanel"));
+    EXPECT_EQ(GameManager::fightsWon + GameManager::fightsLost, 0);
+    EXPECT_EQ(StoryQuestManager::chapterCounter, 0);
+    EXPECT_EQ(FightLevelManager::currentFightMode, FightModes::None);
+}
+
+TEST_F(FightScene, BeatingAChaptersBossesOpensTheNext) {
+    reachChapter(5);
+    prepare(FightModes::StoryFight);
+    const int bossMoney = GameManager::getBossMoney();
+    place(playerWith(1e6, 1000), 2);
+    manager().startGame(false);
+
+    std::set<DebuffType> suffered;
+    while (FightManager::fightActive) {
+        for (const DebuffEffect& debuff : fighter(true, 2).debuffEffects)
+            suffered.insert(debuff.debuffEffectType);
+        wait(0.25);
+    }
+    EXPECT_EQ(suffered, (std::set{DebuffType::Stun, DebuffType::Burn}));
+    EXPECT_EQ(StoryQuestManager::chapterCounter, 5);
+    wait(2.1);
+    EXPECT_EQ(StoryQuestManager::chapterCounter, 6);
+    EXPECT_EQ(GameManager::getBossMoney(), bossMoney + 50);
+    EXPECT_EQ(ShopItemsManager::goldenSafes, 1);
+    EXPECT_TRUE(FightManager::storyFightFinished);
+}
+
+TEST_F(FightScene, AHeistMovesOnWhenItsRewardIsCollected) {
+    reachChapter(8);
+    prepare(FightModes::Heist);
+    fight(true, "VictoryPanel");
+    EXPECT_EQ(HeistManager::totalHeistPoints, HeistManager::getHeistReward());
+    play("tap VictoryPanel/CollectButton");
+    EXPECT_EQ(HeistManager::currentHeistPoints, 1);
+}
+
+TEST_F(FightScene, TheEventScoreCountsUpBeforeTheBonusAndTheTotal) {
+    prepare(FightModes::StoryFight);
+    fighter(false, 0).currentHealth = 900;
+    engine::instantiate("RankingResultPanel", FightSceneController::overlay())
+        .get<EventResultPanel>()
+        .FillResultPanel({18, 3}, true, {manager().slot(false, 0)});
+    wait(1);
+    EXPECT_FALSE(isVisible("TotalCounter/ScoreText"));
+    wait(4.5);
+    EXPECT_EQ(textAt("ScoreCounter/ScoreText"), "+18");
+    EXPECT_EQ(textAt("TotalCounter/ScoreText"), "38");
+}
+
+TEST_F(FightScene, EveryAbilityShowsAndLeavesNothingBehind) {
+    reachChapter(2);
+    const auto effectsOnBoard = [] { return engine::getObject("Grid").findAllInChildren<FightsystemFX>().size(); };
+    for (const AbilityType type : engine::enumValues<AbilityType>()) {
+        SCOPED_TRACE(engine::enumName(type));
+        prepare(FightModes::StoryFight);
+        Capo caster = playerWith(1e5, 100);
+        caster.activeAbilityObject = {type};
+        place(caster, 1);
+        place(playerWith(1e5, 100), 0);
+        place(playerWith(1e5, 100), 4);
+        manager().startGame(false);
+        fighter(true, 0).TakeDamage(1e9, false, Fighter::DamageSource::CapoAbility);
+        SquadAbilities::setAbilityPoints(100);
+        play("wait 0.4\ntap SkillBarEntry[2]/Button");
+        EXPECT_EQ(manager().battle()->squad.totalAbilitiesUsed, 1);
+        EXPECT_GT(effectsOnBoard(), 0u);
+
+        wait(7);
+        EXPECT_FALSE(fighter(true, 1).getFighterDisplayController()->coverObject);
+        if (type == AbilityType::RemoteBomb) fighter(true, 1).TakeDamage(1e9, false, Fighter::DamageSource::CapoAbility);
+        frames(1);
+        FightManager::stopFight();
+        wait(2.5);
+        EXPECT_EQ(effectsOnBoard(), 0u);
+    }
+}
+
+TEST_F(FightScene, ACoverTakesWholeHitsUntilItHasCollapsed) {
+    prepare(FightModes::StoryFight);
+    Fighter& covered = fighter(false, 0);
+    const auto hit = [&](double damage) { covered.TakeDamage(damage, false, Fighter::DamageSource::GearAbility); };
+    covered.armor = 50;
+    covered.SetCover(300);
+    hit(120);
+    covered.SetCover(900);
+    EXPECT_EQ(covered.getFighterDisplayController()->coverObject->health(), 180);
+
+    hit(250);
+    hit(250);
+    EXPECT_EQ(covered.currentHealth, 1900);
+    wait(1);
+    hit(200);
+    EXPECT_EQ(covered.currentHealth, 1800);
+}
+
+TEST_F(FightScene, AGrenadeLandsOnTheLivingEvenIfItsThrowerFallsFirst) {
+    reachChapter(1);
+    prepare(FightModes::StoryFight);
+    Capo thrower = playerWith(1e5, 100);
+    thrower.passiveAbility.reset();
+    place(thrower, 0);
+    place(playerWith(1e5, 0), 4);
+    manager().startGame(false);
+    fighter(false, 0).TakeDamage(1e9, false, Fighter::DamageSource::DamageOverTime);
+    SquadAbilities::setAbilityPoints(100);
+    manager().battle()->squad.useAbilityIfPossible(manager().slot(true, 0));
+    const double damage = 1.5 * fighter(true, 0).firepower;
+    fighter(true, 0).TakeDamage(1e9, false, Fighter::DamageSource::CapoAbility);
+    wait(0.9);
+    EXPECT_EQ(fighter(false, 2).currentHealth, 2600 - damage);
+}
+
+TEST_F(FightScene, EachGearAbilityHasItsPopUp) {
+    prepare(FightModes::StoryFight);
+    const auto display = fighter(false, 0).getFighterDisplayController();
+    for (const auto type : engine::enumValues<GearAbility::GearAbilityType>())
+        display->InstantiateGearAbility(type, GearAbility::GearEffect::Buff);
+    wait(10);
+    EXPECT_TRUE(isVisible("GearAbilityPopUp/Badge"));
+    wait(2);
+    EXPECT_FALSE(isVisible("GearAbilityPopUp/Badge"));
+}
+
+} // namespace
+} // namespace game
