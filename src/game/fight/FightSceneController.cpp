@@ -1,8 +1,8 @@
 #include "game/fight/FightSceneController.h"
 
 #include "game/fight/FightManager.h"
+#include "game/fight/display/FighterDisplayController.h"
 #include "game/fight/display/PopNumberQueue.h"
-#include "game/fight/display/effects/FightsystemFX_Directed.h"
 #include "game/fight/results/RaidRetries.h"
 #include "game/fightmodes/hub/FightEntry.h"
 #include "game/foundation/Foundation.h"
@@ -19,7 +19,7 @@ constexpr int firstFightPrepared = 2;
 
 void ActivatePools() {
     ObjectPoolController::OpenNewPool(PopNumberQueue::poolLabel, "fight/effects/PopText", 20, 50);
-    ObjectPoolController::OpenNewPool(FightsystemFX_Directed::poolLabel, "fight/effects/SingleShot", 5, 100);
+    ObjectPoolController::OpenNewPool(FighterDisplayController::plainShotKey, "fight/effects/SingleShot", 5, 100);
 }
 
 } // namespace

@@ -31,7 +31,8 @@ protected:
 };
 
 TEST_F(FightAbilities, EachTakesEffectAndEnds) {
-    // One value that the ability moves: just after its use, and after six rounds, of which each takes 100 from everyone.
+    // One value that the ability moves: just after its use, and after six rounds, of which each takes 100 from
+    // everyone.
     struct Case {
         AbilityType ability;
         std::function<double()> value;
@@ -164,7 +165,8 @@ TEST_F(FightAbilities, ABossFiresAfterEnoughHits) {
         addBoss(1, capoOf(10000, 100, ability));
         begin();
         const auto isUntouched = [this] {
-            return friendAt(0).debuffEffects.empty() && friendAt(0).currentHealth == 5000 - 100 * battle->getAmountOfRounds();
+            return friendAt(0).debuffEffects.empty() &&
+                   friendAt(0).currentHealth == 5000 - 100 * battle->getAmountOfRounds();
         };
         playRounds(hits - 1);
         pass(0.5);
@@ -190,7 +192,9 @@ TEST_F(FightAbilities, EachGearAbilityFiresOnItsTriggerAndAgainInTheNextFight) {
     };
     const auto pool = [] { return SquadAbilities::abilityPoints; };
     const auto cost = [this] { return friendAt(1).activeAbility->getAbilityCostsForAbilityCostType(); };
-    const auto twoUses = [this] { return friendAt(1).activeAbility->GetEffectDamage(100) + friendAt(1).activeAbility->GetEffectDamage(100); };
+    const auto twoUses = [this] {
+        return friendAt(1).activeAbility->GetEffectDamage(100) + friendAt(1).activeAbility->GetEffectDamage(100);
+    };
     const auto afterKill = [this] { return kill(friendAt(1)), friendAt(1).currentHealth; };
     const std::vector<Case> cases{
         {{Gear::InstantBonusDamage, 0, one, Start, 0, Damage}, health(false, 1), 9500},
@@ -211,14 +215,16 @@ TEST_F(FightAbilities, EachGearAbilityFiresOnItsTriggerAndAgainInTheNextFight) {
     };
     for (const Case& row : cases) {
         Capo wearer = capoOf(10000, 100, SingleTargetShot);
-        wearer.gearCards.emplace_back(std::make_shared<GearCard>())->gearAbility = std::make_shared<GearAbility>(row.gear);
+        wearer.gearCards.emplace_back(std::make_shared<GearCard>())->gearAbility =
+            std::make_shared<GearAbility>(row.gear);
         for (int fight = 1; fight <= 2; ++fight) {
             lineUp(wearer);
             friendAt(1).firepower = 100;
             begin();
             if (row.gear.trigger == Death) kill(friendAt(1));
             playRounds(2);
-            EXPECT_DOUBLE_EQ(row.value(), row.expected) << engine::enumName(row.gear.gearAbilityType) << " in fight " << fight;
+            EXPECT_DOUBLE_EQ(row.value(), row.expected)
+                << engine::enumName(row.gear.gearAbilityType) << " in fight " << fight;
         }
     }
 }

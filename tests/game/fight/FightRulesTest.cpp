@@ -23,9 +23,17 @@ TEST_F(FightRules, AHitPassesArmorThenShieldThenHealth) {
     struct Case {
         double armor, shield, hit, healthLeft, shieldLeft;
     };
-    for (const Case& row : {Case{0, 0, 40, 60, 0}, {10, 0, 40, 64, 0}, {70, 0, 40, 80, 0}, {-30, 0, 40, 48, 0},
-                            {-80, 0, 40, 40, 0}, {0, 50, 80, 70, 0}, {0, 100, 60, 100, 40}, {50, 10, 40, 90, 0},
-                            {0, 20, 0, 100, 20}, {0, 0, 100, -1, 0}, {0, 10, 500, -1, 0}}) {
+    for (const Case& row : {Case{0, 0, 40, 60, 0},
+                            {10, 0, 40, 64, 0},
+                            {70, 0, 40, 80, 0},
+                            {-30, 0, 40, 48, 0},
+                            {-80, 0, 40, 40, 0},
+                            {0, 50, 80, 70, 0},
+                            {0, 100, 60, 100, 40},
+                            {50, 10, 40, 90, 0},
+                            {0, 20, 0, 100, 20},
+                            {0, 0, 100, -1, 0},
+                            {0, 10, 500, -1, 0}}) {
         CapoFighter fighter(capoOf(100, 0));
         fighter.armor = row.armor;
         fighter.setShield(row.shield);
@@ -76,7 +84,8 @@ TEST_F(FightRules, AnAreaAbilityReachesTheSlotsAroundItsFirstTarget) {
     begin();
     for (const auto& [count, byCentre] : reach) {
         for (std::size_t centre = 0; centre < 5; ++centre)
-            EXPECT_EQ(positionsOf(battle->board.getCaposAffectedByAttackAbility(*friends[centre], count)), byCentre[centre]);
+            EXPECT_EQ(positionsOf(battle->board.getCaposAffectedByAttackAbility(*friends[centre], count)),
+                      byCentre[centre]);
     }
     kill(enemyAt(1));
     EXPECT_EQ(positionsOf(battle->board.getCaposAffectedByAttackAbility(*friends[2], 4)), (Positions{2, 3, 0}));
@@ -196,7 +205,8 @@ protected:
             if (position != 1 && engine::random().chance(0.3)) continue;
 
             Capo enemy = anyCapo();
-            constexpr std::array bossAbilities{AbilityType::ShotgunShot, AbilityType::FlashGrenade, AbilityType::Molotov};
+            constexpr std::array bossAbilities{AbilityType::ShotgunShot, AbilityType::FlashGrenade,
+                                               AbilityType::Molotov};
             enemy.activeAbilityObject = {bossAbilities.at(position % 3)};
             engine::random().chance(0.4) ? addBoss(position, enemy) : addEnemy(position, anyCapo());
         }
@@ -206,7 +216,8 @@ protected:
         for (int second = 0; second < 600 && !battle->isOver(); ++second) {
             pass(1);
             for (const auto& field : battle->board.allFields()) {
-                if (field->fighter().isCapoFriendly && engine::random().chance(0.5)) battle->squad.useAbilityIfPossible(*field);
+                if (field->fighter().isCapoFriendly && engine::random().chance(0.5))
+                    battle->squad.useAbilityIfPossible(*field);
                 story.push_back(field->fighter().currentHealth);
             }
         }
@@ -221,7 +232,8 @@ TEST_F(RandomFights, AThousandAllEndAndEachRepeatsWhateverCameBefore) {
     for (int seed = 1; seed <= fights; ++seed) {
         stories[seed] = playSeed(seed);
         ASSERT_TRUE(battle->isOver()) << "seed " << seed;
-        ASSERT_TRUE(std::ranges::all_of(stories[seed], [](double health) { return health >= 0 || health == -1; })) << "seed " << seed;
+        ASSERT_TRUE(std::ranges::all_of(stories[seed], [](double health) { return health >= 0 || health == -1; }))
+            << "seed " << seed;
         won += !battle->isTie() && battle->board.getGameWinningCapo()->isCapoFriendly;
     }
     EXPECT_GT(won, fights / 10);

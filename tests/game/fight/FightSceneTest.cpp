@@ -4,6 +4,8 @@
 #include "game/fight/FightSceneController.h"
 #include "game/fight/display/CapoCover.h"
 #include "game/fight/display/effects/FightsystemFX.h"
+#include "game/fight/display/effects/FightsystemFX_Directed.h"
+#include "game/fight/display/effects/GodModeEffect.h"
 #include "game/fight/results/EventResultPanel.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/fightmodes/heist/HeistManager.h"
@@ -34,8 +36,10 @@ TEST_F(FightScene, EveryClassWinsTheFirstFightWithItsAbilityTappedDuringThePause
         wait(0.5);
         EXPECT_EQ(manager().battle()->getAmountOfRounds(), 3);
         wait(3.5);
-        EXPECT_NE(fighter(true, 0).maxHealth - fighter(true, 0).currentHealth + 7 * (fighter(true, 0).firepower - 190),
-                  1900 - fighter(false, 0).currentHealth) << "the ability did nothing";
+        const double healthLead = fighter(true, 0).currentHealth - fighter(false, 0).currentHealth;
+        const double leadOfSevenPlainRounds =
+            fighter(true, 0).maxHealth - 1900 + 7 * (fighter(true, 0).firepower - 190);
+        EXPECT_GT(healthLead, leadOfSevenPlainRounds);
         EXPECT_TRUE(fighter(true, 0).buffEffects.empty() && fighter(false, 0).debuffEffects.empty());
 
         play("until TutorialPanelFightScene\nwait 0.4\ntap TutorialPanelFightScene/Button\nuntil-scene Scene_A1");
@@ -43,6 +47,59 @@ TEST_F(FightScene, EveryClassWinsTheFirstFightWithItsAbilityTappedDuringThePause
         EXPECT_EQ(StoryQuestManager::chapterCounter, 0);
         TutorialSettings::SetInt("A1", 0);
     }
+}
+
+TEST_F(FightScene, EveryClassWinsTheFirstFightAndAtLevelThreeTheFirstStageWithNoAbility) {
+    const auto wins = [](FightModes mode, const std::vector<Capo>& squad) {
+        prepare(mode);
+        for (const Capo& capo : squad)
+            place(capo, manager().getNextFreeCapoFieldIndex(true));
+        Battle battle(manager().slots(true), manager().slots(false));
+        while (!battle.isOver())
+            battle.update(1);
+        return !battle.isTie() && battle.board.getGameWinningCapo()->isCapoFriendly;
+    };
+    const Capo helper = *CapoCatalogue::find("Bowler Bob");
+    for (const auto capoClass : {Capo::CapoClass::Fighter, Capo::CapoClass::Tank, Capo::CapoClass::Buffer}) {
+        SCOPED_TRACE(engine::enumName(capoClass));
+        CapoManager::setPlayerCapoClass(capoClass);
+        platform::preferences().setString("CapoClass", engine::enumName(capoClass));
+        FightLevelManager::resetData();
+        Capo player = *CapoManager::getPlayerCapo();
+        EXPECT_TRUE(wins(FightModes::StoryFight, {player}));
+        EXPECT_FALSE(wins(FightModes::FunFight, {player, helper}));
+
+        player.level = 3;
+        player.refreshStats();
+        EXPECT_TRUE(wins(FightModes::FunFight, {player, helper}));
+    }
+}
+
+TEST_F(FightScene, AShotgunAttackShowsSixLinesAndItsClipCanAskForMore) {
+    prepare(FightModes::StoryFight);
+    place(*CapoCatalogue::find("Bowler Bob"), 0);
+    engine::Object& slot = manager().slot(true, 0).object();
+    const auto lines = [&] { return slot.findAllInChildren<FightsystemFX_Directed>().size(); };
+    fighter(true, 0).getFighterDisplayController()->AutoAttack(fighter(false, 0).getFighterDisplayController());
+    wait(0.4);
+    EXPECT_EQ(lines(), 6u);
+    slot.sendDown("TriggerSuperShotgunShot");
+    EXPECT_EQ(lines(), 20u);
+}
+
+TEST_F(FightScene, AHealthBarJumpsWhileItsBackCatchesUp) {
+    prepare(FightModes::StoryFight);
+    Fighter& enemy = fighter(false, 0);
+    const engine::Object& bar = enemy.getFighterDisplayController()->child("Stance/PersonalGUI/HealthBar");
+    const auto fill = [&](std::string_view layer) { return bar.get<engine::Image>(layer).fillAmount(); };
+    enemy.TakeDamage(950, false, Fighter::DamageSource::AutoAttackDamage);
+    enemy.setShield(190);
+    frames(2);
+    EXPECT_FLOAT_EQ(fill("FillFront"), 0.5f);
+    EXPECT_FLOAT_EQ(fill("FillShield"), 0.6f);
+    EXPECT_GT(fill("FillBack"), 0.9f);
+    wait(2.1);
+    EXPECT_FLOAT_EQ(fill("FillBack"), 0.6f);
 }
 
 TEST_F(FightScene, ALadderWinPaysLeadsOnAndSurvivesARestart) {
@@ -161,7 +218,8 @@ TEST_F(FightScene, EveryAbilityShowsAndLeavesNothingBehind) {
 
         wait(7);
         EXPECT_FALSE(fighter(true, 1).getFighterDisplayController()->coverObject);
-        if (type == AbilityType::RemoteBomb) fighter(true, 1).TakeDamage(1e9, false, Fighter::DamageSource::CapoAbility);
+        if (type == AbilityType::RemoteBomb)
+            fighter(true, 1).TakeDamage(1e9, false, Fighter::DamageSource::CapoAbility);
         frames(1);
         FightManager::stopFight();
         wait(2.5);
@@ -213,6 +271,19 @@ TEST_F(FightScene, EachGearAbilityHasItsPopUp) {
     EXPECT_TRUE(isVisible("GearAbilityPopUp/Badge"));
     wait(2);
     EXPECT_FALSE(isVisible("GearAbilityPopUp/Badge"));
+}
+
+TEST_F(FightScene, TheUnkillableArmorFliesApartAtItsEnd) {
+    const engine::Ref<GodModeEffect> armor =
+        engine::instantiate("GodModeEffect", FightSceneController::overlay()).get<GodModeEffect>();
+    const engine::Object& plate = armor->child("Parts/Plate");
+    wait(1);
+    const float height = plate.position().y;
+    armor->EndEffect();
+    wait(0.2);
+    EXPECT_GT(plate.position().y, height + 50);
+    wait(5);
+    EXPECT_FALSE(armor);
 }
 
 } // namespace

@@ -31,9 +31,12 @@ TEST_F(LineUps, EveryTableGrowsAndAnswersPastItsEnd) {
     expectGrowth(0, 70, 3, Levels::GetEnemyCaposOfChapter);
     expectGrowth(1, 710, 5, FightLadder::lineUpOf);
     for (const Location city : cities) {
-        expectGrowth(1, 30, 1, [=](int floor) { return FloorFightValueController::GetEnemyCaposForFloor(floor, city); });
+        expectGrowth(1, 30, 1,
+                     [=](int floor) { return FloorFightValueController::GetEnemyCaposForFloor(floor, city); });
         for (const char letter : businessLetters)
-            expectGrowth(0, 5, 1, std::bind_front(PrestigeFightValues::getEnemyCaposForSceneAndPrestige, businessId(letter, city)));
+            expectGrowth(
+                0, 5, 1,
+                std::bind_front(PrestigeFightValues::getEnemyCaposForSceneAndPrestige, businessId(letter, city)));
     }
 }
 
@@ -75,8 +78,11 @@ TEST_F(LineUps, ABossIsChosenByHisSlotAndTheMode) {
 }
 
 TEST_F(LineUps, RewardsFollowChapterAndStage) {
-    for (const auto& [chapter, reward] : {std::pair{0, FightReward{1, GoldenSafe}}, {7, {1, MysteriousSafe}},
-                                          {25, {1, GoldenSafe}}, {30, {3, MysteriousSafe}}, {70, {20, MysteriousSafe}}}) {
+    for (const auto& [chapter, reward] : {std::pair{0, FightReward{1, GoldenSafe}},
+                                          {7, {1, MysteriousSafe}},
+                                          {25, {1, GoldenSafe}},
+                                          {30, {3, MysteriousSafe}},
+                                          {70, {20, MysteriousSafe}}}) {
         StoryQuestManager::chapterCounter = chapter;
         EXPECT_EQ(Levels::getFightRewards(FightModes::StoryFight), FightRewardList{reward});
     }

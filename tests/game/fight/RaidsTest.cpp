@@ -38,7 +38,7 @@ protected:
                 until-scene FightSystemScene
                 wait 2)");
         EXPECT_FALSE(Raider::isAnyBlockadeActive());
-        prepare(FightModes::Attack);
+        EXPECT_EQ(FightLevelManager::currentFightMode, FightModes::Attack);
     }
 };
 

@@ -53,7 +53,8 @@ def sandbags():
         seam = svg.line(f"M{x - 16} {y - 3}Q{x} {y + 3} {x + 16} {y - 3}", shade(BURLAP, 0.35), 2.5)
         return solid(box(x - 27, y - 16, 54, 32, 14), BURLAP, seam)
 
-    return "".join(bag(x, y) for x, y in ((-26, -18), (26, -18), (-22, -46), (24, -46), (-25, -74), (23, -74), (0, -101)))
+    places = ((-26, -18), (26, -18), (-22, -46), (24, -46), (-25, -74), (23, -74), (0, -101))
+    return "".join(bag(x, y) for x, y in places)
 
 
 def sprites():

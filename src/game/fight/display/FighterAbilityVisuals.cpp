@@ -5,14 +5,13 @@
 #include "game/fight/display/FightSystemLibrary.h"
 #include "game/fight/display/FighterDisplayController.h"
 #include "game/fight/display/effects/FX_GearAbility.h"
-#include "game/fight/display/effects/FightsystemFX_Directed.h"
 #include "game/fight/display/effects/FightsystemFX_Grenade.h"
 #include "game/foundation/Foundation.h"
 
 namespace game {
 namespace {
 
-constexpr int superShotgunPellets = 14;
+constexpr float abilitySpread = 0.25f;
 
 const FightSystemLibrary::AbilityLook& lookOf(AbilityType type) {
     return FightSystemLibrary::current().lookOf(type);
@@ -43,13 +42,15 @@ void FighterDisplayController::Ability_Directed(Target target) {
         return;
     }
     animator->setTrigger("Ability");
-    NewShot(target, "FX_SingleShotShotgun Variant", 1.5f, superShotgunPellets);
+    currentTarget = target;
+    NewShot(superShotgunShot);
 }
 
 engine::Routine FighterDisplayController::fireAbility(Target target) {
     co_await actUntilCue("Ability", "Capo_Ability", muzzlePosition);
+    currentTarget = target;
     for (const std::string& effectKey : abilityLookOf(capoData).abilityAssets)
-        NewShot(target, effectKey, 0.25f, 1);
+        NewShot({effectKey, abilitySpread});
 }
 
 void FighterDisplayController::Ability_Throwable(engine::Object& targetSlot, bool isRemoteBomb) {

@@ -7,6 +7,7 @@
 #include "game/fight/display/CapoCover.h"
 #include "game/fight/display/DynamicProgressBarController.h"
 #include "game/fight/display/FightSystemLibrary.h"
+#include "game/fight/display/FighterDisplayAnimationHelper.h"
 #include "game/fight/display/FightsystemCamera.h"
 #include "game/fight/display/PopNumberColors.h"
 #include "game/fight/display/PopNumberQueue.h"
@@ -18,7 +19,6 @@ namespace {
 
 /// As long as the legs take for it.
 constexpr float stepSeconds = 0.4f;
-constexpr int shotgunPellets = 6;
 
 } // namespace
 
@@ -54,7 +54,8 @@ void FighterDisplayController::fill(const Capo& capo) {
 
 void FighterDisplayController::loadFigure() {
     sprites->setScale(sprites->scale() * engine::Vec2{facing, 1});
-    const engine::Object& figure = engine::instantiate(capoData.figureTemplate(), sprites);
+    engine::Object& figure = engine::instantiate(capoData.figureTemplate(), sprites);
+    figure.add<FighterDisplayAnimationHelper>();
     animator = figure.get<engine::Animator>();
     muzzlePosition = figure.child("Muzzle");
     throwPosition = figure.child("StartTransform");
@@ -151,37 +152,35 @@ void FighterDisplayController::Revive(double healthAfterRevive) {
 }
 
 void FighterDisplayController::AutoAttack(Target target) {
-    if (target) run(fire(target));
+    currentTarget = target;
+    if (target) run(fire());
 }
 
 engine::Routine FighterDisplayController::actUntilCue(std::string trigger, std::string state,
                                                       engine::Ref<engine::Object> cue) {
     animator->setTrigger(trigger);
-    co_await engine::nextFrame();
+    co_await engine::endOfFrame();
     animator->resetTrigger(trigger);
     co_await engine::until([&] { return cue->isActive() || !animator->isIn(state); });
 }
 
-engine::Routine FighterDisplayController::fire(Target target) {
+engine::Routine FighterDisplayController::fire() {
     co_await engine::seconds(attackOffset);
     co_await actUntilCue("Attack", "Capo_Attack", muzzlePosition);
 
     const Weapon::WeaponType weapon = capoData.weapon.weaponType;
-    if (weapon == Weapon::WeaponType::Shotgun)
-        NewShot(target, FightsystemFX_Directed::poolLabel, 0.8f, shotgunPellets);
-    else
-        NewShot(target, FightsystemFX_Directed::poolLabel, 0.2f, 1);
+    NewShot(weapon == Weapon::WeaponType::Shotgun ? shotgunShot : aimedShot);
     if (!fightManager->IsFightForAnimation()) playSound(FightSystemLibrary::current().lookOf(weapon).sound);
 }
 
-void FighterDisplayController::NewShot(Target target, std::string_view effectKey, float spread, int amount) {
+void FighterDisplayController::NewShot(const Volley& volley) {
     const FightSystemLibrary& library = FightSystemLibrary::current();
-    for (int pellet = 0; pellet < amount && target; ++pellet) {
-        const auto shot = library.effectsList.InstantiateFX<FightsystemFX_Directed>(effectKey, slot(),
+    for (int line = 0; line < volley.lines && currentTarget; ++line) {
+        const auto shot = library.effectsList.InstantiateFX<FightsystemFX_Directed>(volley.effectKey, slot(),
                                                                                     muzzlePosition->worldPosition());
         if (!shot) return;
         shot->SetDefaultColor(library.shotColorOf(capoData.capoRarityType));
-        shot->shoot(*this, *target, spread);
+        shot->shoot(*this, *currentTarget, volley.spread);
     }
 }
 

@@ -28,6 +28,18 @@ class FighterDisplayController : public engine::Component {
 public:
     using Target = engine::Ref<FighterDisplayController>;
 
+    /// So many lines of one of the library's effects, each missing the chest by up to `spread`.
+    struct Volley {
+        std::string_view effectKey;
+        float spread = 0;
+        int lines = 1;
+    };
+    static constexpr std::string_view plainShotKey = "FX_SingleShot Variant";
+    static constexpr Volley aimedShot{plainShotKey, 0.2f, 1};
+    static constexpr Volley looseShot{plainShotKey, 0.5f, 1};
+    static constexpr Volley shotgunShot{plainShotKey, 0.8f, 6};
+    static constexpr Volley superShotgunShot{"FX_SingleShotShotgun Variant", 1.5f, 14};
+
     static void describe(engine::Binding<FighterDisplayController>& bind);
     static engine::Ref<FighterDisplayController> NewCapo(const Capo& capo, engine::Object& slot);
 
@@ -54,6 +66,8 @@ public:
     void Die();
     void Revive(double healthAfterRevive);
     void AutoAttack(Target target);
+    /// At whoever he last aimed at.
+    void NewShot(const Volley& volley);
 
     // Numbers
 
@@ -94,8 +108,7 @@ private:
     void refreshBar();
     /// Sets the trigger, and waits until that state's clip switches the child on or is cut short.
     engine::Routine actUntilCue(std::string trigger, std::string state, engine::Ref<engine::Object> cue);
-    engine::Routine fire(Target target);
-    void NewShot(Target target, std::string_view effectKey, float spread, int amount);
+    engine::Routine fire();
 
     engine::Routine fireAbility(Target target);
     engine::Routine throwAbility(engine::Ref<engine::Object> targetSlot, bool isRemoteBomb);
@@ -124,6 +137,7 @@ private:
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Object> muzzlePosition;
     engine::Ref<engine::Object> throwPosition;
+    Target currentTarget;
     engine::Ref<PopNumberQueue> numbers;
     engine::Ref<FightManager> fightManager;
     engine::Ref<FightsystemCamera> fightCamera;

@@ -2,6 +2,7 @@
 
 #include "game/fight/CapoField.h"
 #include "game/fight/lineups/FightTables.h"
+#include "game/progression/skills/SkillTreeManager.h"
 
 #include <array>
 
@@ -33,9 +34,8 @@ const engine::CsvRow& rowOf(std::string_view sceneId, int prestigeNumber) {
 } // namespace
 
 LineUp getEnemyCaposForSceneAndPrestige(std::string_view sceneId, int prestigeNumber) {
-    // AWAITS(SkillTreeManager): getSkillFactor of PrestigeFightingPower__19_50__33 times that of
-    // PrestigeFightingPower__10__28.
-    const double divisor = 1;
+    const double divisor = SkillTreeManager::getSkillFactor(SkillItemType::PrestigeFightingPower__19_50__33) *
+                           SkillTreeManager::getSkillFactor(SkillItemType::PrestigeFightingPower__10__28);
     const engine::CsvRow& row = rowOf(sceneId, prestigeNumber);
     const EnemyCapo boss{row.number(BossHealth) / divisor, row.number(BossFirepower) / divisor, true};
     const EnemyCapo normal{row.number(NormalHealth) / divisor, row.number(NormalFirepower) / divisor};

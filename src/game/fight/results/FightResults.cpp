@@ -47,7 +47,7 @@ bool isFirstFight() {
 }
 
 bool isRaidDefence() {
-    return FightLevelManager::RecentlyPlayedFightModes == FightModes::Attack;
+    return FightLevelManager::currentFightMode == FightModes::Attack;
 }
 
 int* lostInARowCounter() {

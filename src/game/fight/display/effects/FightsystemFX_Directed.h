@@ -9,8 +9,6 @@ class FighterDisplayController;
 /// A shot: a line from where it was made to its target, with a flash at one end and a hit at the other.
 class FightsystemFX_Directed : public FightsystemFX {
 public:
-    static constexpr std::string_view poolLabel = "FX_SingleShot Variant";
-
     static void describe(engine::Binding<FightsystemFX_Directed>& bind);
 
     /// With a `spread` of 0 it hits the target's chest exactly.
