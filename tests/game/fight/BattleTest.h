@@ -3,12 +3,12 @@
 #include "game/fight/fighters/BossFighter.h"
 #include "game/fight/fighters/CapoFighter.h"
 #include "game/fight/rules/Battle.h"
-#include "support/WorldTest.h"
+#include "support/GameTest.h"
 
 namespace game {
 
 /// Ten bare slots: fights with no scene and no pictures.
-class BattleTest : public support::WorldTest {
+class BattleTest : public support::GameTest {
 protected:
     /// A power of two, so that seconds add up exactly.
     static constexpr double step = 0.125;

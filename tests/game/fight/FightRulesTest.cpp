@@ -55,6 +55,23 @@ TEST_F(FightRules, ALastStandHoldsOnceAndTheDeadAreNotHealed) {
     EXPECT_EQ(fighter.currentHealth, -1);
 }
 
+TEST_F(FightRules, EachTypeOfGearMultipliesItsOwnStat) {
+    for (const auto type : engine::enumValues<GearCard::GearCardType>()) {
+        Capo capo = capoOf(1000, 100, AbilityType::Heal);
+        GearCard& card = *capo.gearCards.emplace_back(std::make_shared<GearCard>());
+        card.gearCardType = type;
+        card.level = 3;
+        const auto factorFor = [&](auto raised) { return type == raised ? card.getGearCardFactor() : 1; };
+        ASSERT_GT(card.getGearCardFactor(), 1);
+
+        CapoFighter fighter(capo);
+        EXPECT_DOUBLE_EQ(fighter.firepower, 100 * factorFor(GearCard::GearCardType::Weapon));
+        EXPECT_DOUBLE_EQ(fighter.currentHealth, 1000 * factorFor(GearCard::GearCardType::Outfit));
+        EXPECT_DOUBLE_EQ(fighter.activeAbility->GetEffectDamage(100),
+                         300 * factorFor(GearCard::GearCardType::Accessory));
+    }
+}
+
 TEST_F(FightRules, TheTargetIsAcrossElseTheNearestAndTheLowerFirst) {
     struct Case {
         std::size_t attacker;

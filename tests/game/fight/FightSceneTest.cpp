@@ -87,6 +87,23 @@ TEST_F(FightScene, AShotgunAttackShowsSixLinesAndItsClipCanAskForMore) {
     EXPECT_EQ(lines(), 20u);
 }
 
+TEST_F(FightScene, TheCameraFollowsTheStandingAndGlidesBackAfterwards) {
+    reachChapter(2);
+    prepare(FightModes::StoryFight);
+    const engine::Object& camera = engine::getObject("Main Camera");
+    const engine::Vec2 resting = camera.position();
+    place(playerWith(1e6, 0), 2);
+    manager().startGame(false);
+    wait(3);
+    EXPECT_GT(camera.position().x, resting.x + 50);
+
+    manager().resetScene();
+    frames(1);
+    EXPECT_NE(camera.position(), resting);
+    wait(3);
+    EXPECT_NEAR(camera.position().x, resting.x, 0.01);
+}
+
 TEST_F(FightScene, AHealthBarJumpsWhileItsBackCatchesUp) {
     prepare(FightModes::StoryFight);
     Fighter& enemy = fighter(false, 0);
