@@ -73,6 +73,27 @@ TEST_F(Squad, CapoTakenBackFreesHisCardAndField) {
     EXPECT_EQ(board(), (Names{"Vito", "Stout Lenny", "Bowler Bob", "", ""}));
 }
 
+TEST_F(Squad, PassivesAreListedWhileTheirCaposStand) {
+    own("Rocco Valtieri");
+    CapoCatalogue::find("Rocco Valtieri")->level = strongLevel;
+    SelectCapoPanelController::inScene().SetCapoList();
+    wait(0.1);
+    tap({"SquadCard[1]/Button"});
+    EXPECT_TRUE(textAt("PassiveEntry/Text").starts_with("+"));
+    play("tap " + pixelOf(bodyOn(0)) + "\nwait 0.4");
+    EXPECT_FALSE(isVisible("PassiveEntry"));
+}
+
+TEST_F(Squad, VisitToTheCaposLeavesAnEmptyBoardAndAFullList) {
+    reachChapter(4);
+    reopenHub();
+    chooseSquad();
+    tap({"SquadCard[1]/Button", "CapoButton"});
+    play("back\nwait 0.6");
+    tap({"SquadCard[3]/Button"});
+    EXPECT_EQ(board(), (Names{"Vito", "", "", "", ""}));
+}
+
 TEST_F(Squad, StartThatTheClickGuardDropsCanBeTriedAgain) {
     tap({"SquadCard[1]/Button"});
     DoubleClickSuppressor::suppress();
