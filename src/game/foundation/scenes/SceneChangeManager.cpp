@@ -9,6 +9,7 @@
 #include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/scenes/LoadingPanelController.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/progression/map/CityMapController.h"
 #include "platform/files/Preferences.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ void SceneChangeManager::leaveFor(std::string_view sceneName) {
         engine::clock().setTimeScale(1);
 
     saveGameData(production);
-    // AWAITS(CityMapController): clear IsCityMapActive.
+    CityMapController::IsCityMapActive = false;
     backStack().clear();
 }
 

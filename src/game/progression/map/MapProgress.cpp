@@ -1,6 +1,7 @@
 #include "game/progression/map/MapProgress.h"
 
 #include "game/foundation/state/GameManager.h"
+#include "platform/files/Preferences.h"
 
 namespace game {
 
@@ -16,6 +17,10 @@ std::span<const std::string> unlockOrder() {
 }
 
 } // namespace
+
+bool isFirstFightAhead() {
+    return platform::preferences().getInt("FirstStart") == 1;
+}
 
 std::vector<std::string> getSceneIdsForLocation(Location city) {
     std::vector<std::string> ids;

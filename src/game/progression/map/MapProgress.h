@@ -7,6 +7,9 @@ namespace game {
 /// The order in which the 25 businesses open. One is open once the game save holds its record.
 namespace MapProgress {
 
+/// A new player, who has not been to the first fight yet.
+bool isFirstFightAhead();
+
 std::vector<std::string> getSceneIdsForLocation(Location city);
 /// How many of the city's businesses are open, counted from its first up to one that is not.
 int getProgressForLocation(Location city);

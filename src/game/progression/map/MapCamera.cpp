@@ -1,0 +1,128 @@
+#include "game/progression/map/MapCamera.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/graphics/Camera.h"
+#include "game/foundation/Foundation.h"
+#include "game/progression/map/CityMapController.h"
+#include "game/progression/map/MapCameraOptions.h"
+#include "game/progression/map/MapCanvas.h"
+#include "game/progression/map/MapCityPrefab.h"
+
+namespace game {
+
+ENGINE_COMPONENT(MapCamera);
+
+void MapCamera::describe(engine::Binding<MapCamera>& bind) {
+    ENGINE_BIND(Cities, _mainMapCanvas, blendTime, blendCurve, CloseMapScene);
+}
+
+MapCityPrefab& MapCamera::city(Location location) {
+    return *current().Cities.at(isCity(location) ? static_cast<std::size_t>(location) - 1 : 0);
+}
+
+void MapCamera::onCreate() {
+    instance = this;
+}
+
+void MapCamera::start() {
+    const MapCameraOptions options = std::exchange(MapCameraOptions::GetInstance(), {});
+    Location location = options.optionalTargetLocation;
+    if (location == Location::UnknownLocation) location = GameManager::getCurrentLocation();
+    if (!isCity(location)) location = Location::Location1;
+
+    move = run(options.zoomToWorldMap ? ZoomOutFromLocation(location, options.zoomWithoutCityMap)
+                                      : SnapToLocation(location, options));
+}
+
+engine::Routine MapCamera::SnapToLocation(Location location, MapCameraOptions options) {
+    MapCityPrefab& target = city(location);
+    _savedView = _mainMapCanvas->CheckPosition({target.object().worldPosition()});
+    moveTo(target.viewOver(options.sceneId));
+    arrive(target, options.zoomWithoutCityMap ? 0 : 1);
+    target.cityMap().InitSceneBeforeActivation();
+
+    co_await engine::endOfFrame();
+    if (!options.goToBattleMap) co_return;
+    target.BattleMapActive(true);
+    if (options.openPrestigePanelOnEnter) target.cityMap().ActivateCorrectBattleMapPanel();
+}
+
+engine::Routine MapCamera::ZoomOutFromLocation(Location location, bool withoutCityMap) {
+    MapCityPrefab& origin = city(location);
+    _savedView = _mainMapCanvas->halfwayOver(origin.object().worldPosition());
+    moveTo(origin.viewOver({}));
+    arrive(origin, withoutCityMap ? 0 : 1);
+
+    co_await engine::until([this] { return hasFocus; });
+    co_await BlendToLocation(std::nullopt, true);
+}
+
+void MapCamera::GoTo(std::optional<Location> destination, bool instant) {
+    move.stop();
+    if (!destination) MapCameraOptions::ResetCameraOptions();
+    move = run(BlendToLocation(destination, instant));
+}
+
+engine::Routine MapCamera::BlendToLocation(std::optional<Location> destination, bool instant) {
+    if (_mainMapCanvas->holdsCamera()) _savedView = view;
+    release();
+
+    const MapCameraOptions options = std::exchange(MapCameraOptions::GetInstance(), {});
+    const engine::Ref<MapCityPrefab> target = destination ? &city(*destination) : nullptr;
+    const float goal = options.zoomWithoutCityMap ? 0 : 1;
+    const Viewpoint from = view;
+    const Viewpoint to = target ? target->viewOver(options.sceneId) : _savedView;
+
+    const auto glide = [&](float share) {
+        const float eased = blendCurve.evaluate(share);
+        moveTo({glm::mix(from.place, to.place, eased), std::lerp(from.distance, to.distance, eased)});
+        // The streets come late, when the camera is nearly there, and go early.
+        for (const auto& each : Cities) {
+            const bool comes = each == target;
+            each->SetZoom(std::lerp(each->zoom(), comes ? goal : 0, comes ? std::pow(eased, 4.0f) : eased));
+        }
+    };
+    if (!instant) co_await engine::realTween(blendTime, glide);
+
+    moveTo(to);
+    arrive(target, goal);
+    if (target && options.goToBattleMap) target->BattleMapActive(true);
+}
+
+void MapCamera::release() {
+    _mainMapCanvas->forgetCamera();
+    for (const auto& each : Cities) {
+        each->canvas().forgetCamera();
+        each->setInteractable(true);
+        each->BattleMapActive(false);
+    }
+}
+
+void MapCamera::arrive(engine::Ref<MapCityPrefab> shown, float cityZoom) {
+    for (const auto& each : Cities) {
+        each->SetZoom(each == shown ? cityZoom : 0);
+        each->setInteractable(!shown);
+    }
+    (shown ? shown->canvas() : *_mainMapCanvas).takeCamera(*this);
+}
+
+void MapCamera::moveTo(Viewpoint next) {
+    view = next;
+    object().setWorldPosition(view.place);
+    get<engine::Camera>().setZoom(view.zoom());
+    UpdateScale();
+}
+
+void MapCamera::UpdateScale() const {
+    const float farthest = _mainMapCanvas->farthestDistance();
+    const float span = farthest - _mainMapCanvas->nearestDistance();
+    for (const auto& each : Cities)
+        each->SetScale(span > 0 ? (farthest - view.distance) / span : 0);
+}
+
+void MapCamera::CloseMapScene() {
+    MapCameraOptions::ResetCameraOptions();
+    SceneChangeManager::LoadScene(sceneNameOf(GameManager::getActiveSceneId()));
+}
+
+} // namespace game
