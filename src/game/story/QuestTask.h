@@ -11,7 +11,7 @@ namespace game {
 /// One thing to do and what it pays: a task of a chapter, a special quest, a milestone or a mini-game quest. Make one
 /// with named fields: `QuestTask{.amountNeeded = 3, .taskType = TaskType::JoinClan, .amount = 50}`.
 struct QuestTask {
-    /// Milestones and mini-game quests carry 0, which is none of these.
+    /// Mini-game quests carry 0, which is none of these.
     enum class QuestRewardType { Cash = 1, Bullets, GoldenSafe, MysteriousSafe, SpecialReward };
 
     IdleNumber amountNeeded = 0;

@@ -2,6 +2,7 @@
 
 #include "game/foundation/saves/SaveHooks.h"
 #include "game/foundation/saves/SaveLoadManager.h"
+#include "game/progression/milestones/MilestoneManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/story/panel/QuestCompletedNotificationController.h"
 
@@ -81,7 +82,7 @@ void StoryQuestPersistency::loadJSON() {
     if (auto save = SaveLoadManager::LoadFromJSon<StoryQuestCountersSave>(FileType::StoryQuest)) {
         restore(std::move(*save));
         if (!Quests::isSpecialQuestActive()) Quests::initializeFirstSpecialQuest();
-        // AWAITS(MilestoneManager): setMileStoneList(mileStoneList), which fills an empty list.
+        MilestoneManager::fillEmptyList();
         return;
     }
 

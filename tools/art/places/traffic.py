@@ -23,4 +23,4 @@ def airship():
     ribs = svg.line("M-60 -50Q-70 0 -60 50M0 -50Q-8 0 0 50M60 -50Q56 0 60 50", shade(CREAM, 0.4), 2)
     fins = path("M-84 -20 -118 -46 -130 -44 -116 0 -130 44 -118 46 -84 20Z", OXBLOOD, **svg.OUTLINE)
     cabin = rect(-8, 34, 62, 22, BRASS, 8, **svg.OUTLINE) + svg.line("M4 47h6M20 47h6M36 47h6", INK, 5)
-    return fins + cabin + path(hull, CREAM) + svg.clipped(path(hull, CREAM), belly + ribs) + path(hull, "none", **svg.OUTLINE)
+    return fins + cabin + path(hull, CREAM) + svg.clipped(belly + ribs, hull) + path(hull, "none", **svg.OUTLINE)

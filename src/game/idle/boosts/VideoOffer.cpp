@@ -6,8 +6,6 @@
 
 namespace game {
 
-namespace {
-
 void offerToRemoveAds() {
     const int watched = platform::preferences().getInt("AdsWatched");
     if (ShopItemsManager::removeads || watched % 10 != 0) return;
@@ -15,8 +13,6 @@ void offerToRemoveAds() {
     platform::preferences().setInt("AdsWatched", watched + 1);
     // AWAITS(IAPOfferManager): InstantiateIAPOffer(IAPOffers::RemoveAds).
 }
-
-} // namespace
 
 engine::Task<VideoResult> watchVideo(VideoOffer offer) {
     offer.reward.reportStart();

@@ -18,5 +18,7 @@ struct VideoOffer {
 };
 
 engine::Task<VideoResult> watchVideo(VideoOffer offer);
+/// After the first video that was watched to its end.
+void offerToRemoveAds();
 
 } // namespace game

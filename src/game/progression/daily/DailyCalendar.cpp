@@ -73,8 +73,10 @@ std::string waitText(double seconds) {
     return fmt::format("{}h {:02}m {:02}s ", minutes / 60, minutes % 60, rest);
 }
 
-void restartIfMissed() {
-    if (sinceLastCollection() > 2 * timeToWait) preferences().setInt(dayKey, 0);
+bool restartIfMissed() {
+    const bool missed = sinceLastCollection() > 2 * timeToWait;
+    if (missed) preferences().setInt(dayKey, 0);
+    return missed;
 }
 
 Goods collect(int factor) {

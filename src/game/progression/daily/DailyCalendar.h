@@ -19,8 +19,8 @@ double secondsUntilReady();
 /// "5h 07m 09s ".
 std::string waitText(double seconds);
 
-/// After more than two days without a collection the calendar begins again.
-void restartIfMissed();
+/// After more than two days without a collection the calendar begins again. Tells whether that is so.
+bool restartIfMissed();
 /// Grants the next day's reward so many times, saves, and tells what it was.
 Goods collect(int factor);
 

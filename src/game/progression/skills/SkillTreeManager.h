@@ -24,6 +24,7 @@ public:
     static double getSkillFactor(SkillItemType skillType, std::string_view sceneId = {});
 
     // Skills
+    static const Skills& skills() { return tree().skills; }
     /// Null for an unknown name.
     static const SkilltreeInfo* getSkillInfo(const std::string& skillName);
     /// Makes these the tree's skills, and saves. Those whose names are known keep their levels.

@@ -6,6 +6,7 @@
 #include "game/gear/chests/ChestManager.h"
 #include "game/progression/daily/DailyCalendar.h"
 #include "game/progression/map/MapCameraOptions.h"
+#include "game/progression/milestones/MilestoneReminderController.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/tutorials/ChapterToUnlockFeatures.h"
 
@@ -84,7 +85,7 @@ bool somethingWaitsInQuarter() {
 
     const bool rewardReady = DailyCalendar::IsRewardReady();
     const bool ownsChest = ChestManager::ownsAnyChest();
-    const bool milestoneWaits = false; // AWAITS(MilestoneReminderController): featureToCheck.
+    const bool milestoneWaits = MilestoneReminderController::featureToCheck;
     return (isOpen(Feature::DailyReward) && rewardReady) || (isOpen(Feature::ChestInventory) && ownsChest) ||
            (isOpen(Feature::Milestones) && milestoneWaits);
 }

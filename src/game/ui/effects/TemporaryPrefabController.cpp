@@ -26,10 +26,7 @@ TemporaryPrefabController& TemporaryPrefabController::showUnlockChapter(engine::
 
 void TemporaryPrefabController::initializeTemporaryPrefabTextPanel(std::string_view text) {
     get<engine::Text>("Text").setText(text);
-    after(secondsShown, [this] {
-        // AWAITS(QuarterPanelController): isInfoPanelAlreadyActive = false.
-        object().destroy();
-    });
+    object().destroyAfter(secondsShown);
 }
 
 } // namespace game
