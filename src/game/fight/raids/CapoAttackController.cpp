@@ -11,6 +11,7 @@
 #include "game/idle/floors/FloorController.h"
 #include "game/idle/units/ElevatorController.h"
 #include "game/idle/units/MoneyTransportController.h"
+#include "game/progression/don/DonPanelController.h"
 #include "game/story/StoryQuestManager.h"
 
 namespace game {
@@ -68,7 +69,7 @@ bool CapoAttackController::isAnyBoostActive() {
 }
 
 void CapoAttackController::start() {
-    // AWAITS(DonPanelController): donBonusSceneOpened = false.
+    DonPanelController::donBonusSceneOpened = false;
     if (!FightManager::wonAttackFight) return;
 
     scenedId = GameSceneManager::GetSceneId();

@@ -13,6 +13,7 @@
 #include "game/fightmodes/heist/HeistManager.h"
 #include "game/fightmodes/squad/CapoDrag.h"
 #include "game/foundation/Foundation.h"
+#include "game/progression/prestige/PrestigePanelController.h"
 #include "game/story/StoryQuestManager.h"
 
 namespace game {
@@ -105,8 +106,7 @@ void FightSceneTopNavBarController::SetFightTypeText() {
         const int chapter = StoryQuestManager::chapterCounter;
         showTerritory(badge, std::to_string(chapter + 1), GetSceneIdForCurrentChapter(chapter));
     } else if (mode == FightModes::Territory) {
-        // AWAITS(PrestigePanelController): prestigeFactor.
-        const double factor = 1;
+        const double factor = PrestigePanelController::prestigeFactor;
         showTerritory(badge, "x" + engine::numberText(factor), FightManager::sceneId);
     } else if (mode == FightModes::Heist) {
         badge.get<Text>("HeistIcon/HeistText").setText(std::to_string(HeistManager::currentHeistPoints + 1));

@@ -2,6 +2,8 @@
 
 #include "game/fightmodes/battlemap/BattleMapPrefabController.h"
 #include "game/foundation/Foundation.h"
+#include "game/progression/map/UnlockLocationPanelController.h"
+#include "game/progression/prestige/PrestigePanelController.h"
 #include "game/story/StoryQuestPanelController.h"
 
 namespace game {
@@ -16,11 +18,10 @@ BattleMapPanelController& BattleMapPanelController::open(std::string_view sceneI
 
 void BattleMapPanelController::initBattleMapPanel(std::string_view sceneID, bool isUnlocked) {
     sceneId = sceneID;
-    if (isUnlocked) {
-        // AWAITS(PrestigePanelController): initPrestigePanel(sceneId) on the one in this template.
-        return;
-    }
-    // AWAITS(UnlockLocationPanelController): openUnlockDialogPanel(sceneId) on the one in this template.
+    if (isUnlocked)
+        get<PrestigePanelController>("PanelCanvas/PrestigePanel").initPrestigePanel(sceneId);
+    else
+        get<UnlockLocationPanelController>("PanelCanvas/UnlockLocationPanel").openUnlockDialogPanel(sceneId);
 }
 
 void BattleMapPanelController::OnExitButtonClicked() {

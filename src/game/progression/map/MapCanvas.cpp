@@ -34,6 +34,10 @@ Viewpoint MapCanvas::CheckPosition(Viewpoint view) const {
     return view;
 }
 
+void MapCanvas::takeCamera(MapCamera& camera) {
+    _mapCamera = camera;
+}
+
 void MapCanvas::forgetCamera() {
     _mapCamera = nullptr;
     coasting.stop();

@@ -21,7 +21,7 @@ public:
     float farthestDistance() const { return farthest; }
     float nearestDistance() const { return nearest; }
 
-    void takeCamera(MapCamera& camera) { _mapCamera = camera; }
+    void takeCamera(MapCamera& camera);
     void forgetCamera();
     bool holdsCamera() const { return static_cast<bool>(_mapCamera); }
 

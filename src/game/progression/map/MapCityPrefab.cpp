@@ -24,9 +24,8 @@ CityMapController& MapCityPrefab::cityMap() const {
 }
 
 Viewpoint MapCityPrefab::viewOver(std::string_view sceneId) const {
-    const engine::Object& cityView = cityMap().object();
-    const engine::Ref<engine::Object> business = sceneId.empty() ? nullptr : cityView.find(sceneId);
-    return canvas().farthestOver(business ? business->worldRect().center() : cityView.worldPosition());
+    const engine::Ref<engine::Object> business = sceneId.empty() ? nullptr : cityMap().find(sceneId);
+    return canvas().farthestOver((business ? *business : child("MapCanvas/Middle")).worldRect().center());
 }
 
 void MapCityPrefab::SetZoom(float value) {

@@ -15,6 +15,7 @@ void TerritoryView::show(std::string_view sceneId, bool withPrestiges) {
     const MapCityPrefab& city = MapCamera::city(locationOf(sceneId));
     const auto& battleMap = city.get<BattleMapPrefabController>("BattleMap");
     hexagonCamera = battleMap.hexagonCameraOf(sceneId);
+    hexagonCamera->setZoom(1 / battleMap.object().worldScale().x);
 
     for (const auto& business : city.cityMap().object().children())
         business->setActive(business->name() == sceneId);

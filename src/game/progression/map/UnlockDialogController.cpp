@@ -1,5 +1,6 @@
 #include "game/progression/map/UnlockDialogController.h"
 
+#include "game/fightmodes/PlacePictures.h"
 #include "game/fightmodes/battlemap/BattleMapPanelController.h"
 #include "game/foundation/Foundation.h"
 #include "game/progression/map/CityMapController.h"
@@ -20,7 +21,7 @@ void UnlockDialogController::openUnlockDialogPanel(std::string_view sceneId, Cit
     panel.get<engine::Text>("money_needed_label").setText(localize("1812", cityMap.GetSceneUnlockChapters(sceneId)));
     panel.get<engine::Text>("UnlockButton/Text").setText(localize(clickingFromBattleMap ? "1944" : "1847"));
     panel.get<engine::Text>("Banner/Text").setText(businessName(sceneId));
-    panel.get<engine::Image>("Picture").setSprite(fmt::format("places/pictures/{}", sceneId));
+    panel.get<engine::Image>("Picture").setSprite(businessPicture(sceneId));
 
     auto& button = panel.get<engine::Button>("UnlockButton");
     button.onClick.removeAll();

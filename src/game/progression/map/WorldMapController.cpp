@@ -80,7 +80,7 @@ void WorldMapController::showFeature(const FeatureSpot& entry) {
 }
 
 void WorldMapController::setEventButtonActivationState() const {
-    const bool eventRuns = false; // AWAITS(EventManager): whether an event is running.
+    const bool eventRuns = false; // AWAITS(EventInfos): whether an event is running.
     child("Event").setActive(eventRuns);
 }
 

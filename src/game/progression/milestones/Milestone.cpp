@@ -1,6 +1,7 @@
 #include "game/progression/milestones/Milestone.h"
 
 #include "game/foundation/Foundation.h"
+#include "game/gear/workercards/CardManager.h"
 #include "game/idle/managers/SuperManagerController.h"
 #include "game/progression/skills/SkillTreeManager.h"
 
@@ -24,7 +25,7 @@ bool hasSecondBusiness() {
 }
 
 bool hasOutfit() {
-    return false; // AWAITS(CardManager): the list of worker cards holds at least one.
+    return !CardManager::getCardList().empty();
 }
 
 bool hasFriend() {

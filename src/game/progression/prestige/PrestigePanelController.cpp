@@ -2,6 +2,7 @@
 
 #include "game/fight/FightManager.h"
 #include "game/fight/lineups/PrestigeFightValues.h"
+#include "game/fightmodes/PlacePictures.h"
 #include "game/fightmodes/battlemap/BattleMapPanelController.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/TutorialSettings.h"
@@ -26,7 +27,7 @@ void PrestigePanelController::initPrestigePanel(std::string_view business) {
     object().setActive(true);
     sceneId = business;
     get<TerritoryView>("Territory/View").show(sceneId, true);
-    get<engine::Image>("ProductionIcon").setSprite("places/pictures/" + sceneId);
+    get<engine::Image>("ProductionIcon").setSprite(businessPicture(sceneId));
     get<engine::Text>("Banner/ProductionName").setText(businessName(sceneId));
 
     const int counter = MapProgress::getPrestigeCounterForScene(sceneId);

@@ -1,6 +1,7 @@
 #include "game/progression/prestige/ScenesOverviewPanelController.h"
 
 #include "engine/base/Numbers.h"
+#include "game/fightmodes/PlacePictures.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/util/CoinChanger.h"
 #include "game/progression/map/CityMapController.h"
@@ -49,6 +50,8 @@ void ScenesOverviewPanelController::startDialog(CurrentSceneInfosState state) {
         cashRate += business->IdleCash;
     }
     fillTotals(state.getCurrentLocation(), cashRate);
+    if (isCity(state.getCurrentLocation()))
+        child("Skylines").child(static_cast<int>(state.getCurrentLocation()) - 1).setActive(true);
 }
 
 void ScenesOverviewPanelController::fillRow(const engine::Object& row, const SceneInfo& business) {
@@ -56,7 +59,7 @@ void ScenesOverviewPanelController::fillRow(const engine::Object& row, const Sce
     const double skills = engine::roundEven(getTotalSkills4BoostFactor(sceneId), 2);
     const auto territory = static_cast<double>(Prestige::factorAt(sceneId, business.PrestigeCounter));
 
-    row.get<engine::Image>("SceneImage").setSprite("places/pictures/" + sceneId);
+    row.get<engine::Image>("SceneImage").setSprite(businessPicture(sceneId));
     row.get<engine::Text>("CashFrame/IdleCashValue").setText(cashRateText(business.IdleCash));
     row.get<engine::Text>("SkilltreePanel/ValueText").setText(engine::numberText(skills));
     row.get<engine::Text>("TerritoryPanel/ValueText").setText(shortAmount(territory));

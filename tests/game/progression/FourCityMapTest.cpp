@@ -1,0 +1,51 @@
+#include "ProgressionTest.h"
+#include "game/idle/IdleManager.h"
+#include "game/progression/skills/SkillTreeManager.h"
+
+namespace game {
+namespace {
+
+class FourCityMap : public ProgressionTest {
+protected:
+    static void holdCash(double amount) { GameManager::setCashMoney(Location::Location1, amount); }
+};
+
+TEST_F(FourCityMap, SellsOnlyTheNextBusinessAndOnlyForItsPrice) {
+    goTo("FourCityMap");
+    tap({"Map/D1"});
+    EXPECT_FALSE(isVisible("UnlockButton"));
+    play("until-gone Dialog 302");
+    tap({"Map/B1"});
+    EXPECT_TRUE(isVisible("TEXT_not_enough_money"));
+    play("back\nwait 0.5");
+
+    holdCash(IdleManager::getSceneUnlockCosts("B1"));
+    tap({"Map/B1", "UnlockButton"});
+    arriveIn("Scene_B1");
+    EXPECT_LT(GameManager::getCashMoney(Location::Location1), 1000);
+}
+
+TEST_F(FourCityMap, SellsTheNextCityOnceTheLastIsComplete) {
+    ownBusinesses({"B1"});
+    holdCash(IdleManager::getLocationUnlockCosts(Location::Location2));
+    goTo("FourCityMap");
+    tap({"ShowChicago", "LocationLock"});
+    EXPECT_FALSE(GameManager::isSceneAvailable("A2"));
+    ownBusinesses({"D1"});
+    tap({"LocationLock"});
+    arriveIn("Scene_A2");
+}
+
+TEST_F(FourCityMap, SellsTheSkillTree) {
+    goTo("FourCityMap");
+    tap({"Bottom/SkilltreeButton", "UnlockSkilltreePanel", "UnlockButton"});
+    EXPECT_TRUE(isVisible("unlockNotAvailableYetPanel"));
+    holdCash(SkillTreeManager::getUnlockCosts());
+    play("until UnlockButton 4");
+    tap({"UnlockButton"});
+    EXPECT_TRUE(isOpen("SkillTree"));
+    EXPECT_EQ(GameManager::getCashMoney(Location::Location1), 0);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,91 @@
+#include "ProgressionTest.h"
+#include "game/idle/IdleManager.h"
+#include "game/progression/skills/SkillTreeManager.h"
+
+namespace game {
+namespace {
+
+class Growth : public ProgressionTest {
+protected:
+    void openFirstFloor() {
+        IdleManager::current()->floorState(-1).unlocked = true;
+        wait(0.1);
+    }
+
+    static double throughput() { return IdleManager::current()->CalculateFloorIdleCashWithoutBoosts(-1); }
+
+    void openTree() {
+        reachChapter(5);
+        goTo("QuarterScene");
+        tap({"QuarterMaster/SkillTree"});
+    }
+};
+
+TEST_F(Growth, AWonPrestigeFightStartsTheBusinessAfreshWithAHigherFactor) {
+    openFirstFloor();
+    const double before = throughput();
+    IdleManager::current()->elevatorIdle.idleLevel = 5;
+
+    goTo("MapScene");
+    tap({"CityTypeButton", "CityView/A1"});
+    EXPECT_EQ(textAt("Faktor1"), "1x");
+    EXPECT_EQ(textAt("Faktor2"), "4x");
+    tap({"PrestigePanel/FightButton"});
+    arriveIn("FightSystemScene");
+    fightUntil("TerritoryWonPanel");
+    tap({"CollectButton"});
+    arriveIn("Scene_A1");
+
+    EXPECT_EQ(GameManager::getSceneInfo("A1")->PrestigeCounter, 1);
+    openFirstFloor();
+    EXPECT_NEAR(throughput() / before, 4, 1e-4);
+}
+
+TEST_F(Growth, ASkillRaisesTheCashRateOutlastsARestartAndCanBeReset) {
+    openFirstFloor();
+    const double before = throughput();
+    GameManager::setCashMoney(Location::Location1, 3e18);
+    GameManager::setBossMoney(100);
+    openTree();
+    GameManager::getSceneInfo("A1")->IdleCash = 100;
+    tap({"ButtonCost", "BuyButtonCash", "ButtonCost", "Anywhere"});
+    EXPECT_NEAR(GameManager::getCashMoney(Location::Location1) / 5.7275e17, 1, 1e-3);
+    EXPECT_NEAR(GameManager::getSceneInfo("A1")->IdleCash, 140, 1e-3);
+
+    restart();
+    open("Scene_A1");
+    EXPECT_NEAR(throughput() / before, 1.4, 1e-4);
+
+    openTree();
+    tap({"Top/Reset", "NewYorkPanel/BuyButton", "ResetConfirm/BuyButton"});
+    EXPECT_EQ(textAt("RedSkillpoints/Text"), "10");
+    EXPECT_EQ(GameManager::getBossMoney(), 0);
+}
+
+TEST_F(Growth, APaidResetIsCompletedWhenTheGameClosesOnIt) {
+    GameManager::setBossMoney(100);
+    openTree();
+    for (int level = 0; level < 10; ++level)
+        SkillTreeManager::incrementLevel("01Card01");
+    tap({"Top/Reset", "NewYorkPanel/BuyButton"});
+    play("tap ResetConfirm/BuyButton");
+    restart();
+    open("QuarterScene");
+    EXPECT_EQ(SkillTreeManager::getSkillpoints(SkillColors::Red), 68);
+    EXPECT_EQ(GameManager::getBossMoney(), 0);
+}
+
+TEST_F(Growth, NothingIsLearnedOutOfOrderOrWithoutPaying) {
+    openTree();
+    SkillTreeManager::setSkillpoints(SkillColors::Red, 10);
+    tap({"01Card02", "ButtonCost"});
+    EXPECT_TRUE(isOpen("MessageScene"));
+    play("back\nwait 0.5");
+    tap({"02Card01", "ButtonCost", "BuyButtonBossmoney"});
+    EXPECT_TRUE(isOpen("MessageScene"));
+    EXPECT_EQ(SkillTreeManager::getSkillpointsInLane(SkillColors::Red), 0);
+    EXPECT_EQ(SkillTreeManager::getSkillpointsBought(SkillColors::Blue), 0);
+}
+
+} // namespace
+} // namespace game

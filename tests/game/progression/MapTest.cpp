@@ -1,0 +1,103 @@
+#include "ProgressionTest.h"
+#include "game/progression/map/MapCamera.h"
+#include "game/progression/map/MapCameraOptions.h"
+#include "game/progression/map/MapCityPrefab.h"
+#include "game/story/panel/ChapterFight.h"
+
+namespace game {
+namespace {
+
+class Map : public ProgressionTest {
+protected:
+    void openCountry() {
+        MapCameraOptions::SetCameraOptions({.zoomToWorldMap = true, .zoomWithoutCityMap = true});
+        goTo("MapScene");
+    }
+
+    void enter(const std::string& city) { play("tap " + city + "/Anchor/GUI/Button\nwait 1.3"); }
+    static Viewpoint view() { return MapCamera::current().viewpoint(); }
+};
+
+TEST_F(Map, LeadsFromTheCountryThroughACityIntoABusinessAndBack) {
+    ownBusinesses({"B1"});
+    openCountry();
+    EXPECT_EQ(textAt("Chicago/Anchor/GUI/LockPanel"), "Chapter 15");
+    const Viewpoint overCountry = view();
+
+    enter("NewYork");
+    tap({"CityTypeButton"});
+    EXPECT_TRUE(isVisible("Locations/B1"));
+    play("tap GUICanvas/ExitButton\nwait 1.3");
+    EXPECT_EQ(view().place, overCountry.place);
+    EXPECT_FALSE(isVisible("BattleMap"));
+
+    enter("NewYork");
+    tap({"CityView/B1"});
+    arriveIn("Scene_B1");
+    goTo("MapScene");
+    EXPECT_EQ(textAt("CityView/B1/Name"), businessName("B1"));
+    play("tap GUICanvas/ExitButton\nwait 1.3\ntap CloseMapButton");
+    arriveIn("Scene_B1");
+}
+
+TEST_F(Map, DragsAndTheWheelMoveTheCameraWithinThePictureButNotDuringAGlide) {
+    openCountry();
+    const Viewpoint before = view();
+    play("drag 300 600 800 600\nwait 2");
+    EXPECT_LT(view().place.x, before.place.x - 500);
+    play("wheel 540 600 50");
+    EXPECT_EQ(view().distance, 100);
+
+    MapCamera::current().GoTo(Location::Location2);
+    play("drag 300 600 800 600\nwait 1.3\nwheel 540 600 50\ndrag 100 600 1000 600\ndrag 100 600 1000 600\nwait 2");
+    const engine::Rect picture = MapCamera::city(Location::Location2).child("MapCanvas/Map").worldRect();
+    EXPECT_NEAR(view().place.x - 540 / view().zoom(), picture.min.x, 0.01);
+}
+
+TEST_F(Map, LockedPlacesSayWhatOpensThem) {
+    openCountry();
+    tap({"Skilltree/Anchor/Button"});
+    EXPECT_EQ(textAt("NotEnoughCash"), "Unlock chapter 6 first");
+
+    enter("NewYork");
+    tap({"CityView/D1"});
+    EXPECT_EQ(textAt("money_needed_label"), localize("1812", "Chapter 8"));
+    tap({"unlockPanel/UnlockButton", "CityView/B1"});
+    EXPECT_TRUE(isVisible("FinishQuestText"));
+    tap({"UnlockLocationPanel/FightButton", "BattleMapPanel/ExitButton"});
+    EXPECT_TRUE(isVisible("CityView/F1"));
+}
+
+TEST_F(Map, ANewPlayerGetsIntoTheFirstBusinessOnlyByItsFight) {
+    platform::preferences().setInt("FirstStart", 1);
+    openCountry();
+    EXPECT_FALSE(isVisible("CloseMapButton"));
+    enter("NewYork");
+    tap({"CityView/A1", "UnlockFirstLocationDialog/UnlockButton"});
+    arriveIn("FightSystemScene");
+}
+
+TEST_F(Map, TheStoryOpensItsFightsPanelAndTheFightIsForTheChaptersBusiness) {
+    reachChapter(4, true);
+    OnStartFightButtonClicked();
+    arriveIn("MapScene");
+    EXPECT_EQ(textAt("ChapterText"), "Chapter 5");
+    tap({"UnlockLocationPanel/FightButton"});
+    arriveIn("FightSystemScene");
+    EXPECT_EQ(FightManager::sceneId, "B1");
+}
+
+TEST_F(Map, ThereIsNoPanelPastTheLastChapterOrPrestige) {
+    reachChapter(71);
+    goTo("MapScene");
+    GameManager::getSceneInfo("A1")->PrestigeCounter = 6;
+    tap({"CityTypeButton", "CityView/B1", "UnlockLocationPanel/FightButton", "BattleMapPanel/ExitButton"});
+    tap({"ScenesOverviewButton"});
+    EXPECT_EQ(textAt("A1/TotalPanel/ValueText"), "x145");
+    tap({"A1/PrestigeButton", "PrestigePanel/FightButton"});
+    EXPECT_EQ(textAt("Faktor2"), localize("1761"));
+    EXPECT_FALSE(SceneChangeManager::isSwitching());
+}
+
+} // namespace
+} // namespace game

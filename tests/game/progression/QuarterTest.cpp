@@ -1,0 +1,127 @@
+#include "ProgressionTest.h"
+#include "engine/widgets/ScrollView.h"
+#include "game/progression/daily/DailyCalendar.h"
+#include "game/progression/milestones/MilestoneReminderController.h"
+#include "game/progression/quarter/QuarterPanelData.h"
+
+namespace game {
+namespace {
+
+class Quarter : public ProgressionTest {
+protected:
+    void tapBuilding(const std::string& building) {
+        const std::string path = "QuarterMaster/" + building;
+        engine::getComponent<engine::ScrollView>("QuarterPanel/Scroll View").scrollTo(engine::getObject(path));
+        wait(0.1);
+        tap({path});
+    }
+
+    void visitCalendarAfter(int hours) {
+        play(fmt::format("clock {:+}", hours * 3600));
+        tapBuilding("DailyReward");
+    }
+
+    /// Empty if there was nothing to collect.
+    std::string collect() {
+        tap({"DailyRewardPanel/CollectButton"});
+        const std::string reward = isVisible("RewardText") ? textAt("RewardText") : "";
+        if (!reward.empty()) tap({"OkButton"});
+        tap({"Close_Button"});
+        return reward;
+    }
+};
+
+TEST_F(Quarter, EachBuildingNamesItsChapterAndThenOpensItsFeature) {
+    struct Building {
+        std::string name;
+        int chapter;
+        std::string scene;
+    };
+    const Building buildings[] = {
+        {"ChestInventory_Outfits", 4, "ChestInventory"},
+        {"Milestones", 5, "MilestoneScene"},
+        {"SkillTree", 6, "SkillTree"},
+        {"PlayerProfile_Leaderboards", 7, "PlayerProfile"},
+        {"VezazClan", 8, "VezazClanScene"},
+        {"LuckySpin", 10, "RevolverScene"},
+        {"ShootOut", 16, "MiniGame"},
+        {"Racketeering", 30, "RacketeeringScene"},
+        {"SuperManager", 40, "SuperManagerInventory"},
+    };
+    goTo("QuarterScene");
+    for (const auto& [name, chapter, scene] : buildings) {
+        reachChapter(chapter - 2);
+        open("QuarterScene");
+        tapBuilding(name);
+        EXPECT_EQ(textAt("NotEnoughCash"), fmt::format("This opens in chapter {}", chapter));
+
+        // AWAITS(RacketeeringManager): drop this line once every feature's scene is there.
+        if (!engine::Scenes::exists(scene)) continue;
+        reachChapter(chapter - 1);
+        tapBuilding(name);
+        play("until-scene " + scene);
+    }
+}
+
+TEST_F(Quarter, ANewFeatureIsScrolledToAndMarkedUntilItIsTapped) {
+    platform::preferences().setInt("VezazQuarterStart", 8);
+    goTo("QuarterScene");
+    wait(2);
+    EXPECT_NE(QuarterPanelData::NotifierFlags() & QuarterPanelData::VezazClan, 0U);
+    tap({"QuarterMaster/VezazClan"});
+    EXPECT_EQ(QuarterPanelData::NotifierFlags(), QuarterPanelData::DailyReward);
+    tap({"TopNav/Exit"});
+    arriveIn("FightSystemScene");
+}
+
+TEST_F(Quarter, TheCalendarPaysDailyBeginsAgainAfterAMissedDayAndIgnoresAClockSetBack) {
+    goTo("QuarterScene");
+    for (const char* reward : {"+100 Boss Money", "+1 Boosts", "+1 Legendary Safe", "+20 Legendary Keys",
+                               "+1 Instant Cash", "+1 Legendary Safe", "+500 Boss Money", "+1 Instant Bullets"}) {
+        visitCalendarAfter(25);
+        EXPECT_EQ(collect(), reward);
+    }
+    visitCalendarAfter(-100);
+    EXPECT_EQ(collect(), "");
+    EXPECT_EQ(DailyCalendar::nextDay(), 8);
+
+    const int before = GameManager::getBossMoney();
+    visitCalendarAfter(149);
+    play("tap AdButton\nuntil RewardText");
+    restart();
+    open("QuarterScene");
+    EXPECT_EQ(GameManager::getBossMoney(), before + 200);
+    EXPECT_FALSE(DailyCalendar::IsRewardReady());
+}
+
+TEST_F(Quarter, AMilestonePaysOnce) {
+    ownBusinesses({"B1"});
+    reachChapter(4);
+    goTo("QuarterScene");
+    const int before = GameManager::getBossMoney();
+    tapBuilding("Milestones");
+    tap({"PlayMiniGame/RankingPanel"});
+    EXPECT_EQ(textAt("NotEnoughCash"), "Unlock chapter 16 first");
+    tap({"CollectButton"});
+
+    restart();
+    open("QuarterScene");
+    tapBuilding("Milestones");
+    EXPECT_FALSE(isVisible("CollectButton"));
+    EXPECT_EQ(GameManager::getBossMoney(), before + 10);
+}
+
+TEST_F(Quarter, RemindersComeOneAtATime) {
+    using Reminders = MilestoneReminderController;
+    open("Scene_A1");
+    Reminders::clanReminderCanBeActivated = true;
+    Reminders::rouletteReminderCanBeActivated = true;
+    wait(0.5);
+    EXPECT_TRUE(Reminders::rouletteReminderCanBeActivated);
+    tap({"MilestoneTaskCompleted", "MilestoneOverviewButton"});
+    EXPECT_TRUE(isOpen("MilestoneScene"));
+    EXPECT_FALSE(isVisible("MilestoneTaskCompleted"));
+}
+
+} // namespace
+} // namespace game

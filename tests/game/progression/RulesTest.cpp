@@ -1,0 +1,113 @@
+#include "ProgressionTest.h"
+#include "game/progression/daily/DailyCalendar.h"
+#include "game/progression/map/MapProgress.h"
+#include "game/progression/prestige/Prestige.h"
+#include "game/progression/quarter/QuarterPanelData.h"
+#include "game/progression/skills/SkillReset.h"
+#include "game/progression/skills/SkillTreeCards.h"
+#include "game/progression/skills/SkilltreeSaveData.h"
+
+namespace game {
+namespace {
+
+using Rules = ProgressionTest;
+using Tree = SkillTreeManager;
+constexpr auto sceneSkill = SkillItemType::Scene__40__82_50;
+
+TEST_F(Rules, PrestigeKeepsItsLastFactorAndHintsAtItsCost) {
+    EXPECT_EQ(Prestige::factorAt("B1", 0), 3);
+    EXPECT_EQ(Prestige::factorAt("A1", 7), 145);
+    EXPECT_EQ(Prestige::factorAt("C3", 6), 90);
+    EXPECT_TRUE(Prestige::getPrestigeFactorListForScene("Scene_A1").empty());
+
+    EXPECT_FALSE(GameManager::checkOnSceneIdIfPrestigePossible(Location::Location1));
+    GameManager::setCashMoney(Location::Location1, 2.33e22);
+    EXPECT_TRUE(GameManager::checkOnSceneIdIfPrestigePossible(Location::Location1));
+}
+
+TEST_F(Rules, BusinessesOpenInOrder) {
+    ownBusinesses({"B1", "D1", "E1", "F1", "A2", "A3", "D3"});
+    EXPECT_EQ(MapProgress::nextSceneIdToBeUnlocked(), "B2");
+    EXPECT_EQ(MapProgress::getProgressForLocation(Location::Location3), 1);
+    EXPECT_TRUE(MapProgress::isNextToBeUnlocked("B2"));
+    EXPECT_FALSE(MapProgress::isNextToBeUnlocked("A4"));
+    EXPECT_EQ(MapProgress::getFurthestLocation(), Location::Location3);
+
+    const std::map<int, std::string> foughtFor{{-1, "A1"}, {3, "A1"},  {4, "B1"},  {13, "F1"},
+                                               {14, "A2"}, {48, "B4"}, {69, "F5"}, {70, "A1"}};
+    for (const auto& [chapter, sceneId] : foughtFor)
+        EXPECT_EQ(MapProgress::getSceneIdForChapter(chapter), sceneId) << chapter;
+}
+
+TEST_F(Rules, SkillPointsGetDearerWithEachOneBought) {
+    const std::map<int, double> prices{
+        {0, 8.47e15}, {10, 1.70755e18}, {35, 3.3e24}, {59, 2.64109e33}, {439, 3.07625e78}};
+    for (const auto& [point, price] : prices)
+        EXPECT_NEAR(Tree::getCashMoneyNeededToBuyOneSkillPoint(point) / price, 1, 1e-4) << point;
+
+    Tree::registerCards(SkillTreeCards::unlearned());
+    Tree::incrementLevel("02Card01");
+    Tree::setSkillpoints(SkillColors::Blue, 25);
+    EXPECT_NEAR(Tree::getCashMoneyNeededToBuy(1, SkillColors::Blue) / 3.3e24, 1, 1e-4);
+    EXPECT_NEAR(Tree::getCashMoneyNeededToBuy(10, SkillColors::Red) / 2.42725e18, 1, 1e-4);
+}
+
+TEST_F(Rules, EveryCardHasFactorsAPictureAndASentence) {
+    std::set<SkillItemType> types;
+    for (const auto& [name, skill] : SkillTreeCards::unlearned()) {
+        EXPECT_GT(skill.getFactor(10), skill.getFactor(1)) << name;
+        EXPECT_TRUE(engine::Sprite(SkillTreeCards::iconOf(name))) << name;
+        EXPECT_NE(skill.getDescription().find("0.00%"), std::string::npos) << name;
+        types.insert(skill.skillItem);
+    }
+    EXPECT_EQ(types.size(), 76);
+}
+
+TEST_F(Rules, ABadSkillFileLoadsAsFarAsItMakesSense) {
+    SaveLoadManager::SaveToJSon(FileType::Skilltree,
+                                SkilltreeSaveData{.numSkills = 9,
+                                                  .skillNames = {"Old", "Other", "Unmatched"},
+                                                  .skilltreeInfos = {{99, sceneSkill, "A1"}, {1, sceneSkill, "A1"}}});
+    Tree::Reload();
+    EXPECT_NEAR(Tree::getSkillFactor(sceneSkill), 1.825 * 1.4, 1e-6);
+    EXPECT_FALSE(Tree::isLocked());
+
+    Tree::registerCards(SkillTreeCards::unlearned());
+    EXPECT_EQ(Tree::getSkillFactor(sceneSkill, "A1"), 1);
+
+    SaveLoadManager::SaveToJSon(FileType::Skilltree,
+                                SkilltreeSaveData{.Version = 1, .skillNames = {}, .skilltreeInfos = {}});
+    Tree::Reload();
+    EXPECT_TRUE(Tree::isLocked());
+}
+
+TEST_F(Rules, AResetUnlearnsFromTheDeepestCard) {
+    Tree::registerCards(SkillTreeCards::unlearned());
+    for (const char* card : {"01Card01", "01Card01", "01Card01", "01Card02", "01Card02", "02Card01"})
+        Tree::incrementLevel(card);
+
+    SkillReset reset(SkillColors::Red);
+    for (const int held : {1, 11, 13, 14, 24}) {
+        reset.removeLastSkillpoint();
+        EXPECT_EQ(Tree::getSkillpoints(SkillColors::Red), held);
+    }
+    reset.finish();
+    EXPECT_EQ(Tree::getSkillpointsInLane(SkillColors::Blue), 10);
+}
+
+TEST_F(Rules, TheCalendarsCountdownNeverShowsSixtySeconds) {
+    EXPECT_EQ(DailyCalendar::waitText(5 * 3600 + 7 * 60 + 9), "5h 07m 09s ");
+    EXPECT_EQ(DailyCalendar::waitText(119.8), "0h 01m 59s ");
+}
+
+TEST_F(Rules, SeveralQuarterMarksChangeTogetherOrNotAtAll) {
+    using Data = QuarterPanelData;
+    Data::SetNotifierFlag(Data::Milestones, true);
+    for (const bool state : {true, false}) {
+        Data::SetNotifierFlag(Data::Milestones | Data::ChestInventory, state);
+        EXPECT_EQ(Data::NotifierFlags(), Data::Milestones);
+    }
+}
+
+} // namespace
+} // namespace game
