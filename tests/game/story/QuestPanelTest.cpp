@@ -1,6 +1,7 @@
 #include "StoryTest.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/online/analytics/BossMoneyPurchase.h"
+#include "game/foundation/saves/TutorialSettings.h"
 #include "game/idle/IdleManager.h"
 #include "game/idle/units/FloorIdle.h"
 #include "game/shop/ShopItemsManager.h"
@@ -60,6 +61,35 @@ TEST_F(QuestPanel, TheFirstChapterLeadsToADialogueAFightAndTheSecond) {
     EXPECT_EQ(textAt("ChapterText"), "Chapter 2");
     EXPECT_EQ(textAt("Task01/TaskText"), "Recruit a capo");
     EXPECT_FALSE(isVisible("FightButton"));
+}
+
+TEST_F(QuestPanel, TheFightButtonLeadsOverTheMapAndTheFightToTheNextChapter) {
+    beginChapter(4);
+    openBusiness();
+    becomeUnbeatable();
+    platform::preferences().setInt("FirstStart", 3);
+    platform::preferences().setString("dataPrivacy", "checked");
+    TutorialSettings::SetInt("BattleMapIntro", 4);
+    Quests::chapterPoints = Quests::getQuestsInChapter();
+
+    play(R"(wait 1.5
+            tap FightPanel/FightButton
+            until UnlockLocationPanel
+            wait 3
+            tap UnlockLocationPanel/FightButton
+            until-scene FightSystemScene
+            wait 3
+            tap SquadCard[1]/Button
+            wait 0.5
+            tap StartButton
+            until TerritoryWonPanel 200
+            wait 1
+            tap TerritoryWonPanel/CollectButton
+            until-scene Scene_B1
+            until NextChapterPanel
+            expect ChapterText "Chapter 6"
+            expect Task01/TaskText "Upgrade Base")");
+    EXPECT_EQ(Quests::chapterPoints, 0);
 }
 
 TEST_F(QuestPanel, ARestartAfterEachCollectionRepeatsAndSkipsNothing) {

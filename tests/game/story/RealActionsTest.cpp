@@ -1,5 +1,4 @@
 #include "StoryTest.h"
-#include "game/capos/collection/CapoManager.h"
 #include "game/fight/FightManager.h"
 #include "game/fightmodes/battlemap/BattleMapPanelController.h"
 #include "game/fightmodes/bullets/BulletManager.h"
@@ -90,11 +89,7 @@ protected:
     RealActions() {
         openBusiness();
         beginChapter(3);
-        platform::preferences().setInt("CapoOfferShown", 1);
-        CapoManager::setPlayerCapoName("Vito");
-        CapoManager::addPlayerCapoToList();
-        CapoManager::getPlayerCapo()->level = 200;
-        CapoManager::updatedSavedCapoList();
+        becomeUnbeatable();
         IdleManager::current()->floorState(-1).unlocked = true;
         GameManager::setCashMoney(Location::Location1, 1e12);
         GameManager::setBossMoney(1000);

@@ -1,5 +1,6 @@
 #include "StoryTest.h"
 
+#include "game/capos/collection/CapoManager.h"
 #include "game/foundation/saves/TutorialSettings.h"
 
 #include <fmt/format.h>
@@ -27,6 +28,14 @@ void StoryTest::openBusiness() {
     TutorialSettings::SetInt(firstSceneId, TutorialSettings::finishedStep);
     open("Scene_A1");
     wait(1);
+}
+
+void StoryTest::becomeUnbeatable() {
+    platform::preferences().setInt("CapoOfferShown", 1);
+    CapoManager::setPlayerCapoName("Vito");
+    CapoManager::addPlayerCapoToList();
+    CapoManager::getPlayerCapo()->level = 200;
+    CapoManager::updatedSavedCapoList();
 }
 
 void StoryTest::complete(QuestTask& task) {

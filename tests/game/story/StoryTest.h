@@ -22,6 +22,7 @@ protected:
 
     /// Opens the first business, with nothing in the way of the quest panel.
     static void openBusiness();
+    static void becomeUnbeatable();
     /// Brings the task to its goal, as its feature would.
     static void complete(QuestTask& task);
     void openDetails(std::string_view box);
