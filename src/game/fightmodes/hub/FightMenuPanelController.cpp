@@ -23,6 +23,7 @@
 #include "game/foundation/startup/SystemSettings.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/story/panel/ChapterSteps.h"
 
 namespace game {
 
@@ -197,13 +198,8 @@ void FightMenuPanelController::refreshCurrencies() {
 void FightMenuPanelController::SetProgressBar() {
     engine::Object& card = content->child("StoryFightPanel");
     card.setActive(StoryQuestManager::AllQuestsInChapterFulfilled());
-    card.get<Text>("Title").setText(localize("HubChapter", StoryQuestManager::chapterCounter + 1));
+    card.get<ChapterSteps>("ProgressBarPanel").SetProgressBar();
     card.child("FightButton/TutArrowParent").setActive(StoryQuestManager::chapterCounter == 0);
-
-    for (const auto& marker : card.child("ProgressBarPanel/ProgressContent").children()) {
-        marker->setActive(marker->siblingIndex() < StoryQuestManager::getQuestsInChapter());
-        marker->child("Checkmark").setActive(marker->siblingIndex() < StoryQuestManager::chapterPoints);
-    }
 }
 
 void FightMenuPanelController::refreshHeist() {
