@@ -8,6 +8,7 @@
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/TutorialSettings.h"
+#include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "support/GameTest.h"
 
@@ -22,6 +23,9 @@ protected:
         open("Scene_A1");
         TutorialSettings::SetInt(firstSceneId, TutorialSettings::finishedStep);
         platform::preferences().setInt("CapoOfferShown", 1);
+        // Otherwise it would cover the screen when boss money is first spent.
+        ShopItemsManager::activateOneTimeOffer();
+        ShopItemsManager::SaveShopItemsToJSON();
         CapoManager::setPlayerCapoName("Vito");
         CapoManager::addPlayerCapoToList();
         own("Bowler Bob");

@@ -71,3 +71,5 @@ def sprites():
     }
     for name, drawing in drawings.items():
         yield f"shop/{name}", svg.document(320, 320, placed(drawing, 160, 160, 2))
+    # The list of the server's offers looks a picture up by the product's id.
+    yield "ShopOffers/timelimitedoffer", svg.document(320, 320, placed(drawings["gift"], 160, 160, 2))

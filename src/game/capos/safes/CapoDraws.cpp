@@ -58,6 +58,19 @@ CapoPtr replaceIfFirstEver(const CapoPtr& drawn) {
     return drawn;
 }
 
+CapoPtr drawForPack(Rarity rarity) {
+    CapoList missing;
+    CapoList owned;
+    for (const CapoPtr& capo : CapoCatalogue::ofRarity(rarity)) {
+        if (CapoManager::CheckIfCapoAlreadyOwned(*capo)) {
+            owned.push_back(capo);
+        } else if (!capo->isUnique()) {
+            missing.push_back(capo);
+        }
+    }
+    return engine::random().pick(missing.empty() ? owned : missing);
+}
+
 } // namespace
 
 Odds oddsOf(SafeRarityTypes kind) {
@@ -106,16 +119,11 @@ CapoPtr drawForOpenAll(SafeRarityTypes kind) {
 }
 
 CapoPtr drawPackLegendary() {
-    CapoList missing;
-    CapoList owned;
-    for (const CapoPtr& capo : CapoCatalogue::ofRarity(Rarity::Legendary)) {
-        if (CapoManager::CheckIfCapoAlreadyOwned(*capo)) {
-            owned.push_back(capo);
-        } else if (!capo->isUnique()) {
-            missing.push_back(capo);
-        }
-    }
-    return engine::random().pick(missing.empty() ? owned : missing);
+    return drawForPack(Rarity::Legendary);
+}
+
+CapoPtr drawPackEpic() {
+    return drawForPack(Rarity::Epic);
 }
 
 } // namespace game::CapoDraws

@@ -38,7 +38,8 @@ struct SafeDraw {
 SafeDraw drawFromSafe(SafeRarityTypes kind, int chapter, bool guaranteed, Capo::CapoClass capoClass);
 /// One of many opened at once: by the plain odds, with neither tuning nor guarantee.
 CapoPtr drawForOpenAll(SafeRarityTypes kind);
-/// For paid packs: a legendary capo that the player lacks, or else any that the player has.
+/// For paid packs: a capo of that rarity that the player lacks, or else any that the player has.
 CapoPtr drawPackLegendary();
+CapoPtr drawPackEpic();
 
 } // namespace game::CapoDraws

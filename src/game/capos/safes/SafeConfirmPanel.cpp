@@ -79,7 +79,7 @@ void SafeConfirmPanel::onDropInfoButtonClicked() {
 
 void SafeConfirmPanel::openRemoveAdsPanel() {
     if (DoubleClickSuppressor::suppress()) return;
-    // AWAITS(RemoveAds): instantiate the template "RemoveAds" below child("..").
+    engine::instantiate("shop/offers/RemoveAds", child(".."));
 }
 
 } // namespace game

@@ -109,7 +109,7 @@ void SafePanelController::reveal(SafeRarityTypes kind, std::vector<CapoGrant> gr
 
 void SafePanelController::onRewardCollected() {
     if (rarityType != Capo::CapoRarityType::Legendary || platform::preferences().hasKey("LegendarySafeOffer")) return;
-    // AWAITS(LegendarySafeOffer): instantiate the legendary-safe offer's popup below child("..").
+    engine::instantiate("shop/offers/LegendarySafeOffer", child(".."));
 }
 
 void SafePanelController::CheckIfTutArrowNeedsToBeDeactivated() {

@@ -7,6 +7,7 @@
 #include "game/fight/results/RaidRetries.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
+#include "game/idle/boosts/VideoOffer.h"
 #include "game/shop/Payments.h"
 #include "game/shop/VideoAds.h"
 #include "game/shop/VideoReward.h"
@@ -73,8 +74,7 @@ engine::Routine AttackLostPanel::retryForVideo() {
     if (!co_await VideoAds::watch("AttackFight", VideoRequestors::AttackFight)) co_return;
 
     RestartAttackFight();
-    // AWAITS(IAPOfferManager): unless removeads, when the preference "AdsWatched" is a multiple of 10, add 1 to it and
-    // InstantiateIAPOffer(RemoveAds).
+    offerToRemoveAds();
     reward.reportComplete("CashBoost");
     EventTrackingBase::startAdsetsEventRequest(VideoRequestors::AttackFight, true, true, true, true);
 }

@@ -22,6 +22,7 @@
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/startup/SystemSettings.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/shop/offers/CapoPackOfferPanelController.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/story/panel/ChapterSteps.h"
 
@@ -109,7 +110,6 @@ void FightMenuPanelController::wireButtons() {
     wire("HeistPanel/FightButton", &HeistPanelController::open);
     wire("EventPanel/FightButton", &openEventPanel);
     wire("CapoOfferPanel/BigFrameOfferPanel/Button", &openShopWithOffer);
-    wire("CapoOfferPanel/BigFrameOfferPanelOffer/Button", &openShopWithOffer);
     wire("CapoOfferPanel/MightyCapoOffer/Button", [] { engine::instantiate("MightyCapoOffer", overlay()); });
     wire("CapoOfferPanel/UniqueCapoOffer/Button", [] { engine::instantiate("UniqueCapoOffer", overlay()); });
     onTap(this, "SafeAreaPanel/Top Nav/InfoButton", &openInfoPanel);
@@ -236,8 +236,7 @@ void FightMenuPanelController::refreshOffers() {
     const bool ownsMightyPack = ShopItemsManager::mightyCapoOfferPack;
 
     if (platform::preferences().hasKey("BigCapoOffer")) {
-        // AWAITS(CapoPackOfferPanelController): isOfferAvailable(ticks in the preference "BigCapoOffer", 86400000).
-        const bool isDiscounted = false;
+        const bool isDiscounted = CapoPackOfferPanelController::isOfferAvailable();
         offers.child("BigFrameOfferPanel").setActive(!ownsBigPack && !isDiscounted);
         offers.child("BigFrameOfferPanelOffer").setActive(isDiscounted);
     }

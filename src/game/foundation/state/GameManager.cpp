@@ -20,6 +20,7 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/VideoAds.h"
+#include "game/shop/offers/IAPOfferManager.h"
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestManager.h"
 #include "platform/accounts/SocialNetwork.h"
@@ -124,10 +125,7 @@ void GameManager::removeBossMoney(double amount, BossMoneyPurchase purpose, bool
     newBossMoney -= wholeUnits(amount);
     QuestReport::bossMoneySpent(engine::toInt(amount));
 
-    if (amount > 0 && track && !blockade) {
-        // AWAITS(IAPOfferManager): unless ShopItemsManager::oneTimeOfferPack or oneTimeOfferActivated, and only while
-        // IAPOfferManager::allowedToBringUpTimelimitedOffer: activateOneTimeOffer(), LoadSceneAdditive("OneTimeOffer").
-    }
+    if (amount > 0 && track && !blockade) IAPOfferManager::onBossMoneySpent();
 }
 
 void GameManager::sentBossMoneyPurchaseEvents(int amount, BossMoneyPurchase purpose) {

@@ -2,6 +2,7 @@
 
 #include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/shop/offers/IAPOfferManager.h"
 #include "platform/files/Preferences.h"
 
 namespace game {
@@ -11,7 +12,7 @@ void offerToRemoveAds() {
     if (ShopItemsManager::removeads || watched % 10 != 0) return;
 
     platform::preferences().setInt("AdsWatched", watched + 1);
-    // AWAITS(IAPOfferManager): InstantiateIAPOffer(IAPOffers::RemoveAds).
+    IAPOfferManager::InstantiateIAPOffer(IAPOffers::RemoveAds);
 }
 
 engine::Task<VideoResult> watchVideo(VideoOffer offer) {

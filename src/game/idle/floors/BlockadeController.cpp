@@ -17,6 +17,7 @@
 
 #include "engine/base/Numbers.h"
 #include "game/shop/VideoAds.h"
+#include "game/shop/offers/IAPOfferManager.h"
 #include <fmt/format.h>
 
 namespace game {
@@ -80,7 +81,7 @@ void BlockadeController::reportRemoval(int thisIdle) {
     const std::string& sceneId = GameManager::getActiveSceneId();
     const int number = IdleManager::getBlockadeNumber(thisIdle);
     if (sceneId == firstSceneId && number == 1 && !ShopItemsManager::welcomepackage) {
-        // AWAITS(IAPOfferManager): InstantiateIAPOffer(IAPOffers::WelcomePackage).
+        IAPOfferManager::InstantiateIAPOffer(IAPOffers::WelcomePackage);
     }
     EventTrackingBase::startGameProgressEventRequest({GameProgress::RemovedBlockade, sceneId, number});
     if (StoryQuestManager::chapterCounter == 2) AttributionStart::sendEvent("Tutorial45", "", "7");
@@ -135,7 +136,7 @@ void BlockadeController::onUnblockButtonClicked() {
     if (!payCash(IdleManager::getCashMoneyNeededForUnblocking(floorIdle->thisIdle))) return;
 
     state().setNextBlockageStage();
-    // AWAITS(IAPOfferManager): InstantiateIAPOffer(IAPOffers::RemoveBlockades).
+    IAPOfferManager::InstantiateIAPOffer(IAPOffers::RemoveBlockades);
 }
 
 void BlockadeController::onBossMoneyButtonClicked() {

@@ -8,6 +8,7 @@
 #include "game/idle/FirstLessons.h"
 #include "game/idle/units/FloorIdle.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/shop/offers/IAPOfferManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/ui/settings/FeedbackPanelController.h"
 #include "platform/desktop/Device.h"
@@ -57,12 +58,14 @@ bool askForRating() {
 bool offerClub() {
     if (ShopItemsManager::vezazClubIndex == 1) return false;
 
-    // AWAITS(IAPOfferManager): InstantiateIAPOffer(IAPOffers::VezazFamily).
+    IAPOfferManager::InstantiateIAPOffer(IAPOffers::VezazFamily);
     return true;
 }
 
-void offerCityPackage(const std::string& /*sceneId*/) {
-    // AWAITS(IAPOfferManager): ChicagoPackage in "A2", HollywoodPackage in "A3", LasVegasPackage in "A4".
+void offerCityPackage(const std::string& sceneId) {
+    static const std::map<std::string, IAPOffers> packages{
+        {"A2", IAPOffers::ChicagoPackage}, {"A3", IAPOffers::HollywoodPackage}, {"A4", IAPOffers::LasVegasPackage}};
+    if (packages.contains(sceneId)) IAPOfferManager::InstantiateIAPOffer(packages.at(sceneId));
 }
 
 void moveTutorialTo(int step) {

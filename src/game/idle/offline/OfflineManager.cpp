@@ -5,6 +5,7 @@
 #include "game/foundation/saves/SecurePlayerPrefs.h"
 #include "game/idle/IdleManager.h"
 #include "game/idle/flow/CashMoneyTransferer.h"
+#include "game/shop/offers/IAPOfferManager.h"
 
 #include "engine/base/Numbers.h"
 #include <fmt/format.h>
@@ -120,7 +121,7 @@ engine::Routine OfflineManager::welcomeBack() {
 
 void OfflineManager::finishHandling() {
     isWelcoming = false;
-    // AWAITS(IAPOfferManager): allowedToBringUpTimelimitedOffer = true.
+    IAPOfferManager::allowedToBringUpTimelimitedOffer = true;
 }
 
 } // namespace game

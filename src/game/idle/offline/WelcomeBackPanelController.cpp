@@ -5,6 +5,7 @@
 #include "game/idle/offline/CollectBoostRewards.h"
 #include "game/idle/offline/OfflineManager.h"
 #include "game/shop/Payments.h"
+#include "game/shop/offers/IAPOfferManager.h"
 #include "game/story/QuestReport.h"
 #include "platform/net/Http.h"
 #include "wire/Protocol.h"
@@ -61,7 +62,7 @@ void WelcomeBackPanelController::answer(int factor) {
     if (isClosing()) return;
 
     OfflineManager::answer(factor);
-    // AWAITS(IAPOfferManager): allowedToBringUpOfferPanel = true.
+    IAPOfferManager::allowedToBringUpOfferPanel = true;
     closePanel();
     if (factor == 1) return;
 

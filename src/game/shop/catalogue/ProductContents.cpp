@@ -12,9 +12,11 @@ void ProductContents::describe(engine::Binding<ProductContents>& bind) {
 }
 
 void ProductContents::onCreate() {
-    if (product.empty()) return;
+    if (!product.empty()) addTilesOf(product);
+}
 
-    for (const Goods& goods : productWithId(product).goods) {
+void ProductContents::addTilesOf(std::string_view productId) {
+    for (const Goods& goods : productWithId(productId).goods) {
         const engine::Object& added = engine::instantiate(tile, object());
         added.get<engine::Image>("Tile").setSprite("kit/tile" + std::string(goods.rarity()));
         added.get<engine::Image>("Tile/Image").setSprite(goods.picture());

@@ -10,6 +10,9 @@ class ProductContents : public engine::Component {
 public:
     static void describe(engine::Binding<ProductContents>& bind);
 
+    /// For a list whose file names no product.
+    void addTilesOf(std::string_view productId);
+
 private:
     void onCreate() override;
 

@@ -4,57 +4,41 @@
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/state/GameSceneManager.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/shop/offers/CapoPackOfferPanelController.h"
+#include "game/shop/offers/IAPOfferManager.h"
+#include "game/shop/offers/OfferWindows.h"
 #include "game/story/StoryQuestManager.h"
 
 namespace game {
 
 namespace {
 
-constexpr float windowSeconds = 86400;
+using OfferWindows::hasPassed;
+using OfferWindows::isBought;
+using OfferWindows::isOpen;
 
-bool isInWindow(float secondsLeft) {
-    return secondsLeft >= 0 && secondsLeft < windowSeconds;
+bool showsStarterPack(IAPOffers offer) {
+    return hasPassed(IAPOffers::SafeOffer) && !isBought(IAPOffers::SafeOffer) && isOpen(offer);
 }
 
-bool isRunning(IAPOffers offer) {
-    return isInWindow(ShopItemsManager::getRemainingPackageTime(offer));
-}
-
-bool hasPassed(IAPOffers offer) {
-    return ShopItemsManager::getRemainingPackageTime(offer) < 0;
-}
-
-bool isBought(std::string_view flag) {
-    return TutorialSettings::GetInt(flag) == 1;
-}
-
-bool showsStarterPack() {
-    const bool isSafeOfferOver = hasPassed(IAPOffers::SafeOffer) && !isBought("SafeOffer");
-    return isSafeOfferOver && isRunning(IAPOffers::StarterOfferBonus) && !isBought("StarterOffer");
-}
-
-bool showsCapoOffer() {
+bool showsCapoOffer(IAPOffers /*offer*/) {
     if (!platform::preferences().hasKey("BigCapoOffer") || StoryQuestManager::chapterCounter < 1) return false;
-    return false; // AWAITS(CapoPackOfferPanelController): isOfferAvailable, for a day from that preference.
+    return CapoPackOfferPanelController::isOfferAvailable();
 }
 
 struct TimedOffer {
     std::string_view button;
     IAPOffers offer;
-    bool (*isShown)();
+    bool (*isShown)(IAPOffers) = &isOpen;
 };
 
 constexpr std::array timedOffers{
-    TimedOffer{"DoubleIncomePack", IAPOffers::DoubleIncomeBonus,
-               [] { return isRunning(IAPOffers::DoubleIncomeBonus) && !GameManager::allTimeCashBoost; }},
+    TimedOffer{"DoubleIncomePack", IAPOffers::DoubleIncomeBonus},
     TimedOffer{"StarterPack", IAPOffers::StarterOfferBonus, &showsStarterPack},
     TimedOffer{"CapoOffer", IAPOffers::CapoOffer, &showsCapoOffer},
-    TimedOffer{"UniqueCapoOffer", IAPOffers::UniqueCapoOffer,
-               [] { return isRunning(IAPOffers::UniqueCapoOffer) && !isBought("UniqueCapoOffer"); }},
-    TimedOffer{"MightyCapoOffer", IAPOffers::MightyCapoOffer,
-               [] { return isRunning(IAPOffers::MightyCapoOffer) && !ShopItemsManager::mightyCapoOfferPack; }},
-    TimedOffer{"SafeOffer", IAPOffers::SafeOffer,
-               [] { return isRunning(IAPOffers::SafeOffer) && !isBought("SafeOffer"); }},
+    TimedOffer{"UniqueCapoOffer", IAPOffers::UniqueCapoOffer},
+    TimedOffer{"MightyCapoOffer", IAPOffers::MightyCapoOffer},
+    TimedOffer{"SafeOffer", IAPOffers::SafeOffer},
 };
 
 struct CityPack {
@@ -78,10 +62,6 @@ const CityPack* packOf(Location city) {
     return found == cityPacks.end() ? nullptr : found;
 }
 
-void onPackageButtonClicked(IAPOffers offer) {
-    // AWAITS(IAPOfferManager): InstantiateIAPOffer(offer).
-}
-
 void renew(IAPOffers ended, std::initializer_list<IAPOffers> followers) {
     const bool wasOpened = ShopItemsManager::getPackageTimeStamp(ended) != engine::DateTime();
     if (!wasOpened || !hasPassed(ended)) return;
@@ -99,15 +79,16 @@ ENGINE_COMPONENT(OfferButtons);
 
 void OfferButtons::setPackageTimeStamps() {
     using enum IAPOffers;
-    if (!isBought("StarterOffer")) renew(StarterOfferBonus, {MightyCapoOffer});
-    if (!ShopItemsManager::bigCapoOfferPack) renew(CapoOffer, {SafeOffer, MightyCapoOffer});
-    if (!isBought("SafeOffer")) renew(SafeOffer, {StarterOfferBonus});
+    if (!isBought(StarterOfferBonus)) renew(StarterOfferBonus, {MightyCapoOffer});
+    if (!isBought(CapoOffer)) renew(CapoOffer, {SafeOffer, MightyCapoOffer});
+    if (!isBought(SafeOffer)) renew(SafeOffer, {StarterOfferBonus});
 }
 
 void OfferButtons::start() {
     city = locationOf(GameSceneManager::GetSceneId());
     for (const TimedOffer& timed : timedOffers) {
-        onTap(this, button(timed.button).get<engine::Button>(), [&timed] { onPackageButtonClicked(timed.offer); });
+        onTap(this, button(timed.button).get<engine::Button>(),
+              [&timed] { IAPOfferManager::InstantiateIAPOffer(timed.offer); });
     }
     if (const CityPack* pack = packOf(city)) {
         onTap(this, button(pack->button).get<engine::Button>(), &OfferButtons::onCityPackClicked);
@@ -123,7 +104,7 @@ engine::Object& OfferButtons::button(std::string_view name) const {
 void OfferButtons::handlePackageActivationStates() {
     for (const TimedOffer& timed : timedOffers) {
         engine::Object& entry = button(timed.button);
-        entry.setActive(timed.isShown());
+        entry.setActive(timed.isShown(timed.offer));
         if (!entry.isActiveSelf()) continue;
 
         const float secondsLeft = std::max(ShopItemsManager::getRemainingPackageTime(timed.offer), 0.0f);
@@ -137,15 +118,16 @@ void OfferButtons::refreshCityPack() {
     if (!pack) return;
 
     engine::Object& entry = button(pack->button);
-    entry.setActive(!isBought(pack->boughtFlag));
+    entry.setActive(TutorialSettings::GetInt(pack->boughtFlag) != 1);
     const float secondsLeft = ShopItemsManager::getRemainingCityPackageTime(city);
-    if (isInWindow(secondsLeft)) entry.get<engine::Text>("EventText").setText(TimeSpanToString(secondsLeft));
+    if (OfferWindows::isWithin(secondsLeft))
+        entry.get<engine::Text>("EventText").setText(TimeSpanToString(secondsLeft));
 }
 
 void OfferButtons::onCityPackClicked() {
     const CityPack& pack = *packOf(city);
-    if (ShopItemsManager::getRemainingCityPackageTime(city) < windowSeconds) {
-        onPackageButtonClicked(pack.offer);
+    if (std::chrono::duration<float>(ShopItemsManager::getRemainingCityPackageTime(city)) < OfferWindows::length) {
+        IAPOfferManager::InstantiateIAPOffer(pack.offer);
     } else {
         button(pack.button).setActive(false);
         SceneChangeManager::LoadShopWithPanel(pack.shopPanel);

@@ -21,6 +21,7 @@
 #include <fmt/format.h>
 
 #include "game/idle/overview/IdleCashProgressController.h"
+#include "game/shop/offers/IAPOfferManager.h"
 #include <array>
 
 namespace game {
@@ -139,7 +140,7 @@ void EventTrackingBase::startNewSession() {
     startDeviceEventRequest();
     startLoginEventRequest();
 
-    // AWAITS(IAPOfferManager): set newSessionStarted, and clear its flag that the time-limited offer was shown.
+    IAPOfferManager::newSessionStarted = true;
     AttributionStart::sendEvent("SessionStarted", "SessionStarted", "SessionStarted");
 }
 

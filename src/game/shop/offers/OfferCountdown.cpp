@@ -1,0 +1,36 @@
+#include "game/shop/offers/OfferCountdown.h"
+
+#include "engine/base/Numbers.h"
+#include "game/foundation/Foundation.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+ENGINE_COMPONENT(OfferCountdown);
+
+void OfferCountdown::follow(std::function<double()> newSecondsLeft, Format newFormat) {
+    secondsLeft = std::move(newSecondsLeft);
+    format = newFormat;
+    update();
+}
+
+std::string OfferCountdown::usualText(double seconds) {
+    return TimeSpanToString(engine::roundEven(seconds));
+}
+
+std::string OfferCountdown::spelledText(double seconds) {
+    const auto left = engine::TimeSpan::fromSeconds(engine::roundEven(seconds));
+    return fmt::format("{}h {:02}m {:02}s ", engine::toInt(left.totalHours()), left.minutes(), left.seconds());
+}
+
+std::string OfferCountdown::clockText(double seconds) {
+    const auto left = engine::TimeSpan::fromSeconds(seconds);
+    return fmt::format("{}:{:02}:{:02}", engine::toInt(left.totalHours()), left.minutes(), left.seconds());
+}
+
+void OfferCountdown::update() {
+    if (secondsLeft) get<engine::Text>().setText(format(std::max(secondsLeft(), 0.0)));
+}
+
+} // namespace game
