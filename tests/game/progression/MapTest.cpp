@@ -87,7 +87,7 @@ TEST_F(Map, TheStoryOpensItsFightsPanelAndTheFightIsForTheChaptersBusiness) {
     EXPECT_EQ(FightManager::sceneId, "B1");
 }
 
-TEST_F(Map, ThereIsNoPanelPastTheLastChapterOrPrestige) {
+TEST_F(Map, NoFightIsOfferedPastTheLastChapterOrPrestige) {
     reachChapter(71);
     goTo("MapScene");
     GameManager::getSceneInfo("A1")->PrestigeCounter = 6;
