@@ -25,7 +25,7 @@ void VideoReward::reportStart() const {
 void VideoReward::reportComplete(std::string_view attributionKey, std::string_view attributionValue) const {
     if (ShopItemsManager::removeads) return;
     track("adComplete", *this);
-    AttributionStart::sendEvent("adComplete", attributionKey, attributionValue);
+    if (!attributionKey.empty()) AttributionStart::sendEvent("adComplete", attributionKey, attributionValue);
 }
 
 } // namespace game

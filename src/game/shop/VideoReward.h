@@ -12,8 +12,8 @@ struct VideoReward {
 
     /// The event "adStart".
     void reportStart() const;
-    /// The event "adComplete", which the attribution service also gets, with that key and value.
-    void reportComplete(std::string_view attributionKey, std::string_view attributionValue = "1") const;
+    /// The event "adComplete", which the attribution service also gets, with that key and value, if there is a key.
+    void reportComplete(std::string_view attributionKey = {}, std::string_view attributionValue = "1") const;
 };
 
 } // namespace game

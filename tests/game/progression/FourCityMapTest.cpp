@@ -1,5 +1,7 @@
 #include "ProgressionTest.h"
 #include "game/idle/IdleManager.h"
+#include "game/progression/daily/DailyRewardPanelController.h"
+#include "game/progression/fourcities/BusinessButtons.h"
 #include "game/progression/skills/SkillTreeManager.h"
 
 namespace game {
@@ -34,6 +36,41 @@ TEST_F(FourCityMap, SellsTheNextCityOnceTheLastIsComplete) {
     ownBusinesses({"D1"});
     tap({"LocationLock"});
     arriveIn("Scene_A2");
+}
+
+TEST_F(FourCityMap, ATutorialsButtonPretendsToSellAnEarlierBusinessUntilTheFakingStops) {
+    ownBusinesses({"B1"});
+    goTo("FourCityMap");
+    const engine::Object& map = engine::getObject("Cities");
+    engine::Object& button = map.child("Location1/Map/D1");
+    button.createChild("fake_unlock_number").add<engine::Text>().setText("B1");
+
+    BusinessButtons buttons;
+    buttons.refresh(map);
+    EXPECT_EQ(button.get<engine::Text>("unlock_number").text(), shortAmount(IdleManager::getSceneUnlockCosts("B1")));
+    buttons.stopFaking(map);
+    EXPECT_EQ(buttons.offerOf(button), "D1");
+}
+
+TEST_F(FourCityMap, SmallPanelsShowAndHideThemselves) {
+    loadXml(R"xml(
+        <Canvas name="Extras" order="500">
+          <Achievments AchievementPanel="Hint"/>
+          <DailyRewardGlow/>
+          <Text name="Hint" text="Hint" active="false"><SkillTextPanelController/></Text>
+          <Panel name="Notice" controller="kit/panelDestroy" exit="">
+            <UnlockInformationController/>
+            <Button name="Open" style="primary"
+                    onClick="Achievments.openAchievementPanel; Hint:SkillTextPanelController.openSkillText;
+                             UnlockInformationController.exitButtonClicked"/>
+          </Panel>
+        </Canvas>)xml");
+    wait(0.5);
+    tap({"Notice/Open"});
+    EXPECT_TRUE(isVisible("Extras/Hint"));
+    EXPECT_FALSE(isVisible("Extras/Notice"));
+    play("until-gone Extras/Hint 2");
+    EXPECT_TRUE(engine::getComponent<DailyRewardGlow>("Extras").startGlow);
 }
 
 TEST_F(FourCityMap, SellsTheSkillTree) {

@@ -75,6 +75,16 @@ TEST_F(Growth, APaidResetIsCompletedWhenTheGameClosesOnIt) {
     EXPECT_EQ(GameManager::getBossMoney(), 0);
 }
 
+TEST_F(Growth, PointsBoughtInTheShopReachTheTreeAndAreSavedOnQuit) {
+    GameManager::setBossMoney(200);
+    openTree();
+    tap({"RedSkillpoints", "BottomNav/Skillpoints", "NewYorkSkillPoint/ButtonBossMoney", "Content/Button"});
+    restart();
+    open("QuarterScene");
+    EXPECT_EQ(SkillTreeManager::getSkillpoints(SkillColors::Red), 1);
+    EXPECT_EQ(GameManager::getBossMoney(), 0);
+}
+
 TEST_F(Growth, NothingIsLearnedOutOfOrderOrWithoutPaying) {
     openTree();
     SkillTreeManager::setSkillpoints(SkillColors::Red, 10);

@@ -34,7 +34,8 @@ TEST_F(Map, LeadsFromTheCountryThroughACityIntoABusinessAndBack) {
     enter("NewYork");
     tap({"CityView/B1"});
     arriveIn("Scene_B1");
-    goTo("MapScene");
+    tap({"MapButton", "CityMapButton"});
+    arriveIn("MapScene");
     EXPECT_EQ(textAt("CityView/B1/Name"), businessName("B1"));
     play("tap GUICanvas/ExitButton\nwait 1.3\ntap CloseMapButton");
     arriveIn("Scene_B1");
@@ -70,9 +71,13 @@ TEST_F(Map, LockedPlacesSayWhatOpensThem) {
 
 TEST_F(Map, ANewPlayerGetsIntoTheFirstBusinessOnlyByItsFight) {
     platform::preferences().setInt("FirstStart", 1);
+    TutorialSettings::SetInt("MapTutorial", 0);
     openCountry();
     EXPECT_FALSE(isVisible("CloseMapButton"));
+    enter("Chicago");
+    play("tap GUICanvas/ExitButton\nwait 1.3");
     enter("NewYork");
+    EXPECT_FALSE(isVisible("GUICanvas/ExitButton"));
     tap({"CityView/A1", "UnlockFirstLocationDialog/UnlockButton"});
     arriveIn("FightSystemScene");
 }

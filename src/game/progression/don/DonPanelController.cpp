@@ -52,7 +52,7 @@ void DonPanelController::OnVideoWatched() const {
     SaveLoadManager::saveGameAndScene();
     endOffer(true);
 
-    VideoReward{"DonBonus", granted.name, promised}.reportComplete("DonBonus");
+    VideoReward{"DonBonus", granted.name, promised}.reportComplete();
     EventTrackingBase::startAdsetsEventRequest(VideoRequestors::DonBonus, false, true, true, true);
     SceneChangeManager::UnloadScene(object().scene());
     SceneChangeManager::LoadCongratulationScene(granted);

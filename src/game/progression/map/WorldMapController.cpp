@@ -91,7 +91,10 @@ void WorldMapController::startIntro() const {
 
 void WorldMapController::update() {
     const bool inCity = CityMapController::IsCityMapActive;
-    worldMapButton->setActive(inCity && TutorialSettings::GetInt("MapTutorial") > 1);
+    // The map's tutorial keeps the player in New York. Any other city would be a dead end without the button.
+    const bool isKept =
+        TutorialSettings::GetInt("MapTutorial") <= 1 && CityMapController::ActivatedLocation == cities.front();
+    worldMapButton->setActive(inCity && !isKept);
     closeButton->setActive(!inCity && !MapProgress::isFirstFightAhead());
 }
 
