@@ -4,11 +4,11 @@
 #include "game/capos/cards/CapoLooks.h"
 #include "game/capos/collection/CapoManager.h"
 #include "game/capos/profile/CapoProfilePanelController.h"
+#include "game/fightmodes/bars/BottomNavbarPanelControllerFightScene.h"
 #include "game/fightmodes/bullets/BulletManager.h"
+#include "game/fightmodes/squad/SelectCapoPanelController.h"
 #include "game/foundation/Foundation.h"
 #include "game/ui/bars/BottomNavbarController.h"
-#include "game/fightmodes/squad/SelectCapoPanelController.h"
-#include "game/fightmodes/bars/BottomNavbarPanelControllerFightScene.h"
 
 #include <algorithm>
 

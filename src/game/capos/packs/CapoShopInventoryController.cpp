@@ -5,9 +5,9 @@
 #include "game/capos/inventory/CapoInventoryController.h"
 #include "game/capos/packs/CapoPack.h"
 #include "game/capos/safes/CapoDraws.h"
+#include "game/fightmodes/hub/FightMenuPanelController.h"
 #include "game/foundation/Foundation.h"
 #include "game/shop/ShopItemsManager.h"
-#include "game/fightmodes/hub/FightMenuPanelController.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "game/idle/floors/FloorBlockController.h"
 
+#include "game/fightmodes/floors/FloorFightConfirmPanelController.h"
 #include "game/foundation/Foundation.h"
 #include "game/idle/units/FloorIdle.h"
-#include "game/fightmodes/floors/FloorFightConfirmPanelController.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/shop/fightshop/BulletOfferPanelController.h"
 
 #include "game/fightmodes/bullets/BulletManager.h"
+#include "game/fightmodes/hub/FightMenuPanelController.h"
 #include "game/foundation/Foundation.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/fightshop/FightSystemShopPanelController.h"
-#include "game/fightmodes/hub/FightMenuPanelController.h"
 
 namespace game {
 namespace {

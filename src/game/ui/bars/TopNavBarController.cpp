@@ -3,12 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Numbers.h"
 #include "game/fightmodes/bullets/BulletManager.h"
+#include "game/fightmodes/bullets/CollectBulletPanelController.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/state/ProductionHub.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/ui/rewards/AnimateRewardsScript.h"
-#include "game/fightmodes/bullets/CollectBulletPanelController.h"
 
 namespace game {
 
