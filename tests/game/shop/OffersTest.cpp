@@ -2,8 +2,12 @@
 #include "game/capos/cards/CapoReveal.h"
 #include "game/capos/collection/CapoCatalogue.h"
 #include "game/capos/collection/CapoManager.h"
+#include "game/foundation/online/account/UserController.h"
 #include "game/foundation/saves/TutorialSettings.h"
+#include "game/idle/IdleManager.h"
 #include "game/idle/boosts/VideoOffer.h"
+#include "game/idle/floors/FloorMilestones.h"
+#include "game/idle/units/FloorIdle.h"
 #include "game/shop/Payments.h"
 #include "game/shop/offers/CapoPackOfferPanelController.h"
 #include "game/shop/offers/IAPOfferManager.h"
@@ -33,6 +37,16 @@ protected:
     static void openWindow(IAPOffers which, double hours) {
         ShopItemsManager::setPackageTimeStamp(DateTime::utcNow().addHours(hours), which);
         ShopItemsManager::SaveShopItemsToJSON();
+    }
+
+    /// A real screen, for a player who is past the first lessons.
+    static void enter(std::string_view scene) {
+        TutorialSettings::SetInt(firstSceneId, TutorialSettings::finishedStep);
+        StoryQuestManager::chapterCounter = 3;
+        StoryQuestManager::permanentSkippingStory = true;
+        StoryQuestManager::saveQuestsToJson();
+        open(scene);
+        wait(1);
     }
 
     static void greet() {
@@ -284,15 +298,53 @@ TEST_F(Offers, TheCapoOfferLastsADayFromItsStart) {
 
 TEST_F(Offers, ASideButtonLeadsToItsOfferUntilThatRunsOut) {
     openWindow(IAPOffers::MightyCapoOffer, 2);
-    StoryQuestManager::chapterCounter = 3;
-    StoryQuestManager::saveQuestsToJson();
-    open("Scene_B1");
-    wait(1);
+    enter("Scene_B1");
     tap("LeftButtonPanel/MightyCapoOffer");
     tap("ConfirmOffer03/Exit");
     passHours(2);
     wait(5);
     EXPECT_FALSE(isVisible("LeftButtonPanel/MightyCapoOffer"));
+}
+
+TEST_F(Offers, TheListFollowsTheWelcomeBackPanel) {
+    UserController::RequestCreateUser();
+    enter("Scene_D3");
+    for (const auto& unit : IdleManager::current()->openUnits())
+        unit->hireManagerAndReturnIndex(0);
+    play("wait 1\nminimise\nclock +3600\nrestore\nuntil ButtonX1 2\nwait 0.5");
+    EXPECT_FALSE(isVisible("OfferPanel"));
+    tap("ButtonX1");
+    play("until OfferPanel 2");
+}
+
+TEST_F(Offers, FloorsBringTheClubAndTheCitysPackage) {
+    for (const auto& [scene, number, panel] :
+         {std::tuple{"Scene_A1", 4, "FamilyMembership"}, {"Scene_A3", 2, "HollywoodPackage"}}) {
+        enter(scene);
+        floorMilestones::celebrate(*IdleManager::current()->getFloorIdle(-number));
+        wait(0.5);
+        EXPECT_TRUE(isVisible(panel)) << panel;
+    }
+}
+
+TEST_F(Offers, TheFightMenuLeadsFromOneCapoOfferToTheNext) {
+    CapoManager::setPlayerCapoName("Vito");
+    CapoManager::addPlayerCapoToList();
+    platform::preferences().setString("BigCapoOffer", std::to_string(DateTime::now().ticks()));
+    enter("FightSystemScene");
+    tap("OffersUnlocked/OkButton");
+    EXPECT_TRUE(isVisible("FightSystemShopPanel"));
+    play("back\nwait 1");
+
+    tap("BigFrameOfferPanelOffer/Offer01/BuyButton");
+    buyThrough("ConfirmOffer03/BuyButton");
+    collectCapo();
+    for (const std::string next : {"MightyCapoOffer", "UniqueCapoOffer"}) {
+        tap("CapoOfferPanel/" + next + "/Button");
+        buyThrough("ConfirmOffer03/ConfirmButton");
+        collectCapo();
+    }
+    EXPECT_EQ(owned(Rarity::Legendary), 3);
 }
 
 TEST_F(Offers, TheWeeklyOfferIsSoldInTheShop) {

@@ -24,7 +24,7 @@ private:
 
     void onPurchased() override {
         view().buyButton->setInteractable(false);
-        child("ShopCongratulationPanel").setActive(true);
+        showInFront(child("ShopCongratulationPanel"));
     }
 
     Location city;

@@ -39,4 +39,9 @@ void OfferPurchasePanel::end() {
     if (terms.ending == Ending::Remove) object().destroy();
 }
 
+void OfferPurchasePanel::showInFront(engine::Object& dialog) {
+    dialog.moveToFront();
+    dialog.setActive(true);
+}
+
 } // namespace game

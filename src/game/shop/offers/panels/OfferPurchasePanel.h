@@ -29,6 +29,8 @@ protected:
 
     OfferView& view() const;
     void end();
+    /// For a dialog inside the window, which must also cover its title.
+    static void showInFront(engine::Object& dialog);
 
     /// The window has been filled.
     virtual void onOpened() {}

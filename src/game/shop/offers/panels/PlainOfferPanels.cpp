@@ -25,6 +25,7 @@ struct FamilyMembershipPanelController : OfferPurchasePanel {
 };
 ENGINE_COMPONENT(FamilyMembershipPanelController);
 
+// AWAITS(SeasonScenePanelController): it holds "shop/offers/PremiumPass" as its hidden child "FamilyMembership".
 struct PurchasePremiumPassPanelController : OfferPurchasePanel {
     PurchasePremiumPassPanelController() : OfferPurchasePanel({.product = "mafiaclubpack"}) {}
 };
@@ -41,6 +42,8 @@ struct LegendaryCapoOfferPanelController : OfferPurchasePanel {
 };
 ENGINE_COMPONENT(LegendaryCapoOfferPanelController);
 
+// AWAITS(GearPackInventoryController): it opens the template "shop/offers/CardPack", and must Refresh() itself on
+// ShopManager::purchaseCompleted.
 struct CardPackPanelController : OfferPurchasePanel {
     CardPackPanelController() : OfferPurchasePanel({.product = "smallcardpackoffer"}) {}
 };

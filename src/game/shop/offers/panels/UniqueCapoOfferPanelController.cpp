@@ -26,7 +26,7 @@ public:
         capoPanel->get<engine::Image>("Stats/Class/Icon").setSprite(CapoLooks::getClassSprite(capo.capoClass));
         CapoAbilityTexts::showSkills(capoPanel->child("Skills"), capo);
         capoPanel->get<engine::Text>("SkillText").setText(CapoAbilityTexts::GetActiveSkillText(capo, 0));
-        capoPanel->setActive(true);
+        showInFront(*capoPanel);
     }
 
     void closeCapoPanel() { capoPanel->setActive(false); }
