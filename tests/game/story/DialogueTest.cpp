@@ -1,6 +1,6 @@
 #include "StoryTest.h"
 #include "engine/scenefile/Assets.h"
-#include "game/capos/collection/PlayerIdentity.h"
+#include "game/social/profile/PlayerProfileController.h"
 #include "game/story/StoryQuestPanelController.h"
 #include "game/story/dialogue/StoryCharacter.h"
 #include "game/story/dialogue/StorySceneController.h"
@@ -53,7 +53,7 @@ protected:
     static std::vector<StoryDialogue> stepsOf(int chapter, int episode) {
         return StoryTransformer::getStoryDialogue(chapter, episode, Location::Location1, nickName());
     }
-    static std::string nickName() { return PlayerIdentity::nickName(); }
+    static std::string nickName() { return PlayerProfileController::getNickName(); }
 };
 
 TEST_F(Dialogue, EveryEpisodePlaysToItsEndAndEachLineFitsItsBubble) {

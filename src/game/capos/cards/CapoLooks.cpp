@@ -1,6 +1,5 @@
 #include "game/capos/cards/CapoLooks.h"
 
-#include "game/capos/collection/PlayerIdentity.h"
 #include "game/foundation/text/ScriptTexts.h"
 
 #include <array>
@@ -67,9 +66,7 @@ engine::Sprite getClassSprite(Capo::CapoClass capoClass) {
 }
 
 engine::Sprite GetProfileSpriteForCapo(const Capo& capo) {
-    if (!capo.isPlayer()) return capo.portrait();
-    return PlayerIdentity::pictureIndex() == 1 ? "people/portraits/PlayerCapoMale"
-                                               : "people/portraits/PlayerCapoFemale";
+    return capo.portrait();
 }
 
 std::string getSafeName(SafeRarityTypes kind) {

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "game/capos/collection/CapoCatalogue.h"
-#include "game/capos/collection/PlayerIdentity.h"
 #include "game/capos/shards/CapoKeyManager.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/fightmodes/FightSystemPersistency.h"
@@ -13,6 +12,7 @@
 #include "game/foundation/text/ScriptTexts.h"
 #include "game/gear/collection/GearManager.h"
 #include "platform/files/Preferences.h"
+#include "game/social/profile/PlayerProfileController.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -198,7 +198,7 @@ void CapoManager::SetPlayerCapoSave(PlayerCapoSave record) {
     player.capoClass = savedPlayerCapo.capoClass;
     applyProgress(player, savedPlayerCapo);
     CapoCatalogue::setPlayerAbilities(savedPlayerCapo.activeAbilityIndex, savedPlayerCapo.passiveAbilityIndex);
-    CapoCatalogue::setPlayerPicture(PlayerIdentity::pictureIndex());
+    CapoCatalogue::setPlayerPicture(PlayerProfileController::display().pictureIndex);
 }
 
 void CapoManager::SetOwnedCapoList(std::vector<CapoSave> records) {
@@ -259,7 +259,8 @@ void CapoManager::setProfileSprites(int profileIndex) {
 }
 
 void CapoManager::checkIfPlayerNickNameChanged() {
-    renamePlayerCapo(PlayerIdentity::nickName());
+    const std::string& nickName = PlayerProfileController::getNickName();
+    if (!nickName.empty()) renamePlayerCapo(nickName);
 }
 
 void CapoManager::renamePlayerCapo(const std::string& newName) {

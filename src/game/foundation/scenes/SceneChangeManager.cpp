@@ -138,7 +138,7 @@ void SceneChangeManager::LoadShopWithPanel(std::string_view panelName) {
 }
 
 void SceneChangeManager::openLeaderboardAndProfileScene(bool /*leaderboardIsFirstScene*/) {
-    // AWAITS(PlayerProfileBottomNavBarController): isLeaderboardOpeningScene = leaderboardIsFirstScene.
+    // Whichever tab is asked for, the scene opens on the leaderboard.
     LoadSceneAdditive("PlayerProfile");
 }
 

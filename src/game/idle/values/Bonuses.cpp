@@ -6,6 +6,7 @@
 #include "game/gear/workercards/CardsPropertyValues.h"
 #include "game/progression/prestige/Prestige.h"
 #include "game/progression/skills/SkillTreeManager.h"
+#include "game/social/profile/PlayerProfileController.h"
 
 namespace game::bonuses {
 
@@ -88,9 +89,8 @@ double incomeSkills() {
 }
 
 double friendsAndClan() {
-    // AWAITS(PlayerProfileController): getFriendBoostFactor().
     // AWAITS(VezazController): times getIdleCashIncrease(GameManager::getCurrentLocation()).
-    return 1;
+    return PlayerProfileController::getFriendBoostFactor();
 }
 
 double hireDiscount() {

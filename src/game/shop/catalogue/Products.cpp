@@ -9,6 +9,7 @@
 #include "game/shop/ShopManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "platform/files/Preferences.h"
+#include "game/social/profile/PlayerProfileController.h"
 
 namespace game {
 namespace {
@@ -89,7 +90,7 @@ void doubleLoyalty() {
 void joinClub() {
     Items::vezazFamilyDate = DateTime::now().addDays(membershipDays).ticks();
     Items::timeSinceLastLoginVezazClub = DateTime::utcNow().addDays(-1).ticks();
-    // AWAITS(PlayerProfileController): setVIPIndex(1).
+    PlayerProfileController::setVIPIndex(1);
 }
 
 void GetRoccoValtieri() {

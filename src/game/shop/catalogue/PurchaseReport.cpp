@@ -11,13 +11,13 @@
 #include "game/story/StoryQuestManager.h"
 #include "platform/files/Preferences.h"
 #include "platform/store/Store.h"
+#include "game/social/profile/PlayerProfileController.h"
 
 namespace game {
 namespace {
 
 std::string GetHighestFloor() {
-    // AWAITS(PlayerProfileController): the profile's sceneIdLastUnlockedLocation.
-    const std::string sceneId;
+    const std::string& sceneId = PlayerProfileController::getPlayerProfile().sceneIdLastUnlockedLocation;
     const SceneInfo* business = GameManager::getSceneInfo(sceneId);
     return business ? sceneId + "_" + std::to_string(business->NumUnlockedFloors) : "null";
 }

@@ -1,6 +1,6 @@
 #include "game/social/league/EventRankingController.h"
 
-#include "game/fight/EnemyCapo.h"
+#include "game/fight/lineups/EnemyCapo.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/util/NameGenerator.h"
 #include "game/shop/ShopItemsManager.h"

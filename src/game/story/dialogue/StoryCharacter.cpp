@@ -3,7 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Image.h"
-#include "game/capos/collection/PlayerIdentity.h"
+#include "game/social/profile/PlayerProfileController.h"
+#include "game/social/profile/Portraits.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ namespace {
 std::string pictureFolder(CHARACTERS character) {
     if (character != CHARACTERS::Player) return engine::enumName(character);
     // The profile pictures take turns, and begin with a woman.
-    return PlayerIdentity::pictureIndex() % 2 == 0 ? "PlayerFemale" : "PlayerMale";
+    return Portraits::castName(PlayerProfileController::display().pictureIndex);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "game/story/dialogue/StoryDialogueController.h"
 
 #include "engine/Engine.h"
-#include "game/capos/collection/PlayerIdentity.h"
+#include "game/social/profile/PlayerProfileController.h"
 #include "game/foundation/panels/DefaultPanel.h"
 #include "game/foundation/util/VexLogger.h"
 #include "game/story/StoryQuestManager.h"
@@ -20,7 +20,7 @@ void StoryDialogueController::loadNewStorySequence() {
     try {
         // New York's file holds the whole story, wherever the player is.
         episodeStoryDialogues = StoryTransformer::getStoryDialogue(StoryQuestManager::chapterCounter, episodeCounter,
-                                                                   Location::Location1, PlayerIdentity::nickName());
+                                                                   Location::Location1, PlayerProfileController::getNickName());
     } catch (const std::runtime_error& error) {
         VexLogger::Error(error.what());
     }

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Strings.h"
-#include "game/capos/collection/PlayerIdentity.h"
+#include "game/social/profile/PlayerProfileController.h"
 #include "game/story/dialogue/StorySpeechBubble.h"
 
 namespace game {
@@ -12,7 +12,7 @@ ENGINE_COMPONENT(StorySpeechBubbleController);
 namespace {
 
 std::string ReplacePlayerName(const std::string& text) {
-    return engine::replaceAll(text, "<player>", PlayerIdentity::nickName());
+    return engine::replaceAll(text, "<player>", PlayerProfileController::getNickName());
 }
 
 } // namespace

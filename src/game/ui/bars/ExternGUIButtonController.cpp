@@ -8,6 +8,7 @@
 #include "game/ui/bars/SideButtonColumns.h"
 #include "game/ui/bars/SwitchCamera.h"
 #include "game/ui/effects/TemporaryPrefabController.h"
+#include "game/social/league/EventInfoController.h"
 
 namespace game {
 
@@ -60,15 +61,15 @@ void ExternGUIButtonController::wirePanel(std::string_view buttonPath, std::stri
 }
 
 void ExternGUIButtonController::refresh() {
-    const bool isEventActive = false; // AWAITS(EventInfoController): IsEventActive().
     const bool mustDefend = CapoAttackController::isAnyBlockadeActive();
 
-    const bool showsEvent = isEventActive && StoryQuestManager::chapterCounter >= chaptersBeforeEvents;
+    const bool knowsEvents = StoryQuestManager::chapterCounter >= chaptersBeforeEvents;
     const engine::Object& buttons = child("LeftButtonPanel");
     buttons.child("VezazFamilyMembership").setActive(ShopItemsManager::vezazClubIndex == 1);
     buttons.child("DefendButton").setActive(mustDefend);
-    buttons.child("EventButton").setActive(showsEvent);
-    buttons.child("EventPackage").setActive(showsEvent && !platform::preferences().hasKey("EventPackage"));
+    buttons.child("EventButton").setActive(knowsEvents && EventInfoController::isLeagueOpen());
+    const bool sellsPackage = EventInfoController::IsEventActive() && !platform::preferences().hasKey("EventPackage");
+    buttons.child("EventPackage").setActive(knowsEvents && sellsPackage);
     get<OfferButtons>().handlePackageActivationStates();
 }
 

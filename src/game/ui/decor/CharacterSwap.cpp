@@ -2,14 +2,16 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "game/social/profile/PlayerProfileController.h"
+#include "game/social/profile/Portraits.h"
 
 namespace game {
 
 ENGINE_COMPONENT(CharacterSwap);
 
 void CharacterSwap::SetCharacter() {
-    const int pictureIndex = 0; // AWAITS(PlayerProfileController): the picture index of getPlayerProfile().
-    get<engine::Animator>().setBool(pictureIndex == 0 ? "Male" : "Female", true);
+    const bool isFemale = Portraits::isFemale(PlayerProfileController::display().pictureIndex);
+    get<engine::Animator>().setBool(isFemale ? "Female" : "Male", true);
 }
 
 } // namespace game

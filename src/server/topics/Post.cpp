@@ -1,0 +1,163 @@
+// What the game's makers send to players: mails, gifts, boss money and news. All of it stands in the seed file; the
+// database only knows who has taken what.
+
+#include "engine/base/Strings.h"
+#include "server/Seed.h"
+#include "server/Topic.h"
+#include "wire/Crypto.h"
+
+#include <algorithm>
+
+namespace server {
+
+namespace {
+
+using engine::Json;
+
+constexpr std::size_t bonusCodeBytes = 4;
+
+constexpr wire::Sql tables = R"(
+    CREATE TABLE taken_post (
+        user_id INTEGER NOT NULL REFERENCES users,
+        section TEXT NOT NULL,
+        id INTEGER NOT NULL,
+        PRIMARY KEY (user_id, section, id)
+    );
+    CREATE TABLE bonus_codes (
+        user_id INTEGER PRIMARY KEY REFERENCES users,
+        code TEXT NOT NULL
+    );
+)";
+
+/// One player's share of a section of the seed. An entry begins with its id, and is for everyone unless it names a
+/// "user_id".
+class Pigeonhole {
+public:
+    Pigeonhole(wire::Database& database, std::int64_t user, std::string_view section)
+        : database(database), user(user), section(section) {
+        for (Json entry : readSeed(section)) {
+            if (entry.contains("user_id") && entry["user_id"].toInt64() != user) continue;
+            entry.erase("user_id");
+            entries.push_back(std::move(entry));
+        }
+    }
+
+    static std::int64_t idOf(const Json& entry) { return entry.at(0).toInt64(); }
+
+    bool isTaken(const Json& entry) {
+        return database
+            .queryRow("SELECT 1 FROM taken_post WHERE user_id = ? AND section = ? AND id = ?",
+                      {user, section, idOf(entry)})
+            .has_value();
+    }
+
+    /// True only once, and only for an entry of this player's.
+    bool take(std::int64_t id) {
+        return std::ranges::count(entries, id, idOf) > 0 &&
+               database.execute("INSERT OR IGNORE INTO taken_post VALUES (?, ?, ?)", {user, section, id}) > 0;
+    }
+
+    std::vector<Json> entries;
+
+private:
+    wire::Database& database;
+    std::int64_t user;
+    std::string_view section;
+};
+
+/// The mail service's requests are unsigned, and name the player by the user id alone.
+struct MailRequest {
+    explicit MailRequest(Call& call) {
+        const Json data = Json::parse(call.json().at("data").asString());
+        mailId = data.at("mail_id").toInt64();
+        const std::int64_t user = engine::parseInt64(data.at("user_id").text()).value_or(0);
+        if (call.database.queryRow("SELECT 1 FROM users WHERE id = ?", {user}))
+            mails.emplace(call.database, user, "mails");
+    }
+
+    std::int64_t mailId = 0;
+    /// Nothing for an unknown player.
+    std::optional<Pigeonhole> mails;
+};
+
+Json mailOutcome(bool succeeded) {
+    return Json::object({{"error_code", succeeded ? 0 : 1}});
+}
+
+Answer listMails(Call& call) {
+    MailRequest request(call);
+    if (!request.mails) return mailOutcome(false);
+
+    Json newer = Json::array();
+    for (const Json& mail : request.mails->entries) {
+        if (Pigeonhole::idOf(mail) > request.mailId && !request.mails->isTaken(mail)) newer.push(mail);
+    }
+    return Json::object({{"error_code", 0}, {"data", newer}});
+}
+
+Answer removeMail(Call& call) {
+    MailRequest request(call);
+    return mailOutcome(request.mails && request.mails->take(request.mailId));
+}
+
+Answer listGifts(Call& call) {
+    Pigeonhole gifts(call.database, call.userId(), "gifts");
+    Json rewards = Json::array();
+    for (Json gift : gifts.entries) {
+        gift.set("collected", gifts.isTaken(gift) ? "1" : "0");
+        rewards.push(std::move(gift));
+    }
+    return Json::object({{"status", "success"}, {"rewards", rewards}});
+}
+
+Answer collectGift(Call& call) {
+    const bool taken = Pigeonhole(call.database, call.userId(), "gifts").take(call.integer(0));
+    return Answer::withStatus(taken ? "success" : "failed");
+}
+
+Answer tellBonusCode(Call& call) {
+    const std::string fresh = engine::toUpper(wire::toHex(wire::randomBytes(bonusCodeBytes)));
+    call.database.execute("INSERT OR IGNORE INTO bonus_codes VALUES (?, ?)", {call.userId(), fresh});
+    const auto code = call.database.queryRow("SELECT code FROM bonus_codes WHERE user_id = ?", {call.userId()});
+    return Json::object({{"code", code->at(0).text()}});
+}
+
+Answer payBonus(Call& call) {
+    Pigeonhole bonuses(call.database, call.userId(), "bonuses");
+    std::int64_t owed = 0;
+    for (const Json& bonus : bonuses.entries) {
+        if (bonuses.take(Pigeonhole::idOf(bonus))) owed += bonus.at("money").toInt();
+    }
+    return Json::object({{"money", owed}});
+}
+
+Answer tellNews(Call& call) {
+    const Json news = readSeed("news");
+    Json message = news.contains(call.value(0)) ? news[call.value(0)] : news["English"];
+    if (!message.isObject()) return Answer::withStatus("failed");
+    message.set("status", "success");
+    return message;
+}
+
+const AddTopic post({
+    .name = "post",
+    .needs = {"accounts"},
+    .migrations = {tables},
+    .forms =
+        {
+            {"free_gift", listGifts},
+            {"collect_free_gift", collectGift},
+            {"bonusCode", tellBonusCode},
+            {"bonusCheck", payBonus},
+            {"get_newsfeed", tellNews},
+        },
+    .routes =
+        {
+            {"/getMailForCorvadoPublish/", listMails, Method::Post},
+            {"/removeMailForCorvadoPublish/", removeMail, Method::Post},
+        },
+});
+
+} // namespace
+
+} // namespace server

@@ -1,0 +1,217 @@
+// Public profiles, friendships and the leaderboards made from them. The game reads most objects by position.
+
+#include "engine/base/Strings.h"
+#include "server/Seed.h"
+#include "server/Topic.h"
+
+#include <array>
+#include <cmath>
+
+namespace server {
+
+namespace {
+
+using engine::Json;
+
+constexpr std::size_t longestName = 64;
+constexpr std::size_t longestSceneId = 8;
+constexpr int topScorerCount = 50;
+constexpr std::array cityBoards{"NewYork", "Chicago", "Hollywood", "LasVegas", "Miami"};
+constexpr const char* miniGameBoard = "MiniGame";
+constexpr std::array rankedBoards{"NewYork", "Chicago", "Hollywood", "LasVegas", "Miami", miniGameBoard};
+
+// The seeded rivals have negative ids and no account.
+constexpr wire::Sql tables = R"(
+    CREATE TABLE profiles (
+        user_id INTEGER PRIMARY KEY,
+        name TEXT NOT NULL UNIQUE,
+        picture INTEGER NOT NULL,
+        vip INTEGER NOT NULL,
+        last_location TEXT NOT NULL
+    );
+    CREATE TABLE scores (
+        user_id INTEGER NOT NULL,
+        board TEXT NOT NULL,
+        score REAL NOT NULL,
+        PRIMARY KEY (user_id, board)
+    );
+    CREATE INDEX scores_by_board ON scores (board, score);
+    CREATE TABLE friends (
+        user_id INTEGER NOT NULL REFERENCES users,
+        friend_id INTEGER NOT NULL REFERENCES users,
+        referred INTEGER NOT NULL,
+        PRIMARY KEY (user_id, friend_id)
+    );
+)";
+
+/// These three tell whether anything changed.
+bool storeScore(wire::Database& database, std::int64_t user, std::string_view board, double score) {
+    return database.execute("INSERT INTO scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET score = ?3 "
+                            "WHERE score != ?3",
+                            {user, board, score}) > 0;
+}
+
+bool storeHighScore(wire::Database& database, std::int64_t user, double score) {
+    return database.execute("INSERT INTO scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET score = ?3 "
+                            "WHERE score < ?3",
+                            {user, miniGameBoard, score}) > 0;
+}
+
+bool storeProfile(wire::Database& database, std::int64_t user, const Json& profile) {
+    bool changed =
+        database.execute("INSERT INTO profiles VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (user_id) DO UPDATE "
+                         "SET name = ?2, picture = ?3, vip = ?4, last_location = ?5 "
+                         "WHERE (name, picture, vip, last_location) != (?2, ?3, ?4, ?5)",
+                         {user, profile.at("name").asString(), profile.at("picture").toInt(),
+                          profile.at("VIPIndex").toInt(),
+                          engine::utf8Truncate(profile.at("lastUnlockedLocation").text(), longestSceneId)}) > 0;
+    for (const std::string board : cityBoards)
+        changed |= storeScore(database, user, board, profile.at(board + "IC").toDouble());
+    changed |= storeHighScore(database, user, profile.at(miniGameBoard).toDouble());
+    return changed;
+}
+
+void seedRivals(wire::Database& database) {
+    std::int64_t id = 0;
+    for (const Json& rival : readSeed("rivals"))
+        storeProfile(database, --id, rival);
+}
+
+Answer saveProfile(Call& call) {
+    const Json profile = call.json();
+    const std::string& name = profile.at("name").asString();
+    if (engine::trim(name).empty() || engine::utf8Length(name) > longestName) return Answer::withStatus("failed");
+    if (call.database.queryRow("SELECT 1 FROM profiles WHERE name = ? AND user_id != ?", {name, call.userId()}))
+        return Answer::withStatus("duplicate_key");
+
+    const bool isNew = !call.database.queryRow("SELECT 1 FROM profiles WHERE user_id = ?", {call.userId()});
+    const bool changed = storeProfile(call.database, call.userId(), profile);
+    if (isNew) return Answer::withStatus("added");
+    return Answer::withStatus(changed ? "updated" : "notNeeded");
+}
+
+/// Equal scores share a place. A player with no score on that board counts as having 0.
+Json standingOf(wire::Database& database, std::int64_t user, std::string_view board) {
+    const auto own = database.queryRow("SELECT score FROM scores WHERE user_id = ? AND board = ?", {user, board});
+    const double score = own ? own->at(0).real() : 0;
+    const auto ahead = database.queryRow(
+        "SELECT count(*) FROM scores JOIN profiles USING (user_id) WHERE board = ? AND score > ?", {board, score});
+    return Json::object({{"score", score}, {"rank", ahead->at(0).integer() + 1}});
+}
+
+// These two give rows of id, name, picture, last location and VIP index.
+std::vector<wire::SqlRow> topScorers(wire::Database& database, std::string_view board) {
+    return database.query("SELECT user_id, name, picture, last_location, vip FROM profiles JOIN scores USING (user_id) "
+                          "WHERE board = ? ORDER BY score DESC, user_id LIMIT ?",
+                          {board, topScorerCount});
+}
+
+std::vector<wire::SqlRow> friendsOfCaller(Call& call) {
+    return call.database.query("SELECT friend_id, name, picture, last_location, vip FROM friends "
+                               "JOIN profiles ON profiles.user_id = friend_id WHERE friends.user_id = ? "
+                               "ORDER BY friend_id",
+                               {call.userId()});
+}
+
+Json describe(const wire::SqlRow& player) {
+    return Json::object(
+        {{"name", player[1].text()}, {"picture", player[2].integer()}, {"lastUnlockedLocation", player[3].text()}});
+}
+
+Json leaderboard(wire::Database& database, const std::vector<wire::SqlRow>& players, std::string_view board) {
+    Json entries = Json::array();
+    for (const wire::SqlRow& player : players) {
+        const Json standing = standingOf(database, player[0].integer(), board);
+        Json entry = describe(player);
+        entry.set("score", standing["score"]);
+        entry.set("rank", standing["rank"]);
+        entry.set("VIPIndex", player[4].integer());
+        entries.push(std::move(entry));
+    }
+    return entries;
+}
+
+Json friendRecord(wire::Database& database, const wire::SqlRow& player) {
+    Json record = describe(player);
+    record.set("VIPIndex", player[4].integer());
+    for (const char* board : rankedBoards)
+        record.set(board, standingOf(database, player[0].integer(), board));
+    record.set("Event", standingOf(database, player[0].integer(), "Event"));
+    return record;
+}
+
+Answer listScores(Call& call) {
+    Json boards = Json::object();
+    Json ownPlaces = Json::object();
+    for (const char* board : rankedBoards) {
+        boards.set(board, leaderboard(call.database, topScorers(call.database, board), board));
+        ownPlaces.set(board, standingOf(call.database, call.userId(), board)["rank"]);
+    }
+    Json friends = Json::array();
+    for (const wire::SqlRow& player : friendsOfCaller(call))
+        friends.push(friendRecord(call.database, player));
+    return Json::object({{"TopScores", boards}, {"FriendScores", friends}, {"OwnRankings", ownPlaces}});
+}
+
+Answer listMiniGameScores(Call& call) {
+    const auto highScore = engine::parseDouble(call.value(0));
+    if (!highScore || !std::isfinite(*highScore)) throw Refusal(Status::BadRequest, "the score is no number");
+    storeHighScore(call.database, call.userId(), *highScore);
+
+    const Json top = leaderboard(call.database, topScorers(call.database, miniGameBoard), miniGameBoard);
+    const Json friends = leaderboard(call.database, friendsOfCaller(call), miniGameBoard);
+    return Json::object({{"MiniGame", Json::object({{"TopScorer", top}, {"Friends", friends}})},
+                         {"OwnRanking", standingOf(call.database, call.userId(), miniGameBoard)["rank"]}});
+}
+
+/// The game strips all backslashes from the list of friends, so its texts must need none.
+std::string withoutEscapes(std::string text) {
+    std::erase_if(text, [](unsigned char letter) { return letter == '"' || letter == '\\' || letter < ' '; });
+    return text;
+}
+
+Answer listFriends(Call& call) {
+    const auto referrals =
+        call.database.queryRow("SELECT count(*) FROM friends WHERE user_id = ? AND referred", {call.userId()});
+    Json list = Json::array();
+    list.push(Json::object({{"referrals", referrals->at(0).integer()}}));
+    for (const wire::SqlRow& player : friendsOfCaller(call)) {
+        Json entry = Json::object({{"name", withoutEscapes(player[1].text())},
+                                   {"picture", player[2].integer()},
+                                   {"lastUnlockedLocation", withoutEscapes(player[3].text())}});
+        for (const char* board : cityBoards)
+            entry.set(board, standingOf(call.database, player[0].integer(), board)["score"]);
+        list.push(std::move(entry));
+    }
+    return Json(list.dump());
+}
+
+Answer addFriend(Call& call) {
+    // The game sends a request again and again until it hears one of these two words.
+    const auto requestor = engine::parseInt64(call.value(0));
+    const bool isOtherPlayer = requestor && *requestor != call.userId() &&
+                               call.database.queryRow("SELECT 1 FROM users WHERE id = ?", {*requestor});
+    if (!isOtherPlayer) return Answer::withStatus("already_exists");
+
+    const int added = call.database.execute("INSERT OR IGNORE INTO friends VALUES (?1, ?2, ?3), (?2, ?1, 0)",
+                                            {*requestor, call.userId(), call.value(1) == "True"});
+    return Answer::withStatus(added > 0 ? "added" : "already_exists");
+}
+
+const AddTopic profiles({
+    .name = "profiles",
+    .needs = {"accounts"},
+    .migrations = {tables, seedRivals},
+    .forms =
+        {
+            {"create_player_profile", saveProfile, Method::Post},
+            {"get_score", listScores},
+            {"get_minigame_score", listMiniGameScores},
+            {"get_friends", listFriends},
+            {"send_friend_request", addFriend},
+        },
+});
+
+} // namespace
+
+} // namespace server
