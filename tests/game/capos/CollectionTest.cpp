@@ -22,7 +22,7 @@ TEST_F(Collection, EveryCapoHasPicturesTextsAndNumbersUpToItsLastLevel) {
 
     for (const CapoPtr& each : CapoCatalogue::all()) {
         SCOPED_TRACE(each->assetName);
-        EXPECT_TRUE(each->portrait() && each->face() && CapoLooks::GetProfileSpriteForCapo(*each));
+        EXPECT_TRUE(each->portrait() && each->face());
         engine::instantiate(each->figureTemplate()).destroy();
         EXPECT_GT(each->GetCapoUpgradeCost(10), 0);
         EXPECT_DOUBLE_EQ(each->firepower * 10, each->maxHealth);

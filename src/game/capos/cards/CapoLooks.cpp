@@ -65,10 +65,6 @@ engine::Sprite getClassSprite(Capo::CapoClass capoClass) {
     return entry(classes, capoClass).icon;
 }
 
-engine::Sprite GetProfileSpriteForCapo(const Capo& capo) {
-    return capo.portrait();
-}
-
 std::string getSafeName(SafeRarityTypes kind) {
     return localize(entry(safes, kind).nameKey);
 }

@@ -17,8 +17,6 @@ std::string getRarityString(Capo::CapoRarityType rarity);
 /// None and Same read as Fighter.
 std::string getCapoClassName(Capo::CapoClass capoClass);
 engine::Sprite getClassSprite(Capo::CapoClass capoClass);
-/// The portrait in the collection and the profile, which know only two of the player's capo.
-engine::Sprite GetProfileSpriteForCapo(const Capo& capo);
 
 std::string getSafeName(SafeRarityTypes kind);
 /// "Steel", "Violet" and so on: the ending of a safe's pictures.

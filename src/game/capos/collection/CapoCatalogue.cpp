@@ -4,6 +4,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/State.h"
 #include "engine/scenefile/Assets.h"
+#include "game/social/profile/Portraits.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +20,6 @@ enum Column : std::size_t { AssetName, FullName, Rarity, Class, Gun, ActiveSkill
 
 constexpr std::array playerActives = {Active::DamageGrenade, Active::DamageReflection, Active::FlashGrenade};
 constexpr std::array playerPassives = {Passive::Firepower, Passive::Health, Passive::AbilityPoints};
-constexpr int playerPictures = 8;
 
 CapoList& capos = engine::state<CapoList>();
 
@@ -89,7 +89,7 @@ void setPlayerAbilities(int activeIndex, int passiveIndex) {
 }
 
 void setPlayerPicture(int pictureIndex) {
-    playerCapo()->look = "Player" + std::to_string(std::clamp(pictureIndex, 0, playerPictures - 1));
+    playerCapo()->look = Portraits::castName(pictureIndex);
 }
 
 } // namespace game::CapoCatalogue

@@ -66,7 +66,6 @@ void CapoInventoryController::fillOwnedCards() {
     for (const CapoPtr& capo : CapoManager::getCaposByRank()) {
         CapoCard& card = CapoCard::addTo(grid);
         card.showWithProgress(*capo);
-        card.setPortrait(CapoLooks::GetProfileSpriteForCapo(*capo));
         card.setUpgradeArrow(capo->levelsLeft() > 0 && capo->GetCapoUpgradeCost(1) < BulletManager::bullets);
         card.button().onClick.add(this, [this, capo, position] { openProfile(capo, position, false); });
         ++position;

@@ -103,7 +103,6 @@ void CapoProfilePanelController::showPortrait() {
 
     auto& card = stage.get<CapoCard>("Stand/Card");
     card.showWithProgress(capo);
-    card.setPortrait(CapoLooks::GetProfileSpriteForCapo(capo));
     card.setCaption(CapoLooks::getRarityString(capo.capoRarityType));
 
     stage.get<Text>("LevelPanel/LevelText")

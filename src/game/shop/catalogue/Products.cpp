@@ -7,9 +7,9 @@
 #include "game/foundation/state/GameManager.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/ShopManager.h"
+#include "game/social/profile/PlayerProfileController.h"
 #include "game/story/StoryQuestManager.h"
 #include "platform/files/Preferences.h"
-#include "game/social/profile/PlayerProfileController.h"
 
 namespace game {
 namespace {

@@ -7,11 +7,11 @@
 #include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/social/profile/PlayerProfileController.h"
 #include "game/story/StoryQuest.h"
 #include "game/story/StoryQuestManager.h"
 #include "platform/files/Preferences.h"
 #include "platform/store/Store.h"
-#include "game/social/profile/PlayerProfileController.h"
 
 namespace game {
 namespace {

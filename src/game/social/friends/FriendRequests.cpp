@@ -56,8 +56,9 @@ void FriendRequest::parseResult(const std::string& text) {
     } else if (status == "already_exists") {
         endAttempt(Outcome::AlreadyExists);
     } else {
-        VexLogger::Error(answer.contains("status") ? "Friendlist request failed: status failed. Saving data to JSONs"
-                                                   : "Friendlist request failed: no status found. Saving data to JSONs");
+        VexLogger::Error(answer.contains("status")
+                             ? "Friendlist request failed: status failed. Saving data to JSONs"
+                             : "Friendlist request failed: no status found. Saving data to JSONs");
         endAttempt(Outcome::Queued);
     }
 }

@@ -20,7 +20,8 @@ void SaveFriendlistRequests::SaveFriendList::afterLoad() {
 }
 
 SaveFriendlistRequests::SaveFriendList& SaveFriendlistRequests::queue() {
-    if (!loaded) loaded = SaveLoadManager::LoadFromJSon<SaveFriendList>(FileType::FriendRequests).value_or(SaveFriendList{});
+    if (!loaded)
+        loaded = SaveLoadManager::LoadFromJSon<SaveFriendList>(FileType::FriendRequests).value_or(SaveFriendList{});
     return *loaded;
 }
 

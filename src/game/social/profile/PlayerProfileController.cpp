@@ -7,6 +7,7 @@
 #include "game/idle/overview/IdleCashProgressController.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/social/friends/FriendRequests.h"
+#include "game/social/friends/SaveFriendlistRequests.h"
 #include "game/social/profile/PlayerProfileRequests.h"
 #include "game/social/profile/Portraits.h"
 

@@ -19,7 +19,8 @@ std::string PlayerProfileRequests::createJSONStringForPlayerProfile(const Player
     std::string body = fmt::format(R"({{"name":{},"picture":{},"VIPIndex":{})", Json(display.name).dump(),
                                    display.pictureIndex, ShopItemsManager::vezazClubIndex);
     for (const Board board : cityBoards)
-        body += fmt::format(R"(,"{}IC":{:.2f})", engine::enumName(board), engine::roundEven(profile.on(board).score, 2));
+        body +=
+            fmt::format(R"(,"{}IC":{:.2f})", engine::enumName(board), engine::roundEven(profile.on(board).score, 2));
     return body + fmt::format(R"(,"MiniGame":{},"lastUnlockedLocation":{}}})",
                               engine::numberText(GameManager::miniGameHighScore),
                               Json(profile.sceneIdLastUnlockedLocation).dump());

@@ -60,10 +60,11 @@ PlayerProfileFriends PlayerProfileFriends::createNewPlayerInFriendLeaderboard(co
 
 PlayerProfileTopScorer PlayerProfileTopScorer::createNewPlayerInTopScorerLeaderboard(const Json& object) {
     checkMemberCount(object, 6, "createNewPlayerPlayerProfile");
-    return {.playerProfileDisplay = {readPlayerName(object.at(0)), object.at(1).toInt(), numberOrZero(object.at(5)), ""},
-            .idleCash = scoreOrZero(object.at(3)),
-            .rank = numberOrZero(object.at(4)),
-            .lastUnlockedLocation = object.at(2).text()};
+    return {
+        .playerProfileDisplay = {readPlayerName(object.at(0)), object.at(1).toInt(), numberOrZero(object.at(5)), ""},
+        .idleCash = scoreOrZero(object.at(3)),
+        .rank = numberOrZero(object.at(4)),
+        .lastUnlockedLocation = object.at(2).text()};
 }
 
 std::vector<PlayerProfileTopScorer> PlayerProfileTopScorer::readList(const Json& array) {

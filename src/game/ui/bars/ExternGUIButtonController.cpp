@@ -3,12 +3,12 @@
 #include "game/fight/raids/CapoAttackController.h"
 #include "game/foundation/Foundation.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/social/league/EventInfoController.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/ui/bars/OfferButtons.h"
 #include "game/ui/bars/SideButtonColumns.h"
 #include "game/ui/bars/SwitchCamera.h"
 #include "game/ui/effects/TemporaryPrefabController.h"
-#include "game/social/league/EventInfoController.h"
 
 namespace game {
 
