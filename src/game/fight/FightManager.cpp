@@ -18,6 +18,7 @@
 #include "game/fightmodes/hub/FightMenuPanelController.h"
 #include "game/fightmodes/squad/SelectCapoPanelController.h"
 #include "game/foundation/Foundation.h"
+#include "game/social/league/EventRankingController.h"
 #include "game/story/StoryQuestPanelController.h"
 
 namespace game {
@@ -227,7 +228,7 @@ void FightManager::deactivatePanel() {
 
 void FightManager::handlePanelClosed() {
     BattleMapPanelController::prestigeFight = false;
-    // AWAITS(EventRankingController): isEventFight = false.
+    EventRankingController::isEventFight = false;
     StoryQuestPanelController::storyFight = false;
     CapoAttackController::attackFight = false;
     attackBuff = false;

@@ -207,7 +207,8 @@ TEST_F(FightScene, TheEventScoreCountsUpBeforeTheBonusAndTheTotal) {
     fighter(false, 0).currentHealth = 900;
     engine::instantiate("RankingResultPanel", FightSceneController::overlay())
         .get<EventResultPanel>()
-        .FillResultPanel({18, 3}, true, {manager().slot(false, 0)});
+        .FillResultPanel({18, 3}, true, manager().slot(false, 0).fighter().currentHealth,
+                         manager().slot(false, 0).fighter().maxHealth);
     wait(1);
     EXPECT_FALSE(isVisible("TotalCounter/ScoreText"));
     wait(4.5);

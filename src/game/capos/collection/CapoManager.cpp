@@ -11,8 +11,8 @@
 #include "game/foundation/saves/SaveHooks.h"
 #include "game/foundation/text/ScriptTexts.h"
 #include "game/gear/collection/GearManager.h"
-#include "platform/files/Preferences.h"
 #include "game/social/profile/PlayerProfileController.h"
+#include "platform/files/Preferences.h"
 
 #include <algorithm>
 #include <fmt/format.h>

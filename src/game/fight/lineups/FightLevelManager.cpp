@@ -12,6 +12,7 @@
 #include "game/foundation/Scripts.h"
 #include "game/foundation/util/VexLogger.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/social/league/EventRankingController.h"
 #include "game/story/StoryQuestManager.h"
 
 #include <fmt/format.h>
@@ -120,8 +121,7 @@ LineUp FightLevelManager::GetEnemyCaposInHeist() {
 }
 
 LineUp FightLevelManager::GetEnemyCaposInEvent() {
-    // AWAITS(EventRankingController): GetCurrentFight().
-    return {};
+    return EventRankingController::GetCurrentFight();
 }
 
 LineUp FightLevelManager::GetEnemyCaposInAttack() {

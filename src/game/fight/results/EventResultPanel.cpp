@@ -4,6 +4,7 @@
 #include "engine/base/Numbers.h"
 #include "game/fight/fighters/Fighter.h"
 #include "game/foundation/Foundation.h"
+#include "game/social/league/LeaderBoardCalculation.h"
 
 namespace game {
 namespace {
@@ -19,23 +20,19 @@ std::string gain(int points) {
 
 ENGINE_COMPONENT(EventResultPanel);
 
-void EventResultPanel::FillResultPanel(Points points, bool won, const CapoFields& enemies) {
+void EventResultPanel::FillResultPanel(Points points, bool won, double healthLeft, double totalHealth) {
     child("VictoryBannerPanel").setActive(won);
     child("DefeatBannerPanel").setActive(!won);
 
-    const int bonus = won ? winBonus : 0;
+    const int bonus = won ? LeaderBoardCalculation::PointsForWinning : 0;
     get<engine::Text>("WinBonusPanel/WinCounter/ScoreText").setText(gain(bonus));
     get<engine::Text>("TotalPanel/TotalCounter/ScoreText").setText(std::to_string(points.score + bonus));
     get<engine::Text>("EventPointPanel/CoinsText").setText(gain(points.season));
 
-    double left = 0;
-    double total = 0;
-    for (const auto& field : enemies) {
-        left += std::max(field->fighter().currentHealth, 0.0);
-        total += field->fighter().maxHealth;
-    }
-    get<engine::Text>("EnemyHealthPanel/EnemyHealthPointText").setText(shortAmount(left) + "/" + shortAmount(total));
-    run(UnfillEnemyHealthProgressBar(total > 0 ? static_cast<float>(1 - left / total) : 0, points.score));
+    get<engine::Text>("EnemyHealthPanel/EnemyHealthPointText")
+        .setText(shortAmount(healthLeft) + "/" + shortAmount(totalHealth));
+    run(UnfillEnemyHealthProgressBar(totalHealth > 0 ? static_cast<float>(1 - healthLeft / totalHealth) : 0,
+                                     points.score));
 }
 
 engine::Routine EventResultPanel::UnfillEnemyHealthProgressBar(float shareLost, int finalScore) {

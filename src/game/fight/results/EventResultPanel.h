@@ -13,9 +13,7 @@ public:
         int season = 0;
     };
 
-    static constexpr int winBonus = 20;
-
-    void FillResultPanel(Points points, bool won, const CapoFields& enemies);
+    void FillResultPanel(Points points, bool won, double healthLeft, double totalHealth);
 
 private:
     engine::Routine UnfillEnemyHealthProgressBar(float shareLost, int finalScore);

@@ -19,6 +19,7 @@
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/startup/SystemSettings.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/social/league/EventRankingController.h"
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestManager.h"
 
@@ -62,9 +63,16 @@ int* lostInARowCounter() {
 
 void OnEventFightFinished(const Battle& battle, bool won) {
     const CapoFields& enemies = battle.board.getCapoFields(false);
-    // AWAITS(EventRankingController): OnEventFightFinished(enemies) gives the fight's score and the season points.
-    const EventResultPanel::Points points;
-    show("RankingResultPanel").get<EventResultPanel>().FillResultPanel(points, won, enemies);
+    double total = 0;
+    double left = 0;
+    for (const auto& field : enemies) {
+        total += field->fighter().maxHealth;
+        left += std::max(field->fighter().currentHealth, 0.0);
+    }
+    const auto score = EventRankingController::OnEventFightFinished(total, left, won);
+    show("RankingResultPanel")
+        .get<EventResultPanel>()
+        .FillResultPanel({score.points, score.seasonPoints}, won, left, total);
 }
 
 void winFloor() {

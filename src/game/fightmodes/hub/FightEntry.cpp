@@ -7,6 +7,7 @@
 #include "game/fightmodes/hub/FightMenuPanelController.h"
 #include "game/fightmodes/squad/SelectCapoPanelController.h"
 #include "game/foundation/Foundation.h"
+#include "game/social/league/EventRankingController.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/story/StoryQuestPanelController.h"
 
@@ -21,7 +22,7 @@ constexpr std::string_view businessOfChapter = "AAAABBBDDDEEEF";
 
 std::optional<FightModes> requestedFight() {
     if (CapoAttackController::attackFight) return FightModes::Attack;
-    // AWAITS(EventRankingController): FightModes::Event while isEventFight is set.
+    if (EventRankingController::isEventFight) return FightModes::Event;
     if (BattleMapPanelController::prestigeFight) return FightModes::Territory;
     if (StoryQuestPanelController::storyFight) return FightModes::StoryFight;
     if (FightLevelManager::currentFightMode == FightModes::FloorFight) return FightModes::FloorFight;

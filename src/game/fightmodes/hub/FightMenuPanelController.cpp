@@ -23,6 +23,7 @@
 #include "game/foundation/startup/SystemSettings.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/offers/CapoPackOfferPanelController.h"
+#include "game/social/league/EventInfoController.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/story/panel/ChapterSteps.h"
 
@@ -217,9 +218,8 @@ void FightMenuPanelController::refreshHeist() {
 }
 
 void FightMenuPanelController::refreshEvent() {
-    // AWAITS(EventInfoController): IsEventActive(), and the seconds from now (UTC) to its endTime.
-    const bool isRunning = false;
-    const double secondsLeft = 0;
+    const bool isRunning = EventInfoController::IsEventActive();
+    const double secondsLeft = EventInfoController::calculateLeftTime();
 
     const engine::Object& card = content->child("EventPanel");
     const bool hasResultToSee = platform::preferences().hasKey("FirstEvent");

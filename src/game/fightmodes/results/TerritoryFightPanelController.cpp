@@ -11,6 +11,7 @@
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/progression/prestige/Prestige.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/social/profile/PlayerProfileController.h"
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/story/StoryQuestPanelController.h"
@@ -104,7 +105,7 @@ void TerritoryFightPanelController::OnExitButtonClicked() {
 
 void TerritoryFightPanelController::finishUnlock() const {
     trackUnlockedLocation(sceneId, GameProgress::UnlockedLocation);
-    // AWAITS(PlayerProfileController): setNewLastUnlockedLocation(sceneId).
+    PlayerProfileController::setNewLastUnlockedLocation(sceneId);
     QuestReport::businessUnlocked(sceneId);
 }
 

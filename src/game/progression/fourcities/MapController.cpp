@@ -12,6 +12,7 @@
 #include "game/progression/map/MapProgress.h"
 #include "game/progression/map/MapTopNavbarController.h"
 #include "game/progression/skills/SkillTreeManager.h"
+#include "game/social/profile/PlayerProfileController.h"
 #include "game/story/QuestReport.h"
 
 namespace game {
@@ -168,7 +169,7 @@ void MapController::buy(const std::string& sceneId, IdleNumber cost, Location pa
     SaveLoadManager::Save(true);
     AttributionStart::sendEvent("ProgressMap", "Location", sceneNameOf(sceneId));
     EventTrackingBase::startGameProgressEventRequest({GameProgress::UnlockedLocation, sceneId, 1});
-    // AWAITS(PlayerProfileController): record sceneId as the player's last unlocked location.
+    PlayerProfileController::setNewLastUnlockedLocation(sceneId);
 }
 
 std::string MapController::getSceneName(const std::string& sceneId) const {

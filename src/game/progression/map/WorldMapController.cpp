@@ -8,6 +8,7 @@
 #include "game/progression/map/MapCityPrefab.h"
 #include "game/progression/map/MapProgress.h"
 #include "game/progression/map/MapTopNavbarController.h"
+#include "game/social/league/EventInfoController.h"
 
 namespace game {
 
@@ -80,8 +81,7 @@ void WorldMapController::showFeature(const FeatureSpot& entry) {
 }
 
 void WorldMapController::setEventButtonActivationState() const {
-    const bool eventRuns = false; // AWAITS(EventInfos): whether an event is running.
-    child("Event").setActive(eventRuns);
+    child("Event").setActive(EventInfoController::IsEventActive());
 }
 
 void WorldMapController::startIntro() const {

@@ -4,6 +4,7 @@
 #include "game/gear/workercards/CardManager.h"
 #include "game/idle/managers/SuperManagerController.h"
 #include "game/progression/skills/SkillTreeManager.h"
+#include "game/social/profile/PlayerProfileController.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ bool hasOutfit() {
 }
 
 bool hasFriend() {
-    return false; // AWAITS(PlayerProfileController): the displayed friend list is not empty.
+    return !PlayerProfileController::getFriendList().empty();
 }
 
 bool isInClan() {

@@ -27,8 +27,6 @@ public:
     static bool IsEventActive();
     /// The window lies in the past, and another weekend has begun.
     static bool IsNewEvent();
-    /// The league's panel needs a way in: during the event, and afterwards until it has shown the result.
-    static bool isLeagueOpen() { return IsEventActive() || eventInitialized; }
     static bool IsDayDuringEventTime(engine::DayOfWeek day);
 
     /// Seconds until the window's end; 0 after it.

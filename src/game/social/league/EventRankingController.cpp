@@ -1,5 +1,9 @@
 #include "game/social/league/EventRankingController.h"
 
+#include "engine/base/CsvTable.h"
+#include "engine/base/Numbers.h"
+#include "engine/base/Random.h"
+#include "engine/scenefile/Assets.h"
 #include "game/fight/lineups/EnemyCapo.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/util/NameGenerator.h"
@@ -61,7 +65,8 @@ void SaveEventRanking::afterLoad() {
 }
 
 SaveEventRanking& EventRankingController::record() {
-    if (!loaded) loaded = SaveLoadManager::LoadFromJSon<SaveEventRanking>(FileType::EventRanking).value_or(SaveEventRanking{});
+    if (!loaded)
+        loaded = SaveLoadManager::LoadFromJSon<SaveEventRanking>(FileType::EventRanking).value_or(SaveEventRanking{});
     return *loaded;
 }
 
@@ -156,12 +161,14 @@ std::vector<EnemyCapo> EventRankingController::GetCurrentFight() {
     return lineUpOf(*std::next(table.begin(), row), std::pow(growthBeyondTable, stage - row));
 }
 
-EventRankingController::FightScore EventRankingController::OnEventFightFinished(double totalHealth, double healthLeft) {
+EventRankingController::FightScore EventRankingController::OnEventFightFinished(double totalHealth, double healthLeft,
+                                                                                bool won) {
     const double share = totalHealth > 0 ? engine::clamp01(1 - healthLeft / totalHealth) : 0;
-    FightScore score{engine::toInt(share * PointsForDealingDamage), engine::toInt(share * SeasonPointsForDealingDamage)};
+    FightScore score{engine::toInt(share * PointsForDealingDamage),
+                     engine::toInt(share * SeasonPointsForDealingDamage)};
 
     SaveEventRanking& league = record();
-    if (healthLeft <= 0) {
+    if (won) {
         league.pointsEarned += PointsForWinning;
         ++league.rankingFightStage.fightStage;
         score.seasonPoints += SeasonPointsForWinning;

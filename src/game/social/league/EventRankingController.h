@@ -60,7 +60,7 @@ public:
 
     static std::vector<EnemyCapo> GetCurrentFight();
     /// By the health that the enemies had together, and what those still standing have left.
-    static FightScore OnEventFightFinished(double totalHealth, double healthLeft);
+    static FightScore OnEventFightFinished(double totalHealth, double healthLeft, bool won);
 
 private:
     static int placeOfPlayer();

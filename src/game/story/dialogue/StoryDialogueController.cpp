@@ -1,9 +1,9 @@
 #include "game/story/dialogue/StoryDialogueController.h"
 
 #include "engine/Engine.h"
-#include "game/social/profile/PlayerProfileController.h"
 #include "game/foundation/panels/DefaultPanel.h"
 #include "game/foundation/util/VexLogger.h"
+#include "game/social/profile/PlayerProfileController.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/story/dialogue/StoryTransformer.h"
 
@@ -19,8 +19,9 @@ void StoryDialogueController::loadNewStorySequence() {
     episodeCounter = StoryQuestManager::getStoryEpisodeToLoad();
     try {
         // New York's file holds the whole story, wherever the player is.
-        episodeStoryDialogues = StoryTransformer::getStoryDialogue(StoryQuestManager::chapterCounter, episodeCounter,
-                                                                   Location::Location1, PlayerProfileController::getNickName());
+        episodeStoryDialogues =
+            StoryTransformer::getStoryDialogue(StoryQuestManager::chapterCounter, episodeCounter, Location::Location1,
+                                               PlayerProfileController::getNickName());
     } catch (const std::runtime_error& error) {
         VexLogger::Error(error.what());
     }

@@ -63,13 +63,13 @@ void ExternGUIButtonController::wirePanel(std::string_view buttonPath, std::stri
 void ExternGUIButtonController::refresh() {
     const bool mustDefend = CapoAttackController::isAnyBlockadeActive();
 
-    const bool knowsEvents = StoryQuestManager::chapterCounter >= chaptersBeforeEvents;
+    const bool showsEvent =
+        EventInfoController::IsEventActive() && StoryQuestManager::chapterCounter >= chaptersBeforeEvents;
     const engine::Object& buttons = child("LeftButtonPanel");
     buttons.child("VezazFamilyMembership").setActive(ShopItemsManager::vezazClubIndex == 1);
     buttons.child("DefendButton").setActive(mustDefend);
-    buttons.child("EventButton").setActive(knowsEvents && EventInfoController::isLeagueOpen());
-    const bool sellsPackage = EventInfoController::IsEventActive() && !platform::preferences().hasKey("EventPackage");
-    buttons.child("EventPackage").setActive(knowsEvents && sellsPackage);
+    buttons.child("EventButton").setActive(showsEvent);
+    buttons.child("EventPackage").setActive(showsEvent && !platform::preferences().hasKey("EventPackage"));
     get<OfferButtons>().handlePackageActivationStates();
 }
 
