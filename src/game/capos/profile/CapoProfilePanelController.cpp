@@ -12,6 +12,7 @@
 #include "game/capos/stars/StarLevelCalculator.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/util/AmountText.h"
+#include "game/gear/wearing/GearPanelController.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/ui/effects/LevelUpEffect.h"
 
@@ -137,7 +138,7 @@ void CapoProfilePanelController::turnPage(int step) {
 
 void CapoProfilePanelController::openGearPanel() {
     showGearPage(true);
-    // AWAITS(GearPanelController): get<GearPanelController>("GearPanel").openPanel(currentCapo).
+    get<GearPanelController>("GearPanel").openPanel(currentCapo);
 }
 
 void CapoProfilePanelController::openCapoPanel() {

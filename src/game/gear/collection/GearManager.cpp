@@ -8,6 +8,8 @@
 #include "game/gear/collection/GearSaveData.h"
 #include "game/gear/collection/LevelCalculator.h"
 #include "game/gear/packs/DraftGearsController.h"
+#include "game/gear/packs/GearCardsDisplay.h"
+#include "game/story/QuestReport.h"
 
 namespace game {
 namespace {
@@ -101,13 +103,18 @@ std::vector<GearManager::DrawnCard> GearManager::addPack(Rarity rarity) {
         if (const GearCardPtr before = getCardfromOwnedList(drawn.id))
             known.push_back({*before, drawn.amount});
         else
-            fresh.push_back({drawn, drawn.amount});
+            fresh.push_back({*GearData::getBaseGearCardById(drawn.id), drawn.amount});
         setNewOwnedGearCards(drawn.id, drawn.amount);
     }
     setAllGearBonus();
     saveGearCards();
     known.insert(known.end(), fresh.begin(), fresh.end());
     return known;
+}
+
+void GearManager::draftCardPack(Rarity rarity) {
+    GearCardsDisplay::open(rarity, addPack(rarity));
+    QuestReport::special(TaskType::SPECIAL_OPEN_CARDPACK);
 }
 
 void GearManager::setNewOwnedGearCards(int id, int amount) {

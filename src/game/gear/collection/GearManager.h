@@ -19,13 +19,15 @@ public:
     static std::vector<GearCard> getAllNotOwnedGearCards();
     static GearCardPtr GetBestCardOfRarityAndGearType(Type type, Rarity rarity);
 
-    /// Draws a pack, adds its cards and saves. Gives the cards to show: those already owned first, as they were before
-    /// the pack, and each with the copies drawn.
+    /// A card as it was before the pack, and the copies that the pack held.
     struct DrawnCard {
         GearCard card;
         int copies = 0;
     };
+    /// Draws a pack, adds its cards and saves. Cards that were owned already come first.
     static std::vector<DrawnCard> addPack(Rarity rarity);
+    /// The same, and deals the cards on screen.
+    static void draftCardPack(Rarity rarity);
     /// Does not save. An unknown id is logged and skipped.
     static void setNewOwnedGearCards(int id, int amount);
     static void saveGearCards();

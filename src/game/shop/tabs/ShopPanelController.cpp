@@ -93,7 +93,6 @@ void ShopPanelController::possibleReloadOfScenesAfterClosingShop() {
         const std::string sceneName = engine::scenes().at(position).name();
         if (std::ranges::count(scenesThatShowGoods, sceneName) == 0) continue;
 
-        // AWAITS(ChestPrefab): setAvailableChests() on the object "ChestPrefab", if there is one.
         SceneChangeManager::UnloadAllAdditiveScenesAndLoadNewAdditive(sceneName);
         return;
     }

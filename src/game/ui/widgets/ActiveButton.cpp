@@ -27,7 +27,6 @@ void ActiveButton::describe(engine::Binding<ActiveButton>& bind) {
 
 void ActiveButton::show(engine::Object& tab) {
     choose(tab, {FloorButton, ElevatorButton, BaseButton});
-    // AWAITS(CardPanelController): checkOnTutArrowActivationState(&tab == FloorButton.get()) on the panel above.
 }
 
 void ActiveButtonGearInventory::describe(engine::Binding<ActiveButtonGearInventory>& bind) {

@@ -42,8 +42,6 @@ struct LegendaryCapoOfferPanelController : OfferPurchasePanel {
 };
 ENGINE_COMPONENT(LegendaryCapoOfferPanelController);
 
-// AWAITS(GearPackInventoryController): it opens the template "shop/offers/CardPack", and must Refresh() itself on
-// ShopManager::purchaseCompleted.
 struct CardPackPanelController : OfferPurchasePanel {
     CardPackPanelController() : OfferPurchasePanel({.product = "smallcardpackoffer"}) {}
 };

@@ -1,0 +1,72 @@
+#include "game/gear/chests/ChestPanelController.h"
+
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
+#include "game/foundation/Foundation.h"
+#include "game/gear/workercards/CardManager.h"
+#include "game/gear/workercards/CardPanelController.h"
+#include "game/gear/workercards/CardsPropertyValues.h"
+#include "game/gear/workercards/WorkerCardView.h"
+
+namespace game {
+namespace {
+
+using engine::Text;
+
+constexpr double secondsPerTile = 0.2;
+
+} // namespace
+
+ENGINE_COMPONENT(ChestPanelController);
+
+void ChestPanelController::describe(engine::Binding<ChestPanelController>& bind) {
+    bind.inherit<PanelControllerBase>();
+    ENGINE_BIND(cardPanel, grid, onCollectButtonClicked);
+}
+
+void ChestPanelController::startDialog(std::vector<Card> chest) {
+    cardPanel->object().setActive(false);
+    object().setActive(true);
+
+    std::vector<Card> distinct;
+    for (const Card& card : chest) {
+        if (CardManager::isSameCardInList(card, distinct)) continue;
+        distinct.push_back(card);
+        if (CardManager::isSameCardInList(card, CardManager::upgradedCardsList)) upgradedCards.push_back(card);
+    }
+    std::ranges::stable_sort(distinct, std::greater(), &Card::rarity);
+    for (const Card& card : distinct)
+        addTile(card, std::ranges::count_if(chest, std::bind_front(&Card::isSame, card)));
+    run(InitCards());
+}
+
+void ChestPanelController::addTile(const Card& card, std::ptrdiff_t copies) {
+    engine::Object& tile = engine::instantiate("gear/DrawnWorkerCard", grid);
+    tile.setName(fmt::format("Card {}", grid->childCount() - 1));
+    tile.get<WorkerCardView>("Card").show(card);
+    tile.get<Text>("Card/Contents/LevelText").setText(CardsPropertyValues::getOutfitName(card));
+    tile.get<Text>("AmountText").setText(fmt::format("+{}", copies));
+    tile.get<Text>("IdleType").setText(localize(engine::enumName(card.idleType)));
+    tile.child("GroupPanel").setActive(copies > 1);
+
+    const std::vector<Card>& marked = CardManager::upgradedCardsList;
+    tile.child("Card/Contents/ActiveFlag").setActive(!marked.empty() && marked.front().isSame(card));
+}
+
+engine::Routine ChestPanelController::InitCards() {
+    for (const auto& tile : grid->children()) {
+        tile->setActive(true);
+        playSound("cardFlip");
+        engine::layOutNow();
+        get<engine::ScrollView>("CardScrollView").setVerticalPosition(0);
+        co_await engine::realSeconds(secondsPerTile);
+    }
+}
+
+void ChestPanelController::onCollectButtonClicked() {
+    object().setActive(false);
+    cardPanel->startDialog(IdleType::Floor);
+    cardPanel->congratulateOn(upgradedCards);
+}
+
+} // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/foundation/panels/PanelControllerBackButtonHandler.h"
+#include "game/gear/collection/GearManager.h"
+#include "game/ui/caches/CurveSet.h"
+
+namespace engine {
+class ScrollView;
+}
+
+namespace game {
+
+class GearCardDisplay;
+
+/// Tears a pack open and deals its cards into one grid for each gear type. The cards are the player's already.
+class GearCardsDisplay : public PanelControllerBackButtonHandler {
+public:
+    static void describe(engine::Binding<GearCardsDisplay>& bind);
+
+    static void open(GearCard::Rarity pack, const std::vector<GearManager::DrawnCard>& cards);
+    /// For the developer tools: deals this many random cards of each type, and gives none of them.
+    static void CreateTestList(int amount);
+
+    void OnExitButtonClicked() override { closeObject(); }
+
+private:
+    engine::Routine StartCardDrawAnimation();
+    engine::Routine deal(engine::Ref<GearCardDisplay> card);
+    void scrollDown(float share);
+    void closeObject();
+    void openGearInventoryObject();
+
+    /// By gear type. Each has a child "Cards".
+    std::vector<engine::Ref<engine::Object>> cardGrids;
+    engine::Ref<engine::Object> deck;
+    engine::Ref<engine::Object> buttonPanel;
+    engine::Ref<engine::ScrollView> scrollRect;
+    CurveSet curves;
+    float animTime = 0.3f;
+    float animDelay = 0.05f;
+    int cardsInDeck = 0;
+};
+
+} // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/gear/workercards/Card.h"
+
+namespace game {
+
+/// A worker in the outfit of one card, with the level, copies and factor that the player holds of it.
+class WorkerCardView : public engine::Component {
+public:
+    /// A card that is not owned shows as locked.
+    void show(const Card& card, bool selected = false);
+};
+
+} // namespace game

@@ -1,0 +1,138 @@
+#include "GearTest.h"
+#include "game/capos/collection/CapoManager.h"
+#include "game/fight/fighters/CapoFighter.h"
+#include "game/foundation/state/GameManager.h"
+#include "game/gear/collection/GearInventoryPanelController.h"
+#include "game/gear/collection/GearManager.h"
+#include "game/gear/collection/LevelCalculator.h"
+#include "game/gear/packs/GearCardsDisplay.h"
+#include "game/shop/ShopItemsManager.h"
+#include "game/story/StoryQuestManager.h"
+
+namespace game {
+namespace {
+
+class GearScreens : public GearTest {
+protected:
+    void openGearPage() {
+        StoryQuestManager::chapterCounter = 3;
+        openPanel("CapoInventory");
+        tap({"OwnedCardGrid/" + engine::getObject("OwnedCardGrid").child(0).name(), "GearPanelButton"});
+    }
+};
+
+TEST_F(GearScreens, APackBoughtForCashIsPaidAndKeptOverARestart) {
+    GameManager::setCashMoney(Location::Location1, 3e21);
+    openPanel("GearInventoryScene");
+    tap({"NoGearPanel/Button"});
+    EXPECT_FALSE(isVisible("Pack02"));
+    tap({"Pack01/PurchaseButton"});
+    EXPECT_EQ(textAt("EpicNumberText"), "0.9%");
+    tap({"CashButton"});
+    const std::size_t cards = GearManager::GetAllOwnedGearCards().size();
+    EXPECT_GT(cards, 0u);
+
+    reopen();
+    EXPECT_EQ(GearManager::GetAllOwnedGearCards().size(), cards);
+    EXPECT_EQ(ShopItemsManager::getGearPacks().front().amount, 1);
+    EXPECT_DOUBLE_EQ(GameManager::getCashMoney(Location::Location1), 2e21);
+}
+
+TEST_F(GearScreens, BossMoneyCountsAsAPurchaseAndAVideoDoesNot) {
+    GameManager::setBossMoney(600);
+    openPanel("GearInventoryScene");
+    tap({"NoGearPanel/Button", "Pack01/PurchaseButton", "BossMoneyButton"});
+    play("until NextPackButton\nwait 0.5");
+    tap({"NextPackButton", "Pack01/PurchaseButton", "AdButton"});
+    play("until NextPackButton\nwait 0.5");
+    tap({"NextPackButton", "Pack01/PurchaseButton", "BossMoneyButton"});
+    play("until-scene NotEnoughBossMoney");
+    EXPECT_EQ(ShopItemsManager::getGearPacks().front().amount, 1);
+    EXPECT_EQ(GameManager::getBossMoney(), 100);
+}
+
+TEST_F(GearScreens, TheOfferGivesPacksThatAreDealtAndCongratulated) {
+    openPanel("GearInventoryScene");
+    tap({"NoGearPanel/Button", "GearInventoryGrid/CardPackOffer/PurchaseButton"});
+    tap({"CardPack/Content/Button", "PurchaseSheet/CancelButton"});
+    EXPECT_TRUE(isVisible("GearInventoryGrid/CardPackOffer"));
+    tap({"CardPack/Content/Button", "PurchaseSheet/BuyButton"});
+    EXPECT_FALSE(isVisible("GearInventoryGrid/CardPackOffer"));
+
+    tap({"Epic/OpenButton"});
+    play("until CollectButton\nwait 0.5");
+    tap({"CollectButton"});
+    play("wait 1");
+    tap({"NextButton", "SkipButton"});
+    play("until-gone SkipButton");
+    tap({"NextButton"});
+    EXPECT_TRUE(LevelCalculator::upgradedCards.empty());
+    EXPECT_TRUE(isVisible("ActiveGear"));
+    tap({"InfoButton"});
+    tap({"OkButton"});
+
+    play("back\nuntil-gone GearPanel");
+    reopen();
+    EXPECT_EQ(ShopItemsManager::epicCardPacks, 0);
+    EXPECT_EQ(ShopItemsManager::rareCardPacks, 3);
+}
+
+TEST_F(GearScreens, AFullSetFinishesItsQuest) {
+    for (const int id : {0, 1, 2, 3, 4, 46})
+        GearManager::setNewOwnedGearCards(id, 3);
+    openPanel("GearInventoryScene");
+    EXPECT_TRUE(isVisible("GearQuestButton/ExclamationMark"));
+    tap({"GearQuestButton", "Common/UpgradeButton"});
+    EXPECT_EQ(textAt("PercentText"), "+3%");
+    tap({"OutfitQuests"});
+    EXPECT_EQ(textAt("PercentText"), "+0%");
+    play("back\nuntil-gone GearQuestPanel");
+    EXPECT_FALSE(isVisible("GearQuestButton/ExclamationMark"));
+
+    reopen();
+    EXPECT_DOUBLE_EQ(GearManager::getGearBonus(GearCard::GearCardType::Weapon), 1.03);
+}
+
+TEST_F(GearScreens, AWornCardMakesItsCapoStrongerUntilItIsTakenOff) {
+    CapoManager::setPlayerCapoName("Vito");
+    CapoManager::addPlayerCapoToList();
+    for (const int id : {0, 17, 47, 7, 41})
+        GearManager::setNewOwnedGearCards(id, 13);
+    const auto firepower = [] { return CapoFighter(*CapoManager::getPlayerCapo()).firepower; };
+    const double bare = firepower();
+
+    openGearPage();
+    tap({"GearSelectionPanel01", "cardWC1/EquipPanel/EquipButton", "cardWL3/EquipPanel/EquipButton"});
+    reopen();
+    EXPECT_DOUBLE_EQ(firepower(), 12 * bare);
+    EXPECT_EQ(GearManager::getAllUnusedGearCards().size(), 4u);
+
+    openGearPage();
+    tap({"EquipGearButton"});
+    EXPECT_EQ(CapoManager::getPlayerCapo()->gearCards.size(), 3u);
+    tap({"GearSelectionPanel01"});
+    tap({"GearInfoPanel/BottomNav/RemoveGearButton"});
+    EXPECT_DOUBLE_EQ(firepower(), bare);
+    tap({"GearSelectionPanel02", "ReplaceButton", "ChoseGearPanel/TopNav/ExitButton", "RightButton",
+         "RemoveGearButton"});
+    tap({"GearPanel/TopNav/ExitButton"});
+    EXPECT_FALSE(isVisible("CapoProfilePanel"));
+    reopen();
+    EXPECT_EQ(GearManager::getAllUnusedGearCards().size(), 5u);
+    EXPECT_TRUE(CapoManager::getPlayerCapo()->gearCards.empty());
+}
+
+TEST_F(GearScreens, TheParadeAndTheTrialDealGiveNothing) {
+    GearManager::setNewOwnedGearCards(3, 1);
+    openPanel("GearInventoryScene");
+    engine::findAny<GearInventoryPanelController>()->DestroyGems();
+    play("until Reward/Card\nuntil-gone CongratPanel");
+    EXPECT_TRUE(LevelCalculator::upgradedCards.empty());
+
+    GearCardsDisplay::CreateTestList(10);
+    play("until CollectButton");
+    EXPECT_EQ(GearManager::GetAllOwnedGearCards().size(), 1u);
+}
+
+} // namespace
+} // namespace game
