@@ -122,6 +122,16 @@ TEST_F(GearScreens, AWornCardMakesItsCapoStrongerUntilItIsTakenOff) {
     EXPECT_TRUE(CapoManager::getPlayerCapo()->gearCards.empty());
 }
 
+TEST_F(GearScreens, OpenFromTheFightBarAndLeadToTheShop) {
+    GearManager::setNewOwnedGearCards(3, 1);
+    StoryQuestManager::chapterCounter = 4;
+    openPanel("CapoInventory");
+    tap({"GearInventoryButton", "AccessoryButton", "GearPanel/BottomBar/ShopButton"});
+    play("until-scene ShopScene\nwait 0.5\nback\nwait 0.5");
+    tap({"PacksButton"});
+    play("back\nuntil-gone GearInventory\nwait 0.3\nback\nuntil-gone GearPanel");
+}
+
 TEST_F(GearScreens, TheParadeAndTheTrialDealGiveNothing) {
     GearManager::setNewOwnedGearCards(3, 1);
     openPanel("GearInventoryScene");

@@ -81,6 +81,18 @@ TEST_F(WorkerCards, EachKindOfChestOpensOnceAndStaysOpened) {
     EXPECT_GT(cards, 30u);
 }
 
+TEST_F(WorkerCards, TheChestOfferGoesAwayOnceItIsBought) {
+    CardManager::buyChest(Kind::Start);
+    openPanel("ChestScene");
+    tap({"ChestOffer/PurchaseButton", "ChestPack/Content/Button", "PurchaseSheet/BuyButton"});
+    EXPECT_FALSE(isVisible("ChestOffer") || isVisible("ChestPack"));
+
+    reopen();
+    openPanel("ChestScene");
+    EXPECT_FALSE(isVisible("ChestOffer"));
+    EXPECT_EQ(ChestManager::rarechests, 3);
+}
+
 TEST_F(WorkerCards, TheFirstChestsCardRaisesWhatTheFloorsEarn) {
     open("Scene_A1");
     play("wait 1");

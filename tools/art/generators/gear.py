@@ -8,5 +8,6 @@ PIXELS_PER_UNIT = 2.75
 
 
 def sprites():
+    centre = (GRID / 2, GRID / 2)
     for name, drawing in gear.drawings().items():
-        yield f"GearImages/{name}", svg.document(GRID, GRID, drawing, origin=(GRID / 2, GRID / 2), scale=PIXELS_PER_UNIT)
+        yield f"GearImages/{name}", svg.document(GRID, GRID, drawing, origin=centre, scale=PIXELS_PER_UNIT)

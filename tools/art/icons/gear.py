@@ -89,7 +89,8 @@ def dice_jacket(finish):
 
 def pendant_gown(finish):
     pleats = line("M-8 -6 -20 54M8 -6 20 54M0 -6V54", shade(finish.cloth, 0.3), 2.5)
-    gown = solid("M-22 -52H-14Q0 -26 14 -52H22Q26 -28 15 -10L42 48Q0 60 -42 48L-15 -10Q-26 -28 -22 -52Z", finish.cloth, pleats)
+    cut = "M-22 -52H-14Q0 -26 14 -52H22Q26 -28 15 -10L42 48Q0 60 -42 48L-15 -10Q-26 -28 -22 -52Z"
+    gown = solid(cut, finish.cloth, pleats)
     chain = inked_line("M-14 -26 0 -6 14 -26", finish.metal, 2.5, ink=2)
     drop = solid("M0 -12Q16 4 13 13A14 14 0 0 1 -13 13Q-16 4 0 -12Z", finish.stone, depth=3)
     return with_trinket(gown + flat(box(-18, -15, 36, 10), finish.trim), chain + drop)
@@ -104,7 +105,8 @@ def gem_tuxedo(finish):
 
 def watch_waistcoat(finish):
     pockets = line("M0 -8V36M-27 12H-13M13 12H27", INK, 2.5)
-    vest = solid("M-28 -50H-15L0 -10 15 -50H28Q26 -18 38 -12V36L14 50 0 36 -14 50 -38 36V-12Q-26 -18 -28 -50Z", finish.cloth, pockets)
+    cut = "M-28 -50H-15L0 -10 15 -50H28Q26 -18 38 -12V36L14 50 0 36 -14 50 -38 36V-12Q-26 -18 -28 -50Z"
+    vest = solid(cut, finish.cloth, pockets)
     buttons = "".join(stud(0, y, finish) for y in (0, 13, 26))
     face = flat(disc(0, 2, 14), WHITE, 2) + line("M0 -7V2L7 6", INK, 2.5)
     watch = flat(box(-5, -26, 10, 10), finish.metal) + solid(disc(0, 2, 21), finish.metal, depth=3) + face
@@ -113,14 +115,15 @@ def watch_waistcoat(finish):
 
 def ring_overcoat(finish):
     fur = solid("M0 -8Q-36 -18 -34 -42Q-24 -58 -11 -50L0 -26 11 -50Q24 -58 34 -42Q36 -18 0 -8Z", finish.trim, depth=4)
-    ring = solid(disc(0, 7, 18) + disc(0, 7, 10), finish.metal, depth=2) + group(currency.diamond(finish.stone), y=-14, scale=0.42)
+    stone = group(currency.diamond(finish.stone), y=-14, scale=0.42)
+    ring = solid(disc(0, 7, 18) + disc(0, 7, 10), finish.metal, depth=2) + stone
     return with_trinket(jacket(finish, hem=56) + fur, ring)
 
 
 def hat(finish, crown, brim, band_top):
     band = rect(-50, band_top, 100, 15, finish.trim if finish.twinkles < 3 else finish.stone)
-    parts = solid(crown, finish.cloth, band) + stud(18, band_top + 7, finish) + solid(brim, shade(finish.cloth, 0.12), depth=4)
-    return group(parts, rotate=-8)
+    top = solid(crown, finish.cloth, band) + stud(18, band_top + 7, finish)
+    return group(top + solid(brim, shade(finish.cloth, 0.12), depth=4), rotate=-8)
 
 
 def top_hat(finish):
@@ -145,7 +148,8 @@ def flat_cap(finish):
 def boater(finish):
     straw = tint(BRASS_LIGHT if finish.twinkles == 3 else BURLAP, 0.1 * finish.twinkles)
     band = path("M-36 -6Q0 6 36 -6V12Q0 24 -36 12Z", finish.grip) + line("M-36 3Q0 15 36 3", finish.stone, 5)
-    crown = solid("M-35 -22H35V12Q0 26 -35 12Z", straw, band, depth=3) + solid(oval(0, -22, 35, 10), tint(straw, 0.3), depth=2)
+    lid = solid(oval(0, -22, 35, 10), tint(straw, 0.3), depth=2)
+    crown = solid("M-35 -22H35V12Q0 26 -35 12Z", straw, band, depth=3) + lid
     return group(solid(oval(0, 14, 58, 20), straw, depth=4) + crown, rotate=-10)
 
 
