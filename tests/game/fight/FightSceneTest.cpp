@@ -148,7 +148,8 @@ TEST_F(FightScene, TheFirstLadderLossIsConsoledAndTheNextOffersARetry) {
     fight(false, "DeathPanel");
     EXPECT_EQ(BulletManager::bullets, 50);
     EXPECT_EQ(StoryQuestManager::funFightsLostInARow, 2);
-    EXPECT_TRUE(isVisible("UpgradeCapoButton/TutArrowParent/Arrow/Arrow"));
+    play("wait 2"); // the arrow flies in after a pause
+    EXPECT_TRUE(isVisible("UpgradeCapoButton/TutArrowParent/Arrow/Flight/Arrow"));
     play("tap TryAgainButton");
     EXPECT_EQ(fighter(false, 0).currentHealth, 2300);
 

@@ -93,6 +93,7 @@ TEST_F(Hub, ArrowAfterALostFightStaysUntilTheNextVisit) {
     openHub();
     EXPECT_FALSE(isVisible("FightButton/TutArrowParent/TutorialArrow"));
     tap({"FightPanel/FightButton", "StartFightPanel/Content/FightButton", "SelectCaposPanel/ExitButton"});
+    play("wait 2"); // the arrow flies in after a pause
     EXPECT_TRUE(isVisible("FightButton/TutArrowParent/TutorialArrow"));
     reopenHub();
     EXPECT_FALSE(isVisible("FightButton/TutArrowParent/TutorialArrow"));
