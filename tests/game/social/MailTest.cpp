@@ -1,0 +1,166 @@
+#include "engine/Engine.h"
+#include "game/capos/collection/CapoManager.h"
+#include "game/capos/shards/CapoKeyManager.h"
+#include "game/fightmodes/bullets/BulletManager.h"
+#include "game/fightmodes/bullets/InstantBulletsManager.h"
+#include "game/foundation/online/account/UserController.h"
+#include "game/foundation/state/GameManager.h"
+#include "game/gear/chests/ChestManager.h"
+#include "game/idle/boosts/BoostManager.h"
+#include "game/idle/boosts/InstantCashManager.h"
+#include "game/shop/ShopItemsManager.h"
+#include "game/social/mail/MailRewards.h"
+#include "game/social/mail/MailService.h"
+#include "platform/files/Preferences.h"
+#include "platform/net/Http.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class Mail : public support::GameTest {
+protected:
+    Mail() {
+        loadXml(R"(<Object name="Scripts"/>)");
+        UserController::RequestCreateUser();
+        frames(10);
+        service().Init(UserController::GetUserId(), "cvd");
+    }
+
+    static MailService& service() { return MailService::Instance(); }
+
+    std::vector<MailInfo> fetch(bool forceUpdate = false) {
+        std::optional<std::vector<MailInfo>> heard;
+        service().GetMailList([&](const std::vector<MailInfo>& mails) { heard = mails; }, forceUpdate);
+        for (int frame = 0; frame < 20 && !heard; ++frame)
+            frames(1);
+        return heard.value();
+    }
+
+    std::optional<MailInfo> remove(int id) {
+        std::optional<std::optional<MailInfo>> heard;
+        service().RemoveMail(id, [&](const std::optional<MailInfo>& mail) { heard = mail; });
+        for (int frame = 0; frame < 20 && !heard; ++frame)
+            frames(1);
+        return heard.value();
+    }
+
+    /// Every request from now on gets this answer, and is counted.
+    void answerWith(std::string body) {
+        platform::http().setResponder([this, body](const platform::HttpRequest& request) {
+            requests.push_back(request);
+            return platform::HttpResponse{.status = 200, .body = body};
+        });
+    }
+
+    ~Mail() override { platform::http().setResponder({}); }
+
+    std::vector<platform::HttpRequest> requests;
+};
+
+TEST_F(Mail, TheWelcomeMailComesOnceAndIsDeletedOnce) {
+    const std::vector<MailInfo> mails = fetch();
+    ASSERT_EQ(mails.size(), 1U);
+    EXPECT_EQ(mails[0].Title, "Welcome to the family");
+    ASSERT_EQ(mails[0].RewardList.size(), 1U);
+    EXPECT_EQ(mails[0].RewardList[0].RewardType, "bossmoney");
+
+    const auto removed = remove(mails[0].ServerMailId);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->ServerMailId, mails[0].ServerMailId);
+    EXPECT_TRUE(service().MailInfoList().empty());
+    EXPECT_FALSE(remove(mails[0].ServerMailId)) << "the second time, without asking";
+
+    EXPECT_TRUE(fetch(true).empty()) << "the service has deleted it";
+}
+
+TEST_F(Mail, TheListIsAskedForAtMostTwiceAMinuteUnlessForced) {
+    answerWith(R"({"error_code":0,"data":[)"
+               R"({"mail_id":4,"title":"A","message":"","mail_type":"","display_icon":"","sender_info":"",)"
+               R"("reward_detail":[{"type":"ticket","value":1,"icon":""},7,{"type":"cash","value":2,"icon":""},)"
+               R"({"type":"diamonds","value":3,"icon":""}]},)"
+               R"({"mail_id":4,"title":"again","message":"","mail_type":"","display_icon":"","sender_info":"",)"
+               R"("reward_detail":[]}]})");
+    EXPECT_EQ(fetch().size(), 1U);
+    engine::clock().advance(10);
+    frames(1);
+    EXPECT_EQ(fetch().size(), 1U);
+    EXPECT_EQ(requests.size(), 1U);
+
+    const std::vector<MailInfo> again = fetch(true);
+    EXPECT_EQ(requests.size(), 2U);
+    ASSERT_EQ(again.size(), 1U) << "a known id is not added twice";
+    EXPECT_EQ(again[0].Title, "A");
+    EXPECT_EQ(again[0].RewardList.size(), 3U) << "what is no object is skipped";
+
+    const engine::Json body = engine::Json::parse(*requests[1].body);
+    EXPECT_EQ(engine::Json::parse(body["data"].asString())["mail_id"].toInt(), 4) << "asks for newer mails only";
+    EXPECT_TRUE(requests[1].url.ends_with("/getMailForCorvadoPublish/S_1_0_0/")) << requests[1].url;
+}
+
+TEST_F(Mail, AnErrorOrNonsenseAddsNothingAndStillAnswers) {
+    for (const char* answer : {R"({"error_code":3,"data":[]})", "<html>", R"({"data":[{"mail_id":"x"}]})", "[1]"}) {
+        answerWith(answer);
+        EXPECT_TRUE(fetch(true).empty()) << answer;
+    }
+    answerWith(R"({"error_code":1})");
+    EXPECT_FALSE(remove(1));
+}
+
+TEST_F(Mail, EachKindGrantsWhatItSays) {
+    GameManager::setBossMoney(0);
+    MailRewards::grant("bossmoney", 40, "", "");
+    EXPECT_EQ(GameManager::getBossMoney(), 40);
+
+    GameManager::setCashMoney(Location::Location3, 9000);
+    MailRewards::grant("cash", 500, "3", "");
+    EXPECT_EQ(GameManager::getCashMoney(Location::Location3).getValue(), 500) << "set, not added";
+
+    const double bullets = BulletManager::bullets;
+    MailRewards::grant("bullet", 7, "", "");
+    MailRewards::grant("bullets", 3, "", "");
+    EXPECT_EQ(BulletManager::bullets, bullets + 10);
+
+    MailRewards::grant("instantbullet", 600, "2", "");
+    MailRewards::grant("instantbullets", 600, "1", "");
+    ASSERT_EQ(InstantBulletsManager::availableItemsList.size(), 1U);
+    EXPECT_EQ(InstantBulletsManager::availableItemsList[0].name, "10m Instant Bullets");
+    EXPECT_EQ(InstantBulletsManager::availableItemsList[0].amount, 3);
+    EXPECT_TRUE(InstantCashManager::getInstance().availableItemsList.empty()) << "no cash vouchers for bullets";
+
+    MailRewards::grant("powerupx100", 600, "2", "");
+    const auto& boosts = BoostManager::getInstance().availableBoostsList;
+    const auto boost = std::ranges::find(boosts, std::string("10mx100"), &BoostInfo::name);
+    ASSERT_NE(boost, boosts.end());
+    EXPECT_EQ(boost->amount, 2);
+    EXPECT_EQ(boost->factor, 100);
+
+    MailRewards::grant("rarechest", 2, "", "");
+    MailRewards::grant("commmoncardpack", 3, "", "");
+    MailRewards::grant("legendarykey", 4, "", "");
+    MailRewards::grant("raresafe", 10, "", "");
+    MailRewards::grant("nonsense", 10, "", "");
+    EXPECT_EQ(ChestManager::rarechests, 2);
+    EXPECT_EQ(ShopItemsManager::commonCardPacks, 3);
+    EXPECT_EQ(CapoKeyManager::getLegendaryKeyAmount(), 4);
+    EXPECT_EQ(ShopItemsManager::getSafeAmount(SafeRarityTypes::RareSafe), 10);
+
+    MailRewards::grant("capo", 2, "Rocco Valtieri", "5");
+    EXPECT_EQ(platform::preferences().getInt("Rocco Valtieri"), 1);
+    const auto rocco = CapoManager::getCapoPrefabForFighter("Rocco Valtieri");
+    ASSERT_TRUE(rocco);
+    EXPECT_EQ(rocco->starLevel, 2);
+    EXPECT_EQ(rocco->amount, 5);
+    MailRewards::grant("capo", 0, "Nobody At All", "");
+}
+
+TEST_F(Mail, TimeTextsCountMinutesUpToADay) {
+    EXPECT_EQ(MailRewards::boostName(600, "x100"), "10mx100");
+    EXPECT_EQ(MailRewards::boostName(172800, "x2"), "2dx2");
+    EXPECT_EQ(MailRewards::voucherName(3600, "Instant Cash"), "60m Instant Cash");
+    EXPECT_EQ(MailRewards::picture("instantbullets"), MailRewards::picture("instantbullet"));
+    EXPECT_EQ(MailRewards::picture("unheard of"), MailRewards::picture("bossmoney"));
+}
+
+} // namespace
+} // namespace game

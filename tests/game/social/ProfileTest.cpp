@@ -1,0 +1,121 @@
+#include "engine/base/EnumNames.h"
+#include "engine/base/Json.h"
+#include "game/foundation/saves/SaveLoadManager.h"
+#include "game/foundation/state/GameManager.h"
+#include "game/shop/ShopItemsManager.h"
+#include "game/social/profile/PlayerProfileController.h"
+#include "game/social/profile/PlayerProfileRequests.h"
+#include "game/social/profile/PlayerRecords.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using engine::Json;
+
+class Profile : public support::GameTest {
+protected:
+    static PlayerProfileFriends friendNamed(const std::string& name) {
+        PlayerProfileFriends record;
+        record.playerProfileDisplay.name = name;
+        return record;
+    }
+
+    static std::vector<PlayerProfileFriends> friends(int count) {
+        std::vector<PlayerProfileFriends> list;
+        for (int number = 0; number < count; ++number)
+            list.push_back(friendNamed("Friend" + std::to_string(number)));
+        return list;
+    }
+};
+
+TEST_F(Profile, EachFriendAddsFivePercentUpToTwenty) {
+    const std::vector<std::pair<int, float>> cases{{0, 1.0F},   {1, 1.05F}, {10, 1.5F},
+                                                   {19, 1.95F}, {20, 2.0F}, {35, 2.0F}};
+    for (const auto& [count, factor] : cases) {
+        PlayerProfileController::addAllFriends(friends(count));
+        EXPECT_FLOAT_EQ(PlayerProfileController::getFriendBoostFactor(), factor) << count << " friends";
+    }
+}
+
+TEST_F(Profile, FriendsAndReferralsOutliveARestart) {
+    PlayerProfileController::addAllFriends(friends(3));
+    PlayerProfileController::setAmountOfInvitedPlayers(4);
+    PlayerProfileController::setNextRewardCollectedForReferrals();
+    restart();
+
+    EXPECT_EQ(PlayerProfileController::getFriendList().size(), 3U);
+    EXPECT_EQ(PlayerProfileController::getPlayersInvitedToGame(), 4);
+    EXPECT_EQ(PlayerProfileController::getRewardCollectedForReferrals(), 1);
+    EXPECT_FLOAT_EQ(PlayerProfileController::getFriendBoostFactor(), 1.15F);
+}
+
+TEST_F(Profile, PortraitsUnlockWithTheFirstBusinessOfEachCity) {
+    EXPECT_FALSE(PlayerProfileController::isProfilePictureIndexLocked(0));
+    EXPECT_FALSE(PlayerProfileController::isProfilePictureIndexLocked(1));
+    for (const int index : {2, 3, 5, 7, 8, -1})
+        EXPECT_TRUE(PlayerProfileController::isProfilePictureIndexLocked(index)) << index;
+
+    GameManager::getSceneInfo("A2", true);
+    EXPECT_FALSE(PlayerProfileController::isProfilePictureIndexLocked(3));
+    EXPECT_TRUE(PlayerProfileController::isProfilePictureIndexLocked(5));
+    GameManager::getSceneInfo("A3", true);
+    GameManager::getSceneInfo("A4", true);
+    EXPECT_FALSE(PlayerProfileController::isProfilePictureIndexLocked(5));
+    EXPECT_FALSE(PlayerProfileController::isProfilePictureIndexLocked(7));
+    EXPECT_TRUE(PlayerProfileController::isProfilePictureIndexLocked(8));
+}
+
+TEST_F(Profile, TheUploadRoundsIncomesToTwoDecimalsAndEscapesTheName) {
+    PlayerProfileFriends profile = friendNamed(R"(Al "Scarface" \ C)");
+    profile.on(Board::NewYork).score = 0.125;
+    profile.on(Board::Chicago).score = 0.375;
+    profile.on(Board::Hollywood).score = 12.5;
+    profile.sceneIdLastUnlockedLocation = "D3";
+    ShopItemsManager::vezazClubIndex = 1;
+    GameManager::miniGameHighScore = 1250;
+
+    const std::string body = PlayerProfileRequests::createJSONStringForPlayerProfile(profile);
+    EXPECT_NE(body.find(R"("NewYorkIC":0.12,"ChicagoIC":0.38,"HollywoodIC":12.50,"LasVegasIC":0.00)"),
+              std::string::npos)
+        << body;
+    const Json sent = Json::parse(body);
+    EXPECT_EQ(sent["name"].asString(), R"(Al "Scarface" \ C)");
+    EXPECT_EQ(sent["VIPIndex"].toInt(), 1) << "the club, not the record, decides";
+    EXPECT_EQ(sent["MiniGame"].text(), "1250");
+    EXPECT_EQ(sent.at(sent.size() - 1).asString(), "D3");
+}
+
+TEST_F(Profile, RecordsAreReadByPositionAndNullsCountAsZero) {
+    const auto display =
+        PlayerProfileDisplay::createPlayerProfileDisplays(Json::parse(R"({"n":"Ann","p":"3","v":"1"})"));
+    EXPECT_EQ(display, PlayerProfileDisplay("Ann", 3, 1, "Ann"));
+
+    const auto entry = PlayerProfileTopScorer::createNewPlayerInTopScorerLeaderboard(
+        Json::parse(R"({"a":"Bo","b":2,"c":"B1","d":null,"e":null,"f":null})"));
+    EXPECT_EQ(entry.playerProfileDisplay.name, "Bo");
+    EXPECT_EQ(entry.idleCash, 0);
+    EXPECT_EQ(entry.rank, 0);
+    EXPECT_EQ(entry.lastUnlockedLocation, "B1");
+
+    const Json board = Json::parse(R"({"s":"250.5","r":"7"})");
+    Json friendRecord = Json::parse(R"({"name":"Cy","picture":1,"last":"A2","vip":0,"extra":1})");
+    for (const Board which : {Board::NewYork, Board::Chicago, Board::Hollywood, Board::LasVegas, Board::Miami,
+                              Board::MiniGame, Board::Event})
+        friendRecord.set(std::string(engine::enumName(which)), board);
+    const auto read = PlayerProfileFriends::createNewPlayerInFriendLeaderboard(friendRecord);
+    EXPECT_EQ(read.on(Board::Miami).score, 250.5);
+    EXPECT_EQ(read.on(Board::Miami).rank, 7);
+    EXPECT_EQ(read.playerProfileDisplay.nickName, "");
+}
+
+TEST_F(Profile, AHostileNameBecomesOneHarmlessLine) {
+    const std::string longName(10000, 'x');
+    const auto entry = PlayerProfileTopScorer::createNewPlayerInTopScorerLeaderboard(
+        Json::array({longName + "\n<b>", 99, "Z9", 1, 1, 0}));
+    EXPECT_LE(entry.playerProfileDisplay.name.size(), 40U);
+    EXPECT_EQ(entry.playerProfileDisplay.name.find('\n'), std::string::npos);
+}
+
+} // namespace
+} // namespace game
