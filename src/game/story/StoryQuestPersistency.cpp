@@ -90,6 +90,8 @@ void StoryQuestPersistency::loadJSON() {
     QuestCompletedNotificationController::forgetAll();
     Quests::initializeFirstQuest();
     Quests::initializeFirstSpecialQuest();
+    // Otherwise the milestone panel of a new game would find nothing left to reach.
+    MilestoneManager::fillEmptyList();
     saveQuestsToJson();
 }
 

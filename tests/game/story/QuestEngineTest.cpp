@@ -1,4 +1,5 @@
 #include "StoryTest.h"
+#include "game/progression/milestones/Milestone.h"
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestPersistency.h"
 #include "game/story/panel/QuestCompletedNotificationController.h"
@@ -169,6 +170,7 @@ TEST_F(QuestEngine, WithNoFileTheCampaignStartsClean) {
     EXPECT_FALSE(Quests::permanentSkippingStory);
     EXPECT_FALSE(StoryQuestPersistency::justFinishedStoryFight);
     EXPECT_FALSE(QuestCompletedNotificationController::IsCompletionAlreadyShown(SpecialQuest::slot));
+    EXPECT_EQ(StoryQuestPersistency::mileStoneList.size(), Milestone::all().size()) << "a new game has all to reach";
 }
 
 TEST_F(QuestEngine, NoDialogueIsDueAfterNewYork) {

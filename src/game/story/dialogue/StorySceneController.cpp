@@ -127,6 +127,8 @@ void StorySceneController::showBubble(const StoryDialogue& step) {
 
 void StorySceneController::OnExitButtonClicked() {
     if (std::exchange(isOver, true)) return;
+    // A step that was being set up must not hold the closing dialogue.
+    animating = false;
 
     StoryQuestManager::storySequenceCounter = StoryQuestManager::storyCounter;
     if (sequenceGotTappedThrough)
