@@ -11,6 +11,7 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/social/mail/MailRewards.h"
 #include "game/social/mail/MailService.h"
+#include "game/story/StoryQuestManager.h"
 #include "platform/files/Preferences.h"
 #include "platform/net/Http.h"
 #include "support/GameTest.h"
@@ -160,6 +161,66 @@ TEST_F(Mail, TimeTextsCountMinutesUpToADay) {
     EXPECT_EQ(MailRewards::voucherName(3600, "Instant Cash"), "60m Instant Cash");
     EXPECT_EQ(MailRewards::picture("instantbullets"), MailRewards::picture("instantbullet"));
     EXPECT_EQ(MailRewards::picture("unheard of"), MailRewards::picture("bossmoney"));
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+class MailBox : public Mail {
+protected:
+    void openMailBox() {
+        open("MailBoxScene", engine::LoadMode::Added);
+        frames(20);
+    }
+};
+
+TEST_F(MailBox, CollectingTheWelcomeMailPaysItsBossMoneyOnce) {
+    GameManager::setBossMoney(0);
+    openMailBox();
+    EXPECT_TRUE(isVisible("MailRow(Clone)/ItemText"));
+    EXPECT_EQ(textAt("MailRow(Clone)/ItemText"), "Welcome to the family");
+    EXPECT_EQ(textAt("MailRow(Clone)/Amount"), "25");
+
+    play("tap MailRow(Clone)/CollectButton\nwait 0.5");
+    EXPECT_EQ(GameManager::getBossMoney(), 25);
+    EXPECT_FALSE(isVisible("MailRow(Clone)"));
+
+    restart();
+    loadXml(R"(<Object name="Scripts"/>)");
+    openMailBox();
+    EXPECT_FALSE(isVisible("MailRow(Clone)"));
+    EXPECT_TRUE(isVisible("NoItems"));
+}
+
+TEST_F(MailBox, TheStartGiftWaitsForTheSecondChapterAndComesOnce) {
+    StoryQuestManager::chapterCounter = 1;
+    openMailBox();
+    play("tap FirstItem/CollectButton");
+    EXPECT_EQ(ShopItemsManager::getSafeAmount(SafeRarityTypes::RareSafe), 0);
+
+    restart();
+    loadXml(R"(<Object name="Scripts"/>)");
+    StoryQuestManager::chapterCounter = 2;
+    openMailBox();
+    play("tap FirstItem/CollectButton\nwait 0.5");
+    EXPECT_EQ(ShopItemsManager::getSafeAmount(SafeRarityTypes::RareSafe), 10);
+    EXPECT_FALSE(isVisible("FirstItem"));
+
+    restart();
+    loadXml(R"(<Object name="Scripts"/>)");
+    openMailBox();
+    EXPECT_FALSE(isVisible("FirstItem"));
+}
+
+TEST_F(MailBox, WithoutAServerThePanelSaysThereIsNoMailAndCloses) {
+    platform::http().setResponder([](const platform::HttpRequest&) { return platform::HttpResponse{.status = 0}; });
+    openMailBox();
+    EXPECT_TRUE(isVisible("NoItems"));
+    play("tap MailBoxPanel/ExitButton\nwait 1");
+    EXPECT_FALSE(isVisible("MailBoxPanel"));
 }
 
 } // namespace

@@ -1,0 +1,126 @@
+#include "game/social/mail/MailBoxPanelController.h"
+
+#include "game/foundation/Foundation.h"
+#include "game/foundation/online/account/UserController.h"
+#include "game/social/mail/MailRewards.h"
+#include "game/story/StoryQuestManager.h"
+#include "platform/files/DataFolder.h"
+#include "platform/files/Preferences.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view localDatabase = "user.db";
+/// The start gift waits for the second chapter.
+constexpr int firstChapterOfStartGift = 2;
+
+bool isStartGiftDue() {
+    return StoryQuestManager::chapterCounter >= firstChapterOfStartGift;
+}
+
+} // namespace
+
+ENGINE_COMPONENT(MailElement);
+ENGINE_COMPONENT(MailBoxPanelController);
+
+void MailElement::describe(engine::Binding<MailElement>& bind) {
+    ENGINE_BIND(OnBtnClaimClick);
+}
+
+void MailElement::Init(MailInfo info, std::function<void(MailElement&)> cb) {
+    _mailInfo = std::move(info);
+    _cb = std::move(cb);
+}
+
+void MailElement::OnBtnClaimClick() {
+    if (_cb) _cb(*this);
+}
+
+void MailBoxPanelController::describe(engine::Binding<MailBoxPanelController>& bind) {
+    bind.inherit<PanelControllerBase>();
+    ENGINE_BIND(GameCode, firstItem, OnBtnGetMailClick, OnFirstItemClicked);
+}
+
+void MailBoxPanelController::start() {
+    openLocalDatabase();
+    MailService::Instance().Init(UserController::GetUserId(), GameCode);
+    contentTransform = child("MailBoxScrollView/Viewport/Content");
+    loadingPanel = child("LoadingPanel");
+    noItemsPanel = child("NoItems");
+    OnBtnGetMailClick();
+    showStartGift();
+}
+
+void MailBoxPanelController::openLocalDatabase() {
+    platform::Folder& folder = platform::dataFolder().root();
+    if (!folder.exists(localDatabase)) folder.write(localDatabase, "");
+    try {
+        Connection = std::make_unique<wire::Database>(folder.pathOf(localDatabase));
+    } catch (const wire::DatabaseError& error) {
+        VexLogger::Error(std::string("The mail box's database cannot be opened: ") + error.what());
+    }
+}
+
+void MailBoxPanelController::showStartGift() {
+    if (platform::preferences().hasKey(startGiftKey)) {
+        firstItem->destroy();
+        return;
+    }
+    auto& button = firstItem->get<engine::Button>("CollectButton");
+    button.get<engine::Text>("Text").setText(localize(isStartGiftDue() ? "collect" : "1888"));
+    button.setInteractable(isStartGiftDue());
+}
+
+void MailBoxPanelController::update() {
+    const bool hasRows = contentTransform->childCount() > 0;
+    noItemsPanel->setActive(!hasRows && !loadingPanel->isActiveSelf());
+}
+
+void MailBoxPanelController::OnBtnGetMailClick() {
+    const engine::Ref<MailBoxPanelController> self = this;
+    MailService::Instance().GetMailList([self](const std::vector<MailInfo>& mails) {
+        if (self) self->fillRows(mails);
+    });
+}
+
+void MailBoxPanelController::OnFirstItemClicked() {
+    if (!isStartGiftDue()) return;
+    platform::preferences().setInt(startGiftKey, 1);
+    MailRewards::grant("raresafe", startGiftSafes, "", "");
+    firstItem->destroy();
+}
+
+void MailBoxPanelController::fillRows(const std::vector<MailInfo>& mails) {
+    loadingPanel->setActive(false);
+    for (std::size_t index = 0; index < mails.size(); ++index) {
+        if (index == List.size())
+            List.push_back(engine::instantiate("social/MailRow", contentTransform).get<MailElement>());
+        MailElement& row = *List[index];
+        row.Init(mails[index], [this](MailElement& claimed) { ClaimMail(claimed); });
+        row.object().setActive(true);
+
+        const MailInfo& mail = row.mail();
+        row.get<engine::Text>("ItemText").setText(mail.Title);
+        if (mail.RewardList.empty()) continue;
+        const MailRewardInfo& reward = mail.RewardList.front();
+        row.get<engine::Text>("Amount").setText(std::to_string(reward.RewardValue));
+        row.get<engine::Image>("ItemImage").setSprite(MailRewards::picture(reward.RewardType));
+    }
+    for (std::size_t index = mails.size(); index < List.size(); ++index)
+        List[index]->object().setActive(false);
+}
+
+void MailBoxPanelController::ClaimMail(MailElement& row) {
+    const engine::Ref<MailElement> claimed = &row;
+    MailService::Instance().RemoveMail(row.mail().ServerMailId, [claimed](const std::optional<MailInfo>& removed) {
+        if (claimed) claimed->object().setActive(false);
+        if (!removed || removed->RewardList.empty()) return;
+        // Only the first reward of a mail is paid.
+        const MailRewardInfo& reward = removed->RewardList.front();
+        MailRewards::grant(reward.RewardType, static_cast<int>(reward.RewardValue), removed->Message,
+                           removed->DisplayIcon);
+    });
+}
+
+} // namespace game
