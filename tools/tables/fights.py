@@ -79,8 +79,7 @@ def ladder():
 def first_chapters_asking_for(task_type):
     """By business and floor or prestige step."""
     first = {}
-    sources = "".join((story.CHAPTER_SOURCES / f"{city}Chapters.cpp").read_text() for city in story.CITIES)
-    for chapter, rows in enumerate(re.split(r"// Chapter \d+", sources)[1:]):
+    for chapter, rows in enumerate(re.split(r"// Chapter \d+", story.CHAPTER_TABLE.read_text())[1:]):
         for business, number in re.findall(task_type + r',\s+"(\w\d)",\s+-?(\d+)', rows):
             first.setdefault((business, int(number)), chapter)
     return first

@@ -3,7 +3,7 @@
 import re
 from pathlib import Path
 
-CHAPTER_SOURCES = Path(__file__).resolve().parents[2] / "src/game/story/chapters"
+CHAPTER_TABLE = Path(__file__).resolve().parents[2] / "src/game/story/chapters/ChapterTable.cpp"
 CITIES = ("NewYork", "Chicago", "Hollywood", "LasVegas", "Miami")
 
 # The reward of these chapters, counted from 0. Between two of them it grows by a constant factor.
@@ -22,10 +22,8 @@ def reward(chapter):
 
 def reward_kinds():
     """For each chapter, the kind of reward of each of its tasks."""
-    for city in CITIES:
-        source = (CHAPTER_SOURCES / f"{city}Chapters.cpp").read_text()
-        for rows in re.split(r"// Chapter \d+", source)[1:]:
-            yield re.findall(r", (Cash|Bullets|GoldenSafe|MysteriousSafe),", rows)
+    for rows in re.split(r"// Chapter \d+", CHAPTER_TABLE.read_text())[1:]:
+        yield re.findall(r", (Cash|Bullets|GoldenSafe|MysteriousSafe),", rows)
 
 
 def tables():

@@ -40,12 +40,10 @@ QuestTask chapterTask(const ChapterRow& row) {
 
 std::map<int, std::vector<QuestTask>> buildChapters() {
     std::map<int, std::vector<QuestTask>> chapters;
-    for (const auto city : {newYorkChapters, chicagoChapters, hollywoodChapters, lasVegasChapters, miamiChapters}) {
-        for (const ChapterRows& rows : city()) {
-            std::vector<QuestTask>& tasks = chapters[static_cast<int>(chapters.size())];
-            for (const ChapterRow& row : rows)
-                tasks.push_back(chapterTask(row));
-        }
+    for (const ChapterRows& rows : chapterRows()) {
+        std::vector<QuestTask>& tasks = chapters[static_cast<int>(chapters.size())];
+        for (const ChapterRow& row : rows)
+            tasks.push_back(chapterTask(row));
     }
     return chapters;
 }

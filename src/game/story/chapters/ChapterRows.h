@@ -31,10 +31,7 @@ struct ChapterRow {
 
 using ChapterRows = std::vector<ChapterRow>;
 
-std::vector<ChapterRows> newYorkChapters();
-std::vector<ChapterRows> chicagoChapters();
-std::vector<ChapterRows> hollywoodChapters();
-std::vector<ChapterRows> lasVegasChapters();
-std::vector<ChapterRows> miamiChapters();
+/// The campaign, chapter by chapter. The numbers in its comments are those that the screens show.
+std::vector<ChapterRows> chapterRows();
 
 } // namespace game
