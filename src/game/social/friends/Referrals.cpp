@@ -1,0 +1,109 @@
+#include "game/social/friends/Referrals.h"
+
+#include "engine/base/Strings.h"
+#include "game/foundation/Foundation.h"
+#include "game/foundation/online/account/UserController.h"
+#include "game/foundation/saves/SaveLoadManager.h"
+#include "game/foundation/util/VexLogger.h"
+#include "game/gear/workercards/CardManager.h"
+#include "game/shop/ShopItemsManager.h"
+#include "game/shop/catalogue/Goods.h"
+#include "game/social/friends/FriendRequests.h"
+#include "game/social/profile/PlayerProfileController.h"
+
+#include <chrono>
+
+namespace game {
+
+namespace Referrals {
+namespace {
+
+using namespace std::chrono_literals;
+using Type = ReferralRewardType;
+
+constexpr std::string_view requestorKey = "requestor_userid";
+constexpr std::string_view clanKey = "vezaz_invite_id";
+
+void grant(const ReferralReward& reward) {
+    const std::string& name = reward.name;
+    const int factor = reward.specialIndicator;
+    if (name == "ReferralReward1") Goods::powerUp("1h10x", factor, 1h).grant();
+    if (name == "ReferralReward3") Goods::instantCash("1d", 24h).grant();
+    if (name == "ReferralReward5") Goods{Goods::Kind::LegendarySafe, 1}.grant();
+    if (name == "ReferralReward10") CardManager::buyChest(Card::RarityType::Epic, true);
+    if (name == "ReferralReward20") Goods::powerUp("10m1000x", factor, 10min).grant();
+    if (name == "ReferralReward30") Goods{Goods::Kind::LegendarySafe, 5}.grant();
+    if (name == "ReferralReward40") CardManager::buyChest(Card::RarityType::Legendary, true);
+    if (name == "ReferralReward50") Goods::powerUp("10m2000x", factor, 10min).grant();
+}
+
+} // namespace
+
+const std::array<ReferralReward, milestonesNewFriendReffered.size()>& allRefferalRewards() {
+    static const std::array<ReferralReward, milestonesNewFriendReffered.size()> ladder{{
+        {"ReferralReward1", Type::PowerUp, 1, 10},
+        {"ReferralReward3", Type::InstantCash, 1, 24},
+        {"ReferralReward5", Type::CardSet, 1, 3},
+        {"ReferralReward10", Type::Chest, 1, 3},
+        {"ReferralReward20", Type::PowerUp, 1, 1000},
+        {"ReferralReward30", Type::CardSet, 1, 4},
+        {"ReferralReward40", Type::Chest, 1, 4},
+        {"ReferralReward50", Type::PowerUp, 1, 2000},
+    }};
+    return ladder;
+}
+
+bool isRewardReadyToCollect() {
+    const auto next = static_cast<std::size_t>(PlayerProfileController::getRewardCollectedForReferrals());
+    return next < milestonesNewFriendReffered.size() &&
+           PlayerProfileController::getPlayersInvitedToGame() >= milestonesNewFriendReffered.at(next);
+}
+
+std::optional<ReferralReward> collectNextReward() {
+    if (!isRewardReadyToCollect()) return std::nullopt;
+    const auto next = static_cast<std::size_t>(PlayerProfileController::getRewardCollectedForReferrals());
+    const ReferralReward& reward = allRefferalRewards().at(next);
+    grant(reward);
+    // The power-ups and vouchers live in the game save, the safes in the shop's; the chests' cards save themselves.
+    SaveLoadManager::Save(true);
+    ShopItemsManager::SaveShopItemsToJSON();
+    PlayerProfileController::setNextRewardCollectedForReferrals();
+    return reward;
+}
+
+std::string ownInvitationCode() {
+    return std::string(requestorKey) + "=" + UserController::GetUserId();
+}
+
+std::map<std::string, std::string> readInvitationCode(const std::string& code) {
+    std::map<std::string, std::string> parameters;
+    for (const std::string_view part : engine::split(engine::trim(code), '&')) {
+        const auto equals = part.find('=');
+        if (equals == std::string_view::npos) continue;
+        parameters[std::string(engine::trim(part.substr(0, equals)))] =
+            std::string(engine::trim(part.substr(equals + 1)));
+    }
+    return parameters;
+}
+
+void CheckIfPlayerCameFromInvite(const std::map<std::string, std::string>& keyValuePair) {
+    VexLogger::Info("checkIfPlayerCameFromInvite, found event");
+    for (const auto& [key, value] : keyValuePair)
+        VexLogger::Info("checkIfPlayerCameFromInvite, " + key + "=" + value);
+
+    if (keyValuePair.contains(std::string(clanKey))) {
+        VexLogger::Warning("A clan invitation cannot be followed here");
+        return;
+    }
+    const auto requestor = keyValuePair.find(std::string(requestorKey));
+    if (requestor == keyValuePair.end()) return;
+    VexLogger::Info("requestor_userid = " + requestor->second);
+    // Only a number can be a user id; anything else would go into the request's path.
+    const bool isUserId = engine::parseInt64(requestor->second).has_value();
+    if (isUserId && requestor->second != UserController::GetUserId())
+        FriendRequest::GetInstance().createFriendRequest(requestor->second, true, false);
+}
+
+} // namespace Referrals
+
+} // namespace game

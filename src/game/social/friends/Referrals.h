@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace game {
+
+enum class ReferralRewardType { PowerUp, InstantCash, CardSet, Chest };
+
+/// One rung of the ladder of rewards for players who came by this player's invitation.
+struct ReferralReward {
+    /// What is granted, and what the congratulations call it.
+    std::string name;
+    ReferralRewardType referralRewardType = ReferralRewardType::PowerUp;
+    int amount = 1;
+    /// A power-up's factor.
+    int specialIndicator = 0;
+};
+
+namespace Referrals {
+
+/// How many invited players each rung needs.
+constexpr std::array milestonesNewFriendReffered{1, 3, 5, 10, 20, 30, 40, 50};
+
+const std::array<ReferralReward, milestonesNewFriendReffered.size()>& allRefferalRewards();
+/// The next rung has been reached. After the last one there is none.
+bool isRewardReadyToCollect();
+/// Grants the next rung, saves what it gave and counts it as collected; nothing if it is not ready.
+std::optional<ReferralReward> collectNextReward();
+
+/// What the player passes on, so that whoever enters it becomes a friend.
+std::string ownInvitationCode();
+/// "requestor_userid=12&x=y" as keys and values. A part without "=" is skipped.
+std::map<std::string, std::string> readInvitationCode(const std::string& code);
+/// Acts on the parameters of an invitation: a friend's becomes a friend request. A clan's cannot be followed, as
+/// this game has no clans.
+void CheckIfPlayerCameFromInvite(const std::map<std::string, std::string>& keyValuePair);
+
+} // namespace Referrals
+
+} // namespace game
