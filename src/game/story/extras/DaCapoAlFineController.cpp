@@ -12,6 +12,7 @@ void DaCapoAlFineController::onCreate() {
 }
 
 void DaCapoAlFineController::OnResetButtonClicked() {
+    playSound("click");
     object().setActive(false);
     ResetButtonHandler::Reset();
 }
