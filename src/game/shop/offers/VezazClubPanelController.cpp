@@ -58,7 +58,7 @@ void VezazClubPanelController::showGifts() {
     // Someone who has never been a member has no last collect to count from.
     const int daysDue = canCollect() ? days : 0;
     totalBossMoney->setText(giftText(daysDue * bossMoneyPerDay, "BossMoney"));
-    totalTickets->setText(giftText(daysDue, "Ticket"));
+    totalTickets->setText(giftText(daysDue, daysDue == 1 ? "Ticket" : "Tickets"));
     timeText->setText(daysDue > 0 ? localize("RewardReady") : timeTillNextDay());
 }
 
