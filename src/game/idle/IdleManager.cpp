@@ -45,6 +45,8 @@ void IdleManager::update() {
 
     updateTimer = 0;
     BoostManager::getInstance().BoostRunLoop();
+    // The shown rate is only computed on demand, and a boost that began or ran out changes it.
+    if (getTotalBoostsFactor(true, false) != boostsInRate) CalculateIdleCash();
     fastForward.update();
     fastForwardEffect->setActive(isFastFowardBoostActive());
 }

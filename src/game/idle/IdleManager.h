@@ -136,6 +136,8 @@ private:
     std::vector<engine::Ref<FloorIdle>> floorUnits;
     std::vector<FloorRate> floorRates;
     std::optional<IdleNumber> lastIdleCash;
+    /// The boosts that `lastIdleCash` was computed with.
+    double boostsInRate = 1;
     bool delivers = false;
     /// Real seconds; the first frame turns the boosts at once.
     float updateTimer = 1;

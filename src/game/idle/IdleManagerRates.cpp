@@ -32,6 +32,7 @@ IdleNumber IdleManager::CalculateIdleCash() {
     currentBaseIdleCash = street;
 
     const double slowest = std::min({floors, lift, street}) * (GameManager::allTimeIdleCashBoost ? 2 : 1);
+    boostsInRate = getTotalBoostsFactor(true, false);
     lastIdleCash = slowest * getTotalBoostsFactor(false, true) * getManagerSceneFactor() / dividendIdleCash;
     return *lastIdleCash;
 }
