@@ -56,5 +56,16 @@ TEST_F(Don, HisCashGrowsWithTheFurthestBusiness) {
     EXPECT_DOUBLE_EQ((DonOffer{DonOffer::Bonus::Cash, true}.amount()), 2 * 4500 * 1000);
 }
 
+TEST_F(Don, HisCashShowsTheCitysNotesAndMiamiGetsNewYorks) {
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"A1", "items/cashNewYork"}, {"B3", "items/cashHollywood"}, {"A5", "items/cashNewYork"}};
+    for (const auto& [sceneId, picture] : cases) {
+        GameManager::setActiveSceneId(sceneId);
+        const DonOffer offer{DonOffer::Bonus::Cash, false};
+        EXPECT_EQ(offer.picture(), picture) << sceneId;
+        EXPECT_EQ(offer.text(), shortAmount(offer.amount())) << sceneId;
+    }
+}
+
 } // namespace
 } // namespace game

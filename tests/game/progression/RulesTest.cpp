@@ -2,6 +2,7 @@
 #include "game/progression/daily/DailyCalendar.h"
 #include "game/progression/map/MapProgress.h"
 #include "game/progression/prestige/Prestige.h"
+#include "game/progression/prestige/ScenesOverviewPanelController.h"
 #include "game/progression/quarter/QuarterPanelData.h"
 #include "game/progression/skills/SkillReset.h"
 #include "game/progression/skills/SkillTreeCards.h"
@@ -93,6 +94,16 @@ TEST_F(Rules, AResetUnlearnsFromTheDeepestCard) {
     }
     reset.finish();
     EXPECT_EQ(Tree::getSkillpointsInLane(SkillColors::Blue), 10);
+}
+
+TEST_F(Rules, TheOverviewCountsTheSkillsOfEachRowsOwnCity) {
+    Tree::registerCards(SkillTreeCards::unlearned());
+    for (const auto& [name, skill] : Tree::skills()) {
+        if (skill.skillItem == SkillItemType::SceneIncomeCH__20__56_50) Tree::incrementLevel(name);
+    }
+    EXPECT_NEAR(ScenesOverviewPanelController::getTotalSkills4BoostFactor("B2"), 1.2, 1e-6);
+    EXPECT_EQ(ScenesOverviewPanelController::getTotalSkills4BoostFactor("B1"), 1);
+    EXPECT_EQ(ScenesOverviewPanelController::getTotalSkills4BoostFactor("B5"), 1);
 }
 
 TEST_F(Rules, TheCalendarsCountdownNeverShowsSixtySeconds) {
