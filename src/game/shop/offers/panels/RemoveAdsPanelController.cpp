@@ -11,9 +11,11 @@ public:
     RemoveAdsPanelController() : OfferPurchasePanel({.product = "removeads", .ending = Ending::Remove}) {}
 
     void OnExitButtonClicked() override {
-        report("close");
+        sendCloseEvent();
         closePanel();
     }
+
+    static void sendCloseEvent() { report("close"); }
 
 private:
     void onOpened() override { report("open"); }
