@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/foundation/Foundation.h"
+#include "game/foundation/notifications/NotificationManager.h"
 #include "game/foundation/online/account/SocialUser.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/text/Locale.h"
@@ -9,6 +10,7 @@
 #include "game/ui/settings/Links.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/Device.h"
+#include "platform/files/Folder.h"
 #include "platform/net/Http.h"
 #include "support/GameTest.h"
 
@@ -44,6 +46,33 @@ TEST_F(SettingsPanel, SoundAndMusicSurviveARestart) {
     openSettings();
     EXPECT_EQ(textAt("Sound_Button/Button"), "Off") << "the second tap was a double click";
     EXPECT_EQ(textAt("Music_Button/Button"), "Off");
+}
+
+TEST_F(SettingsPanel, RemindersStayOffOverARestart) {
+    openSettings();
+    press("Notifications/OnButton");
+    EXPECT_FALSE(NotificationManager::areEnabled());
+    restart();
+    openSettings();
+    EXPECT_TRUE(isVisible("Notifications/OffButton"));
+    EXPECT_FALSE(isVisible("Notifications/OnButton"));
+}
+
+TEST_F(SettingsPanel, StartingOverAsksFirstAndKeepsOnlyTheLanguage) {
+    openSettings();
+    platform::preferences().setInt("locale", static_cast<int>(Language::German));
+    platform::preferences().setInt("AdsWatched", 3);
+    SaveLoadManager::Save();
+    press("ResetButton");
+    play("tap NoButton\nwait 0.5");
+    EXPECT_FALSE(isVisible("ResetConfirmPanel"));
+    EXPECT_TRUE(platform::saves().exists("Game_save.dat"));
+
+    press("ResetButton");
+    play("tap YesButton\nuntil-scene LogoScene 1");
+    EXPECT_FALSE(platform::saves().exists("Game_save.dat"));
+    EXPECT_FALSE(platform::preferences().hasKey("AdsWatched"));
+    EXPECT_EQ(Locale::PlayerLanguage(), Language::German);
 }
 
 TEST_F(SettingsPanel, TurningTheStoryBackOnForgetsTheSkips) {
