@@ -1,10 +1,28 @@
 #include "app/GameRun.h"
 #include "app/Window.h"
 #include "engine/base/Random.h"
+#include "game/devtools/DevTools.h"
 #include "platform/files/DataFolder.h"
 #include "wire/CommandLine.h"
 
+#include <iostream>
 #include <random>
+
+namespace {
+
+/// Runs a simulator without a window or a server, and prints what its labels show.
+int runSimulator(app::GameRun::Options run, const game::DevTools::Tool& tool, std::uint64_t seed) {
+    run.server = app::GameRun::noServer;
+    run.boot = false;
+    app::GameRun game(run);
+    engine::random().seed(seed);
+    constexpr double frameSeconds = 1.0 / 60;
+    for (const std::string& label : game::DevTools::runSimulator(tool, [&] { game.step(frameSeconds); }))
+        std::cout << label << "\n";
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     app::GameRun::Options run{.dataFolder = platform::DataFolder::defaultLocation(), .attached = true};
@@ -14,9 +32,17 @@ int main(int argc, char** argv) {
     options.add_option("--data", run.dataFolder, "The folder for saves and settings")->capture_default_str();
     options.add_option("--server", run.server,
                        "The URL of a corvado-server, or \"none\"; by default the game runs its own");
+    std::string toolName;
+    std::uint64_t seed = std::random_device()();
+    options.add_option("--tool", toolName, "Opens a developer's tool: " + game::DevTools::names());
+    options.add_option("--seed", seed, "Of the random draws; the same seed gives a simulator the same report");
 
     return wire::runProgram(options, argc, argv, [&] {
-        engine::random().seed(std::random_device()());
+        const auto tool = game::DevTools::find(toolName);
+        if (!toolName.empty() && !tool) throw CLI::ValidationError("--tool", "no tool is called " + toolName);
+        if (tool && tool->isSimulator) return runSimulator(run, *tool, seed);
+
+        engine::random().seed(seed);
         app::Window window;
         app::GameRun game(run);
         window.play(game);

@@ -1,0 +1,49 @@
+#include "game/devtools/DevTools.h"
+
+#include "engine/Engine.h"
+#include "game/devtools/simulators/SimulatorReport.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace game {
+
+namespace DevTools {
+namespace {
+
+constexpr std::array tools{
+    Tool{"BalancingSimulator", "BalancingSimulator", true},
+    Tool{"CapoUpgradeSimulator", "CapoUpgradeSimulator", true},
+};
+
+/// A simulator that has not reported by then is stuck.
+constexpr int mostFrames = 600;
+
+} // namespace
+
+std::optional<Tool> find(std::string_view name) {
+    const auto found = std::ranges::find(tools, name, &Tool::name);
+    if (found == tools.end()) return std::nullopt;
+    return *found;
+}
+
+std::string names() {
+    std::string list;
+    for (const Tool& tool : tools)
+        list += (list.empty() ? "" : ", ") + std::string(tool.name);
+    return list;
+}
+
+std::vector<std::string> runSimulator(const Tool& tool, const std::function<void()>& runFrame) {
+    SimulatorReport::finished = false;
+    engine::scenes().setActive(engine::scenes().loadNow(tool.scene, engine::LoadMode::Alone));
+    for (int frame = 0; frame < mostFrames && !SimulatorReport::finished; ++frame)
+        runFrame();
+    if (!SimulatorReport::finished) throw std::runtime_error(std::string(tool.name) + " did not finish");
+    return SimulatorReport::labels;
+}
+
+} // namespace DevTools
+
+} // namespace game

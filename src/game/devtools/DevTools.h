@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+/// The developer's tools that the command line opens by name. No screen of the game leads to them.
+namespace DevTools {
+
+struct Tool {
+    std::string_view name;
+    std::string_view scene;
+    /// A simulator runs alone, reports and ends; the others open over the game.
+    bool isSimulator = false;
+};
+
+std::optional<Tool> find(std::string_view name);
+/// "BalancingSimulator, CapoUpgradeSimulator, ..."
+std::string names();
+
+/// Opens the simulator's scene in place of any other and runs frames until it has reported; its labels, in order.
+/// Nothing is saved.
+std::vector<std::string> runSimulator(const Tool& tool, const std::function<void()>& runFrame);
+
+} // namespace DevTools
+
+} // namespace game
