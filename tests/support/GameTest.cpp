@@ -24,7 +24,8 @@ void GameTest::begin(bool booting) {
     driver.reset();
     run.reset();
 
-    run = std::make_unique<app::GameRun>(app::GameRun::Options{folder.path(), serverOption, false, booting});
+    const std::filesystem::path data = otherDataFolder.empty() ? folder.path() : otherDataFolder;
+    run = std::make_unique<app::GameRun>(app::GameRun::Options{data, serverOption, false, booting});
     driver = std::make_unique<drive::Driver>(*run, windowSize);
 }
 

@@ -29,6 +29,8 @@ protected:
 
     /// These count from the next restart on.
     std::string serverOption;
+    /// Where the game keeps its files in place of `dataFolder()`: that of a second player, say.
+    std::filesystem::path otherDataFolder;
     std::string windowSize = "1080x2160";
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/base/CsvTable.h"
 #include "engine/scenefile/Assets.h"
 #include "game/capos/collection/CapoManager.h"
+#include "game/clans/model/VezazController.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/GameSaveData.h"
@@ -32,13 +33,11 @@ int packFactor() {
 }
 
 double clanProductionFactor() {
-    // AWAITS(VezazController): for a member, bonusBase10InLevel of the last bought BulletProductionIncrease reward.
-    return 1;
+    return VezazController::getRewardFactor(VezazReward::VezazRewardType::BulletProductionIncrease);
 }
 
 float clanStoreFactor() {
-    // AWAITS(VezazController): for a member, bonusBase25InLevel of the last bought BulletOfflineTime reward.
-    return 1;
+    return VezazController::getRewardFactor(VezazReward::VezazRewardType::BulletOfflineTime);
 }
 
 float builtInRate() {

@@ -1,5 +1,6 @@
 #include "game/fightmodes/results/TerritoryFightPanelController.h"
 
+#include "game/clans/coins/ClanCoins.h"
 #include "game/fight/FightManager.h"
 #include "game/fightmodes/PlacePictures.h"
 #include "game/fightmodes/battlemap/BattleMapPanelController.h"
@@ -10,7 +11,6 @@
 #include "game/foundation/saves/SecurePlayerPrefs.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/progression/prestige/Prestige.h"
-#include "game/shop/ShopItemsManager.h"
 #include "game/social/profile/PlayerProfileController.h"
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestManager.h"
@@ -41,9 +41,7 @@ const ClaimKind& kindOf(Claim claim) {
 }
 
 void AddVezazPoints(int amount) {
-    [[maybe_unused]] const int coins = ShopItemsManager::vezazClubIndex == 1 ? 2 * amount : amount;
-    // AWAITS(VezazController): for a member, NewClanCoinNotification("+coins") under "GUIOverlayCanvas", and
-    // addVezazPointsRequest(coins).
+    awardClanCoins(amount, engine::findObject("GUIOverlayCanvas"));
 }
 
 int nextPrestige(std::string_view sceneId) {

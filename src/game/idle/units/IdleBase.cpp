@@ -1,6 +1,7 @@
 #include "game/idle/units/IdleBase.h"
 
 #include "engine/base/Random.h"
+#include "game/clans/coins/ClanCoins.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/state/GameSceneManager.h"
 #include "game/foundation/util/NameGenerator.h"
@@ -32,8 +33,8 @@ Applicant drawApplicant() {
 }
 
 void payClanPointsForBoostLevel() {
-    // AWAITS(VezazController): for a clan member, 10 points (20 while ShopItemsManager::vezazClubIndex is 1): show
-    // ClanCoinNotification "+<points>" under "LevelPanelCanvas", and send them with AddVezazPointsRequest.
+    constexpr int clanCoinsPerBoostLevel = 10;
+    awardClanCoins(clanCoinsPerBoostLevel, engine::findObject("LevelPanelCanvas"));
 }
 
 } // namespace

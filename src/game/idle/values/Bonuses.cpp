@@ -1,5 +1,6 @@
 #include "game/idle/values/Bonuses.h"
 
+#include "game/clans/model/VezazController.h"
 #include "game/fight/raids/CapoAttackController.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/gear/workercards/CardManager.h"
@@ -89,8 +90,10 @@ double incomeSkills() {
 }
 
 double friendsAndClan() {
-    // AWAITS(VezazController): times getIdleCashIncrease(GameManager::getCurrentLocation()).
-    return PlayerProfileController::getFriendBoostFactor();
+    const Location here = GameManager::getCurrentLocation();
+    const bool hasClanBonus = isCity(here) || here == Location::EventLocation;
+    return PlayerProfileController::getFriendBoostFactor() *
+           (hasClanBonus ? VezazController::getIdleCashIncrease(here) : 1);
 }
 
 double hireDiscount() {
@@ -125,9 +128,8 @@ double blockadeCost() {
 }
 
 double blockadeTime() {
-    // AWAITS(VezazController): for a clan member, times VezazReward::bonusBase25InLevel[level - 1] of the last bought
-    // BlockadeTimeReduction reward.
-    return skill(Skill::BarrierTime__20__33_50);
+    return skill(Skill::BarrierTime__20__33_50) *
+           VezazController::getRewardFactor(VezazReward::VezazRewardType::BlockadeTimeReduction);
 }
 
 bool isAnySceneSkillActive() {

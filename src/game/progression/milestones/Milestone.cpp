@@ -1,5 +1,6 @@
 #include "game/progression/milestones/Milestone.h"
 
+#include "game/clans/model/VezazController.h"
 #include "game/foundation/Foundation.h"
 #include "game/gear/workercards/CardManager.h"
 #include "game/idle/managers/SuperManagerController.h"
@@ -34,7 +35,7 @@ bool hasFriend() {
 }
 
 bool isInClan() {
-    return false; // AWAITS(VezazController): the player is a clan member.
+    return VezazController::isPlayerVezazMember();
 }
 
 bool hasPrestige() {

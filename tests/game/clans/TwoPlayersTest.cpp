@@ -1,0 +1,196 @@
+#include "game/clans/model/VezazController.h"
+#include "game/clans/racketeering/RacketeeringManager.h"
+#include "game/clans/racketeering/RacketeeringRequests.h"
+#include "game/clans/requests/VezazRequests.h"
+#include "game/foundation/online/account/UserController.h"
+#include "game/foundation/state/GameManager.h"
+#include "game/social/friends/FriendRequests.h"
+#include "server/Seed.h"
+#include "server/Server.h"
+#include "support/GameTest.h"
+
+#include <chrono>
+#include <thread>
+
+namespace game {
+namespace {
+
+using Role = VezazMember::Role;
+using Kind = VezazReward::VezazRewardType;
+
+/// Two games that take turns on one server of their own: the first in the test's data folder, the second in another.
+class TwoPlayersTest : public support::GameTest {
+protected:
+    TwoPlayersTest() {
+        server::seedFile.set(std::filesystem::absolute("assets/tables/social/ServerSeed.json").string());
+        server.emplace(serverFolder.path() / "server.db");
+        serverOption = server->address();
+        play(first);
+        play(second);
+    }
+
+    ~TwoPlayersTest() override { otherDataFolder.clear(); }
+
+    struct Player {
+        const support::TemporaryFolder* folder = nullptr;
+        std::string userId;
+    };
+
+    /// Quits the other game and goes on with this player's; the first time, the player gets an account.
+    void play(Player& player) {
+        otherDataFolder = player.folder == nullptr ? std::filesystem::path() : player.folder->path();
+        restart();
+        open("Scene_A1");
+        if (player.userId.empty()) {
+            UserController::RequestCreateUser();
+            until([] { return UserController::hasAccount(); });
+            player.userId = UserController::GetUserId();
+        }
+    }
+
+    /// Runs frames until the answer has come, as the server answers in real time.
+    static void until(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 600 && !done(); ++frame) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(done());
+    }
+
+    static void settle() {
+        for (int frame = 0; frame < 40; ++frame) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    /// The full read of the player's own clan, as the joined panel asks for it.
+    void readOwnClan() {
+        GetVezazInfoRequest::GetInstance().getVezazInfos(VezazController::getVezazId(), {}, {});
+        until([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
+    }
+
+    support::TemporaryFolder serverFolder;
+    support::TemporaryFolder secondFolder;
+    std::optional<server::Server> server;
+    Player first;
+    Player second{&secondFolder};
+};
+
+TEST_F(TwoPlayersTest, FoundFindJoinEarnBuyPromoteKickAndLeave) {
+    play(first);
+    CreateVezazRequest::GetInstance().createVezazRequest({.vezazName = "Two Of Us", .vezazDescription = "x"}, {}, {});
+    until([] { return VezazController::isPlayerVezazMember(); });
+    EXPECT_EQ(VezazController::getVezazRole(), Role::BOSS);
+    AddVezazPointsRequest::GetInstance().addVezazPointsRequest(5000);
+    settle();
+
+    play(second);
+    FriendRequest::GetInstance().createFriendRequest(first.userId, false, false);
+    std::vector<VezazFamily> hits;
+    engine::Object& owner = engine::createObject("Lobby");
+    FindVezazByNameRequest::GetInstance().searchForVezazByNameRequest(
+        "of us", {owner}, [&hits](const std::vector<VezazFamily>& found) { hits = found; });
+    until([&hits] { return !hits.empty(); });
+    ASSERT_EQ(hits.size(), 1U);
+    EXPECT_EQ(hits.front().vezazMembers.size(), 1U);
+    JoinVezazRequestController::GetInstance().joinVezazRequest(hits.front().id, Role::STANDARD, 10);
+    until([] { return VezazController::isPlayerVezazMember(); });
+    EXPECT_EQ(VezazController::getVezazRole(), Role::STANDARD);
+    EXPECT_EQ(VezazController::getIdleCashIncrease(Location::Location1), 1.f);
+
+    play(first);
+    readOwnClan();
+    ASSERT_EQ(VezazController::getVezazFamily()->vezazMembers.size(), 2U);
+    EXPECT_EQ(VezazController::getVezazFamily()->valuePoints, 5000);
+    const VezazMember joiner = VezazController::getVezazFamily()->vezazMembers.at(1);
+    BuyVezazRewardRequest::GetInstance().SendBuyVezazRewardRequest(
+        {.vezazRewardType = Kind::IdleCashIncreaseNY, .priceInPoints = 5000, .level = 1}, {}, {});
+    until([] { return BuyVezazRewardRequest::GetInstance().isRequestDone(); });
+    ASSERT_EQ(VezazController::getItemsBought().size(), 1U);
+    EXPECT_EQ(VezazController::getVezazFamily()->valuePoints, 0);
+    RoleUpdateVezazMemberRequest::GetInstance().updateVezazMemberRequest(joiner.id, Role::UNDER_BOSS, {}, {});
+    until([] { return RoleUpdateVezazMemberRequest::GetInstance().isRequestDone(); });
+
+    play(second);
+    until([] {
+        return GetVezazRewardsRequest::GetInstance().isRequestDone() &&
+               !GetVezazRewardsRequest::allVezazRewards.empty();
+    });
+    EXPECT_EQ(VezazController::getIdleCashIncrease(Location::Location1), VezazReward::bonusBase10InLevel.at(0));
+    EXPECT_EQ(VezazController::getIdleCashIncrease(Location::Location2), 1.f);
+    readOwnClan();
+    EXPECT_EQ(VezazController::getVezazRole(), Role::UNDER_BOSS);
+    const int joinerMemberId = VezazController::getMemberId();
+
+    play(first);
+    QuitVezazRequest::GetInstance().quitVezazRequest(VezazController::getVezazId(), joinerMemberId, Role::UNDER_BOSS,
+                                                     true, {}, {});
+    until([] { return QuitVezazRequest::GetInstance().isRequestDone(); });
+    EXPECT_TRUE(VezazController::isPlayerVezazMember());
+
+    play(second);
+    readOwnClan();
+    EXPECT_FALSE(VezazController::isPlayerVezazMember());
+    EXPECT_EQ(VezazController::getIdleCashIncrease(Location::Location1), 1.f);
+
+    play(first);
+    QuitVezazRequest::GetInstance().quitVezazRequest(VezazController::getVezazId(), VezazController::getMemberId(),
+                                                     Role::BOSS, false, {}, {});
+    until([] { return !VezazController::isPlayerVezazMember(); });
+    restart();
+    EXPECT_FALSE(VezazController::isPlayerVezazMember());
+    EXPECT_EQ(VezazController::getVezazRole(), Role::QUITTED);
+}
+
+TEST_F(TwoPlayersTest, AFriendJoinsARacketeeringAndBothCollectOnce) {
+    play(second);
+    FriendRequest::GetInstance().createFriendRequest(first.userId, false, false);
+    settle();
+
+    play(first);
+    const Racketeering offer = RacketeeringManager::getAllRacketeerings().at(2);
+    CreateRacketeeringRequest::GetInstance().createRackteeringRequest(offer, {});
+    until([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+    EXPECT_EQ(RacketeeringManager::getAllRacketeerings().size(), 4U);
+    EXPECT_EQ(RacketeeringManager::getAmountOfRacketeeringsToday(), 1);
+
+    play(second);
+    GetFriendsRacketeering::GetInstance().requestFriendRacketeerings();
+    until([] { return !RacketeeringManager::getFriendRacketeerings().empty(); });
+    const FriendRacketeering shared = RacketeeringManager::getFriendRacketeerings().front();
+    EXPECT_EQ(shared.racketeering.expeditionRewards, offer.expeditionRewards);
+    EXPECT_EQ(shared.amountOfUsersJoined, 0);
+    JoinRacketeeringRequest::GetInstance().requestJoinRacketeering(shared.racketeering, {});
+    until([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+    EXPECT_EQ(RacketeeringManager::getActiveRacketeering()->participatingFriends.size(), 1U);
+
+    const auto collect = [] {
+        const int before = GameManager::getBossMoney();
+        RacketeeringManager::setRemainingRacketeeringTimeOn0();
+        const int id = RacketeeringManager::getActiveRacketeering()->id;
+        DeleteRacketeeringRequest::GetInstance().requestDeactivateRacketeering(id, {}, {});
+        until([] { return !RacketeeringManager::getActiveRacketeering().has_value(); });
+        DeleteRacketeeringRequest::GetInstance().requestDeactivateRacketeering(id, {}, {});
+        until([] { return !DeleteRacketeeringRequest::GetInstance().isWaitingForResponse(); });
+        return GameManager::getBossMoney() - before;
+    };
+    const auto moneyOf = [](const Racketeering& racketeering) {
+        const auto money =
+            RacketeeringReward::getRewardIfInList(RacketeeringRewards::BossMoney, racketeering.expeditionRewards);
+        return money ? RacketeeringReward::getBossMoneyRewardIndex(money->rarityType) : 0;
+    };
+    EXPECT_EQ(collect(), moneyOf(offer));
+    GetFriendsRacketeering::GetInstance().requestFriendRacketeerings();
+    until([] { return GetFriendsRacketeering::GetInstance().isDoneRequesting(); });
+    EXPECT_TRUE(RacketeeringManager::getFriendRacketeerings().empty());
+
+    play(first);
+    GetPlayerRacketeeringRequest::GetInstance().requestActiveRacketeering();
+    until([] { return GetPlayerRacketeeringRequest::GetInstance().playerRacketeeringRequestAvailable(); });
+    EXPECT_EQ(RacketeeringManager::getActiveRacketeering()->participatingFriends.size(), 1U);
+    EXPECT_EQ(collect(), moneyOf(offer));
+}
+
+} // namespace
+} // namespace game
