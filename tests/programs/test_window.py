@@ -11,6 +11,8 @@ class WindowTest(DesktopTest):
         self.launch("corvado-preview", "Widgets")
         self.resize(540, 1080)
         wait_for(lambda: self.pixels(535, 1075) == [PAGE], "the page")
+        # The first frames at the new size may still show the old layout; a click on it would miss the button.
+        wait_for(lambda: self.settled(0, 48, 540), "the layout to settle")
 
         receipt = (478, 28)
         before = self.pixels(*receipt)
@@ -31,6 +33,11 @@ class WindowTest(DesktopTest):
         self.xdotool("windowmap", "--sync", self.window)
         wait_for(lambda: self.pixels(500, 5) == [PAGE], "the page to return")
         self.close_window()
+
+    def settled(self, x, y, width):
+        before = self.pixels(x, y, width)
+        time.sleep(0.3)
+        return self.pixels(x, y, width) == before
 
     def rests(self):
         before = self.processor_seconds()
