@@ -6,6 +6,7 @@
 #include "game/foundation/state/GameSceneManager.h"
 #include "game/idle/FirstLessons.h"
 #include "game/idle/boosts/BoostManager.h"
+#include "game/idle/boosts/VideoOffer.h"
 #include "game/idle/floors/FloorController.h"
 #include "game/idle/managers/SuperManagerController.h"
 #include "game/idle/offline/OfflineManager.h"
@@ -22,7 +23,15 @@ namespace game {
 ENGINE_COMPONENT(IdleManager);
 
 void IdleManager::describe(engine::Binding<IdleManager>& bind) {
-    ENGINE_BIND(floorController, elevatorUnit, transportUnit, fastForwardEffect);
+    ENGINE_BIND(floorController, elevatorUnit, transportUnit, fastForwardEffect, FastForwardButtonClicked);
+}
+
+void IdleManager::FastForwardButtonClicked() {
+    if (!fastForwardVideoShown.isRunning()) fastForwardVideoShown = runUntilDestroyed(fastForwardByVideo());
+}
+
+engine::Routine IdleManager::fastForwardByVideo() {
+    if (co_await watchVideo(fastForwardVideo())) fastForward.start();
 }
 
 void IdleManager::onCreate() {

@@ -83,6 +83,8 @@ public:
     bool isVideoBoostActive() const { return getRemainingBoostTimeInSeconds() > 0; }
     bool isAnyBoostActive() const;
     bool isFastFowardBoostActive() const { return fastForward.startTicks() != 0; }
+    /// Fast-forward for a video, without its panel. No button of the game leads here.
+    void FastForwardButtonClicked();
     /// The video boost's panel, or the notice that there is no connection.
     static void openBoostPanel();
 
@@ -122,6 +124,7 @@ private:
     void start() override;
     void update() override;
 
+    engine::Routine fastForwardByVideo();
     double staffedFloorsThroughput();
     double getManagerSceneFactor() const;
 
@@ -138,6 +141,7 @@ private:
     std::optional<IdleNumber> lastIdleCash;
     /// The boosts that `lastIdleCash` was computed with.
     double boostsInRate = 1;
+    engine::RoutineHandle fastForwardVideoShown;
     bool delivers = false;
     /// Real seconds; the first frame turns the boosts at once.
     float updateTimer = 1;

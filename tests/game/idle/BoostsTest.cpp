@@ -137,6 +137,15 @@ TEST_P(Extras, AVideoTopsTheBoostUpToTwoHours) {
     EXPECT_DOUBLE_EQ(hub().getCurrentIdleCash(), 2 * rate);
 }
 
+TEST_P(Extras, FastForwardWithoutItsPanelStartsOnlyAfterTheVideo) {
+    hub().FastForwardButtonClicked();
+    hub().FastForwardButtonClicked();
+    EXPECT_EQ(engine::clock().timeScale(), 1);
+    watchVideo();
+    EXPECT_EQ(engine::clock().timeScale(), 4);
+    EXPECT_TRUE(hub().isFastFowardBoostActive());
+}
+
 TEST_P(Extras, TheBoughtFastForwardOutlastsATimedOneAndNeedsThePurchase) {
     tap("FastForwardButton/Button");
     tap("BonusPanel/BuyButton");

@@ -9,12 +9,7 @@ namespace game {
 ENGINE_COMPONENT(FastForwardPanelController);
 
 void FastForwardPanelController::start() {
-    onTap(this, "FastForwardButton", [this] {
-        watch({.placement = "FastForwardVideo",
-               .requestor = VideoRequestors::FastForwardBoost,
-               .reward = {"FastForwardLocation", "FastForward"},
-               .attributionKey = "FastForward"});
-    });
+    onTap(this, "FastForwardButton", [this] { watch(fastForwardVideo()); });
     // The hub speeds the game up as soon as the player owns it.
     onTap(this, "BonusPanel/BuyButton", [] { static_cast<void>(ShopManager::BuyPackage("fastforwardforever")); });
 }

@@ -26,4 +26,11 @@ engine::Task<VideoResult> watchVideo(VideoOffer offer) {
     co_return result;
 }
 
+VideoOffer fastForwardVideo() {
+    return {.placement = "FastForwardVideo",
+            .requestor = VideoRequestors::FastForwardBoost,
+            .reward = {"FastForwardLocation", "FastForward"},
+            .attributionKey = "FastForward"};
+}
+
 } // namespace game

@@ -18,6 +18,8 @@ struct VideoOffer {
 };
 
 engine::Task<VideoResult> watchVideo(VideoOffer offer);
+/// The video that buys a minute of fast-forward.
+VideoOffer fastForwardVideo();
 /// After the first video that was watched to its end.
 void offerToRemoveAds();
 
