@@ -31,7 +31,8 @@ ENGINE_COMPONENT(SettingsPanelController);
 void SettingsPanelController::describe(engine::Binding<SettingsPanelController>& bind) {
     bind.inherit<PanelControllerBase>();
     ENGINE_BIND(EnabledButton, DisabledButton, rows, signInRow, doNotSellButton, doNotSellPanel);
-    ENGINE_BIND(OnSoundButtonClicked, OnMusicButtonClicked, onStoryButton, OnSocialButtonClicked, OnTutorialOffClicked);
+    ENGINE_BIND(OnSoundButtonClicked, OnMusicButtonClicked, onStoryButton, OnSocialButtonClicked, OnTutorialOffClicked,
+                OnResetButtonClicked);
     ENGINE_BIND(connectSocialNetwork, OpenDoNotSellPanel, OptOutDoNotSell, OptInDoNotSell, restoreConsumables,
                 RestorePurchases);
     ENGINE_BIND(RestoreScore, OpenMailBoxScene, joinCommunity, openPrivacyPolicy);
@@ -105,6 +106,10 @@ void SettingsPanelController::OnTutorialOffClicked() {
 
     // The bars decide what to show when they start, so the business is loaded anew even if it is the open one.
     SceneChangeManager::ReloadScene(sceneNameOf(firstSceneId));
+}
+
+void SettingsPanelController::OnResetButtonClicked() {
+    if (!DoubleClickSuppressor::suppress()) playSound("click");
 }
 
 void SettingsPanelController::connectSocialNetwork() {

@@ -15,6 +15,8 @@ public:
     void onStoryButton();
     void OnSocialButtonClicked();
     void OnTutorialOffClicked();
+    /// The click of the reset button; its own handler asks whether to start over.
+    static void OnResetButtonClicked();
     void connectSocialNetwork();
 
     void OpenDoNotSellPanel() { doNotSellPanel->setActive(true); }
