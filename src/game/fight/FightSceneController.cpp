@@ -16,6 +16,7 @@ namespace {
 /// Values of the preference "FirstStart".
 constexpr int profileToCreate = 1;
 constexpr int firstFightPrepared = 2;
+constexpr int firstFightOver = 3;
 
 void ActivatePools() {
     ObjectPoolController::OpenNewPool(PopNumberQueue::poolLabel, "fight/effects/PopText", 20, 50);
@@ -38,10 +39,13 @@ void FightSceneController::start() {
     if (TutorialSettings::GetInt(firstSceneId) >= 1) {
         engine::instantiate("FightMenuPanel", overlay());
     } else if (firstStart == profileToCreate) {
-        // AWAITS(CreateStoryPlayerPanelController): engine::instantiate("CreatePlayerProfile", overlay());
+        engine::instantiate("CreatePlayerProfile", overlay());
         scripts<FightManager>().InitBackGround(FightModes::StoryFight);
     } else if (firstStart == firstFightPrepared) {
         initFirstFight();
+    } else if (firstStart == firstFightOver) {
+        // Won, but quit before the first business opened: it still waits.
+        SceneChangeManager::LoadScene(sceneNameOf(firstSceneId));
     }
 }
 

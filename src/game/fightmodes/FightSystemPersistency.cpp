@@ -6,6 +6,7 @@
 #include "game/fightmodes/FightSystemSave.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/saves/SaveLoadManager.h"
+#include "game/tutorials/fight/FightTutorialSteps.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ void FightSystemPersistency::saveToJson() {
     save.level = FightLevelManager::level;
     save.savedFormation = FightLevelManager::savedFormation;
     save.savedLastDay = FightManager::lastDay;
-    // AWAITS(FightSystemTutorial): the seven tutorial steps, each from its tutorial's state.
+    fightTutorialSteps::store(save);
     save.totalAmountOfOwnedCapos = CapoManager::totalAmountOfOwnedCapos;
     save.savedCapos = CapoManager::getSavedCapoList();
     save.savedPlayerCapo = CapoManager::savedPlayerCapo;
@@ -60,7 +61,7 @@ void FightSystemPersistency::loadJSON() {
         BulletManager::savedMinutes = 0;
     }
     FightLevelManager::level = save.level;
-    // AWAITS(FightSystemTutorial): the seven steps into their tutorials; gear, card pack and cash-to-bullet by setter.
+    fightTutorialSteps::restore(save);
     CapoManager::totalAmountOfOwnedCapos = ownedCount(save);
     fightJsonLoaded = true;
 }

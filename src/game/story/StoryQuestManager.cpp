@@ -12,6 +12,7 @@
 #include "game/foundation/util/VexLogger.h"
 #include "game/story/QuestHeadStart.h"
 #include "game/story/StoryQuestPersistency.h"
+#include "game/tutorials/firstcity/Tutorial.h"
 
 #include <algorithm>
 #include <array>
@@ -152,7 +153,7 @@ void StoryQuestManager::StartNewChapter() {
     }
     setNextStorySequence();
 
-    if (chapterCounter == 1) TutorialSettings::SetInt("A1", tutorialStepOfSecondChapter);
+    if (chapterCounter == 1) Tutorial::writeStep(tutorialStepOfSecondChapter);
     reportNewChapter();
 }
 

@@ -18,6 +18,7 @@
 #include "game/story/special/SpecialQuestRenewal.h"
 
 #include "game/idle/IdleManager.h"
+#include "game/tutorials/firstcity/Tutorial.h"
 #include <algorithm>
 
 namespace game {
@@ -37,7 +38,12 @@ constexpr double secondsBeforeDialogue = 1;
 constexpr double secondsBeforeNextMission = 0.5;
 
 void progressTutorial() {
-    // AWAITS(Tutorial): progressTutorial() of the one on "Scripts", if the scene has one.
+    Tutorial::progressInScene();
+}
+
+/// The first chapter's calls lead the tutorial up to the shop. Past it, a reopened task would pay the shop's gift.
+void progressFirstChapterTutorial() {
+    if (TutorialSettings::GetInt(firstSceneId) < Tutorial::ShopTutorialStep) progressTutorial();
 }
 
 int firstFloorLevel() {
@@ -178,7 +184,7 @@ void StoryQuestPanelController::initMissionInfoPanel(QuestBox& box) {
     const TaskType type = quest->questTask.taskType;
     const bool isTutorialStep = type != AUTOMATE_ELEVATOR && type != AUTOMATE_BASE;
     if (GameManager::getActiveSceneId() == firstSceneId && Quests::chapterCounter == 0 && isTutorialStep)
-        progressTutorial();
+        progressFirstChapterTutorial();
 }
 
 void StoryQuestPanelController::OnMissionInfoPanelClosed() {
@@ -186,7 +192,7 @@ void StoryQuestPanelController::OnMissionInfoPanelClosed() {
     waitForMissionInfoPanel = false;
     missionInfoPanel = nullptr;
     if (Quests::chapterCounter == 0 && Quests::chapterPoints == tasksBeforeOverview) {
-        // AWAITS(Tutorial): ActivateIdleOverview() of the one on "Scripts".
+        if (const auto tutorial = Tutorial::inScene()) tutorial->ActivateIdleOverview();
     }
 }
 
@@ -253,7 +259,7 @@ void StoryQuestPanelController::offerChapterFight() {
     onTap(this, fightPanel->get<engine::Button>("FightButton"), &OnStartFightButtonClicked);
     if (Quests::chapterCounter == 0) {
         fightPanel->child("TutorialArrow").setActive(true);
-        fightPanel->get<engine::Button>("TutorialArrow").onClick.add(this, &progressTutorial);
+        fightPanel->get<engine::Button>("TutorialArrow").onClick.add(this, &progressFirstChapterTutorial);
     }
     child("Tasks").setActive(false);
 }
@@ -283,7 +289,7 @@ void StoryQuestPanelController::updateTutorialArrows() {
         firstFloorLevel() > 0) {
         waitForMissionInfoPanel = false;
         infoArrow.setActive(false);
-        progressTutorial();
+        progressFirstChapterTutorial();
     }
 }
 

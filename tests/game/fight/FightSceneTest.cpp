@@ -46,6 +46,7 @@ TEST_F(FightScene, EveryClassWinsTheFirstFightWithItsAbilityTappedDuringThePause
         EXPECT_EQ(platform::preferences().getInt("FirstStart"), 3);
         EXPECT_EQ(StoryQuestManager::chapterCounter, 0);
         TutorialSettings::SetInt("A1", 0);
+        platform::preferences().setInt("FirstStart", 0);
     }
 }
 

@@ -22,6 +22,8 @@ protected:
     FightModesTest() {
         open("Scene_A1");
         TutorialSettings::SetInt(firstSceneId, TutorialSettings::finishedStep);
+        // Again, without the first pages of the tutorial that the first opening showed.
+        open("Scene_A1");
         platform::preferences().setInt("CapoOfferShown", 1);
         // Otherwise it would cover the screen when boss money is first spent.
         ShopItemsManager::activateOneTimeOffer();

@@ -170,12 +170,17 @@ TEST_F(ShopScene, ASuperMysteryBoostIsPaidOnceAndListsFourPrizes) {
     EXPECT_FALSE(isVisible("ShopCongratulationPanel"));
 }
 
-TEST_F(ShopScene, TheTutorialsGiftWaitsOnlyAtItsStep) {
+TEST_F(ShopScene, TheTutorialsGiftWaitsOnlyAtItsStepInTheFirstBusiness) {
     TutorialSettings::SetInt("A1", 30);
+    openShop();
+    EXPECT_FALSE(engine::findObject("FreeButton"));
+
+    open("Scene_A1");
     openShop();
     tap("1h2x/FreeButton");
     EXPECT_TRUE(isVisible("ShopCongratulationPanel"));
     EXPECT_FALSE(engine::findObject("FreeButton"));
+    EXPECT_EQ(TutorialSettings::GetInt("A1"), 32);
 
     openBase();
     TutorialSettings::SetInt("A1", 31);

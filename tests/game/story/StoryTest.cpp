@@ -25,6 +25,8 @@ void StoryTest::putInSlots(const std::vector<QuestTask>& tasks) {
 }
 
 void StoryTest::openBusiness() {
+    // Past the first start, which would empty the tutorial's step too.
+    if (engine::scenes().count() == 0) loadXml(R"(<Include template="foundation/BaseScene"/>)");
     TutorialSettings::SetInt(firstSceneId, TutorialSettings::finishedStep);
     open("Scene_A1");
     wait(1);

@@ -22,6 +22,7 @@
 #include "game/social/league/EventRankingController.h"
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/tutorials/creation/CreateStoryPlayerPanelController.h"
 
 namespace game::FightResults {
 namespace {
@@ -40,7 +41,7 @@ engine::Object& show(std::string_view panel) {
 }
 
 bool isCreatingPlayer() {
-    return false; // AWAITS(CreateStoryPlayerPanelController): createdPlayer.
+    return CreateStoryPlayerPanelController::createdPlayer();
 }
 
 bool isFirstFight() {
@@ -213,7 +214,7 @@ void AddFightRewardsToInventory(const FightRewardList& rewards) {
 }
 
 void leaveFirstFight() {
-    // AWAITS(CreateStoryPlayerPanelController): createdPlayer = false.
+    CreateStoryPlayerPanelController::setCreatedPlayer(false);
     preferences().setInt("FirstStart", firstFightOver);
     SceneChangeManager::LoadScene(sceneNameOf(firstSceneId));
 }

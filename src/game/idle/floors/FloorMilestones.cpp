@@ -10,6 +10,7 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/offers/IAPOfferManager.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/tutorials/firstcity/Tutorial.h"
 #include "game/ui/settings/FeedbackPanelController.h"
 #include "platform/desktop/Device.h"
 
@@ -69,8 +70,7 @@ void offerCityPackage(const std::string& sceneId) {
 }
 
 void moveTutorialTo(int step) {
-    TutorialSettings::SetInt(firstSceneId, step);
-    // AWAITS(Tutorial): progressTutorial() of the scene's Tutorial.
+    Tutorial::moveTo(step);
 }
 
 void reportProgress(const FloorIdle& floor, bool isFirstRun) {

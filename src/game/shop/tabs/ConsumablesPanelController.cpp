@@ -7,6 +7,7 @@
 #include "game/shop/ShopManager.h"
 #include "game/shop/catalogue/BossMoneyItems.h"
 #include "game/shop/scene/ShopSceneController.h"
+#include "game/tutorials/firstcity/Tutorial.h"
 
 namespace game {
 
@@ -21,7 +22,9 @@ void ConsumablesPanelController::start() {
     offerItems("Boosts/Boosts", {PowerUp1h2x, PowerUp12h2x, PowerUp7d5x, PowerUp1h10x, PowerUp12h10x, PowerUp1h50x});
     offerItems("InstantCash/Panel", {InstantCash12h, InstantCash3d, InstantCash7d});
     offerItems("MysteryBoost/Boosts", {MysteryBoost, SuperMysteryBoost});
-    showGift(TutorialSettings::GetInt(firstSceneId) == ShopSceneController::giftStep && !ShopItemsManager::freeBoost);
+    // Only the first business's tutorial knows what the gift leads to.
+    showGift(TutorialSettings::GetInt(firstSceneId) == ShopSceneController::giftStep && !ShopItemsManager::freeBoost &&
+             Tutorial::inScene());
 }
 
 void ConsumablesPanelController::showGift(bool shown) const {
@@ -35,7 +38,7 @@ void ConsumablesPanelController::OpenCongratulationPanel() {
         EventTrackingBase::startTutorialEventRequest({TutorialStep::FreeGiftShop, "Shop"});
     }
     ShopManager::congratulate(bossMoneyItem(BossMoneyPurchase::PowerUp1h2x).picture());
-    // AWAITS(Tutorial): progressTutorial() on the one on "Scripts", if there is one.
+    Tutorial::progressInScene();
     showGift(false);
 }
 

@@ -1,4 +1,5 @@
 #include "game/ui/bars/Navigation.h"
+#include "game/tutorials/quarter/FeatureIntroducerVezazQuarter.h"
 
 #include "game/capos/collection/CapoManager.h"
 #include "game/foundation/Foundation.h"
@@ -62,7 +63,7 @@ void goToQuarter() {
     if (DoubleClickSuppressor::suppress()) return;
     if (isInFightScene()) CapoManager::UpdateSavedCapoHPAndFirePower();
     reportFirstUse(TutorialStep::IntroductionDailyReward);
-    // AWAITS(FeatureIntroducerVezazQuarter): onOpenVezazQuarter() on the one on "Scripts".
+    FeatureIntroducerVezazQuarter::onOpenInScene();
     SceneChangeManager::LoadScene("QuarterScene");
 }
 

@@ -1,0 +1,108 @@
+#include "game/tutorials/quarter/FeatureIntroducerVezazQuarter.h"
+
+#include "game/foundation/Foundation.h"
+#include "game/foundation/saves/TutorialSettings.h"
+#include "game/gear/chests/ChestManager.h"
+#include "game/progression/skills/SkillTreeManager.h"
+#include "game/shop/ShopItemsManager.h"
+#include "game/story/StoryQuestManager.h"
+#include "game/story/StoryQuestPersistency.h"
+
+namespace game {
+
+ENGINE_COMPONENT(FeatureIntroducerVezazQuarter);
+
+namespace {
+
+constexpr std::string_view arrowPath = "Canvas/Game_UI/BottomNavBarPanel/ButtonsPanel/HeadQuarterButton/"
+                                       "TutorialArrowHeadQuarter";
+/// The second business's tutorial must have shown the skill tree's way in.
+constexpr int secondBusinessStepBeforeSkillTree = 18;
+
+} // namespace
+
+void FeatureIntroducerVezazQuarter::describe(engine::Binding<FeatureIntroducerVezazQuarter>& bind) {
+    ENGINE_BIND(onOpenVezazQuarter);
+}
+
+void FeatureIntroducerVezazQuarter::onOpenInScene() {
+    const auto scripts = engine::scenes().base().holder().find("Scripts");
+    if (const auto introducer = scripts ? scripts->find<FeatureIntroducerVezazQuarter>() : nullptr)
+        introducer->onOpenVezazQuarter();
+}
+
+void FeatureIntroducerVezazQuarter::onCreate() {
+    if (engine::scenes().base().name() == "FightSystemScene") return;
+    vezazQuartertutorial = engine::findObject(arrowPath);
+    checkIfNewFeatureIntroduceable();
+}
+
+ChapterToUnlockFeatures::SpecialFeature FeatureIntroducerVezazQuarter::getSpecialFeatureToIntroduceNext() {
+    return ChapterToUnlockFeatures::getFeatureUnlockedInThisChapter(StoryQuestManager::chapterCounter + 1);
+}
+
+bool FeatureIntroducerVezazQuarter::checkIfNewFeatureIntroduceable() {
+    const SpecialFeature feature = getSpecialFeatureToIntroduceNext();
+    if (feature == SpecialFeature::None || getLastFeatureIntroduced() == static_cast<int>(feature) ||
+        !specialRequirementsFulfilled(feature))
+        return false;
+
+    if (vezazQuartertutorial) vezazQuartertutorial->setActive(true);
+    activateTutorialForSpecialFeature(feature);
+    activateSpecialCases(feature);
+    return true;
+}
+
+bool FeatureIntroducerVezazQuarter::specialRequirementsFulfilled(SpecialFeature feature) {
+    if (feature != SpecialFeature::Skilltree) return true;
+    return GameManager::hasEnoughCashMoneyToRemove(SkillTreeManager::getUnlockCosts()) &&
+           TutorialSettings::GetInt("B1") > secondBusinessStepBeforeSkillTree;
+}
+
+void FeatureIntroducerVezazQuarter::activateSpecialCases(SpecialFeature feature) {
+    switch (feature) {
+    case SpecialFeature::ChestInventory: addWoddenChest(); break;
+    case SpecialFeature::Skilltree: platform::preferences().setInt("SkilltreeTut", 1); break;
+    case SpecialFeature::Roulette: addRouletteTicket(); break;
+    default: break;
+    }
+}
+
+void FeatureIntroducerVezazQuarter::onOpenVezazQuarter() {
+    if (checkIfNewFeatureIntroduceable())
+        setLastFeatureIntroduced(static_cast<int>(getSpecialFeatureToIntroduceNext()));
+}
+
+void FeatureIntroducerVezazQuarter::activateTutorialForSpecialFeature(SpecialFeature feature) {
+    platform::preferences().setInt("VezazQuarterStart",
+                                   ChapterToUnlockFeatures::getChapterForUnlockingFeature(feature));
+}
+
+void FeatureIntroducerVezazQuarter::setLastFeatureIntroduced(int feature) {
+    StoryQuestPersistency::lastUnlockedFeature = feature;
+    StoryQuestManager::saveQuestsToJson();
+}
+
+int FeatureIntroducerVezazQuarter::getLastFeatureIntroduced() {
+    return StoryQuestPersistency::lastUnlockedFeature;
+}
+
+// Each gift is also remembered in the tutorial settings: the screens that use one delete their own key.
+void FeatureIntroducerVezazQuarter::addWoddenChest() {
+    if (platform::preferences().hasKey("ChestTut") || TutorialSettings::GetInt("ChestGiftGiven") != 0) return;
+    ChestManager::addWoodenChest();
+    platform::preferences().setInt("ChestTut", 1);
+    TutorialSettings::SetInt("ChestGiftGiven", 1);
+    TutorialSettings::Save();
+}
+
+void FeatureIntroducerVezazQuarter::addRouletteTicket() {
+    if (platform::preferences().hasKey("RouletteTut") || TutorialSettings::GetInt("RouletteGiftGiven") != 0) return;
+    ShopItemsManager::addRevolverTickets(1);
+    platform::preferences().setInt("RouletteTut", 1);
+    TutorialSettings::SetInt("RouletteGiftGiven", 1);
+    TutorialSettings::Save();
+    ShopItemsManager::SaveShopItemsToJSON();
+}
+
+} // namespace game
