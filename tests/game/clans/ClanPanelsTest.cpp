@@ -1,0 +1,116 @@
+#include "game/clans/model/VezazController.h"
+#include "game/clans/requests/VezazRequests.h"
+#include "game/foundation/online/account/UserController.h"
+#include "game/foundation/state/GameManager.h"
+#include "support/GameTest.h"
+
+#include <chrono>
+#include <thread>
+
+namespace game {
+namespace {
+
+/// The clan scene over a business, on the game's own server.
+class ClanPanelsTest : public support::GameTest {
+protected:
+    ClanPanelsTest() {
+        open("Scene_A1");
+        UserController::RequestCreateUser();
+        settleUntil([] { return UserController::hasAccount(); });
+    }
+
+    static void settleUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 600 && !done(); ++frame) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(done());
+    }
+
+    void openClans() {
+        open("VezazClanScene", engine::LoadMode::Added);
+        settleUntil([] { return GetAllMafiasRequest::GetInstance().isRequestDone(); });
+        play("wait 1");
+    }
+
+    void shot(const std::string& name) { play("shot " + (std::filesystem::temp_directory_path() / name).string()); }
+};
+
+TEST_F(ClanPanelsTest, APlayerFindsTheSeededClansAndFoundsOne) {
+    openClans();
+    EXPECT_TRUE(isVisible("NoClanPanel"));
+    EXPECT_FALSE(isVisible("JoinedClanPanel"));
+    shot("clan-lobby.png");
+    EXPECT_EQ(textAt("ClanRow(Clone)[1]/ClanProfile/MemberNameText"), "Velvet Rope Society");
+    EXPECT_EQ(textAt("ClanRow(Clone)[3]/MemberAmountPanel/MemberCountText"), "10/10");
+
+    play(R"(tap ClanRow(Clone)[3]
+            wait 1.5)");
+    EXPECT_TRUE(isVisible("ClanProfilePanel"));
+    EXPECT_FALSE(isVisible("JoinButton"));
+    EXPECT_EQ(textAt("ClanProfilePanel/Content/Header"), "The Marlowe Outfit");
+    shot("clan-profile.png");
+    play(R"(tap ClanProfilePanel/ExitButton
+            wait 1)");
+
+    GameManager::setBossMoney(199);
+    play(R"(tap RecommendationPanel/CreateButton
+            wait 1
+            tap InputField01
+            type "Night Owls"
+            tap InputField02
+            type "We never sleep."
+            wait 0.3
+            tap Content/CreateButton
+            wait 1)");
+    EXPECT_TRUE(isVisible("NotEnoughBossMoneyPanel"));
+    EXPECT_FALSE(VezazController::isPlayerVezazMember());
+    play(R"(tap NotEnoughBossMoneyPanel/CloseButton
+            wait 1)");
+    GameManager::setBossMoney(250);
+    play(R"(tap CreateClanPanel/Content/CreateButton
+            wait 1)");
+    settleUntil([] { return VezazController::isPlayerVezazMember(); });
+    settleUntil([] { return GetVezazInfoRequest::GetInstance().isRequestDone() && VezazController::getVezazFamily(); });
+    play("wait 1");
+    EXPECT_EQ(GameManager::getBossMoney(), 50);
+    EXPECT_TRUE(isVisible("JoinedClanPanel"));
+    EXPECT_EQ(textAt("BannerPanel/BannerText"), "Night Owls");
+    EXPECT_EQ(textAt("MemberPanel/MemberText"), "1/10");
+    shot("clan-joined.png");
+}
+
+TEST_F(ClanPanelsTest, TheBossBuysABonusInTheShop) {
+    CreateVezazRequest::GetInstance().createVezazRequest({.vezazName = "Shoppers", .vezazDescription = "x"}, {}, {});
+    settleUntil([] { return VezazController::isPlayerVezazMember(); });
+    AddVezazPointsRequest::GetInstance().addVezazPointsRequest(6000);
+    play("wait 0.5");
+    openClans();
+    settleUntil([] { return VezazController::getVezazFamily().has_value(); });
+    play(R"(wait 1
+            tap ClanStoreButton
+            wait 1.5)");
+    EXPECT_EQ(textAt("ClanShop/TopNavBar/VezazCoins/Text"), "6000");
+    EXPECT_EQ(textAt("IdleCashIncreaseNY/LevelPanel/LevelNumberText"), "0/20");
+    shot("clan-shop.png");
+
+    play(R"(tap BlockadeTimeReduction
+            wait 1)");
+    EXPECT_TRUE(isVisible("NotEnoughClanCoinsPanel"));
+    play(R"(tap NotEnoughClanCoinsPanel/ExitButton
+            wait 1
+            tap IdleCashIncreaseNY
+            wait 1)");
+    shot("clan-confirm.png");
+    play(R"(tap PurchaseConfirmPanel/Content/BuyButton
+            wait 1.5)");
+    settleUntil([] { return BuyVezazRewardRequest::GetInstance().isRequestDone(); });
+    play("wait 1");
+    EXPECT_TRUE(isVisible("PurchaseCongratulationPanel"));
+    EXPECT_EQ(textAt("IdleCashIncreaseNY/LevelPanel/LevelNumberText"), "1/20");
+    EXPECT_EQ(textAt("ClanShop/TopNavBar/VezazCoins/Text"), "1000");
+    shot("clan-bought.png");
+}
+
+} // namespace
+} // namespace game
