@@ -88,6 +88,33 @@ TEST_F(Cloud, UselessDownloadChangesNothingAndFreesThePanel) {
     }
 }
 
+TEST_F(Cloud, ABusinessPlaysOnWhateverTheServerAnswers) {
+    const auto playABit = [this] {
+        open("Scene_D3");
+        signUp();
+        play(R"(tap "Floor -1/Worker"
+                wait 10
+                minimise
+                restore
+                wait 1)");
+        return textAt("Floor -1/MoneyBucket");
+    };
+    const std::string earned = playABit();
+    EXPECT_TRUE(UserController::hasAccount());
+
+    const std::vector<platform::HttpResponse> answers{
+        {0, "", "timed out", true}, {500, "", "failed"}, {200, "<html>", ""}, {200, R"({"id":[],"secret":{}})", ""}};
+    for (const platform::HttpResponse& answer : answers) {
+        // Each on a new game of its own.
+        otherDataFolder = dataFolder().path() / std::to_string(answer.status) / std::to_string(answer.body.size());
+        restart();
+        platform::http().setResponder([&answer](const platform::HttpRequest&) { return answer; });
+        EXPECT_EQ(playABit(), earned) << answer.body;
+        EXPECT_FALSE(UserController::hasAccount()) << answer.body;
+        platform::http().setResponder({});
+    }
+}
+
 TEST_F(Cloud, WithoutAServerThePanelSaysSo) {
     serverOption = "none";
     restart();
