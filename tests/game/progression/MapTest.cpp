@@ -73,6 +73,9 @@ TEST_F(Map, ANewPlayerGetsIntoTheFirstBusinessOnlyByItsFight) {
     platform::preferences().setInt("FirstStart", 1);
     TutorialSettings::SetInt("MapTutorial", 0);
     openCountry();
+    // Played through by the first hour's script.
+    engine::getObject("Intro(Clone)").destroy();
+    wait(0.1);
     EXPECT_FALSE(isVisible("CloseMapButton"));
     enter("Chicago");
     play("tap GUICanvas/ExitButton\nwait 1.3");

@@ -9,6 +9,7 @@
 #include "game/progression/map/MapProgress.h"
 #include "game/progression/map/MapTopNavbarController.h"
 #include "game/social/league/EventInfoController.h"
+#include "game/tutorials/creation/IntroAnimation.h"
 
 namespace game {
 
@@ -86,7 +87,7 @@ void WorldMapController::setEventButtonActivationState() const {
 
 void WorldMapController::startIntro() const {
     startIntroPanel->setActive(SystemSettings::lowEndDevice || SystemSettings::superLowEndDevice);
-    // AWAITS(IntroAnimation): StartIntro().
+    IntroAnimation::StartIntro();
 }
 
 void WorldMapController::update() {
