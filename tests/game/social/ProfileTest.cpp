@@ -119,3 +119,24 @@ TEST_F(Profile, AHostileNameBecomesOneHarmlessLine) {
 
 } // namespace
 } // namespace game
+
+#include "game/social/profile/Districts.h"
+
+namespace game {
+namespace {
+
+TEST_F(Profile, ADistrictIdTellsItsNumberNameAndCities) {
+    const std::vector<std::tuple<std::string, int, int>> cases{{"A1", 1, 1},  {"F1", 5, 1}, {"D2", 8, 2}, {"F3", 15, 3},
+                                                               {"F5", 25, 5}, {"F0", 0, 0}, {"Z9", 0, 0}, {"", 0, 0}};
+    for (const auto& [sceneId, number, cities] : cases) {
+        EXPECT_EQ(Districts::getNumberForUnlockedLocation(sceneId), number) << sceneId;
+        EXPECT_EQ(Districts::citiesReached(sceneId), cities) << sceneId;
+    }
+    EXPECT_EQ(Districts::getSceneNameFromSceneId("B2"), "Jazz Club - Chicago");
+    EXPECT_EQ(Districts::getSceneNameFromSceneId("<b>9"), "None");
+    EXPECT_EQ(Districts::getSpriteForUnlockedLocation("D2"), "places/business/D2/house");
+    EXPECT_EQ(Districts::getSpriteForUnlockedLocation("../x"), "places/business/A1/house");
+}
+
+} // namespace
+} // namespace game

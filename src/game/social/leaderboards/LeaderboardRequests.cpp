@@ -14,6 +14,7 @@ using engine::Json;
 void GetLeaderboardRequest::requestAllFriendAndTopScorerProfilesAndScores() {
     if (!UserController::hasAccount()) return;
     hasResult = false;
+    PlayerProfileController::waitingForFriendRequestResponse = true;
     sendGet(accountPath());
 }
 

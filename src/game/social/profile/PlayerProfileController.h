@@ -18,6 +18,8 @@ public:
     static inline bool& profileHasBeenUpdated = engine::state(false);
     /// The server has refused the name, as another player holds it.
     static inline auto& nameAlreadyExists = engine::state<engine::Event<>>();
+    /// The leaderboards have been asked for, and no panel has shown the answer yet.
+    static inline bool& waitingForFriendRequestResponse = engine::state(false);
 
     static const PlayerProfileFriends& getPlayerProfile() { return record().playerProfile; }
     static const PlayerProfileDisplay& display() { return getPlayerProfile().playerProfileDisplay; }

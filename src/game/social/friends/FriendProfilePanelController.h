@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/foundation/panels/PanelControllerBase.h"
+#include "game/social/profile/PlayerRecords.h"
+
+namespace game {
+
+/// One friend's profile: name, portrait, furthest district, cities reached and the income of each.
+class FriendProfilePanelController : public PanelControllerBase {
+public:
+    static void describe(engine::Binding<FriendProfilePanelController>& bind);
+
+    /// The panel on that object.
+    static void show(engine::Object& panel, const PlayerProfileFriends& playerProfileFriends);
+    void startDialog(const PlayerProfileFriends& playerProfileFriends);
+    void OnExitButtonClicked() override;
+};
+
+/// The friends tab: a tile for each friend, the income that they add, the code that makes new ones and the rewards for
+/// those who came by the player's code.
+class FriendshipBoostPanelController : public engine::Component {
+public:
+    static void describe(engine::Binding<FriendshipBoostPanelController>& bind);
+
+    void refreshPanel();
+    void onReloadButtonClicked();
+    void inviteFriend();
+    void openRewardPanel();
+    void closeAddFriendsPanel();
+    /// Takes the code that another player passed on.
+    void enterInvitationCode();
+
+private:
+    void start() override;
+    void update() override;
+    void initThisPanel();
+    void setBar();
+    void setReloadState(bool isReloading);
+    engine::Routine endReloadAfterTimeOut();
+
+    std::string tileTemplate = "social/FriendTile";
+    engine::Ref<engine::Object> friendProfilePanel;
+    engine::Ref<engine::Object> rankingContent;
+    bool initializationNeeded = true;
+};
+
+/// The ladder of rewards for players who came by the player's invitation code.
+class CollectFriendRewardController : public engine::Component {
+public:
+    static void describe(engine::Binding<CollectFriendRewardController>& bind);
+
+    void onCollectButtonClicked();
+
+private:
+    void start() override;
+    void setPanelObjects();
+};
+
+} // namespace game

@@ -1,0 +1,85 @@
+#include "game/social/profile/PlayerProfileBottomNavBarController.h"
+
+#include "game/foundation/Foundation.h"
+#include "game/progression/milestones/MilestoneReminderController.h"
+#include "game/social/leaderboards/FriendRankingPlayerController.h"
+#include "game/social/leaderboards/LeaderboardRequests.h"
+#include "game/social/profile/PlayerProfileController.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Color activeColour{1, 1, 1, 1};
+constexpr engine::Color inactiveColour{0.7F, 0.7F, 0.7F, 1};
+constexpr std::array tabs{"Profile", "Ranking", "Boost"};
+
+} // namespace
+
+ENGINE_COMPONENT(PlayerProfileBottomNavBarController);
+
+void PlayerProfileBottomNavBarController::describe(engine::Binding<PlayerProfileBottomNavBarController>& bind) {
+    bind.inherit<PanelControllerBase>();
+    ENGINE_BIND(activateProfilePanel, onRankingButtonClicked, activateRakingPanel, activateBoostPanel);
+}
+
+void PlayerProfileBottomNavBarController::start() {
+    platform::preferences().setInt("PlayerProfile", 1);
+    isLeaderboardOpeningScene = true;
+    showTab("Ranking");
+    setButtonColor(false, false);
+    handleFeatureCheckedOut();
+    GetLeaderboardRequest::GetInstance().requestAllFriendAndTopScorerProfilesAndScores();
+}
+
+void PlayerProfileBottomNavBarController::showTab(std::string_view tab) {
+    for (const std::string_view name : tabs)
+        child(name).setActive(name == tab);
+    child("BottomNav/BoardChoice").setActive(false);
+}
+
+void PlayerProfileBottomNavBarController::activateProfilePanel() {
+    showTab("Profile");
+    setButtonColor(true, false);
+}
+
+void PlayerProfileBottomNavBarController::onRankingButtonClicked() {
+    child("BottomNav/BoardChoice").setActive(true);
+    setButtonColorWhenChoosing();
+}
+
+void PlayerProfileBottomNavBarController::activateRakingPanel(bool isGlobalLeaderboard) {
+    showTab("Ranking");
+    auto& ranking = get<FriendRankingPlayerController>("Ranking");
+    ranking.setActiveLeaderboard(isGlobalLeaderboard);
+    if (std::exchange(PlayerProfileController::profileHasBeenUpdated, false))
+        ranking.onLocationButtonClicked(Board::NewYork);
+    setButtonColor(false, false);
+}
+
+void PlayerProfileBottomNavBarController::activateBoostPanel() {
+    showTab("Boost");
+    setButtonColor(false, true);
+}
+
+void PlayerProfileBottomNavBarController::setButtonColor(bool profilePanelActive, bool boostPanelActive) {
+    const bool rankingActive = !profilePanelActive && !boostPanelActive;
+    get<engine::Image>("BottomNav/Tabs/ProfileButton").setColor(profilePanelActive ? activeColour : inactiveColour);
+    get<engine::Image>("BottomNav/Tabs/BoostButton").setColor(boostPanelActive ? activeColour : inactiveColour);
+    get<engine::Image>("BottomNav/Tabs/RankingButton").setColor(rankingActive ? activeColour : inactiveColour);
+}
+
+void PlayerProfileBottomNavBarController::setButtonColorWhenChoosing() {
+    const bool global = get<FriendRankingPlayerController>("Ranking").getActiveLeaderboard();
+    get<engine::Image>("BottomNav/Tabs/ProfileButton").setColor(inactiveColour);
+    get<engine::Image>("BottomNav/Tabs/BoostButton").setColor(inactiveColour);
+    get<engine::Image>("BottomNav/BoardChoice/GlobalButton").setColor(global ? activeColour : inactiveColour);
+    get<engine::Image>("BottomNav/BoardChoice/FriendButton").setColor(global ? inactiveColour : activeColour);
+}
+
+void PlayerProfileBottomNavBarController::handleFeatureCheckedOut() {
+    MilestoneReminderController::currentlyDisplayingFeatureToCheckOut = false;
+    MilestoneReminderController::leaderboardCheckedOut = true;
+}
+
+} // namespace game

@@ -1,0 +1,83 @@
+#include "engine/widgets/InputField.h"
+#include "game/foundation/online/account/UserController.h"
+#include "game/social/profile/PlayerProfileController.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class ProfileScene : public support::GameTest {
+protected:
+    void openAsNewPlayer(const std::string& nickName = "Ann") {
+        loadXml(R"(<Object name="Scripts"/>)");
+        UserController::RequestCreateUser();
+        frames(10);
+        PlayerProfileController::changeNickName(nickName, true);
+        PlayerProfileController::handlePlayerProfileUpload();
+        frames(10);
+        open("PlayerProfile", engine::LoadMode::Added);
+        frames(30);
+    }
+};
+
+TEST_F(ProfileScene, TheWorldsBestAreTheSeededRivalsAndThePlayerHasAPlace) {
+    openAsNewPlayer();
+    EXPECT_EQ(textAt("WorldScrollView/Viewport/Content/Row1/Panel/FriendNameText"), "Velvet Marlowe");
+    EXPECT_EQ(textAt("PlayerPanel/Panel/PlayerNameText"), "Ann" + UserController::GetUserId());
+    EXPECT_NE(textAt("PlayerPanel/Panel/RankBackground/RankText"), "0");
+
+    play("tap BottomNav/Tabs/RankingButton\nwait 0.3\ntap BottomNav/BoardChoice/FriendButton\nwait 0.5");
+    EXPECT_TRUE(isVisible("FriendScrollView"));
+    EXPECT_TRUE(isVisible("Ranking/NoFriendPanel"));
+    EXPECT_EQ(textAt("FriendScrollView/Viewport/Content/FriendRankingRow(Clone)/Panel/FriendNameText"),
+              "Ann" + UserController::GetUserId());
+}
+
+TEST_F(ProfileScene, ATakenNameIsRefusedAndTheOldOneKept) {
+    openAsNewPlayer();
+    const std::string name = PlayerProfileController::display().name;
+    play("tap BottomNav/Tabs/ProfileButton\nwait 0.5");
+    EXPECT_EQ(textAt("Profile/Viewport/Content/Name/Name/InputField/Text"), name);
+    play("tap Profile/Viewport/Content/Name/Name/InputField\nwait 0.3");
+    engine::getComponent<engine::InputField>("Profile/Viewport/Content/Name/Name/InputField").setText("Velvet Marlowe");
+    play("tap Profile/Viewport/Content/LocationInformations\nwait 1");
+    EXPECT_TRUE(isVisible("NameAlreadyExistsPanel"));
+    EXPECT_EQ(PlayerProfileController::display().name, name);
+
+    restart();
+    EXPECT_EQ(PlayerProfileController::display().name, name) << "the saved name is the old one";
+}
+
+TEST_F(ProfileScene, APortraitIsTakenWhenTheChooserClosesAndALockedOneNever) {
+    openAsNewPlayer();
+    play("tap BottomNav/Tabs/ProfileButton\nwait 0.5\ntap Profile/Viewport/Content/Profile/ProfilePicture\nwait 0.5");
+    play("tap SelectProfilePanel/Content/Pictures/Portrait1\nwait 0.3\ntap "
+         "SelectProfilePanel/Content/Pictures/Portrait6\nwait 0.3");
+    EXPECT_EQ(textAt("SelectProfilePanel/Content/SelectedProfilePanel/ContentText02"), "Unlock Las Vegas");
+    play("tap SelectProfilePanel/Exit\nwait 1");
+    EXPECT_EQ(PlayerProfileController::display().pictureIndex, 1);
+    restart();
+    EXPECT_EQ(PlayerProfileController::display().pictureIndex, 1);
+}
+
+TEST_F(ProfileScene, TheFriendsTabShowsTheCodeAndTheBoost) {
+    openAsNewPlayer();
+    play("tap BottomNav/Tabs/BoostButton\nwait 0.5");
+    EXPECT_EQ(textAt("InviteFriendsPanel/Panel/OwnCode"), "requestor_userid=" + UserController::GetUserId());
+    EXPECT_EQ(textAt("ActualBoostFrame/ActualBoostText"), "0%");
+    play("tap InviteFriendsPanel/Panel/RewardsButton\nwait 0.5");
+    EXPECT_TRUE(isVisible("ReferFriendReward/Tiles"));
+    EXPECT_EQ(textAt("ReferFriendReward/ExplanationPanel/RefferedAmountText"), "0");
+}
+
+TEST_F(ProfileScene, WithoutAServerThePanelStaysUsableAndCloses) {
+    serverOption = "none";
+    restart();
+    openAsNewPlayer();
+    play("tap BottomNav/Tabs/BoostButton\nwait 0.5\ntap BottomNav/Tabs/ProfileButton\nwait 0.5");
+    play("tap PlayerProfile/Header/Exit\nwait 1");
+    EXPECT_FALSE(isVisible("PlayerProfile"));
+}
+
+} // namespace
+} // namespace game
