@@ -1,0 +1,109 @@
+#include "game/clans/racketeering/ExpeditionStage.h"
+#include "game/clans/racketeering/RacketeeringManager.h"
+#include "game/clans/racketeering/RacketeeringRequests.h"
+#include "game/foundation/online/account/UserController.h"
+#include "game/foundation/state/GameManager.h"
+#include "platform/net/Http.h"
+#include "support/GameTest.h"
+
+#include <chrono>
+#include <thread>
+
+namespace game {
+namespace {
+
+/// The racketeering scene over a business, on the game's own server.
+class RacketeeringPanelsTest : public support::GameTest {
+protected:
+    RacketeeringPanelsTest() {
+        open("Scene_A1");
+        UserController::RequestCreateUser();
+        settleUntil([] { return UserController::hasAccount(); });
+        open("RacketeeringScene", engine::LoadMode::Added);
+    }
+
+    static void settleUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 600 && !done(); ++frame) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(done());
+    }
+
+    void shot(const std::string& name) { play("shot " + (std::filesystem::temp_directory_path() / name).string()); }
+};
+
+TEST_F(RacketeeringPanelsTest, APlayerStartsARacketeeringHurriesItAndCollectsOnce) {
+    play("wait 1");
+    EXPECT_TRUE(isVisible("InactiveRacketeeringPanel"));
+    EXPECT_EQ(textAt("TopBar/Top/JoinedText"), "joined 0/5");
+    play(R"(tap SelectButton
+            wait 1.5)");
+    EXPECT_TRUE(isVisible("SelectRacketeeringPanel"));
+    shot("racket-offers.png");
+    const Racketeering first = RacketeeringManager::getAllRacketeerings().front();
+    play(R"(tap OfferCard(Clone)[1]/BottomPanel/StartButton
+            wait 0.5)");
+    settleUntil([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+    play("wait 2");
+    EXPECT_TRUE(isVisible("ActiveRacketeeringPanel"));
+    EXPECT_FALSE(isVisible("CollectButton"));
+    EXPECT_EQ(textAt("TopBar/Top/JoinedText"), "joined 1/5");
+    EXPECT_EQ(engine::findComponent<ExpeditionStage>("Stage")->cameraBlend(), 1);
+    shot("racket-running.png");
+
+    const int money = GameManager::getBossMoney();
+    play(R"(tap InviteButton
+            wait 0.5
+            tap CollectButton
+            wait 0.5)");
+    settleUntil([] { return !RacketeeringManager::getActiveRacketeering().has_value(); });
+    play("wait 1");
+    EXPECT_TRUE(isVisible("CongratulationsPanel"));
+    EXPECT_EQ(engine::findObject("CongratulationsPanel/Grid")->childCount(), std::ssize(first.expeditionRewards));
+    shot("racket-collected.png");
+    const auto bossMoney =
+        RacketeeringReward::getRewardIfInList(RacketeeringRewards::BossMoney, first.expeditionRewards);
+    EXPECT_EQ(GameManager::getBossMoney() - money,
+              bossMoney ? RacketeeringReward::getBossMoneyRewardIndex(bossMoney->rarityType) : 0);
+    play(R"(tap OkButton
+            wait 1)");
+    EXPECT_TRUE(isVisible("InactiveRacketeeringPanel"));
+    EXPECT_EQ(RacketeeringManager::getAllRacketeerings().size(), 4U);
+}
+
+TEST_F(RacketeeringPanelsTest, TheSixthStartOfADayIsRefused) {
+    for (int count = 0; count < RacketeeringManager::racketeeringsPerDay; ++count)
+        RacketeeringManager::addNewRacketeeringToCounter();
+    play(R"(wait 1
+            tap SelectButton
+            wait 1.5
+            tap OfferCard(Clone)[1]/BottomPanel/StartButton
+            wait 1)");
+    EXPECT_TRUE(isVisible("DayLimitNotice"));
+    EXPECT_FALSE(RacketeeringManager::getActiveRacketeering().has_value());
+}
+
+TEST_F(RacketeeringPanelsTest, AFailedStartLeavesTheOfferAndThePanelUsable) {
+    platform::http().setResponder(
+        [](const platform::HttpRequest&) { return platform::HttpResponse{.status = 500, .body = ""}; });
+    play(R"(wait 1
+            tap SelectButton
+            wait 1.5
+            tap OfferCard(Clone)[1]/BottomPanel/StartButton
+            wait 1)");
+    platform::http().setResponder({});
+    takeFaults();
+    EXPECT_TRUE(isVisible("FailedNotice"));
+    EXPECT_FALSE(RacketeeringManager::getActiveRacketeering().has_value());
+    EXPECT_EQ(RacketeeringManager::getAmountOfRacketeeringsToday(), 0);
+    EXPECT_EQ(RacketeeringManager::getAllRacketeerings().size(), 5U);
+    play(R"(tap FailedNotice/ExitButton
+            wait 1
+            tap OfferCard(Clone)[2]/BottomPanel/StartButton
+            wait 0.5)");
+    settleUntil([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+}
+
+} // namespace
+} // namespace game
