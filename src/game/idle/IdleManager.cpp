@@ -8,6 +8,7 @@
 #include "game/idle/boosts/BoostManager.h"
 #include "game/idle/boosts/VideoOffer.h"
 #include "game/idle/floors/FloorController.h"
+#include "game/idle/flow/Worker.h"
 #include "game/idle/managers/SuperManagerController.h"
 #include "game/idle/offline/OfflineManager.h"
 #include "game/idle/units/ElevatorController.h"
@@ -144,8 +145,18 @@ void IdleManager::InitializeIdles() {
     lastIdleCash.reset();
 }
 
+/// A worker's hands are not saved, so what he has taken out of his bucket goes back into it.
+std::vector<FloorIdleProps> IdleManager::floorsAsSaved() const {
+    std::vector<FloorIdleProps> floors = HellIdles;
+    for (const auto& unit : floorUnits) {
+        for (const auto& worker : unit->workers())
+            floors.at(static_cast<std::size_t>(-unit->thisIdle - 1)).basketMoney += worker->moneyInHand();
+    }
+    return floors;
+}
+
 void IdleManager::writeSceneSave(SaveData& save) {
-    save.savedHellIdles = engine::toJson(HellIdles);
+    save.savedHellIdles = engine::toJson(floorsAsSaved());
     save.savedElevatorIdleProps = engine::toJson(elevatorIdle);
     save.savedBaseIdleProps = engine::toJson(baseIdle);
     save.savedFloorIdleManagerList = engine::toJson(FloorIdleProps::IdleManagerList);

@@ -125,6 +125,7 @@ private:
     void update() override;
 
     engine::Routine fastForwardByVideo();
+    std::vector<FloorIdleProps> floorsAsSaved() const;
     double staffedFloorsThroughput();
     double getManagerSceneFactor() const;
 

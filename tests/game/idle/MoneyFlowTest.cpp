@@ -20,7 +20,24 @@ protected:
                        sum(street._getAwayCarMoneyList);
         for (const FloorIdleProps& state : hub().HellIdles)
             total += state.basketMoney;
+        for (const auto& unit : hub().floors()) {
+            for (const auto& worker : unit->workers())
+                total += worker->moneyInHand();
+        }
         return total;
+    }
+
+    /// In deliver mode: runs frames, and counts what the car brings in.
+    static double fetchFor(double seconds) {
+        const IdleNumber& load = hub().baseIdle.getAwayCarMoney(0);
+        double fetched = 0;
+        double before = load;
+        for (const double end = engine::clock().time() + seconds; engine::clock().time() < end;) {
+            frames();
+            fetched += std::max(load - before, 0.0);
+            before = load;
+        }
+        return fetched;
     }
 
     /// Runs frames, and counts each load that a worker has carried to his bucket and turned away from.
@@ -98,6 +115,22 @@ TEST_F(MoneyFlow, NothingIsLostOrMadeUpOverTenMinutesAndARestart) {
 
     EXPECT_GT(cash(), made / 10);
     EXPECT_NEAR(cash() + moneyOnTheWay(), made, 0.5);
+}
+
+TEST_F(MoneyFlow, NothingThatIsDeliveredIsLostOverTenMinutesAndARestart) {
+    enter(deliveringBusiness);
+    hub().floorState(-1).idleLevel = 12;
+    hub().elevatorIdle.idleLevel = 12;
+    unlockFloors(3);
+    staffAll();
+    setCash(0);
+
+    double fetched = fetchFor(300);
+    comeBackAfter(5);
+    fetched += fetchFor(300);
+
+    EXPECT_GT(cash(), fetched / 10);
+    EXPECT_NEAR(cash() + moneyOnTheWay(), fetched, 0.5);
 }
 
 TEST_F(MoneyFlow, TheLiftTakesOnlyWhatFitsAndResumesItsRide) {

@@ -38,6 +38,10 @@ engine::Routine Worker::HeadBob(engine::Ref<engine::Object> head) {
     }
 }
 
+double Worker::moneyInHand() const {
+    return IdleManager::current()->isDeliverMode() ? moneyToAdd : 0;
+}
+
 void Worker::start() {
     walking = AnimationController::newAnimationController(figure->frames());
     walkFrameSeconds = figure->frames()->animationRate;

@@ -26,6 +26,8 @@ public:
     /// One tap is remembered during a round.
     void handleButton() { workerButtonClicked = true; }
     bool isWaiting() const { return phase == Phase::Waiting; }
+    /// In deliver mode, what he has taken out of the bucket and not yet paid out.
+    double moneyInHand() const;
 
 private:
     enum class Phase { Waiting, Starting, Earning, Walking };
