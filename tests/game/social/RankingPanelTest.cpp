@@ -82,3 +82,29 @@ TEST_F(RankingPanel, TheSeasonPassOpensBesideItAndCloses) {
 
 } // namespace
 } // namespace game
+
+#include "game/shop/ShopItemsManager.h"
+#include "platform/files/Preferences.h"
+
+namespace game {
+namespace {
+
+class EventPackage : public support::GameTest {};
+
+TEST_F(EventPackage, ACancelledPurchaseLeavesThePanelOpenAndABoughtOneClosesIt) {
+    loadXml(R"(<Object name="Scripts"/>)");
+    open("EventPackage", engine::LoadMode::Added);
+    frames(30);
+    EXPECT_EQ(textAt("Goods/Safes/AmountText"), "20 Legendary Safe");
+    play("tap EventPackagePanel/Content/Button\nwait 0.5\ntap PurchaseSheet/CancelButton\nwait 0.5");
+    EXPECT_TRUE(isVisible("EventPackagePanel/Content/Button"));
+    EXPECT_FALSE(platform::preferences().hasKey("EventPackage"));
+
+    play("tap EventPackagePanel/Content/Button\nwait 0.5\ntap PurchaseSheet/BuyButton\nwait 1.5");
+    EXPECT_FALSE(isVisible("EventPackagePanel"));
+    EXPECT_TRUE(platform::preferences().hasKey("EventPackage"));
+    EXPECT_EQ(ShopItemsManager::getSafeAmount(SafeRarityTypes::LegendarySafe), 20);
+}
+
+} // namespace
+} // namespace game
