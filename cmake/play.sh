@@ -2,11 +2,13 @@
 # Usage: play.sh DRIVER SCRIPT FOLDER
 # Plays one script on a fresh data folder inside FOLDER, which is kept afterwards with its screenshots and log.
 # A line "# save: NAME" in the script starts it from a copy of tests/saves/NAME, and "# options: ..." goes to the driver.
+# A line "# restart" closes the game there and opens it again on the same data folder, as a player does.
 set -euo pipefail
 driver=$1 script=$2 folder=$3
 
 save=$(sed -n 's/^# save: *//p' "$script")
 read -ra options <<<"$(sed -n 's/^# options: *//p' "$script")"
+runs=$(($(grep -c '^# restart *$' "$script" || true) + 1))
 
 rm -rf "$folder/data"
 mkdir -p "$folder/data"
@@ -14,4 +16,20 @@ if [[ -n $save ]]; then
     cp -r "$(dirname "$0")/../tests/saves/$save/." "$folder/data"
 fi
 cd "$folder"
-exec "$driver" --data "$folder/data" "${options[@]}" "$script"
+if ((runs == 1)); then
+    exec "$driver" --data "$folder/data" "${options[@]}" "$script"
+fi
+
+# Each run plays its own part; the lines of the other parts become empty comments, so errors name the script's lines.
+# Later runs go on from the clock where the last one stopped, so they drop a "--now".
+for ((run = 1; run <= runs; run++)); do
+    if ((run == 2)); then
+        for i in "${!options[@]}"; do
+            [[ ${options[i]} == --now ]] && unset 'options[i]' 'options[i+1]'
+        done
+        options=("${options[@]}")
+    fi
+    part="$folder/$(basename "$script" .play)-run$run.play"
+    awk -v run="$run" '/^# restart *$/ { part++; print "#"; next } { print (part + 1 == run ? $0 : "#") }' "$script" >"$part"
+    "$driver" --data "$folder/data" "${options[@]}" "$part"
+done
