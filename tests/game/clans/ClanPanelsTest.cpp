@@ -14,7 +14,7 @@ namespace {
 class ClanPanelsTest : public support::GameTest {
 protected:
     ClanPanelsTest() {
-        open("Scene_A1");
+        open("QuarterScene");
         UserController::RequestCreateUser();
         settleUntil([] { return UserController::hasAccount(); });
     }
@@ -57,18 +57,35 @@ TEST_F(ClanPanelsTest, APlayerFindsTheSeededClansAndFoundsOne) {
     play(R"(tap RecommendationPanel/CreateButton
             wait 1
             tap InputField01
-            type "Night Owls"
+            type "the MARLOWE outfit"
             tap InputField02
             type "We never sleep."
             wait 0.3
             tap Content/CreateButton
             wait 1)");
     EXPECT_TRUE(isVisible("NotEnoughBossMoneyPanel"));
-    EXPECT_FALSE(VezazController::isPlayerVezazMember());
     play(R"(tap NotEnoughBossMoneyPanel/CloseButton
             wait 1)");
+
     GameManager::setBossMoney(250);
     play(R"(tap CreateClanPanel/Content/CreateButton
+            wait 0.5)");
+    settleUntil([] { return isVisible("NameTakenNotice"); });
+    EXPECT_EQ(GameManager::getBossMoney(), 250);
+    EXPECT_FALSE(VezazController::isPlayerVezazMember());
+    play(R"(tap NameTakenNotice/ExitButton
+            wait 1
+            tap CreateClanPanel/ExitButton
+            wait 1
+            tap RecommendationPanel/CreateButton
+            wait 1)");
+    EXPECT_EQ(textAt("InputField01/Placeholder"), "Enter your mafias name!");
+    play(R"(tap InputField01
+            type "Night Owls"
+            tap InputField02
+            type "We never sleep."
+            wait 0.3
+            tap CreateClanPanel/Content/CreateButton
             wait 1)");
     settleUntil([] { return VezazController::isPlayerVezazMember(); });
     settleUntil([] { return GetVezazInfoRequest::GetInstance().isRequestDone() && VezazController::getVezazFamily(); });

@@ -7,6 +7,8 @@
 #include "platform/net/Http.h"
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 
@@ -241,6 +243,30 @@ TEST_F(ClanRulesTest, ClanCoinsShowAndGoToTheClanOnlyForMembers) {
     EXPECT_EQ(textAt("Base/ClanCoinNotification/Amount/Text"), "+20");
     wait(2);
     EXPECT_FALSE(engine::findObject("Base/ClanCoinNotification"));
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ClanRulesTest, TheCoinBadgeTellsMembersWhatTheirClanEarns) {
+    const auto badge = [](std::string_view panel) {
+        loadXml(fmt::format(R"(<Use name="Badge{0}" template="clans/ClanCoinBadge" panel="{0}"/>)", panel));
+        frames(1);
+    };
+    badge("QuestScene");
+    EXPECT_FALSE(isVisible("BadgeQuestScene"));
+
+    becomeMember(Role::STANDARD);
+    badge("LevelScene");
+    badge("UnlockLocation");
+    EXPECT_EQ(textAt("BadgeLevelScene/VezazClanCoinText"), "+10");
+    EXPECT_EQ(textAt("BadgeUnlockLocation/VezazClanCoinText"), "+10000");
+    ShopItemsManager::vezazClubIndex = 1;
+    badge("PrestigeScene");
+    EXPECT_EQ(textAt("BadgePrestigeScene/VezazClanCoinText"), "+3000");
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace {
 class RacketeeringPanelsTest : public support::GameTest {
 protected:
     RacketeeringPanelsTest() {
-        open("Scene_A1");
+        open("QuarterScene");
         UserController::RequestCreateUser();
         settleUntil([] { return UserController::hasAccount(); });
         open("RacketeeringScene", engine::LoadMode::Added);

@@ -1,5 +1,7 @@
 #include "game/progression/fourcities/MapController.h"
 
+#include "game/clans/racketeering/RacketeeringManager.h"
+#include "game/clans/racketeering/RacketeeringRequests.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/AttributionStart.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
@@ -31,6 +33,9 @@ void MapController::describe(engine::Binding<MapController>& bind) {
 }
 
 void MapController::start() {
+    // Friends may have joined the player's racketeering since the last look.
+    if (RacketeeringManager::getActiveRacketeering())
+        GetPlayerRacketeeringRequest::GetInstance().requestActiveRacketeering();
     showCity(GameManager::getCurrentLocation());
     buttons.refresh(object());
     bindButtons();
@@ -200,7 +205,9 @@ void MapController::OpenSkillTreePanel() const {
 }
 
 void MapController::openRacketeeringScene() {
-    if (!DoubleClickSuppressor::suppress()) openFeature(SpecialFeature::Racketeering);
+    if (DoubleClickSuppressor::suppress()) return;
+    GetFriendsRacketeering::GetInstance().requestFriendRacketeerings();
+    openFeature(SpecialFeature::Racketeering);
 }
 
 void MapController::openEventScene() {
