@@ -35,11 +35,13 @@ TEST_F(BusinessBars, ButtonsOpenTheirPanelsAndTheBackKeyReturns) {
         {"Settings Button", "SettingsScene"},
         {"ShopButton", "ShopScene"},
         {"SUPERCASH BACKGROUND", "ShopScene"},
+        {"TutorialExplanation", "TutorialExplanation"},
     };
     for (const auto& [button, scene] : ways) {
         play("tap \"" + button + "\"\nuntil-scene " + scene + " 1\nwait 0.5\nback\nwait 0.5");
         EXPECT_EQ(engine::scenes().count(), 1) << button;
     }
+    play("tap TutorialExplanation\nuntil ExitButton 1\ntap ExitButton\nuntil-gone TutorialExplanationPanel 1");
 }
 
 TEST_F(BusinessBars, OnlyTheCitysOwnPackageIsOfferedUntilItIsBought) {
