@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
         engine::random().seed(seed);
         app::Window window;
         app::GameRun game(run);
+        if (tool) game::DevTools::openOverGame(*tool);
         window.play(game);
         return 0;
     });

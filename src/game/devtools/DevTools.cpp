@@ -2,6 +2,9 @@
 
 #include "engine/Engine.h"
 #include "game/devtools/simulators/SimulatorReport.h"
+#include "game/foundation/online/FormBase.h"
+#include "game/foundation/scenes/SceneChangeManager.h"
+#include "game/foundation/state/Location.h"
 
 #include <algorithm>
 #include <array>
@@ -15,10 +18,28 @@ namespace {
 constexpr std::array tools{
     Tool{"BalancingSimulator", "BalancingSimulator", true},
     Tool{"CapoUpgradeSimulator", "CapoUpgradeSimulator", true},
+    Tool{"DevPanel", "DevPanel", false},
 };
 
 /// A simulator that has not reported by then is stuck.
 constexpr int mostFrames = 600;
+
+/// Waits for a scene that the player plays in, opens the tool over it and goes.
+class ToolOpener : public engine::Component {
+public:
+    std::string scene;
+
+private:
+    void update() override {
+        const std::string base = baseSceneName();
+        const bool isPlaying = base.starts_with("Scene_") || base == "MapScene" || base == "FightSystemScene";
+        if (!isPlaying || SceneChangeManager::isSwitching()) return;
+        SceneChangeManager::LoadSceneAdditive(scene);
+        object().destroy();
+    }
+};
+
+ENGINE_COMPONENT(ToolOpener);
 
 } // namespace
 
@@ -42,6 +63,10 @@ std::vector<std::string> runSimulator(const Tool& tool, const std::function<void
         runFrame();
     if (!SimulatorReport::finished) throw std::runtime_error(std::string(tool.name) + " did not finish");
     return SimulatorReport::labels;
+}
+
+void openOverGame(const Tool& tool) {
+    keptObject("DevToolOpener").getOrAdd<ToolOpener>().scene = tool.scene;
 }
 
 } // namespace DevTools

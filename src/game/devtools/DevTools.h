@@ -25,6 +25,8 @@ std::string names();
 /// Opens the simulator's scene in place of any other and runs frames until it has reported; its labels, in order.
 /// Nothing is saved.
 std::vector<std::string> runSimulator(const Tool& tool, const std::function<void()>& runFrame);
+/// Opens the tool over the first scene of the game that the player can play in, once the game has come so far.
+void openOverGame(const Tool& tool);
 
 } // namespace DevTools
 

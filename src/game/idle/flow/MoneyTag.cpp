@@ -18,8 +18,7 @@ void MoneyTag::show(double amount) {
     if (amount == shown || !isLive()) return;
 
     shown = amount;
-    // AWAITS(devtools): leave the alpha alone while the developer's hide flag is set.
-    group->setAlpha(amount > 0 ? 1 : 0);
+    if (!hidden) group->setAlpha(amount > 0 ? 1 : 0);
     label->setText(shortAmount(amount));
 }
 
