@@ -2,6 +2,7 @@
 #include "game/clans/requests/VezazRequests.h"
 #include "game/foundation/online/account/UserController.h"
 #include "game/foundation/state/GameManager.h"
+#include "platform/net/Http.h"
 #include "support/GameTest.h"
 
 #include <chrono>
@@ -127,6 +128,90 @@ TEST_F(ClanPanelsTest, TheBossBuysABonusInTheShop) {
     EXPECT_EQ(textAt("IdleCashIncreaseNY/LevelPanel/LevelNumberText"), "1/20");
     EXPECT_EQ(textAt("ClanShop/TopNavBar/VezazCoins/Text"), "1000");
     shot("clan-bought.png");
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+/// Clans of a page, as the server lists them.
+std::string pageOf(int first, int count) {
+    engine::Json clans = engine::Json::array();
+    for (int id = first; id < first + count; ++id)
+        clans.push(engine::Json::object({{"id", id},
+                                         {"name", "Clan " + std::to_string(id)},
+                                         {"text", "x"},
+                                         {"logo", id},
+                                         {"ep", 0},
+                                         {"type", 0},
+                                         {"members", 1}}));
+    return engine::Json::object({{"status", "success"}, {"mafias", clans}}).dump();
+}
+
+TEST_F(ClanPanelsTest, PullingPastTheEndOfTheListBringsTheNextPage) {
+    for (const int firstPage : {20, 3}) {
+        std::vector<std::string> asked;
+        platform::http().setResponder([&asked, firstPage](const platform::HttpRequest& request) {
+            asked.push_back(request.url);
+            const int count = request.url.ends_with("/1") ? firstPage : request.url.ends_with("/2") ? 2 : 0;
+            return platform::HttpResponse{.status = 200, .body = pageOf(request.url.ends_with("/1") ? 1 : 100, count)};
+        });
+        open("VezazClanScene", engine::LoadMode::Added);
+        play("wait 1");
+        for (int pull = 0; pull < (firstPage == 20 ? 4 : 1); ++pull)
+            play(R"(drag 540 1700 540 700
+                    wait 0.5)");
+        EXPECT_GE(asked.size(), 2U) << firstPage;
+        EXPECT_EQ(engine::findObject("RecommendationScrollView/Viewport/Content")->childCount(), firstPage + 2)
+            << firstPage;
+        platform::http().setResponder({});
+        engine::scenes().unload(*engine::scenes().find("VezazClanScene"));
+        frames(2);
+    }
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ClanPanelsTest, TheBossEditsTheClanAndLeavesIt) {
+    CreateVezazRequest::GetInstance().createVezazRequest(
+        {.vezazName = "Editors", .vezazDescription = "Old news.", .type = VezazFamily::VezazType::INVITE_ONLY}, {}, {});
+    settleUntil([] { return VezazController::isPlayerVezazMember(); });
+    openClans();
+    settleUntil([] { return VezazController::getVezazFamily().has_value(); });
+    play(R"(wait 1
+            tap MyClanButton
+            wait 0.5
+            tap MyClanPanel/SettingsButton
+            wait 1)");
+    EXPECT_EQ(textAt("ClanSettingsPanel/Content/AutoJoinText"), "Invitation only");
+    shot("clan-settings.png");
+    play(R"(tap ClanDescriptionText
+            type " And more."
+            tap ChangeSettingsButton
+            wait 1)");
+    settleUntil([] { return VezazController::getVezazFamily()->vezazDescription == "Old news. And more."; });
+    play("wait 1");
+    EXPECT_EQ(textAt("ClanNotificationText"), "Old news. And more.");
+    EXPECT_EQ(VezazController::getVezazFamily()->type, VezazFamily::VezazType::INVITE_ONLY);
+
+    play(R"(tap MyClanButton
+            wait 0.5
+            tap MyClanPanel/SettingsButton
+            wait 1
+            tap LeaveClanButton
+            wait 0.5
+            tap ConfirmLeavePanel/Content/Button
+            wait 0.5)");
+    settleUntil([] { return !VezazController::isPlayerVezazMember(); });
+    play("wait 1");
+    EXPECT_TRUE(isVisible("NoClanPanel"));
+    EXPECT_FALSE(isVisible("JoinedClanPanel"));
 }
 
 } // namespace

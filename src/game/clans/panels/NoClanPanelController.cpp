@@ -21,6 +21,8 @@ constexpr std::size_t longestName = 23;
 constexpr std::size_t longestAnnouncement = 99;
 constexpr std::size_t shortestSearch = 2;
 constexpr float justBelowTheEnd = 0.01f;
+/// How far a short list is pulled up before the next page comes.
+constexpr float shortListPull = 80;
 
 } // namespace
 
@@ -123,9 +125,18 @@ void NoClanPanelController::destroyRows() {
     }
 }
 
+float NoClanPanelController::listPosition() {
+    const engine::Object& content = scrollRect->content();
+    if (content.size().y > scrollRect->viewport().size().y) return scrollRect->verticalPosition();
+    // A list shorter than its window has no travel; a pull past its end counts as scrolling beyond it.
+    if (!scrollRect->isDragging()) restingHeight = content.localPosition().y;
+    return content.localPosition().y - restingHeight > shortListPull ? -1.f : 1.f;
+}
+
 void NoClanPanelController::OnDragScroll() {
-    if (scrollRect->verticalPosition() >= 0 || waitingForInstantiationToFinish) return;
+    if (listPosition() >= 0 || waitingForInstantiationToFinish) return;
     scrollRect->setVerticalPosition(justBelowTheEnd);
+    restingHeight = scrollRect->content().localPosition().y;
     ++currentPage;
     loadMoreMafias();
 }

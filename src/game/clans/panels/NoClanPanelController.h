@@ -45,6 +45,8 @@ private:
     void initSceneComponents();
     void setRelaodAndScrollViewActivationState(bool currentlyLoading);
     void showTab(bool recommendations);
+    /// The list's vertical position, from 1 at the top to 0 at the end, below 0 when pulled beyond it.
+    float listPosition();
     void destroyRows();
     ClanPanel asRequester() { return {object(), object()}; }
 
@@ -61,6 +63,7 @@ private:
     engine::TemplateRef rowTemplate;
     engine::Ref<VezazClanPanelController> _vezazClanPanelController;
 
+    float restingHeight = 0;
     int currentPage = 1;
     bool waitingForRequest = false;
     bool waitingForInstantiationToFinish = false;
