@@ -40,7 +40,7 @@ protected:
     void play(Player& player) {
         otherDataFolder = player.folder == nullptr ? std::filesystem::path() : player.folder->path();
         restart();
-        open("Scene_A1");
+        open("QuarterScene");
         if (player.userId.empty()) {
             UserController::RequestCreateUser();
             until([] { return UserController::hasAccount(); });
@@ -62,6 +62,23 @@ protected:
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+    }
+
+    /// A removed member's clan screen finds out, and shows the lobby.
+    void openClansAsOutsider() {
+        EXPECT_TRUE(VezazController::isPlayerVezazMember());
+        open("VezazClanScene", engine::LoadMode::Added);
+        until([] { return !VezazController::isPlayerVezazMember(); });
+        GameTest::play("wait 1");
+        EXPECT_TRUE(isVisible("NoClanPanel"));
+    }
+
+    void openClans() {
+        open("VezazClanScene", engine::LoadMode::Added);
+        until([] { return VezazController::getVezazFamily().has_value(); });
+        GameTest::play(R"(wait 1
+                          tap MyClanButton
+                          wait 0.5)");
     }
 
     /// The full read of the player's own clan, as the joined panel asks for it.
@@ -149,7 +166,9 @@ TEST_F(TwoPlayersTest, AFriendJoinsARacketeeringAndBothCollectOnce) {
     settle();
 
     play(first);
-    const Racketeering offer = RacketeeringManager::getAllRacketeerings().at(2);
+    Racketeering offer = RacketeeringManager::getAllRacketeerings().at(2);
+    offer.expeditionRewards = {{Rarity::Epic, RacketeeringRewards::BossMoney},
+                               {Rarity::Rare, RacketeeringRewards::Ticket}};
     CreateRacketeeringRequest::GetInstance().createRackteeringRequest(offer, {});
     until([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
     EXPECT_EQ(RacketeeringManager::getAllRacketeerings().size(), 4U);
@@ -159,7 +178,12 @@ TEST_F(TwoPlayersTest, AFriendJoinsARacketeeringAndBothCollectOnce) {
     GetFriendsRacketeering::GetInstance().requestFriendRacketeerings();
     until([] { return !RacketeeringManager::getFriendRacketeerings().empty(); });
     const FriendRacketeering shared = RacketeeringManager::getFriendRacketeerings().front();
-    EXPECT_EQ(shared.racketeering.expeditionRewards, offer.expeditionRewards);
+    // A friend's list comes in the order of the kinds.
+    const auto byKind = [](std::vector<RacketeeringReward> rewards) {
+        std::ranges::sort(rewards, {}, &RacketeeringReward::racketeeringRewards);
+        return rewards;
+    };
+    EXPECT_EQ(byKind(shared.racketeering.expeditionRewards), byKind(offer.expeditionRewards));
     EXPECT_EQ(shared.amountOfUsersJoined, 0);
     JoinRacketeeringRequest::GetInstance().requestJoinRacketeering(shared.racketeering, {});
     until([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
@@ -180,6 +204,7 @@ TEST_F(TwoPlayersTest, AFriendJoinsARacketeeringAndBothCollectOnce) {
             RacketeeringReward::getRewardIfInList(RacketeeringRewards::BossMoney, racketeering.expeditionRewards);
         return money ? RacketeeringReward::getBossMoneyRewardIndex(money->rarityType) : 0;
     };
+    ASSERT_EQ(moneyOf(offer), 200);
     EXPECT_EQ(collect(), moneyOf(offer));
     GetFriendsRacketeering::GetInstance().requestFriendRacketeerings();
     until([] { return GetFriendsRacketeering::GetInstance().isDoneRequesting(); });
@@ -190,6 +215,47 @@ TEST_F(TwoPlayersTest, AFriendJoinsARacketeeringAndBothCollectOnce) {
     until([] { return GetPlayerRacketeeringRequest::GetInstance().playerRacketeeringRequestAvailable(); });
     EXPECT_EQ(RacketeeringManager::getActiveRacketeering()->participatingFriends.size(), 1U);
     EXPECT_EQ(collect(), moneyOf(offer));
+}
+
+TEST_F(TwoPlayersTest, TheBossPromotesAndThrowsOutAMemberOnTheClanScreen) {
+    play(first);
+    CreateVezazRequest::GetInstance().createVezazRequest({.vezazName = "Bosses", .vezazDescription = "x"}, {}, {});
+    until([] { return VezazController::isPlayerVezazMember(); });
+    const int clan = VezazController::getVezazId();
+    play(second);
+    JoinVezazRequestController::GetInstance().joinVezazRequest(clan, Role::STANDARD, 10);
+    until([] { return VezazController::isPlayerVezazMember(); });
+
+    play(first);
+    openClans();
+    EXPECT_EQ(textAt("MemberRow(Clone)[2]/MemberRankText"), "STANDARD");
+    EXPECT_FALSE(isVisible("MemberRow(Clone)[1]/MemberSettingsButton"));
+    GameTest::play(R"(tap MemberRow(Clone)[2]/MemberSettingsButton
+                      wait 1
+                      tap MemberRoleDropDown
+                      wait 0.5
+                      tap Option[2]
+                      wait 0.5
+                      tap SaveButton
+                      wait 0.5)");
+    until([] { return RoleUpdateVezazMemberRequest::GetInstance().isRequestDone(); });
+    until([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
+    GameTest::play(R"(wait 1
+                      tap MyClanButton
+                      wait 0.5)");
+    EXPECT_EQ(textAt("MemberRow(Clone)[2]/MemberRankText"), "UNDER_BOSS");
+
+    GameTest::play(R"(tap MemberRow(Clone)[2]/MemberSettingsButton
+                      wait 1
+                      tap KickMemberButton
+                      wait 0.5)");
+    until([] { return QuitVezazRequest::GetInstance().isRequestDone(); });
+    until([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
+    GameTest::play("wait 1");
+    EXPECT_EQ(textAt("MemberPanel/MemberText"), "1/10");
+
+    play(second);
+    openClansAsOutsider();
 }
 
 } // namespace
