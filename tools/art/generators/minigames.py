@@ -135,7 +135,40 @@ def muzzle_flash():
                     **svg.outline(3, BRASS)) + svg.circle(0, 0, 16, CREAM)
 
 
+RANKS = (
+    ("Iron", GREY), ("Bronze", COPPER), ("Silver", STEEL), ("Gold", BRASS), ("Platinum", mix(STEEL, CREAM, 0.5)),
+    ("Diamond", "#4FC3D9"), ("Master", "#8A5BC7"), ("Grandmaster", OXBLOOD), ("Challenger", BRASS_LIGHT),
+)
+
+
+def rank_badge(colour, points):
+    shield = "M0 -70 L62 -46 V10 C62 44 30 64 0 74 C-30 64 -62 44 -62 10 V-46Z"
+    star = svg.path(svg.star_data(26, 11, points), tint(colour, 0.6), **svg.outline(3))
+    return solid(shield, colour, depth=6) + svg.group(star, 0, -4)
+
+
+def hand_gun(barrel, body, grip, colour, drum=False):
+    """A gun held out in front of the player, barrel up, as the shooter sees it."""
+    parts = solid(f"M{-barrel} -250 H{barrel} V-60 H{-barrel}Z", shade(colour, 0.15))
+    parts += solid(f"M{-body} -80 H{body} V60 H{-body}Z", colour)
+    if drum:
+        parts += solid(disc(0, -10, body + 22), shade(colour, 0.3)) + svg.circle(0, -10, 16, INK)
+    parts += solid(f"M{-grip} 50 H{grip} L{grip + 10} 250 H{-grip - 10}Z", WOOD)
+    hand = solid("M-90 120 C-110 60 -60 40 0 40 C60 40 110 60 90 120 L80 260 H-80Z", mix(CREAM, COPPER, 0.35))
+    return parts + hand + flat(box(-8, -262, 16, 18, 3), shade(colour, 0.5), 3)
+
+
 def sprites():
+    for name, colour in RANKS:
+        yield f"minigames/gallery/rank{name}", picture(160, 160, rank_badge(colour, 5 if name != "Challenger" else 8))
+    for place, colour in (("1", BRASS), ("2", STEEL), ("3", COPPER)):
+        yield f"minigames/gallery/line{place}", svg.document(
+            160, 96, svg.rect(2, 2, 156, 92, mix(NIGHT, colour, 0.35), radius=18, **svg.outline(4, colour)),
+            slices=(24, 24, 24, 24))
+    yield "minigames/gallery/gunRevolver", picture(300, 540, hand_gun(26, 60, 46, GUNMETAL, drum=True))
+    yield "minigames/gallery/gunPistol", picture(300, 540, hand_gun(30, 54, 44, shade(STEEL, 0.2)))
+    yield "minigames/gallery/gunSemi", picture(300, 540, hand_gun(22, 70, 40, mix(SLATE, WOOD, 0.3)))
+    yield "minigames/gallery/gunTommy", picture(300, 540, hand_gun(20, 80, 38, shade(GUNMETAL, 0.3), drum=True))
     yield "minigames/revolver/frame", picture(720, 1140, revolver_frame())
     yield "minigames/revolver/cylinder", picture(600, 600, cylinder())
     yield "minigames/revolver/bullet", picture(160, 160, cartridge(BRASS, COPPER))

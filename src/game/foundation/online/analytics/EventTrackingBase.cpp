@@ -21,6 +21,7 @@
 #include <fmt/format.h>
 
 #include "game/idle/overview/IdleCashProgressController.h"
+#include "game/minigames/gallery/Entry.h"
 #include "game/shop/offers/IAPOfferManager.h"
 #include <array>
 
@@ -133,7 +134,7 @@ void EventTrackingBase::startNewSession() {
     ++session.currentSession;
     for (const TrackedCity& city : trackedCities)
         session.*city.lastCashRate = cashRateOf(city);
-    // AWAITS(MiniGameInitiator): resetTimerForMiniGame() at each new session.
+    MiniGameInitiator::resetTimerForMiniGame();
 
     if (LocationTracking::isLookupNeeded()) LocationTracking::getInstance().Request();
     startCreateUserEventRequest();

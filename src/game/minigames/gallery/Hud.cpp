@@ -1,0 +1,181 @@
+#include "game/minigames/gallery/Hud.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Numbers.h"
+#include "engine/base/Random.h"
+#include "game/foundation/Foundation.h"
+#include "game/minigames/gallery/Health.h"
+#include "game/minigames/gallery/MiniGameManager.h"
+#include "game/minigames/gallery/Weapons.h"
+#include "game/ui/effects/HitCounterEffect.h"
+
+namespace game {
+
+ENGINE_COMPONENT(GUIAnimationController);
+ENGINE_COMPONENT(ScoreMultiplier);
+ENGINE_COMPONENT(ConfirmQuitPanelController);
+ENGINE_COMPONENT(MiniGameCamera);
+
+void GUIAnimationController::describe(engine::Binding<GUIAnimationController>& bind) {
+    ENGINE_BIND(_animator, _ammoGUI, ammoText, _effectsTransform, hitCounterEffect);
+}
+
+void GUIAnimationController::start() {
+    _miniGameManager = engine::findAny<MiniGameManager>();
+    hookUp();
+}
+
+void GUIAnimationController::hookUp() {
+    // The magazine is new with every weapon choice; each object is listened to once.
+    AmmoSystem& ammo = _miniGameManager->gun().ammo();
+    if (hookedAmmo != &ammo) {
+        hookedAmmo = &ammo;
+        ammo.OnAmmoChange.add(this, &GUIAnimationController::HandleAmmoChanged);
+        ammo.OnReload.add(this, &GUIAnimationController::HandleAmmoChanged);
+    }
+    HealthSystem& health = _miniGameManager->player().healthSystem();
+    if (hookedHealth != &health) {
+        hookedHealth = &health;
+        health.OnHealthReset.add(this, &GUIAnimationController::ResetHealth);
+        health.OnLoseHP.add(this, &GUIAnimationController::HandleLoseHP);
+        health.OnHealHP.add(this, &GUIAnimationController::HandleHealHP);
+        health.OnArmorChange.add(this, &GUIAnimationController::HandleArmorChanged);
+    }
+    if (!hookedRound) {
+        hookedRound = true;
+        Gun& gun = _miniGameManager->gun();
+        gun.OnTriggerPulled.add(this, &GUIAnimationController::TriggerPull);
+        gun.OnStartReloading.add(this, &GUIAnimationController::HandleReload);
+        _miniGameManager->OnStartRound.add(this, &GUIAnimationController::HandleStartRound);
+    }
+    HandleAmmoChanged();
+}
+
+void GUIAnimationController::HandleStartRound() {
+    hookUp();
+    _ammoGUI->setInt("Bullets", _miniGameManager->gun().ammo().defaultAmmo());
+    _ammoGUI->setTrigger("Reset");
+}
+
+void GUIAnimationController::ResetHealth() {
+    _animator->setTrigger("ResetHealth");
+    _animator->setFloat("Health", _miniGameManager->player().healthSystem().CurrentHealth());
+}
+
+void GUIAnimationController::HandleLoseHP() {
+    _animator->setTrigger("GetHit");
+    _animator->setFloat("Health", _miniGameManager->player().healthSystem().CurrentHealth());
+}
+
+void GUIAnimationController::HandleHealHP() {
+    _animator->setFloat("Health", _miniGameManager->player().healthSystem().CurrentHealth());
+    _animator->setTrigger("Heal");
+}
+
+void GUIAnimationController::HandleArmorChanged() {
+    const bool armor = _miniGameManager->player().healthSystem().Armor();
+    if (armor && !armorInPreviousFrame) _animator->setTrigger("GetArmor");
+    if (!armor && armorInPreviousFrame) _animator->setTrigger("LoseArmor");
+    armorInPreviousFrame = armor;
+}
+
+void GUIAnimationController::HandleAmmoChanged() {
+    const AmmoSystem& ammo = _miniGameManager->gun().ammo();
+    _ammoGUI->setInt("Bullets", ammo.CurrentAmmo());
+    ammoText->setText(fmt::format("{}/{}", ammo.CurrentAmmo(), ammo.defaultAmmo()));
+}
+
+void GUIAnimationController::TriggerPull() {
+    _ammoGUI->setTrigger("Fire");
+}
+
+void GUIAnimationController::HandleReload() {
+    _ammoGUI->setTrigger("Reload");
+}
+
+void GUIAnimationController::BlendOverlay(bool on) {
+    _animator->setBool("WallHack", on);
+}
+
+void GUIAnimationController::HitCounter(float x, float y, float z, const std::string& text) {
+    const auto hud = engine::findAny<GUIAnimationController>();
+    if (!hud) return;
+    engine::Object& counter = engine::instantiate(hud->hitCounterEffect, hud->_effectsTransform);
+    counter.setWorldPosition({x, y});
+    if (!text.empty()) counter.get<HitCounterEffect>().SetText(text);
+}
+
+void ScoreMultiplier::describe(engine::Binding<ScoreMultiplier>& bind) {
+    ENGINE_BIND(_multiplierText, animator, Reset);
+}
+
+void ScoreMultiplier::SetMultiplier(float value) {
+    multiplierValue = std::clamp(value, 1.0f, 5.0f);
+    _multiplierText->setText("x" + engine::formatNumber(multiplierValue, "0.0"));
+    animator->setFloat("Multiplier", multiplierValue);
+}
+
+void ScoreMultiplier::BumpMultiplier() {
+    animator->setTrigger("Bump");
+    SetMultiplier(multiplierValue + 0.1f);
+}
+
+void ScoreMultiplier::ZonkMultiplier() {
+    animator->setTrigger("Zonk");
+}
+
+void ConfirmQuitPanelController::describe(engine::Binding<ConfirmQuitPanelController>& bind) {
+    bind.inherit<PanelControllerBackButtonHandler>();
+    ENGINE_BIND(pointsText, onPanelOpenClicked, onKeepPlayingButtonClicked, onCollectButtonClicked);
+}
+
+void ConfirmQuitPanelController::start() {
+    _miniGameManager = engine::findAny<MiniGameManager>();
+}
+
+void ConfirmQuitPanelController::onPanelOpenClicked() {
+    _miniGameManager->endRound();
+    panelOpen = true;
+    textShown = false;
+    object().setActive(true);
+    addPanelControllerNameAndScene();
+}
+
+void ConfirmQuitPanelController::update() {
+    if (!panelOpen || textShown) return;
+    textShown = true;
+    pointsText->setText(fmt::format("{} Points", engine::numberText(MiniGameManager::points)));
+}
+
+void ConfirmQuitPanelController::onKeepPlayingButtonClicked() {
+    RemovePanelFromBackStack();
+    object().setActive(false);
+    panelOpen = false;
+    _miniGameManager->restartRound();
+}
+
+void ConfirmQuitPanelController::onCollectButtonClicked() {
+    RemovePanelFromBackStack();
+    object().setActive(false);
+    panelOpen = false;
+    _miniGameManager->EndGame();
+}
+
+void MiniGameCamera::describe(engine::Binding<MiniGameCamera>& bind) {
+    ENGINE_BIND(_animator, ResetTime);
+}
+
+void MiniGameCamera::start() {
+    if (const auto manager = engine::findAny<MiniGameManager>())
+        manager->player().healthSystem().OnLoseHP.add(this, &MiniGameCamera::GetHit);
+}
+
+void MiniGameCamera::GetHit() {
+    _animator->setTrigger("GetHit");
+}
+
+void MiniGameCamera::ResetTime() {
+    engine::clock().setTimeScale(1);
+}
+
+} // namespace game

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/base/State.h"
+#include "engine/core/Component.h"
+#include "game/foundation/panels/PanelControllerBackButtonHandler.h"
+
+namespace engine {
+class Animator;
+class Text;
+} // namespace engine
+
+namespace game {
+
+class AmmoSystem;
+class HealthSystem;
+class MiniGameManager;
+
+/// The gallery's top bar and its effects: health, armour, magazine, the wall-hack tint and the floating hit counters.
+class GUIAnimationController : public engine::Component {
+public:
+    static void describe(engine::Binding<GUIAnimationController>& bind);
+
+    /// A hit counter at that world point.
+    static void HitCounter(float x, float y, float z, const std::string& text);
+    void BlendOverlay(bool on);
+
+private:
+    void start() override;
+    void hookUp();
+    void HandleStartRound();
+    void ResetHealth();
+    void HandleAmmoChanged();
+    void HandleLoseHP();
+    void HandleHealHP();
+    void HandleArmorChanged();
+    void TriggerPull();
+    void HandleReload();
+
+    engine::Ref<engine::Animator> _animator;
+    engine::Ref<engine::Animator> _ammoGUI;
+    engine::Ref<engine::Text> ammoText;
+    engine::Ref<engine::Object> _effectsTransform;
+    std::string hitCounterEffect = "minigames/gallery/HitCounter";
+    engine::Ref<MiniGameManager> _miniGameManager;
+    const void* hookedAmmo = nullptr;
+    const void* hookedHealth = nullptr;
+    bool hookedRound = false;
+    bool armorInPreviousFrame = false;
+};
+
+/// The hit multiplier's badge in the top bar.
+class ScoreMultiplier : public engine::Component {
+public:
+    static void describe(engine::Binding<ScoreMultiplier>& bind);
+
+    static inline auto& current = engine::state<engine::Ref<ScoreMultiplier>>();
+
+    void SetMultiplier(float value);
+    void BumpMultiplier();
+    void ZonkMultiplier();
+    /// The end of the "Zonk" clip.
+    void Reset() { SetMultiplier(1); }
+
+private:
+    void onCreate() override { current = engine::Ref<ScoreMultiplier>(*this); }
+
+    engine::Ref<engine::Text> _multiplierText;
+    engine::Ref<engine::Animator> animator;
+    float multiplierValue = 1;
+};
+
+/// Stops the round while the player thinks about leaving.
+class ConfirmQuitPanelController : public PanelControllerBackButtonHandler {
+public:
+    static void describe(engine::Binding<ConfirmQuitPanelController>& bind);
+
+    static inline bool& panelOpen = engine::state(false);
+
+    void onPanelOpenClicked();
+    void onKeepPlayingButtonClicked();
+    /// Ends the game and collects what it has earned.
+    void onCollectButtonClicked();
+    void OnExitButtonClicked() override { onKeepPlayingButtonClicked(); }
+
+private:
+    void start() override;
+    void update() override;
+
+    engine::Ref<engine::Text> pointsText;
+    engine::Ref<MiniGameManager> _miniGameManager;
+    bool textShown = false;
+};
+
+/// Shakes the field when the player is hit, and ends the slow motion of a death.
+class MiniGameCamera : public engine::Component {
+public:
+    static void describe(engine::Binding<MiniGameCamera>& bind);
+
+    void GetHit();
+    void ResetTime();
+
+private:
+    void start() override;
+
+    engine::Ref<engine::Animator> _animator;
+};
+
+} // namespace game
