@@ -35,9 +35,11 @@ TEST_P(Boosts, APowerUpMultipliesTheRateUntilItRunsOut) {
     play("wait 1");
     EXPECT_EQ(textAt("BoostValueText"), "x10");
     EXPECT_EQ(textAt("1hx10/Left"), "1 left");
-    EXPECT_DOUBLE_EQ(hub().CalculateIdleCash(), 10 * rate);
+    EXPECT_DOUBLE_EQ(hub().getCurrentIdleCash(), 10 * rate) << "the shown rate";
     tap("InfoButton");
     EXPECT_EQ(textAt("PowerUpPanel[2]/ValueText"), "10x");
+    play("clock +3600\nwait 1.1");
+    EXPECT_DOUBLE_EQ(hub().getCurrentIdleCash(), rate);
 
     returnAfter(7200);
     EXPECT_NEAR(OfflineManager::calculatedOfflineEarnings, 7200 * rate, 1);
