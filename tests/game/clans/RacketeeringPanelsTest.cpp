@@ -67,8 +67,11 @@ TEST_F(RacketeeringPanelsTest, APlayerStartsARacketeeringHurriesItAndCollectsOnc
     EXPECT_EQ(GameManager::getBossMoney() - money,
               bossMoney ? RacketeeringReward::getBossMoneyRewardIndex(bossMoney->rarityType) : 0);
     play(R"(tap OkButton
-            wait 1)");
+            wait 2)");
     EXPECT_TRUE(isVisible("InactiveRacketeeringPanel"));
+    const auto stage = engine::findComponent<ExpeditionStage>("Stage");
+    EXPECT_FALSE(stage->playerAt(0));
+    EXPECT_EQ(stage->cameraBlend(), 0);
     EXPECT_EQ(RacketeeringManager::getAllRacketeerings().size(), 4U);
 }
 

@@ -258,5 +258,39 @@ TEST_F(TwoPlayersTest, TheBossPromotesAndThrowsOutAMemberOnTheClanScreen) {
     openClansAsOutsider();
 }
 
+TEST_F(TwoPlayersTest, AFriendJoinsOnTheRacketeeringScreen) {
+    play(second);
+    FriendRequest::GetInstance().createFriendRequest(first.userId, false, false);
+    settle();
+    play(first);
+    CreateRacketeeringRequest::GetInstance().createRackteeringRequest(RacketeeringManager::getAllRacketeerings().at(0),
+                                                                      {});
+    until([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+
+    play(second);
+    open("RacketeeringScene", engine::LoadMode::Added);
+    GameTest::play(R"(wait 1
+                      tap SelectButton
+                      wait 0.5)");
+    until([] { return GetFriendsRacketeering::GetInstance().isDoneRequesting(); });
+    GameTest::play(R"(wait 0.5
+                      drag 540 1400 540 500
+                      wait 0.3
+                      drag 540 1400 540 500
+                      wait 0.3
+                      drag 540 1400 540 500
+                      wait 1.5)");
+    EXPECT_EQ(textAt("FriendCard(Clone)/BottomPanel/InviteText"), "1/5 joined");
+    GameTest::play(R"(tap FriendCard(Clone)/BottomPanel/JoinButton
+                      wait 0.5)");
+    until([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+    GameTest::play("wait 2");
+    EXPECT_TRUE(isVisible("ActiveRacketeeringPanel"));
+    EXPECT_FALSE(isVisible("SelectRacketeeringPanel"));
+    EXPECT_EQ(textAt("FriendsInvitedText"), "1/4");
+    EXPECT_EQ(RacketeeringManager::getAmountOfRacketeeringsToday(), 1);
+    GameTest::play("shot " + (std::filesystem::temp_directory_path() / "racket-joined.png").string());
+}
+
 } // namespace
 } // namespace game
