@@ -17,8 +17,7 @@ namespace {
 
 constexpr std::string_view mapKey = "MapTutorial";
 constexpr std::string_view battleMapKey = "BattleMapIntro";
-constexpr std::string_view fightButtonArrow =
-    "BattleMapPanel(Clone)/PanelCanvas/UnlockLocationPanel/FightButton/TutorialArrow11";
+constexpr std::string_view fightButton = "BattleMapPanel(Clone)/PanelCanvas/UnlockLocationPanel/FightButton";
 
 constexpr int openBattleMap = 0;
 constexpr int openFirstLocation = 1;
@@ -104,7 +103,8 @@ void BattleMapTutorial::setUpStep() {
         }
         if (tutorialReports::isFirstTime(TutorialStep::BattleMapOpenPanel))
             tutorialReports::progress(TutorialStep::BattleMapOpenPanel, "MapScene");
-        arrowOnFightButton = engine::findObject(fightButtonArrow);
+        // Hidden as it is, only its button can be found among the scenes.
+        if (const auto button = engine::findObject(fightButton)) arrowOnFightButton = button->find("TutorialArrow11");
         show(arrowOnFightButton, true);
         break;
     default: break;

@@ -14,8 +14,7 @@ ENGINE_COMPONENT(FeatureIntroducerVezazQuarter);
 
 namespace {
 
-constexpr std::string_view arrowPath = "Canvas/Game_UI/BottomNavBarPanel/ButtonsPanel/HeadQuarterButton/"
-                                       "TutorialArrowHeadQuarter";
+constexpr std::string_view quarterButton = "Canvas/Game_UI/BottomNavBarPanel/ButtonsPanel/HeadQuarterButton";
 /// The second business's tutorial must have shown the skill tree's way in.
 constexpr int secondBusinessStepBeforeSkillTree = 18;
 
@@ -33,7 +32,9 @@ void FeatureIntroducerVezazQuarter::onOpenInScene() {
 
 void FeatureIntroducerVezazQuarter::onCreate() {
     if (engine::scenes().base().name() == "FightSystemScene") return;
-    vezazQuartertutorial = engine::findObject(arrowPath);
+    // The button may still be hidden by the first business's tutorial, and the arrow always is.
+    if (const auto button = engine::scenes().base().holder().find(quarterButton))
+        vezazQuartertutorial = button->find("TutorialArrowHeadQuarter");
     checkIfNewFeatureIntroduceable();
 }
 
