@@ -19,6 +19,7 @@ constexpr std::array tools{
     Tool{"BalancingSimulator", "BalancingSimulator", true},
     Tool{"CapoUpgradeSimulator", "CapoUpgradeSimulator", true},
     Tool{"DevPanel", "DevPanel", false},
+    Tool{"TestFight", "TestFightPanel", false, "FightSystemScene"},
 };
 
 /// A simulator that has not reported by then is stuck.
@@ -27,14 +28,18 @@ constexpr int mostFrames = 600;
 /// Waits for a scene that the player plays in, opens the tool over it and goes.
 class ToolOpener : public engine::Component {
 public:
-    std::string scene;
+    Tool tool;
 
 private:
     void update() override {
         const std::string base = baseSceneName();
         const bool isPlaying = base.starts_with("Scene_") || base == "MapScene" || base == "FightSystemScene";
         if (!isPlaying || SceneChangeManager::isSwitching()) return;
-        SceneChangeManager::LoadSceneAdditive(scene);
+        if (!tool.over.empty() && base != tool.over) {
+            SceneChangeManager::LoadScene(tool.over);
+            return;
+        }
+        SceneChangeManager::LoadSceneAdditive(tool.scene);
         object().destroy();
     }
 };
@@ -66,7 +71,7 @@ std::vector<std::string> runSimulator(const Tool& tool, const std::function<void
 }
 
 void openOverGame(const Tool& tool) {
-    keptObject("DevToolOpener").getOrAdd<ToolOpener>().scene = tool.scene;
+    keptObject("DevToolOpener").getOrAdd<ToolOpener>().tool = tool;
 }
 
 } // namespace DevTools

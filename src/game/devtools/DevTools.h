@@ -16,6 +16,8 @@ struct Tool {
     std::string_view scene;
     /// A simulator runs alone, reports and ends; the others open over the game.
     bool isSimulator = false;
+    /// The scene that the tool needs beneath it; any that the player plays in if empty.
+    std::string_view over;
 };
 
 std::optional<Tool> find(std::string_view name);
