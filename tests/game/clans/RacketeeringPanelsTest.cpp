@@ -110,3 +110,26 @@ TEST_F(RacketeeringPanelsTest, AFailedStartLeavesTheOfferAndThePanelUsable) {
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(RacketeeringPanelsTest, TheRunningRacketFitsAShortScreen) {
+    windowSize = "1080x1440";
+    restart();
+    open("QuarterScene");
+    UserController::RequestCreateUser();
+    settleUntil([] { return UserController::hasAccount(); });
+    CreateRacketeeringRequest::GetInstance().createRackteeringRequest(RacketeeringManager::getAllRacketeerings().at(0),
+                                                                      {});
+    settleUntil([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+    open("RacketeeringScene", engine::LoadMode::Added);
+    play(R"(wait 2
+            tap InviteButton
+            wait 0.5)");
+    EXPECT_TRUE(isVisible("CollectButton"));
+    shot("racket-short.png");
+}
+
+} // namespace
+} // namespace game
