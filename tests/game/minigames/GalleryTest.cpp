@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/base/Numbers.h"
 #include "engine/core/Scenes.h"
 #include "engine/physics/Collider.h"
@@ -31,7 +32,9 @@ protected:
     static std::vector<engine::Ref<Gangster>> gangstersOut() {
         std::vector<engine::Ref<Gangster>> out;
         for (const auto& gangster : engine::scenes().base().holder().findAllInChildren<Gangster>()) {
-            if (gangster->_hittable && gangster->object().child("Figure").find<engine::BoxCollider>()->isEnabled())
+            // One who is ducking is gone before the bullet arrives.
+            const engine::Animator& animator = gangster->animator();
+            if (gangster->_hittable && (animator.isIn("Up") || animator.isIn("Aiming") || animator.isIn("Firing")))
                 out.push_back(gangster);
         }
         return out;
@@ -39,21 +42,28 @@ protected:
 
     /// Shoots every gangster that shows himself, for that long.
     void shootFor(double seconds) {
-        for (double waited = 0; waited < seconds; waited += 0.3) {
+        for (double waited = 0; waited < seconds; waited += 0.15) {
             for (const auto& gangster : gangstersOut()) {
-                play("tap " + at(gangster->object().child("Figure").worldRect().center()));
+                const engine::Object& figure = gangster->object().child("Figure");
+                const engine::Rect body = figure.worldRect();
+                const engine::Vec2 head{body.center().x, body.max.y - body.size().y * 0.25f};
+                // A player does not fire into the cover in front of him.
+                const auto first = engine::colliderAt(head);
+                if (!first || &first->object() != &figure) continue;
+                play("tap " + at(head));
                 if (MiniGameManager::Instance->gun().ammo().CurrentAmmo() == 0) play("tap ReloadButton\nwait 1.7");
             }
-            wait(0.3);
+            wait(0.15);
         }
     }
 
-    void startWithFirstWeapon() {
-        play(R"(tap FreeStartGameButton
-                until ChooseWeaponPanel/Weapons/Viewport/Content/Weapon0/SelectButton
-                wait 0.4
-                tap Weapon0/SelectButton
-                wait 0.4)");
+    void startWithFirstWeapon(int weapon = 0) {
+        play(fmt::format(R"(tap FreeStartGameButton
+                            until ChooseWeaponPanel/Weapons/Viewport/Content/Weapon{0}/SelectButton
+                            wait 0.4
+                            tap Weapon{0}/SelectButton
+                            wait 0.4)",
+                         weapon));
     }
 };
 
@@ -69,6 +79,169 @@ TEST_F(Gallery, TheFirstGameIsTheTutorialAndItsKillsScore) {
     play("until TutorialEndedScreen/StartButton 5");
     EXPECT_EQ(MiniGameManager::points, 0);
     EXPECT_EQ(MiniGameManager::levelStage, 0);
+}
+
+/// A player who has played the first game already.
+class GalleryGame : public Gallery {
+protected:
+    void SetUp() override {
+        platform::preferences().setInt("MiniGameTut", 1);
+        Gallery::SetUp();
+    }
+
+    void startStage(int weapon = 0) {
+        startWithFirstWeapon(weapon);
+        play(R"(until BottomPanel/StartButton
+                wait 0.4
+                tap BottomPanel/StartButton
+                wait 3.2)");
+    }
+
+    static HealthSystem& health() { return MiniGameManager::Instance->player().healthSystem(); }
+
+    static engine::Object& coverOf(std::string_view spot) {
+        return engine::scenes().base().holder().child("GameCanvas/Field/GangsterSpawnPoints/" + std::string(spot) +
+                                                      "/Cover");
+    }
+};
+
+TEST_F(GalleryGame, AStageClearedWithReloadsLeadsToTheNextOne) {
+    // The semi-automatic, which fires fast enough to hit every gangster who shows himself.
+    GameManager::totalMiniGamePoints = 200000;
+    startStage(2);
+    int reloads = 0;
+    Gun& gun = MiniGameManager::Instance->gun();
+    gun.OnStartReloading.add(&gun, [&reloads] { ++reloads; });
+    EXPECT_TRUE(MiniGameManager::roundActive);
+    shootFor(31);
+    ASSERT_TRUE(isVisible("LevelClearedScreen/NextStageButton"))
+        << MiniGameManager::points << " kills " << MiniGamePersistency::GetInstance().killedEnemies << " health "
+        << health().CurrentHealth();
+    EXPECT_GE(MiniGameManager::points, 2500);
+    EXPECT_GT(reloads, 0);
+    EXPECT_EQ(MiniGameManager::levelStage, 1);
+    EXPECT_EQ(MiniGamePersistency::GetInstance().FulFilledStages, 1);
+    play("tap LevelClearedScreen/NextStageButton\nwait 3.2");
+    EXPECT_TRUE(MiniGameManager::roundActive);
+    EXPECT_EQ(MiniGameManager::pointsNeeded, 6500);
+}
+
+TEST_F(GalleryGame, CoverStopsAShotAndResetsTheMultiplier) {
+    startStage();
+    MiniGameManager::factor = 2;
+    play("tap " + at(coverOf("Front/Spot2").worldRect().center()));
+    wait(0.1);
+    EXPECT_EQ(MiniGameManager::factor, 1);
+    EXPECT_EQ(MiniGamePersistency::GetInstance().killedEnemies, 0);
+    EXPECT_EQ(MiniGameManager::Instance->gun().ammo().CurrentAmmo(), 5);
+}
+
+TEST_F(GalleryGame, TheClockRunsOutAndTheGameEndsWithoutAPayout) {
+    startStage();
+    health().isCurrentlyUnkillable = true;
+    play("until TimesUpScreen/ButtonPanel/EndButton 32");
+    EXPECT_EQ(textAt("TimesUpScreen/NeededText"), "You needed: 2500");
+    play("tap TimesUpScreen/ButtonPanel/EndButton\nwait 0.5");
+    EXPECT_TRUE(isVisible("StartGamePanel/Buttons/BuyButton"));
+    EXPECT_FALSE(isVisible("ProgressPanel"));
+    EXPECT_EQ(MiniGameManager::levelStage, 0);
+    EXPECT_EQ(GameManager::miniGameCounter, 1);
+}
+
+TEST_F(GalleryGame, ThreeHitsKillAndTheEndScreenIsShownOnce) {
+    startStage();
+    play("until DeathScreen/ButtonPanel/EndButton 40");
+    EXPECT_EQ(health().CurrentHealth(), 0);
+    EXPECT_FALSE(MiniGameManager::roundActive);
+    EXPECT_LE(MiniGameManager::points, -300);
+    play("wait 35");
+    EXPECT_FALSE(isVisible("TimesUpScreen/ButtonPanel/EndButton"));
+    play("tap DeathScreen/ButtonPanel/EndButton\nwait 0.5");
+    EXPECT_EQ(health().CurrentHealth(), 3);
+    EXPECT_EQ(MiniGameManager::points, 0);
+}
+
+TEST_F(GalleryGame, AGameEndedAtTheThirdStagePaysItsStage) {
+    startStage();
+    health().isCurrentlyUnkillable = true;
+    MiniGameManager::levelStage = 2;
+    const int bossMoney = GameManager::getBossMoney();
+    play(R"(tap QuitButton
+            until ConfirmQuitPanel/ExitButton
+            wait 0.4
+            tap ConfirmQuitPanel/ExitButton
+            until ProgressPanel/NextButton
+            wait 1
+            tap ProgressPanel/NextButton
+            until Congratulations/Window/CloseButton 8
+            wait 0.4)");
+    EXPECT_EQ(GameManager::getBossMoney(), bossMoney + 25);
+    const auto& lines = engine::scenes().base().holder().child(
+        "GUIOverlayCanvas/SafeAreaPanel/RewardFlow/Congratulations/Window/Lines");
+    ASSERT_EQ(lines.childCount(), 3);
+    EXPECT_EQ(lines.child(0).get<engine::Text>("RewardText").text(), "25 Boss Money");
+    EXPECT_EQ(lines.child(1).get<engine::Text>("RewardText").text(), "10m Instant Bullets");
+    EXPECT_EQ(MiniGameManager::levelStage, 0);
+    play("tap Congratulations/Window/CloseButton\nwait 0.4");
+}
+
+TEST_F(GalleryGame, EachPowerUpWorksInTheRound) {
+    GameManager::totalMiniGamePoints = 100000;
+    GameManager::setBossMoney(100);
+    startWithFirstWeapon();
+    for (const int slot : {1, 2, 3}) {
+        const int entry = slot; // the bomb, invulnerability and no reload
+        play(fmt::format(R"(tap BottomPanel/Slots/SelectedPanel0{}
+                            wait 0.4
+                            tap EffectsScrollView/Viewport/Content/Effect{}/SelectButton
+                            wait 0.4
+                            tap ConfirmPurchasePanel/ConfirmButton
+                            wait 0.4)",
+                         slot, entry));
+    }
+    EXPECT_EQ(GameManager::getBossMoney(), 40);
+    play("tap BottomPanel/StartButton\nwait 3.5");
+
+    shootFor(0.1);
+    play("wait 2");
+    play("tap SpecialEffect1/Button\nwait 0.2");
+    EXPECT_TRUE(gangstersOut().empty());
+    play("tap SpecialEffect2/Button\nwait 0.2");
+    EXPECT_TRUE(health().isCurrentlyUnkillable);
+    play("tap SpecialEffect3/Button\nwait 0.2");
+    const int rounds = MiniGameManager::Instance->gun().ammo().CurrentAmmo();
+    shootFor(1);
+    EXPECT_EQ(MiniGameManager::Instance->gun().ammo().CurrentAmmo(), rounds);
+    EXPECT_EQ(MiniGamePersistency::GetInstance().SpecialEffects, 3);
+    play("wait 3.5");
+    EXPECT_FALSE(health().isCurrentlyUnkillable);
+}
+
+TEST_F(GalleryGame, AQuestIsCollectedInThePanel) {
+    MiniGamePersistency::GetInstance().killedEnemies = 12;
+    const int bossMoney = GameManager::getBossMoney();
+    play(R"(tap QuestsButton
+            until QuestPanel/QuestPopupPanel/CloseButton
+            wait 0.4)");
+    const auto& content = engine::scenes().base().holder().child(
+        "GUIOverlayCanvas/SafeAreaPanel/QuestPanel/QuestPopupPanel/QuestScrollView/Viewport/Content");
+    ASSERT_EQ(content.childCount(), 7);
+    EXPECT_EQ(content.child(0).get<engine::Text>("BarText").text(), "12/10");
+    play("tap QuestEntry[1]/RewardPanel/RewardCompleted/CollectButton\nwait 0.4");
+    EXPECT_EQ(GameManager::getBossMoney(), bossMoney + 10);
+    EXPECT_EQ(content.child(0).get<engine::Text>("BarText").text(), "12/50");
+    EXPECT_EQ(MiniGamePersistency::GetInstance().killedEnemiesQuestStep, 1);
+}
+
+TEST_F(GalleryGame, TheRankingShowsThePlayersOwnLine) {
+    play(R"(tap RankingButton
+            until MiniGameRankingPage
+            wait 2)");
+    // With no account the request fails: the lists stay empty.
+    EXPECT_FALSE(isVisible("RankingPanel/Spinner"));
+    EXPECT_TRUE(isVisible("RankingPanel/Ranking/NoFriendPanel"));
+    play("tap GlobalRanking\nwait 0.4");
+    EXPECT_TRUE(isVisible("WorldScrollView"));
 }
 
 } // namespace

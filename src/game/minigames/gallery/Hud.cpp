@@ -129,12 +129,8 @@ void ConfirmQuitPanelController::describe(engine::Binding<ConfirmQuitPanelContro
     ENGINE_BIND(pointsText, onPanelOpenClicked, onKeepPlayingButtonClicked, onCollectButtonClicked);
 }
 
-void ConfirmQuitPanelController::start() {
-    _miniGameManager = engine::findAny<MiniGameManager>();
-}
-
 void ConfirmQuitPanelController::onPanelOpenClicked() {
-    _miniGameManager->endRound();
+    MiniGameManager::Instance->endRound();
     panelOpen = true;
     textShown = false;
     object().setActive(true);
@@ -151,14 +147,14 @@ void ConfirmQuitPanelController::onKeepPlayingButtonClicked() {
     RemovePanelFromBackStack();
     object().setActive(false);
     panelOpen = false;
-    _miniGameManager->restartRound();
+    MiniGameManager::Instance->restartRound();
 }
 
 void ConfirmQuitPanelController::onCollectButtonClicked() {
     RemovePanelFromBackStack();
     object().setActive(false);
     panelOpen = false;
-    _miniGameManager->EndGame();
+    MiniGameManager::Instance->EndGame();
 }
 
 void MiniGameCamera::describe(engine::Binding<MiniGameCamera>& bind) {

@@ -40,7 +40,7 @@ private:
     engine::Ref<engine::Animator> _ammoGUI;
     engine::Ref<engine::Text> ammoText;
     engine::Ref<engine::Object> _effectsTransform;
-    std::string hitCounterEffect = "minigames/gallery/HitCounter";
+    std::string hitCounterEffect = "ui/HitCounter";
     engine::Ref<MiniGameManager> _miniGameManager;
     const void* hookedAmmo = nullptr;
     const void* hookedHealth = nullptr;
@@ -83,11 +83,9 @@ public:
     void OnExitButtonClicked() override { onKeepPlayingButtonClicked(); }
 
 private:
-    void start() override;
     void update() override;
 
     engine::Ref<engine::Text> pointsText;
-    engine::Ref<MiniGameManager> _miniGameManager;
     bool textShown = false;
 };
 

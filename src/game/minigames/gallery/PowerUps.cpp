@@ -396,7 +396,7 @@ void SelectSpecialEffectsController::openSpecialEffectsPanel(bool selectingSpeci
     const int open = SpecialEffectController::getAmountOfFreeSpacesForSpecialEffects();
     const auto& bar = *engine::findAny<SpecialEffectController>();
     for (int slot = 0; slot < slots; ++slot) {
-        engine::Object& button = child(fmt::format("BottomPanel/SelectedPanel0{}", slot + 1));
+        engine::Object& button = child(fmt::format("BottomPanel/Slots/SelectedPanel0{}", slot + 1));
         const bool isOpen = slot < open;
         button.get<engine::Button>().setInteractable(isOpen);
         button.child("EffectIcon").setActive(!isOpen);
@@ -416,8 +416,9 @@ void SelectSpecialEffectsController::openSpecialEffectsPanel(bool selectingSpeci
     for (int entry = 0; entry < grid.childCount(); ++entry) {
         engine::Object& row = grid.child(entry);
         const SpecialEffect& effect = allAvailableSpecialEffects.at(static_cast<std::size_t>(entry));
-        row.get<engine::Text>("EffectName").setText(localize(SpecialEffect::nameKey(effect.effect)));
-        row.get<engine::Text>("EffectExplanationText").setText(localize(SpecialEffect::textKey(effect.effect)));
+        row.get<engine::Text>("FrameBackground/EffectName").setText(localize(SpecialEffect::nameKey(effect.effect)));
+        row.get<engine::Text>("StatsBackgroundImage/EffectExplanationText")
+            .setText(localize(SpecialEffect::textKey(effect.effect)));
         row.get<engine::Image>("Icon").setSprite(bar.getSpriteForSpecialEffect(effect.effect));
         row.get<engine::Text>("SelectButton/Price").setText(std::to_string(effect.cost));
         row.child("SelectButton").setActive(selecting);
@@ -441,7 +442,7 @@ void SelectSpecialEffectsController::openSpecialEffectsPanel(bool selectingSpeci
 }
 
 void SelectSpecialEffectsController::lateUpdate() {
-    get<engine::Text>("TopBar/BossMoneyText").setText(std::to_string(GameManager::getBossMoney()));
+    get<engine::Text>("TopBar/BossMoney/BossMoneyText").setText(std::to_string(GameManager::getBossMoney()));
 }
 
 void SelectSpecialEffectsController::onSelectSpecialEffectButtonClicked(int slot) {
@@ -487,7 +488,7 @@ void SelectSpecialEffectsController::AddSpecialEffect(const SpecialEffect& effec
                                             [&](const SpecialEffect& entry) { return entry.effect == effect.effect; });
     currentlySelectedSpecialEffects.push_back(static_cast<int>(found - allAvailableSpecialEffects.begin()));
     engine::Object& button =
-        child(fmt::format("BottomPanel/SelectedPanel0{}", specialEffectButtonThatIsCurrentlySelected + 1));
+        child(fmt::format("BottomPanel/Slots/SelectedPanel0{}", specialEffectButtonThatIsCurrentlySelected + 1));
     button.get<engine::Image>("EffectIcon")
         .setSprite(engine::findAny<SpecialEffectController>()->getSpriteForSpecialEffect(effect.effect));
     button.child("EffectIcon").setActive(true);
