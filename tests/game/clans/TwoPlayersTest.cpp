@@ -258,6 +258,45 @@ TEST_F(TwoPlayersTest, TheBossPromotesAndThrowsOutAMemberOnTheClanScreen) {
     openClansAsOutsider();
 }
 
+TEST_F(TwoPlayersTest, APlayerFindsAClanByNameAndJoinsItOnTheClanScreen) {
+    play(first);
+    CreateVezazRequest::GetInstance().createVezazRequest({.vezazName = "Open Doors", .vezazDescription = "Come in."},
+                                                         {}, {});
+    until([] { return VezazController::isPlayerVezazMember(); });
+
+    play(second);
+    open("VezazClanScene", engine::LoadMode::Added);
+    until([] { return GetAllMafiasRequest::GetInstance().isRequestDone(); });
+    GameTest::play(R"(wait 1
+                      tap RecommendationHeaderPanel/InputField
+                      type "o"
+                      tap SearchButton
+                      wait 1)");
+    EXPECT_TRUE(isVisible("SearchTooShortNotice"));
+    GameTest::play(R"(tap SearchTooShortNotice/ExitButton
+                      wait 1
+                      tap RecommendationHeaderPanel/InputField
+                      type "pen d"
+                      tap SearchButton
+                      wait 0.5)");
+    until([] { return isVisible("ClanRow(Clone)"); });
+    GameTest::play(R"(wait 0.5
+                      tap ClanRow(Clone)
+                      wait 0.5)");
+    until([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
+    GameTest::play("wait 1");
+    EXPECT_EQ(textAt("ClanProfilePanel/Content/Header"), "Open Doors");
+    GameTest::play(R"(tap JoinButton
+                      wait 0.5)");
+    until([] { return VezazController::isPlayerVezazMember(); });
+    until([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
+    GameTest::play("wait 1.5");
+    EXPECT_TRUE(isVisible("JoinedClanPanel"));
+    EXPECT_FALSE(isVisible("ClanProfilePanel"));
+    EXPECT_EQ(textAt("MemberPanel/MemberText"), "2/10");
+    EXPECT_FALSE(isVisible("InviteFriendsButton"));
+}
+
 TEST_F(TwoPlayersTest, AFriendJoinsOnTheRacketeeringScreen) {
     play(second);
     FriendRequest::GetInstance().createFriendRequest(first.userId, false, false);
