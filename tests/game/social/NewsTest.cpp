@@ -1,0 +1,57 @@
+#include "game/foundation/online/account/UserController.h"
+#include "platform/net/Http.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class News : public support::GameTest {
+protected:
+    void openNews() {
+        loadXml(R"(<Object name="Scripts"/>)");
+        UserController::RequestCreateUser();
+        frames(10);
+        open("NewsfeedScene", engine::LoadMode::Added);
+        frames(20);
+    }
+
+    static int keypointRows(std::string_view design) {
+        return engine::getObject(std::string(design) + "/Viewport/Content").childCount() - 3;
+    }
+
+    ~News() override { platform::http().setResponder({}); }
+};
+
+TEST_F(News, TheSeededMessageShowsAsTheDonsWithItsKeyPoints) {
+    openNews();
+    EXPECT_TRUE(isVisible("GameFeedPanel"));
+    EXPECT_FALSE(isVisible("DiscordFeedPanel"));
+    EXPECT_EQ(textAt("GameFeedPanel/GameScrollView/Viewport/Content/HeadlinePanel/HeadlineText"),
+              "Five cities are open for business");
+    EXPECT_EQ(keypointRows("GameScrollView"), 3);
+
+    play("tap BasePanel/ReloadButton\nwait 0.5");
+    EXPECT_EQ(keypointRows("GameScrollView"), 3) << "filled anew, not twice";
+}
+
+TEST_F(News, UnequalKeyPointsShowNoneAndAFailureSaysSo) {
+    platform::http().setResponder([](const platform::HttpRequest&) {
+        return platform::HttpResponse{
+            .status = 200,
+            .body = R"({"status":"success","panelDesignIndex":"0","newsHeader":"Hi","introPersonName":"Ann",)"
+                    R"("introIcon":"7","introText":"x","keyPointHeaders":["a","b","c"],"keyPointContent":["1","2"],)"
+                    R"("messageTimestamp":"0"})"};
+    });
+    openNews();
+    EXPECT_TRUE(isVisible("DiscordFeedPanel/DiscordLinkPanel/LinkButton"));
+    EXPECT_EQ(keypointRows("DiscordScrollView"), 0);
+
+    platform::http().setResponder([](const platform::HttpRequest&) { return platform::HttpResponse{.status = 500}; });
+    play("tap BasePanel/ReloadButton\nwait 0.5");
+    EXPECT_TRUE(isVisible("RefreshErrorPanel"));
+    play("tap NewsfeedPanel/ExitButton\nwait 1");
+    EXPECT_FALSE(isVisible("NewsfeedPanel"));
+}
+
+} // namespace
+} // namespace game
