@@ -7,6 +7,8 @@
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/util/VexLogger.h"
 
+#include <array>
+
 namespace game {
 namespace {
 
@@ -30,32 +32,31 @@ auto cityState(Stats& stats, Location location) -> decltype(&stats.newYorkMiniGa
     }
 }
 
-template <class Stats>
-auto counterOf(Stats& stats, TaskType type) -> decltype(&stats.killedEnemies) {
-    switch (type) {
-    case TaskType::KillEnemies: return &stats.killedEnemies;
-    case TaskType::FulfillStages: return &stats.FulFilledStages;
-    case TaskType::HealthPack: return &stats.HealthPacks;
-    case TaskType::TimePack: return &stats.TimePacks;
-    case TaskType::Revive: return &stats.Revives;
-    case TaskType::ExtraSeconds: return &stats.ExtraSeconds;
-    case TaskType::SpecialEffect: return &stats.SpecialEffects;
-    default: return nullptr;
-    }
-}
+/// Which counter and quest step of the file each quest type of the gallery uses.
+struct QuestCounter {
+    TaskType type;
+    int SavedMiniGameStats::* counter;
+    int SavedMiniGameStats::* step;
+};
 
-template <class Stats>
-auto questStepOf(Stats& stats, TaskType type) -> decltype(&stats.killedEnemies) {
-    switch (type) {
-    case TaskType::KillEnemies: return &stats.killedEnemiesQuestStep;
-    case TaskType::FulfillStages: return &stats.FulFilledStagesQuestStep;
-    case TaskType::HealthPack: return &stats.HealthPackQuestStep;
-    case TaskType::TimePack: return &stats.TimePackQuestStep;
-    case TaskType::Revive: return &stats.ReviveQuestStep;
-    case TaskType::ExtraSeconds: return &stats.ExtraSecondsQuestStep;
-    case TaskType::SpecialEffect: return &stats.SpecialEffectQuestStep;
-    default: return nullptr;
+constexpr std::array questCounters{
+    QuestCounter{TaskType::KillEnemies, &SavedMiniGameStats::killedEnemies,
+                 &SavedMiniGameStats::killedEnemiesQuestStep},
+    QuestCounter{TaskType::FulfillStages, &SavedMiniGameStats::FulFilledStages,
+                 &SavedMiniGameStats::FulFilledStagesQuestStep},
+    QuestCounter{TaskType::HealthPack, &SavedMiniGameStats::HealthPacks, &SavedMiniGameStats::HealthPackQuestStep},
+    QuestCounter{TaskType::TimePack, &SavedMiniGameStats::TimePacks, &SavedMiniGameStats::TimePackQuestStep},
+    QuestCounter{TaskType::Revive, &SavedMiniGameStats::Revives, &SavedMiniGameStats::ReviveQuestStep},
+    QuestCounter{TaskType::ExtraSeconds, &SavedMiniGameStats::ExtraSeconds, &SavedMiniGameStats::ExtraSecondsQuestStep},
+    QuestCounter{TaskType::SpecialEffect, &SavedMiniGameStats::SpecialEffects,
+                 &SavedMiniGameStats::SpecialEffectQuestStep},
+};
+
+const QuestCounter* questCounterOf(TaskType type) {
+    for (const QuestCounter& entry : questCounters) {
+        if (entry.type == type) return &entry;
     }
+    return nullptr;
 }
 
 } // namespace
@@ -115,21 +116,21 @@ void MiniGamePersistency::setIndexOfMapIcon(int index) {
 }
 
 int MiniGamePersistency::getQuestTaskProgress(TaskType type) const {
-    const int* counter = counterOf(*this, type);
-    return counter ? *counter : 0;
+    const QuestCounter* entry = questCounterOf(type);
+    return entry ? this->*entry->counter : 0;
 }
 
 int MiniGamePersistency::getQuestTaskQuestStep(TaskType type) const {
-    const int* step = questStepOf(*this, type);
-    return step ? *step : 0;
+    const QuestCounter* entry = questCounterOf(type);
+    return entry ? this->*entry->step : 0;
 }
 
 void MiniGamePersistency::setQuestTaskProgress(TaskType type, int amount) {
-    if (int* counter = counterOf(*this, type)) *counter += amount;
+    if (const QuestCounter* entry = questCounterOf(type)) this->*entry->counter += amount;
 }
 
 void MiniGamePersistency::setQuestTaskQuestStep(TaskType type, int amount) {
-    if (int* step = questStepOf(*this, type)) *step += amount;
+    if (const QuestCounter* entry = questCounterOf(type)) this->*entry->step += amount;
 }
 
 } // namespace game

@@ -55,6 +55,14 @@ protected:
                 wait 0.4)");
     }
 
+    void leaveThroughTheCashOut() {
+        play(R"(tap TopNav/ExitButton
+                until InterruptPanel/CashOutButton
+                wait 0.4
+                tap InterruptPanel/CashOutButton
+                until-gone RevolverPanel)");
+    }
+
     void next() { play("tap NextButtonTransform/NextButton\nwait 0.4"); }
 
     void nextAndWaitForUpgrade() {
@@ -157,11 +165,7 @@ TEST_F(RevolverScene, ASpinCutOffByARestartIsPlayedAgainForFree) {
     EXPECT_EQ(GameManager::getBossMoney(), 0);
 
     // Leaving before the first shot keeps the spin for the next visit, and pays nothing.
-    play(R"(tap TopNav/ExitButton
-            until InterruptPanel/CashOutButton
-            wait 0.4
-            tap InterruptPanel/CashOutButton
-            until-gone RevolverPanel)");
+    leaveThroughTheCashOut();
     EXPECT_EQ(GameManager::getBossMoney(), 0);
     EXPECT_EQ(SpinController::availableSpins, 1);
 }
@@ -177,11 +181,7 @@ TEST_F(RevolverScene, NoOrderOfTapsPaysBackMoreThanWasPaid) {
     EXPECT_EQ(SpinController::availableSpins, 1);
 
     // Leaving before the first shot gives back the 300 and no more.
-    play(R"(tap TopNav/ExitButton
-            until InterruptPanel/CashOutButton
-            wait 0.4
-            tap InterruptPanel/CashOutButton
-            until-gone RevolverPanel)");
+    leaveThroughTheCashOut();
     EXPECT_EQ(GameManager::getBossMoney(), 450);
 
     openRevolver();
@@ -212,11 +212,7 @@ TEST_F(RevolverScene, TheHalfPriceSpinIsSoldOnceAUtcDay) {
             wait 0.4)");
     EXPECT_EQ(GameManager::getBossMoney(), 450);
     EXPECT_FALSE(isVisible("BuyButtonHalfPrice"));
-    play(R"(tap TopNav/ExitButton
-            until InterruptPanel/CashOutButton
-            wait 0.4
-            tap InterruptPanel/CashOutButton
-            until-gone RevolverPanel)");
+    leaveThroughTheCashOut();
     openRevolver();
     EXPECT_FALSE(isVisible("BuyButtonHalfPrice"));
     play("clock +86400");
