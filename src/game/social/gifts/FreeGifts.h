@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/graphics/Text.h"
+#include "game/foundation/online/FormBase.h"
+
+namespace game {
+
+/// A gift that the server offers the player.
+struct FreeGift {
+    enum class FreeGiftItemType {
+        PowerUp5x,
+        PowerUp10x,
+        PowerUp20x,
+        PowerUp50x,
+        PowerUp100x,
+        LegendarySafe,
+        RareSafe,
+        InstantCash,
+        InstantBullets1h,
+        InstantBullets12h,
+        InstantBullets1d,
+        BossMoney,
+        CommonChest,
+        RareChest,
+        EpicChest,
+        LegendaryChest,
+        Ticket,
+        CommonCardPack,
+        RareCardPack,
+        EpicCardPack,
+        LegendaryCardPack,
+        MasterKey,
+        LegendaryKey
+    };
+
+    int id = 0;
+    std::string titel;
+    FreeGiftItemType type = FreeGiftItemType::BossMoney;
+    int amount = 0;
+    int duration = 0;
+    bool collected = false;
+};
+
+/// The gifts on offer. One request at a time.
+class FreeGiftRequest : public FormBase {
+public:
+    static FreeGiftRequest& GetInstance() { return keptForm<FreeGiftRequest>(); }
+
+    FreeGiftRequest() : FormBase("free_gift") {}
+    void GetFreeGifts();
+    bool isRequestDone() const { return hasResult; }
+
+    std::vector<FreeGift> allFreeGifts;
+
+private:
+    void parseResult(const std::string& text) override;
+    void parseHTTPError(const platform::HttpResponse& response) override;
+
+    bool hasResult = true;
+};
+
+/// Tells the server that a gift was taken.
+class CollectGiftRequest : public FormBase {
+public:
+    static CollectGiftRequest& GetInstance() { return keptForm<CollectGiftRequest>(); }
+
+    CollectGiftRequest() : FormBase("collect_free_gift") {}
+    void CollectFreeGift(const FreeGift& gift);
+    bool isRequestDone() const { return hasResult; }
+
+private:
+    void parseResult(const std::string& text) override;
+    void parseHTTPError(const platform::HttpResponse& response) override;
+
+    FreeGift freeGift;
+    bool hasResult = true;
+};
+
+/// Shows the player's bonus code, which the server hands out.
+class BonusCodeManager : public FormBase {
+public:
+    static void describe(engine::Binding<BonusCodeManager>& bind);
+    BonusCodeManager() : FormBase("bonusCode") {}
+
+private:
+    void start() override;
+    void update() override;
+    void parseResult(const std::string& text) override;
+
+    engine::Ref<engine::Text> referalCode;
+    bool wait4ReferalCode = true;
+};
+
+/// Pays the boss money owed for the player's code, which others used, and offers to pass the code on.
+class CheckBonusManager : public FormBase {
+public:
+    static void describe(engine::Binding<CheckBonusManager>& bind);
+    CheckBonusManager() : FormBase("bonusCheck") {}
+
+    void CloseVoucherPanel();
+    void CloseSharePanel();
+    void CloseErrorPanel();
+    /// The text that passes the code on.
+    std::string shareText() const;
+
+private:
+    void start() override;
+    void parseResult(const std::string& text) override;
+
+    engine::Ref<engine::Object> VoucherPanel;
+    engine::Ref<engine::Object> ShareReceivedPanel;
+    engine::Ref<engine::Object> CodeNotViablePanel;
+    engine::Ref<engine::Text> ShareText;
+    std::string _referalCode4ShareText;
+};
+
+} // namespace game
