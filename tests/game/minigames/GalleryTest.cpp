@@ -233,6 +233,27 @@ TEST_F(GalleryGame, AQuestIsCollectedInThePanel) {
     EXPECT_EQ(MiniGamePersistency::GetInstance().killedEnemiesQuestStep, 1);
 }
 
+TEST_F(GalleryGame, TheStartScreenOpensTheRulesTheRewardsAndTheWeapons) {
+    play(R"(tap InfoButton
+            until InfoPanel/ExitButton
+            wait 0.4
+            tap InfoPanel/ExitButton
+            wait 0.4
+            tap RewardsButton
+            until RewardPanel/ExitButton
+            wait 0.4
+            tap RewardPanel/ExitButton
+            wait 0.4
+            tap WeaponsButton
+            until ChooseWeaponPanel/ExitButton
+            wait 0.4)");
+    EXPECT_FALSE(isVisible("Weapon0/SelectButton"));
+    EXPECT_TRUE(isVisible("Weapon1/LockPanel"));
+    play("tap ChooseWeaponPanel/ExitButton\nwait 0.4\ntap PowerUpsButton\nwait 0.5");
+    EXPECT_TRUE(isVisible("EffectsScrollView/Viewport/Content/Effect1/FrameBackground/EffectName"));
+    EXPECT_FALSE(isVisible("EffectsScrollView/Viewport/Content/Effect1/SelectButton"));
+}
+
 TEST_F(GalleryGame, TheRankingShowsThePlayersOwnLine) {
     play(R"(tap RankingButton
             until MiniGameRankingPage

@@ -39,10 +39,11 @@ void MiniGameManager::describe(engine::Binding<MiniGameManager>& bind) {
     ENGINE_BIND(_gun, _player, _chooseWeaponPanelController, _specialEffectController, timeBarImage, timeText, timeLeft,
                 pointsText, levelText, locationText, pointsCollectedText, pointsNeededText, timesUpScreen,
                 levelClearedScreen, allLevelClearedScreen, competitiveStartGameScreen, storyStartGameScreen,
-                tutorialEndedScreen, tutObjects, countdownPanel, coverMiniGamePanel, deathScreen, questPanel,
-                quitControl, redOverlay, rewardAnimationPanel, parachutePrefab);
+                tutorialEndedScreen, tutObjects, countdownPanel, coverMiniGamePanel, deathScreen, questPanel, infoPanel,
+                rewardPanel, quitControl, redOverlay, rewardAnimationPanel, parachutePrefab);
     ENGINE_BIND(StartGame, EndGame, onVideoButtonClicked, openSelectWeaponPanelToStartGame, openSelectWeaponPanel,
-                openSelectSpecialEffectPanel, onRankingButtonClicked, openQuestPanel);
+                openSelectSpecialEffectPanel, onRankingButtonClicked, openQuestPanel, openInfoPanel, OpenRewardPanel,
+                openRemoveAdsPanel);
 }
 
 void MiniGameManager::onCreate() {
@@ -346,6 +347,18 @@ void MiniGameManager::onRankingButtonClicked() {
 
 void MiniGameManager::openQuestPanel() {
     questPanel->setActive(true);
+}
+
+void MiniGameManager::openInfoPanel() {
+    infoPanel->setActive(true);
+}
+
+void MiniGameManager::OpenRewardPanel() {
+    rewardPanel->setActive(true);
+}
+
+void MiniGameManager::openRemoveAdsPanel() {
+    engine::instantiate("shop/offers/RemoveAds", engine::findObject("GUIOverlayCanvas"));
 }
 
 } // namespace game

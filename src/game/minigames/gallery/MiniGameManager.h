@@ -57,6 +57,9 @@ public:
     void openSelectSpecialEffectPanel();
     void onRankingButtonClicked();
     void openQuestPanel();
+    void openInfoPanel();
+    void OpenRewardPanel();
+    void openRemoveAdsPanel();
 
     void setField(engine::Ref<GangsterSpawner> spawner, engine::Ref<engine::Object> parachuteStartPoint);
     GangsterSpawner& spawner() const { return *_gangsterSpawner; }
@@ -106,6 +109,8 @@ private:
     engine::Ref<engine::Object> coverMiniGamePanel;
     engine::Ref<engine::Object> deathScreen;
     engine::Ref<engine::Object> questPanel;
+    engine::Ref<engine::Object> infoPanel;
+    engine::Ref<engine::Object> rewardPanel;
     engine::Ref<engine::Object> quitControl;
     engine::Ref<engine::Object> redOverlay;
     engine::Ref<engine::Object> rewardAnimationPanel;
