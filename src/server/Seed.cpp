@@ -16,9 +16,12 @@ engine::Json readSeed(std::string_view section) {
     std::ostringstream text;
     text << std::ifstream(path).rdbuf();
 
-    const auto seed = engine::Json::tryParse(text.str());
-    if (!seed) engine::log::warning("The seed file cannot be read: " + path.string());
-    return seed ? (*seed)[section] : engine::Json();
+    try {
+        return engine::Json::parse(text.str())[section];
+    } catch (const engine::JsonError& error) {
+        engine::log::warning("The seed file cannot be read: " + path.string() + ": " + error.what());
+        return {};
+    }
 }
 
 } // namespace server

@@ -14,6 +14,8 @@ namespace engine {
 /// Builds a value from the parser's events. The parser fixes the names of these functions.
 class JsonBuilder final : public nlohmann::json::json_sax_t {
 public:
+    explicit JsonBuilder(std::string_view text) : text(text) {}
+
     Json result;
 
     bool null() override { return add({}); }
@@ -36,10 +38,13 @@ public:
     bool parse_error(std::size_t position, const std::string& /*token*/,
                      const nlohmann::json::exception& /*error*/) override {
         // The parser's own message quotes the text, which may hold a secret.
-        throw JsonError(fmt::format("malformed JSON at byte {}", position));
+        const auto line = 1 + std::count(text.begin(), text.begin() + std::min(position, text.size() + 1) - 1, '\n');
+        throw JsonError(fmt::format("malformed JSON on line {}, at byte {}", line, position));
     }
 
 private:
+    std::string_view text;
+
     bool add(Json value) {
         if (unfinished.empty()) {
             result = std::move(value);
@@ -177,7 +182,7 @@ Json Json::object(std::initializer_list<std::pair<std::string_view, Json>> membe
 }
 
 Json Json::parse(std::string_view text) {
-    JsonBuilder builder;
+    JsonBuilder builder(text);
     nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
     return std::move(builder.result);
 }

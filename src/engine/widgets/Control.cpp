@@ -5,6 +5,8 @@
 #include "engine/input/HitArea.h"
 #include "engine/scenefile/Binding.h"
 
+#include <fmt/format.h>
+
 namespace engine {
 namespace {
 
@@ -16,6 +18,7 @@ constexpr float backdropSize = 900;
 
 struct ControlSounds : Service {
     std::function<void(std::string_view)> player;
+    std::function<bool(std::string_view)> knows;
 };
 
 float sunkenScale(Vec2 size) {
@@ -28,11 +31,21 @@ float sunkenScale(Vec2 size) {
 void Control::describe(Binding<Control>& bind) {
     bind.field("interactable", &Control::setInteractable);
     bind.field("greyed", &Control::setGreyed);
-    ENGINE_BIND(greyWhenLocked, sinks, sound, setInteractable);
+    bind.field("sound", &Control::setSound);
+    ENGINE_BIND(greyWhenLocked, sinks, setInteractable);
 }
 
-void Control::setSoundPlayer(std::function<void(std::string_view)> player) {
-    service<ControlSounds>().player = std::move(player);
+void Control::setSoundPlayer(std::function<void(std::string_view)> player,
+                             std::function<bool(std::string_view)> knows) {
+    auto& sounds = service<ControlSounds>();
+    sounds.player = std::move(player);
+    sounds.knows = std::move(knows);
+}
+
+void Control::setSound(std::string name) {
+    const auto& knows = service<ControlSounds>().knows;
+    if (knows && !name.empty() && !knows(name)) throw std::runtime_error(fmt::format("there is no sound \"{}\"", name));
+    sound = std::move(name);
 }
 
 void Control::playSound() const {

@@ -20,8 +20,11 @@ public:
     bool isPressed() const { return pressed; }
 
     /// The game's one way to make a control heard. It receives the control's `sound`, which is "click" unless a
-    /// scene file says otherwise.
-    static void setSoundPlayer(std::function<void(std::string_view sound)> player);
+    /// scene file says otherwise. With `knows`, a scene file that names a sound that it does not know is in error.
+    static void setSoundPlayer(std::function<void(std::string_view sound)> player,
+                               std::function<bool(std::string_view sound)> knows = {});
+    /// Empty for none.
+    void setSound(std::string name);
 
 protected:
     explicit Control(bool sinks) : sinks(sinks) {}

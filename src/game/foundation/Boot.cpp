@@ -25,7 +25,7 @@ const std::vector<std::string> hookOrder{
 void setUp() {
     engine::setTranslator(&Locale::find);
     engine::world().setHookOrder(hookOrder);
-    engine::Control::setSoundPlayer(&playSound);
+    engine::Control::setSoundPlayer(&playSound, &isSound);
     backStack();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <array>
 #include <limits>
@@ -80,6 +80,8 @@ TEST(Json, RefusesMalformedAndBottomlessText) {
     for (const char* text : {"", "{", "{} x", "<html>", "[1,]", "\"\xFF\""})
         EXPECT_FALSE(Json::tryParse(text)) << text;
     EXPECT_FALSE(Json::tryParse(std::string(100'000, '[') + std::string(100'000, ']')));
+    EXPECT_THAT([] { Json::parse("{\n  \"cash\": 1,\n}\n"); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("line 3")));
 }
 
 TEST(Json, AnswersAreReadByPositionOrThroughTheirText) {

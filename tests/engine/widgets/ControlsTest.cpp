@@ -7,8 +7,14 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
 
+#include <gmock/gmock.h>
+
 namespace engine {
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
 
 class ControlsTest : public WidgetScene {
 protected:
@@ -36,6 +42,15 @@ TEST_F(ControlsTest, ButtonsAnswerUnlessLocked) {
     at("Buttons").add<CanvasGroup>().setInteractable(false);
     tap("Buttons/Bare");
     EXPECT_EQ(heard, Words{"Bare"});
+}
+
+TEST_F(ControlsTest, AButtonMayNameOnlyASoundThatTheGameKnows) {
+    Control::setSoundPlayer([this](std::string_view sound) { heard.emplace_back(sound); },
+                            [](std::string_view sound) { return sound == "bell"; });
+    loadXml(R"(<Button name="Bell" sound="bell"/>
+               <Button name="Silent" sound=""/>
+               <Button name="Hum" sound="hum"/>)");
+    EXPECT_THAT(takeFaults(), AllOf(HasSubstr("Test.xml:3:"), HasSubstr("\"hum\""), Not(HasSubstr("Test.xml:2:"))));
 }
 
 TEST_F(ControlsTest, AButtonSinksButStillTakesTheTapAtItsEdge) {

@@ -9,6 +9,8 @@ namespace game {
 
 /// Plays "effects/<name>" if the sound is on. Buttons click by themselves; a sound is heard once a frame at most.
 void playSound(std::string_view name);
+/// Whether "effects/<name>" is a sound of the game.
+bool isSound(std::string_view name);
 
 /// Calls `action`, a function or a method of `owner`, for each tap that is no double click.
 template <class Owner, class Action>
