@@ -34,7 +34,7 @@ class Kit : public support::GameTest {};
 TEST_F(Kit, NoGalleryTextOverflowsOnTheShortestOrTheTallestScreen) {
     for (const float height : {Screen::leastHeight, Screen::mostHeight}) {
         screen().setHeight(height);
-        for (const std::string_view scene : {"KitControls", "KitRewards", "KitPanel"}) {
+        for (const std::string_view scene : {"KitControls", "KitRewards", "KitPanel", "KitBusiness", "KitFight"}) {
             open(scene);
             wait(1);
             for (const Ref<Text>& text : getObject("Gallery").findAllInChildren<Text>()) {
