@@ -81,3 +81,48 @@ TEST_F(ProfileScene, WithoutAServerThePanelStaysUsableAndCloses) {
 
 } // namespace
 } // namespace game
+
+#include "game/idle/state/BaseIdleProps.h"
+#include "game/idle/state/ElevatorIdleProps.h"
+#include "game/idle/state/FloorIdleProps.h"
+#include "game/social/profile/StatisticsPanelController.h"
+
+namespace game {
+namespace {
+
+SaveData businessWith(const std::vector<std::pair<bool, int>>& floors) {
+    std::vector<FloorIdleProps> floorRecords;
+    for (const auto& [unlocked, level] : floors) {
+        FloorIdleProps floor;
+        floor.unlocked = unlocked;
+        floor.idleLevel = level;
+        floorRecords.push_back(floor);
+    }
+    SaveData save;
+    save.savedHellIdles = engine::toJson(floorRecords);
+    save.savedElevatorIdleProps = engine::toJson(ElevatorIdleProps{});
+    save.savedBaseIdleProps = engine::toJson(BaseIdleProps{});
+    save.savedFloorIdleManagerList = engine::toJson(std::vector<ManagerObject>{});
+    return save;
+}
+
+TEST_F(ProfileScene, StatisticsCountEachUnitsShownLevelAndItsWorkers) {
+    const auto fresh = StatisticsPanelController::totalsOf(businessWith({{true, 0}, {false, 30}}));
+    EXPECT_EQ(fresh.levels, 3);
+    EXPECT_EQ(fresh.workers, 3);
+    EXPECT_EQ(fresh.managers, 0);
+    EXPECT_EQ(fresh.floors, 1);
+    EXPECT_EQ(StatisticsPanelController::totalsOf(businessWith({{true, 49}})).levels, 52);
+    EXPECT_EQ(StatisticsPanelController::totalsOf(businessWith({{true, 49}})).workers, 4);
+    EXPECT_EQ(StatisticsPanelController::totalsOf(businessWith({{true, 50}})).workers, 5);
+
+    openAsNewPlayer();
+    play("tap BottomNav/Tabs/ProfileButton\nwait 0.5\ntap Profile/Viewport/Content/Extras/StatisticsButton\nwait 0.5");
+    EXPECT_TRUE(isVisible("StatisticsPanel/Content"));
+    EXPECT_EQ(textAt("GeneralCash/FloorsRow/TotalFloorsNumberText"), "0");
+    play("tap StatisticsPanel/Exit\nwait 0.5");
+    EXPECT_FALSE(isVisible("StatisticsPanel/Content"));
+}
+
+} // namespace
+} // namespace game
