@@ -59,7 +59,8 @@ TEST_F(Quarter, EachBuildingNamesItsChapterAndThenOpensItsFeature) {
         if (!engine::Scenes::exists(scene)) continue;
         reachChapter(chapter - 1);
         tapBuilding(name);
-        play("until-scene " + scene);
+        // A scene of its own comes through the loading screen, which must be gone before the next building is tapped.
+        play("until-scene " + scene + "\nuntil-gone LoadingScreen/Ground");
     }
 }
 
