@@ -10,10 +10,12 @@
 #include "game/capos/profile/CapoSkillPanel.h"
 #include "game/capos/stars/CapoUpgradePanelController.h"
 #include "game/capos/stars/StarLevelCalculator.h"
+#include "game/fight/lineups/FightLevelManager.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/util/AmountText.h"
 #include "game/gear/wearing/GearPanelController.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/tutorials/fight/HubTutorials.h"
 #include "game/ui/effects/LevelUpEffect.h"
 
 namespace game {
@@ -31,9 +33,8 @@ constexpr auto levelUpBarPath = "ProfilePanel/BottomNav";
 
 /// The tutorial keeps the player here until the capo is levelled.
 bool isTutorialWaitingForLevels() {
-    // AWAITS(UpgradeCapoTutorial): true while upgradeCapoTutorialState == 3, FightLevelManager::level == 1 and the
-    // preference "CapoTutorial" is 1.
-    return false;
+    return UpgradeCapoTutorial::getUpgradeTutorialStep() == 3 && FightLevelManager::level == 1 &&
+           platform::preferences().getInt("CapoTutorial") == 1;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/VideoAds.h"
 #include "game/shop/VideoReward.h"
+#include "game/tutorials/fight/HubTutorials.h"
 
 namespace game {
 
@@ -117,7 +118,7 @@ void SafePanelController::CheckIfTutArrowNeedsToBeDeactivated() {
                                           "ButtonsPanel/SafeInventoryButton/TutorialArrowParent");
     if (!arrow || !arrow->isActiveSelf() || Safes::anyToOpen()) return;
     arrow->setActive(false);
-    // AWAITS(OpenSafeTutorial): openSafeTutorialState = 4.
+    OpenSafeTutorial::setOpenSafeTutorialStep(4);
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "game/fightmodes/bullets/BulletFlight.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/Foundation.h"
+#include "game/tutorials/fight/HubTutorials.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ void CollectBulletPanelController::onCollectButtonClicked() {
     flyBullets(std::min(mostFlyingBullets, engine::toInt(BulletManager::bulletsStored)), child("Panel/Reward"));
     BulletManager::addStoredBullets();
 
-    // AWAITS(EarnBulletsTutorial): earnBulletTutorialState = 3.
+    EarnBulletsTutorial::setEarnBulletTutorialStep(3);
     reportFirstTime(TutorialStep::OfflineBulletsCollected);
     if (baseSceneName() == "FightSystemScene") FightSystemPersistency::saveToJson();
 }

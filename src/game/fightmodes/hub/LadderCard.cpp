@@ -9,6 +9,7 @@
 #include "game/foundation/startup/SystemSettings.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/tutorials/fight/HubTutorials.h"
 
 namespace game {
 
@@ -28,8 +29,7 @@ bool isOpenTask(TaskType task) {
 }
 
 bool secondChapterAsksForLadder() {
-    // AWAITS(UpgradeCapoTutorial): upgradeCapoTutorialState > 1.
-    const bool isLearningToUpgrade = false;
+    const bool isLearningToUpgrade = UpgradeCapoTutorial::getUpgradeTutorialStep() > 1;
     if (StoryQuestManager::chapterCounter != 1) return false;
     return isOpenTask(TaskType::REACH_BULLET_FIGHT_STAGE) ||
            (isOpenTask(TaskType::WIN_FUN_FIGHTS) && !isLearningToUpgrade);
