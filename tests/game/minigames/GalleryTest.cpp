@@ -8,6 +8,7 @@
 #include "game/minigames/gallery/Health.h"
 #include "game/minigames/gallery/MiniGameManager.h"
 #include "game/minigames/gallery/Weapons.h"
+#include "game/shop/ShopItemsManager.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -252,6 +253,27 @@ TEST_F(GalleryGame, TheStartScreenOpensTheRulesTheRewardsAndTheWeapons) {
     play("tap ChooseWeaponPanel/ExitButton\nwait 0.4\ntap PowerUpsButton\nwait 0.5");
     EXPECT_TRUE(isVisible("EffectsScrollView/Viewport/Content/Effect1/FrameBackground/EffectName"));
     EXPECT_FALSE(isVisible("EffectsScrollView/Viewport/Content/Effect1/SelectButton"));
+}
+
+TEST_F(GalleryGame, AfterTheFreeStartOneStartIsForAVideoAndTheRestForBossMoney) {
+    ShopItemsManager::removeads = true;
+    play(R"(tap FreeStartGameButton
+            until ChooseWeaponPanel/ExitButton
+            wait 0.4
+            tap ChooseWeaponPanel/ExitButton
+            wait 0.4)");
+    EXPECT_TRUE(isVisible("StartGamePanel/Buttons/BuyButton"));
+    play(R"(tap StartGamePanel/Buttons/BuyButton
+            until ChooseWeaponPanel/ExitButton
+            wait 0.4
+            tap ChooseWeaponPanel/ExitButton
+            wait 0.4)");
+    EXPECT_TRUE(isVisible("StartGamePanel/Buttons/BossMoneyButton"));
+    GameManager::setBossMoney(49);
+    play("tap BossMoneyButton\nwait 1");
+    EXPECT_EQ(GameManager::getBossMoney(), 49);
+    EXPECT_FALSE(isVisible("ChooseWeaponPanel/ExitButton"));
+    EXPECT_TRUE(engine::scenes().find("NotEnoughBossMoney"));
 }
 
 TEST_F(GalleryGame, TheRankingShowsThePlayersOwnLine) {
