@@ -18,6 +18,7 @@ namespace {
 constexpr std::array tools{
     Tool{"BalancingSimulator", "BalancingSimulator", true},
     Tool{"CapoUpgradeSimulator", "CapoUpgradeSimulator", true},
+    Tool{"RewardsCheck", "DevScripts", true},
     Tool{"DevPanel", "DevPanel", false},
     Tool{"TestFight", "TestFightPanel", false, "FightSystemScene"},
 };

@@ -1,0 +1,38 @@
+#include "game/devtools/DevTools.h"
+#include "game/devtools/scripts/DeveloperScripts.h"
+#include "game/foundation/online/account/UserController.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class Scripts : public support::GameTest {};
+
+TEST_F(Scripts, TheShippedRewardsTableAgreesWithTheChapters) {
+    const std::vector<std::string> report = DevTools::runSimulator(*DevTools::find("RewardsCheck"), [] { frames(1); });
+    ASSERT_EQ(report.size(), 1U);
+    EXPECT_TRUE(report[0].starts_with("Chapter:4\nQuest Amount :True\n")) << report[0];
+    EXPECT_EQ(report[0].find("False"), std::string::npos) << report[0];
+    EXPECT_EQ(std::ranges::count(report[0], '\n'), 68 * 4);
+}
+
+TEST_F(Scripts, TheDetectorIsKeptOnce) {
+    TextComponentDetector& first = TextComponentDetector::GetInstance();
+    EXPECT_EQ(&TextComponentDetector::GetInstance(), &first);
+}
+
+TEST_F(Scripts, TheMailSampleListsAndDeletesTheFirstAccountsMails) {
+    loadXml(R"(<Object name="Scripts"/>)");
+    UserController::RequestCreateUser();
+    frames(10);
+    ASSERT_EQ(UserController::GetUserId(), "1");
+    open("DevScripts", engine::LoadMode::Added);
+    frames(5);
+    play("tap Buttons/MailButton\nwait 0.5");
+    EXPECT_EQ(textAt("MailSample/Mails/Viewport/Content/MailRow(Clone)/ItemText"), "Welcome to the family");
+    play("tap MailRow(Clone)/CollectButton\nwait 0.5");
+    EXPECT_FALSE(isVisible("MailRow(Clone)"));
+}
+
+} // namespace
+} // namespace game
