@@ -60,6 +60,9 @@ FACES = {
     "fierce": Face("oval", "dainty", "lips", "open", 3.4, 14, feminine=True),
     "sunny": Face("soft", "button", "laugh", "wide", 2.8, -4, feminine=True),
     "dowager": Face("round", "button", "lips", "open", 3, 6, feminine=True),
+    "prim": Face("long", "dainty", "lips", "narrow", 2.6, -6, feminine=True),
+    "shrewd": Face("gaunt", "straight", "lips", "sleepy", 3, 12, feminine=True),
+    "sweet": Face("round", "button", "smile", "wide", 2.6, -2, feminine=True),
 }
 
 GUNS = [name for name in shapes.PROPS if shapes.PROPS.attribute(name, "data-hold") == "aimed"]
