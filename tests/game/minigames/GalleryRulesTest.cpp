@@ -2,6 +2,7 @@
 #include "game/foundation/Foundation.h"
 #include "game/minigames/gallery/Entry.h"
 #include "game/minigames/gallery/Health.h"
+#include "game/minigames/gallery/Hud.h"
 #include "game/minigames/gallery/LevelManager.h"
 #include "game/minigames/gallery/MiniGameManager.h"
 #include "game/minigames/gallery/PowerUps.h"
@@ -120,6 +121,13 @@ TEST_F(GalleryRules, APowerUpsClockStandsStillOnlyWhileTheRoundIsPaused) {
     }
     // Two seconds played, two pauses of 3 and 2 seconds, then one more second each time.
     EXPECT_NEAR(armour.getRemainingBoostTimeInSeconds(), 6, 0.2);
+}
+
+TEST_F(GalleryRules, TheFieldFitsTallAndBroadScreens) {
+    EXPECT_EQ(MiniGameCamera::screenShapeBlend(1080.0f / 2340), 0);
+    EXPECT_EQ(MiniGameCamera::screenShapeBlend(0.4f), 0);
+    EXPECT_EQ(MiniGameCamera::screenShapeBlend(0.75f), 1);
+    EXPECT_NEAR(MiniGameCamera::screenShapeBlend(0.6f), 0.478f, 0.01f);
 }
 
 TEST_F(GalleryRules, AClockSetBackGivesNoFreeStart) {

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Random.h"
+#include "engine/graphics/Screen.h"
 #include "game/foundation/Foundation.h"
 #include "game/minigames/gallery/Health.h"
 #include "game/minigames/gallery/MiniGameManager.h"
@@ -158,7 +159,27 @@ void ConfirmQuitPanelController::onCollectButtonClicked() {
 }
 
 void MiniGameCamera::describe(engine::Binding<MiniGameCamera>& bind) {
-    ENGINE_BIND(_animator, ResetTime);
+    ENGINE_BIND(_animator, _player, _smoothReturnMovement, _baseReturnVector, _targetReturnVector, _baseSizeFactor,
+                _targetSizeFactor, _baseHandHeigth, _targetHandHeight, ResetTime);
+}
+
+float MiniGameCamera::screenShapeBlend(float aspect) {
+    return std::clamp((aspect - 0.4620536f) / 0.28766578f, 0.0f, 1.0f);
+}
+
+void MiniGameCamera::update() {
+    if (!_smoothReturnMovement) return;
+    const float t = screenShapeBlend(engine::screen().aspect());
+    const engine::Vec2 wanted = _baseReturnVector + (_targetReturnVector - _baseReturnVector) * t;
+    const engine::Vec2 place = object().position();
+    const engine::Vec2 step = wanted - place;
+    const float distance = std::sqrt(step.x * step.x + step.y * step.y);
+    object().setPosition(distance <= 1 ? wanted : place + step * (1 / distance));
+    object().setScale(_baseSizeFactor + t * (_targetSizeFactor - _baseSizeFactor));
+    if (_player) {
+        const engine::Vec2 hand = _player->position();
+        _player->setPosition({hand.x, _baseHandHeigth + t * (_targetHandHeight - _baseHandHeigth)});
+    }
 }
 
 void MiniGameCamera::start() {

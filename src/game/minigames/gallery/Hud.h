@@ -2,6 +2,7 @@
 
 #include "engine/base/State.h"
 #include "engine/core/Component.h"
+#include "engine/core/Geometry.h"
 #include "game/foundation/panels/PanelControllerBackButtonHandler.h"
 
 namespace engine {
@@ -89,18 +90,29 @@ private:
     bool textShown = false;
 };
 
-/// Shakes the field when the player is hit, and ends the slow motion of a death.
+/// Fits the field to the screen's shape, shakes it when the player is hit, and ends the slow motion of a death.
 class MiniGameCamera : public engine::Component {
 public:
     static void describe(engine::Binding<MiniGameCamera>& bind);
 
     void GetHit();
     void ResetTime();
+    /// 0 on a tall phone screen, 1 on a broad 3:4 one.
+    static float screenShapeBlend(float aspect);
 
 private:
     void start() override;
+    void update() override;
 
     engine::Ref<engine::Animator> _animator;
+    engine::Ref<engine::Object> _player;
+    bool _smoothReturnMovement = true;
+    engine::Vec2 _baseReturnVector{0};
+    engine::Vec2 _targetReturnVector{0};
+    float _baseSizeFactor = 1;
+    float _targetSizeFactor = 1;
+    float _baseHandHeigth = 0;
+    float _targetHandHeight = 0;
 };
 
 } // namespace game
