@@ -2,6 +2,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/core/Scenes.h"
 #include "engine/physics/Collider.h"
+#include "engine/widgets/Button.h"
 #include "game/foundation/Foundation.h"
 #include "game/minigames/MiniGamePersistency.h"
 #include "game/minigames/gallery/Gangsters.h"
@@ -274,6 +275,22 @@ TEST_F(GalleryGame, AfterTheFreeStartOneStartIsForAVideoAndTheRestForBossMoney) 
     EXPECT_EQ(GameManager::getBossMoney(), 49);
     EXPECT_FALSE(isVisible("ChooseWeaponPanel/ExitButton"));
     EXPECT_TRUE(engine::scenes().find("NotEnoughBossMoney"));
+}
+
+TEST_F(GalleryGame, TheArrowsStepThroughTheWeaponsAndOnlyAnUnlockedOneIsTaken) {
+    play(R"(tap FreeStartGameButton
+            until Choice/ChooseButton
+            wait 0.4
+            tap Choice/RightArrow
+            wait 0.4)");
+    const auto& choose = engine::findObject("GUIOverlayCanvas/SafeAreaPanel/ChooseWeaponPanel/Choice/ChooseButton")
+                             ->get<engine::Button>();
+    EXPECT_FALSE(choose.isInteractable());
+    play("tap Choice/LeftArrow\nwait 0.4\ntap Choice/LeftArrow\nwait 0.4");
+    EXPECT_FALSE(choose.isInteractable());
+    play("tap Choice/RightArrow\nwait 0.4");
+    EXPECT_TRUE(choose.isInteractable());
+    play("tap Choice/ChooseButton\nuntil BottomPanel/StartButton");
 }
 
 TEST_F(GalleryGame, TheRankingShowsThePlayersOwnLine) {

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/foundation/Foundation.h"
 #include "game/minigames/gallery/Gangsters.h"
 #include "game/minigames/gallery/Hud.h"
@@ -230,7 +231,8 @@ void WeaponPrefab::CloneCasing() {
 
 void ChooseWeaponPanelController::describe(engine::Binding<ChooseWeaponPanelController>& bind) {
     bind.inherit<PanelControllerBase>();
-    ENGINE_BIND(weapons, gun, weaponPrefab, gunVariations, totalPoints, selectWeapon);
+    ENGINE_BIND(weapons, gun, weaponPrefab, gunVariations, totalPoints, chooseButton, scrollRectWithWeapons,
+                selectWeapon, leftSwitchWeapon, rightSwitchWeapon, chooseShownWeapon);
 }
 
 bool ChooseWeaponPanelController::isLocked(int index) {
@@ -241,7 +243,21 @@ bool ChooseWeaponPanelController::isLocked(int index) {
 void ChooseWeaponPanelController::openWeaponPanel(bool selectingWeapon) {
     totalPoints->setText(localize("1106") + " " + engine::numberText(GameManager::totalMiniGamePoints));
     refreshEntries(selectingWeapon);
+    chooseButton->object().setActive(selectingWeapon);
+    scrollRectWithWeapons->setVerticalPosition(1);
     object().setActive(true);
+}
+
+void ChooseWeaponPanelController::switchWeapon(int step) {
+    refreshEntries(chooseButton->object().isActive());
+    const int count = weapons->childCount();
+    gridCounter = ((gridCounter + step) % count + count) % count;
+    engine::Object& shown = weapons->child(gridCounter);
+    scrollRectWithWeapons->scrollTo(shown);
+    for (int index = 0; index < count; ++index)
+        weapons->child(index).get<engine::Image>().setSprite(
+            engine::Sprite(index == gridCounter ? "kit/rowSelected" : "kit/row"));
+    chooseButton->setInteractable(!isLocked(gridCounter));
 }
 
 void ChooseWeaponPanelController::refreshEntries(bool selectingWeapon) {

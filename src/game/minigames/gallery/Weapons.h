@@ -12,6 +12,8 @@
 
 namespace engine {
 class Animator;
+class Button;
+class ScrollView;
 class Text;
 } // namespace engine
 
@@ -154,10 +156,15 @@ public:
     void openWeaponPanel(bool selectingWeapon);
     const WeaponPrefab& weaponAt(int index) const { return *weaponPrefab.at(static_cast<std::size_t>(index)); }
     void selectWeapon(int index);
+    /// The arrows step through the weapons, round at both ends; the choose button takes the one shown.
+    void leftSwitchWeapon() { switchWeapon(-1); }
+    void rightSwitchWeapon() { switchWeapon(1); }
+    void chooseShownWeapon() { selectWeapon(gridCounter); }
     void OnExitButtonClicked() override { object().setActive(false); }
 
 private:
     void refreshEntries(bool selectingWeapon);
+    void switchWeapon(int step);
     engine::Routine openPowerUpsThenStart();
 
     engine::Ref<engine::Object> weapons;
@@ -165,6 +172,9 @@ private:
     std::vector<engine::Ref<WeaponPrefab>> weaponPrefab;
     std::vector<engine::Ref<engine::Object>> gunVariations;
     engine::Ref<engine::Text> totalPoints;
+    engine::Ref<engine::Button> chooseButton;
+    engine::Ref<engine::ScrollView> scrollRectWithWeapons;
+    int gridCounter = 0;
 };
 
 } // namespace game
