@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing and runs every check and test. Options go to the last ctest: try -R idle.
+# With --soak first, the trials of tests/faults/ run their long loops.
 set -euo pipefail
+if [[ ${1-} == --soak ]]; then
+    export CORVADO_SOAK=1
+    shift
+fi
 cd "$(dirname "$(readlink -f "$0")")"
 
 step() {

@@ -1,0 +1,65 @@
+#include "FaultsTest.h"
+
+#include "engine/base/Json.h"
+#include "engine/scenefile/Assets.h"
+#include "game/foundation/saves/SaveFiles.h"
+#include "game/foundation/saves/SecureOrn.h"
+#include "platform/files/DataFolder.h"
+
+#include <cstdlib>
+
+namespace faults {
+
+bool FaultsTest::isSoak() {
+    const char* soak = std::getenv("CORVADO_SOAK"); // NOLINT(concurrency-mt-unsafe)
+    return soak != nullptr && std::string_view(soak) == "1";
+}
+
+void FaultsTest::bootFrom(std::string_view fixture) {
+    // A folder of its own, which the quitting of the game before it cannot touch.
+    otherDataFolder = dataFolder().path() / fixture;
+    std::filesystem::create_directories(otherDataFolder);
+    std::filesystem::copy(engine::programFolder() / "tests/saves" / fixture, otherDataFolder,
+                          std::filesystem::copy_options::recursive);
+    boot();
+}
+
+void FaultsTest::bootOn(const Files& wanted) {
+    putBack(wanted);
+    game::SaveFiles::STOP_SAVING = true;
+    boot();
+}
+
+std::filesystem::path FaultsTest::damagedFolder() const {
+    return otherDataFolder / "damaged";
+}
+
+Files files() {
+    Files found;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::saves().path())) {
+        if (entry.is_regular_file()) found[entry.path().filename()] = engine::readTextFile(entry.path());
+    }
+    return found;
+}
+
+void putBack(const Files& wanted) {
+    for (const auto& [name, bytes] : files()) {
+        if (!wanted.contains(name)) std::filesystem::remove(platform::saves().path() / name);
+    }
+    // Past the folder, which would take the old bytes of a damaged file for safekeeping first.
+    for (const auto& [name, bytes] : wanted)
+        platform::dataFolder().disk().write(platform::saves().path() / name, bytes);
+}
+
+std::string problemWith(const std::string& name, const std::string& bytes) {
+    try {
+        const std::string text = name.ends_with(".dat") ? game::SecureOrn::DecryptString(bytes) : bytes;
+        const engine::Json json = engine::Json::parse(text);
+        if (!json.isObject() && !json.isArray()) return "holds no record";
+        return {};
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
+
+} // namespace faults

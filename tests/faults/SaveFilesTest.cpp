@@ -1,0 +1,172 @@
+#include "FaultsTest.h"
+#include "engine/base/Json.h"
+#include "engine/scenefile/Assets.h"
+#include "game/foundation/cloud/CloudSave.h"
+#include "game/foundation/saves/SaveLoadManager.h"
+#include "game/foundation/saves/SecureOrn.h"
+#include "game/foundation/state/GameManager.h"
+#include "platform/files/DataFolder.h"
+
+#include <functional>
+#include <random>
+
+namespace faults {
+namespace {
+
+using game::SecureOrn;
+using SaveFiles = FaultsTest;
+
+/// A few minutes into the first chapter, with a file of every kind that it has written.
+constexpr std::string_view playedGame = "plays/chapter-1";
+constexpr std::string_view playSome = "wait 2\nminimise\nrestore\nwait 2";
+
+enum class Damage { Empty, CutShort, Random, WrongTypes };
+
+/// A value of another type than that one.
+engine::Json otherType(const engine::Json& value) {
+    if (value.isObject()) return engine::Json::array({1, "two"});
+    if (value.isArray()) return engine::Json::object({{"value", "none"}});
+    if (value.isString()) return -7.5;
+    return "seven";
+}
+
+/// The record with one member, picked by `random`, of another type.
+std::string withWrongType(const std::string& text, std::mt19937& random) {
+    engine::Json record = engine::Json::parse(text);
+    if (record.empty()) return engine::Json::array({record}).dump();
+    const std::size_t position = random() % record.size();
+    if (record.isArray()) {
+        engine::Json changed = engine::Json::array();
+        for (std::size_t index = 0; index < record.size(); ++index)
+            changed.push(index == position ? otherType(record.at(index)) : record.at(index));
+        return changed.pretty();
+    }
+    const std::string key = record.keyAt(position);
+    return record.set(key, otherType(record.at(key))).pretty();
+}
+
+std::string damaged(const std::string& name, const std::string& bytes, Damage damage, std::mt19937& random) {
+    const bool isEncrypted = name.ends_with(".dat");
+    const std::string text = isEncrypted ? SecureOrn::DecryptString(bytes) : bytes;
+    const auto encrypted = [isEncrypted](const std::string& plain) {
+        return isEncrypted ? SecureOrn::EncryptString(plain) : plain;
+    };
+    switch (damage) {
+    case Damage::Empty: return {};
+    case Damage::CutShort: return encrypted(text.substr(0, random() % text.size()));
+    case Damage::Random: {
+        std::string noise(1 + random() % 400, '\0');
+        for (char& byte : noise)
+            byte = static_cast<char>(random());
+        return noise;
+    }
+    case Damage::WrongTypes: return encrypted(withWrongType(text, random));
+    }
+    return bytes;
+}
+
+bool isKeptIn(const std::filesystem::path& folder, const std::string& bytes) {
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+        if (engine::readTextFile(entry.path()) == bytes) return true;
+    }
+    return false;
+}
+
+TEST_F(SaveFiles, EachDamagedFileIsKeptAndCostsNoOther) {
+    bootFrom(playedGame);
+    play(playSome);
+    const Files good = files();
+    ASSERT_GT(good.size(), 10U);
+
+    std::mt19937 random(21);
+    int fileNumber = 0;
+    for (int pass = 0; pass < rounds(1, 5); ++pass) {
+        for (const auto& [name, bytes] : good) {
+            ++fileNumber;
+            for (const Damage damage : {Damage::Empty, Damage::CutShort, Damage::Random, Damage::WrongTypes}) {
+                // In a quick run each file meets one of the damages.
+                if (!isSoak() && fileNumber % 4 != static_cast<int>(damage)) continue;
+
+                std::filesystem::remove_all(damagedFolder());
+                Files start = good;
+                start[name] = damaged(name, bytes, damage, random);
+                bootOn(start);
+                play(playSome);
+
+                const Files after = files();
+                const auto kept = after.find(name);
+                EXPECT_TRUE((kept != after.end() && kept->second == start[name]) ||
+                            isKeptIn(damagedFolder(), start[name]))
+                    << name << " damaged in the way " << static_cast<int>(damage);
+                for (const auto& [other, otherBytes] : after) {
+                    if (other != name) EXPECT_EQ(problemWith(other, otherBytes), "") << other << " after " << name;
+                }
+                std::error_code missing;
+                EXPECT_LE(std::distance(std::filesystem::directory_iterator(damagedFolder(), missing), {}), 1);
+                EXPECT_EQ(takeFaults(), "") << name;
+            }
+        }
+    }
+}
+
+/// Runs `change` once with the nth write failing at that step, for n = 1, 2, ... until one run fails nowhere; the files
+/// that `change` leaves when nothing fails are the new ones. Between runs the disk is put back as it was.
+void failEachWrite(const std::function<void()>& change, const std::function<void(bool hasFailed)>& check = {}) {
+    using Step = platform::Disk::Step;
+    platform::Disk& disk = platform::dataFolder().disk();
+    const Files old = files();
+    bool isTold = false;
+    for (const Step step : {Step::Write, Step::Sync, Step::Rename}) {
+        for (int nth = 1;; ++nth) {
+            const int failedBefore = disk.failedWrites();
+            disk.failAt(step, nth);
+            change();
+            const Files during = files();
+            const bool hasFailed = disk.failedWrites() > failedBefore;
+            disk.failAt(step, 0);
+            game::SaveFiles::STOP_SAVING = false;
+            // The player is told once in a run.
+            isTold = game::SaveFiles::takeUntoldTrouble().has_value() || isTold;
+            SCOPED_TRACE(testing::Message() << "failing write " << nth << " at step " << static_cast<int>(step));
+            if (check) check(hasFailed);
+
+            change();
+            const Files after = files();
+            game::SaveFiles::STOP_SAVING = false;
+            for (const auto& [name, bytes] : during) {
+                const bool isOld = old.contains(name) && old.at(name) == bytes;
+                const bool isNew = after.contains(name) && after.at(name) == bytes;
+                EXPECT_TRUE(isOld || isNew) << name;
+            }
+            if (hasFailed) EXPECT_TRUE(isTold);
+            putBack(old);
+            if (!hasFailed) break;
+        }
+    }
+}
+
+TEST_F(SaveFiles, AFailedWriteLeavesTheOldFileAndSaysSo) {
+    bootFrom(playedGame);
+    play(playSome);
+    game::GameManager::addDiamonds(3);
+    game::GameManager::addCashMoney(1000);
+    failEachWrite([] { game::SaveLoadManager::SaveAllToServer(); });
+}
+
+TEST_F(SaveFiles, AFailedRestoreLeavesEachFileOldOrNewAndSaysSo) {
+    bootFrom(playedGame);
+    play(playSome);
+    game::GameManager::addDiamonds(3);
+    game::SaveLoadManager::SaveAllToServer();
+    const game::CloudSave download(game::CloudSave::createAllJSonsString());
+    game::GameManager::addDiamonds(-3);
+    game::SaveLoadManager::SaveAllToServer();
+
+    bool isWhole = false;
+    failEachWrite([&] { isWhole = download.replaceLocalFiles(); },
+                  [&](bool hasFailed) { EXPECT_EQ(isWhole, !hasFailed); });
+}
+
+} // namespace
+} // namespace faults
