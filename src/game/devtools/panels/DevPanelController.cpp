@@ -63,12 +63,9 @@ ENGINE_COMPONENT(DevPanelController);
 
 const std::vector<std::string>& DevPanelController::sceneIds() {
     static const std::vector<std::string> ids = [] {
-        std::vector<std::string> all;
-        for (const Location city : cities) {
-            for (const char letter : std::string_view("ABDEF"))
-                all.push_back(businessId(letter, city));
-        }
-        return all;
+        std::vector<std::string> businesses;
+        std::ranges::copy_if(sceneOrderList(), std::back_inserter(businesses), isBusinessId);
+        return businesses;
     }();
     return ids;
 }

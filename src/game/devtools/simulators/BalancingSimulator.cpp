@@ -9,6 +9,7 @@
 #include "engine/scenefile/Assets.h"
 #include "game/capos/collection/CapoManager.h"
 #include "game/capos/safes/SafeRarityTypes.h"
+#include "game/devtools/simulators/Draws.h"
 #include "game/devtools/simulators/SimulatorReport.h"
 #include "game/foundation/util/VexLogger.h"
 #include "game/shop/ShopItemsManager.h"
@@ -38,12 +39,6 @@ constexpr double bulletSafePriceGrowth = 1.5;
 constexpr int leastPlayerLevelThatCounts = 40;
 constexpr float nearTargetShare = 0.9F;
 constexpr std::array bucketLabels{"\n0-30: ", "\n31-40: ", "\n41-50: ", "\n51-60: ", "\n61-71: "};
-
-/// From 0 to 100, both included.
-double drawPercent() {
-    constexpr int steps = 100000;
-    return engine::random().range(0, steps + 1) * 100.0 / steps;
-}
 
 bool isLegendaryGrade(Rarity rarity) {
     return rarity == Rarity::Legendary || rarity == Rarity::Player;

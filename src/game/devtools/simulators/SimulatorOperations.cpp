@@ -8,6 +8,7 @@
 #include "engine/scenefile/Assets.h"
 #include "game/capos/safes/SafeRarityTypes.h"
 #include "game/devtools/simulators/BalancingSimulator.h"
+#include "game/devtools/simulators/Draws.h"
 #include "game/fight/lineups/EnemyCapo.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/foundation/util/VexLogger.h"
@@ -323,7 +324,7 @@ Capo::CapoRarityType test::getRandomCapoCardRarityType(int chestRarityType) {
     default: break;
     }
     if (std::abs(shares.legendary + shares.epic + shares.rare - 100) > 0.001) return Rarity::Rare;
-    const double draw = engine::random().range(0, 100001) / 1000.0;
+    const double draw = drawPercent();
     if (draw <= shares.rare) return Rarity::Rare;
     return draw <= shares.rare + shares.epic ? Rarity::Epic : Rarity::Legendary;
 }

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/Text.h"
+#include "game/devtools/simulators/Draws.h"
 #include "game/devtools/simulators/SimulatorReport.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ void TestCapoUpgrade::addCapoCard() {
 void TestCapoUpgrade::openSafes() {
     for (int card = 0; card < cardsPerRun; ++card) {
         const bool isGuaranteed = card % guaranteedEvery == 0;
-        if (!isGuaranteed && engine::random().range(0, 100001) / 1000.0 <= rareShare)
+        if (!isGuaranteed && drawPercent() <= rareShare)
             ++rareCounter;
         else
             addCapoCard();

@@ -1,6 +1,9 @@
 #include "game/social/profile/Districts.h"
 
+#include "game/foundation/state/Location.h"
 #include "game/foundation/text/ScriptTexts.h"
+
+#include <algorithm>
 
 #include <array>
 
@@ -9,14 +12,13 @@ namespace game {
 namespace Districts {
 namespace {
 
-constexpr std::string_view letters = "ABDEF";
 constexpr int districtsPerCity = 5;
 constexpr int cityCount = 5;
 constexpr std::array<std::string_view, cityCount> cityNames{"New York", "Chicago", "Hollywood", "Las Vegas", "Miami"};
 
 int getNumberFromLetter(char letter) {
-    const auto position = letters.find(letter);
-    return position == std::string_view::npos ? 0 : static_cast<int>(position) + 1;
+    const auto found = std::ranges::find(businessLetters, letter);
+    return found == businessLetters.end() ? 0 : static_cast<int>(found - businessLetters.begin()) + 1;
 }
 
 int getNumberFromFigure(char figure) {

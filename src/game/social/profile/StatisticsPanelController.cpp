@@ -18,15 +18,6 @@ constexpr std::string_view rows = "Content/Scroll View/Viewport/Content";
 constexpr int levelsOfLiftAndBase = 2;
 constexpr int elevatorWorkers = 1;
 
-std::vector<std::string> sceneList() {
-    std::vector<std::string> ids;
-    for (const Location city : cities) {
-        for (const char letter : std::string_view("ABDEF"))
-            ids.push_back(businessId(letter, city));
-    }
-    return ids;
-}
-
 } // namespace
 
 ENGINE_COMPONENT(StatisticsPanelController);
@@ -68,8 +59,8 @@ void StatisticsPanelController::startDialog() {
 
 void StatisticsPanelController::loadAllSveDataNeeded() {
     if (!allSaveDataNeeded.empty()) return;
-    for (const std::string& sceneId : sceneList()) {
-        if (!GameManager::isSceneAvailable(sceneId)) continue;
+    for (const std::string& sceneId : sceneOrderList()) {
+        if (!isBusinessId(sceneId) || !GameManager::isSceneAvailable(sceneId)) continue;
         if (auto save = SaveLoadManager::getSaveDataForSceneId(sceneId)) allSaveDataNeeded[sceneId] = std::move(*save);
     }
 }
