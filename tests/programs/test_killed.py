@@ -1,0 +1,64 @@
+import json
+import os
+import random
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+from desktop import BUILD
+
+SOURCE = Path(__file__).resolve().parents[2]
+ROUNDS = 1000 if os.environ.get("CORVADO_SOAK") == "1" else 6
+# The save files' cipher, as the game's own tests use it with openssl.
+FILE_KEY = b"Tr8 vex(Qm,2Lp/Z".hex()
+# Each pause saves every file of the game, and the business writes its own as it goes.
+PLAY = "wait 0.5\ntap 540 1300\nminimise\nrestore\nclock +600\n"
+
+
+def problem_with(file):
+    """Empty if the file holds a whole record, else what is wrong with it."""
+    if file.suffix == ".dat":
+        result = subprocess.run(["openssl", "enc", "-d", "-aes-128-ecb", "-a", "-A", "-K", FILE_KEY, "-in", file],
+                                capture_output=True)
+        if result.returncode != 0:
+            return "cannot be decrypted"
+        text = result.stdout
+    else:
+        text = file.read_bytes()
+    try:
+        json.loads(text)
+    except ValueError as error:
+        return str(error)
+    return ""
+
+
+class KilledTest(unittest.TestCase):
+    def test_a_game_killed_while_it_saves_starts_again_whole(self):
+        chance = random.Random(int(os.environ.get("CORVADO_SEED", "21")))
+        with tempfile.TemporaryDirectory() as folder:
+            data = Path(folder) / "data"
+            shutil.copytree(SOURCE / "tests/saves/plays/chapter-1", data)
+            for round in range(ROUNDS):
+                with subprocess.Popen([BUILD / "corvado-drive", "--data", data, "-"], stdin=subprocess.PIPE,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True) as game:
+                    # More than it can play before the kill, and less than the pipe holds.
+                    game.stdin.write(PLAY * 100)
+                    game.stdin.flush()
+                    time.sleep(chance.uniform(0.05, 1.5))
+                    game.send_signal(signal.SIGKILL)
+
+                for file in (data / "saves").iterdir():
+                    if not file.name.startswith("."):
+                        self.assertEqual(problem_with(file), "", f"{file.name} in round {round}")
+                start = subprocess.run([BUILD / "corvado-drive", "--data", data, "-"], input="wait 1\nfaults\n",
+                                       capture_output=True, text=True, timeout=120)
+                self.assertEqual((start.returncode, start.stdout), (0, "ok\nok []\n"), f"round {round}")
+                self.assertFalse((data / "damaged").exists(), f"round {round}")
+
+
+if __name__ == "__main__":
+    unittest.main()
