@@ -20,6 +20,7 @@ constexpr std::array tools{
     Tool{"CapoUpgradeSimulator", "CapoUpgradeSimulator", true},
     Tool{"RewardsCheck", "DevScripts", true},
     Tool{"DevPanel", "DevPanel", false},
+    Tool{"DebugScripts", "DebugScripts", false},
     Tool{"TestFight", "TestFightPanel", false, "FightSystemScene"},
 };
 

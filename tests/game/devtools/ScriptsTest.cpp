@@ -36,3 +36,42 @@ TEST_F(Scripts, TheMailSampleListsAndDeletesTheFirstAccountsMails) {
 
 } // namespace
 } // namespace game
+
+#include "game/devtools/scripts/DebugScripts.h"
+#include "game/foundation/state/GameManager.h"
+#include "game/progression/quarter/QuarterPanelData.h"
+#include "platform/files/Preferences.h"
+
+namespace game {
+namespace {
+
+TEST_F(Scripts, TheCopIsPaidOnlyFromMoreThanHisPrice) {
+    GameManager::setActiveSceneId("A1");
+    GameManager::setCashMoney(Location::Location1, 2e29);
+    PayCop::PayTheCop();
+    EXPECT_EQ(GameManager::getCashMoney(Location::Location1).getValue(), 1e29);
+    PayCop::PayTheCop();
+    EXPECT_EQ(GameManager::getCashMoney(Location::Location1).getValue(), 1e29);
+}
+
+TEST_F(Scripts, TheShopSceneDeliversAtOnceAndThenEveryTenSeconds) {
+    loadXml(R"(<Object name="Shop"><TestShopSCene/></Object>)");
+    GameManager::setBossMoney(0);
+    platform::preferences().setString("DoughtDailyDelivery", "not a number");
+    frames(2);
+    EXPECT_EQ(GameManager::getBossMoney(), 300);
+    wait(5);
+    EXPECT_EQ(GameManager::getBossMoney(), 300);
+    wait(6);
+    EXPECT_EQ(GameManager::getBossMoney(), 600);
+}
+
+TEST_F(Scripts, TheScrollTargetTestLightsTheQuarter) {
+    DebugStuff::TestScrollTarget();
+    EXPECT_TRUE(QuarterPanelData::NotifierFlags() & QuarterPanelData::SuperManager);
+    EXPECT_TRUE(QuarterPanelData::TutorialFlags() & QuarterPanelData::Racketeering);
+    EXPECT_EQ(QuarterPanelData::scrollTargetOnEntry(), QuarterPanelData::Shootout);
+}
+
+} // namespace
+} // namespace game
