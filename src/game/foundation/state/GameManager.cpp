@@ -24,6 +24,7 @@
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestManager.h"
 #include "platform/accounts/SocialNetwork.h"
+#include "platform/files/Preferences.h"
 
 #include <algorithm>
 #include <limits>
@@ -295,12 +296,24 @@ void GameManager::lateUpdate() {
     if (backStack().isBackKeyLeftOver() && engine::scenes().count() == 1) goBack();
 }
 
+namespace {
+
+/// The map's first canvas is its world, which a dialog would scroll with.
+engine::Ref<engine::Object> closeGameParent() {
+    const auto overlay = engine::scenes().active().holder().find("GUIOverlayCanvas");
+    return overlay ? overlay : GameManager::FindCanvasObject();
+}
+
+} // namespace
+
 void GameManager::goBack() {
     const std::string scene = baseSceneName();
-    if (scene == "MapScene" || scene == "QuarterScene" || scene == "MiniGame")
+    // Until the first fight is won, the way into the first business is through the map, and not past it.
+    const bool isNewPlayer = platform::preferences().getInt("FirstStart") == 1;
+    if ((scene == "MapScene" && !isNewPlayer) || scene == "QuarterScene" || scene == "MiniGame")
         SceneChangeManager::LoadScene(sceneNameOf(activeSceneId));
     else
-        engine::instantiate("CloseGame", FindCanvasObject());
+        engine::instantiate("CloseGame", closeGameParent());
 }
 
 } // namespace game

@@ -24,7 +24,8 @@ void IntroAnimation::describe(engine::Binding<IntroAnimation>& bind) {
 
 void IntroAnimation::StartIntro() {
     if (SystemSettings::lowEndDevice || SystemSettings::superLowEndDevice) return;
-    introGO = engine::instantiate("tutorials/Intro", engine::getObject("GUIOverlayCanvas"));
+    // Under the map's overlay, where the dialog of the back key goes.
+    introGO = engine::instantiate("tutorials/Intro", engine::getObject("GUICanvas"));
 }
 
 void IntroAnimation::start() {

@@ -1,0 +1,112 @@
+#include "game/foundation/Foundation.h"
+#include "game/foundation/saves/TutorialSettings.h"
+#include "game/foundation/util/Messenger.h"
+#include "game/idle/IdleManager.h"
+#include "game/idle/floors/FloorController.h"
+#include "game/story/StoryQuestManager.h"
+#include "game/tutorials/firstcity/Tutorial.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class FirstCityTutorial : public support::GameTest {
+protected:
+    FirstCityTutorial() {
+        // Past the first start, which empties the save folder.
+        loadXml(R"(<Include template="foundation/BaseScene"/>)");
+    }
+
+    static int step() { return TutorialSettings::GetInt(firstSceneId); }
+
+    /// As the business starts after a restart with that step saved.
+    static void openAt(int savedStep) {
+        TutorialSettings::SetInt(firstSceneId, savedStep);
+        open("Scene_A1");
+        wait(0.1);
+    }
+};
+
+TEST_F(FirstCityTutorial, ANewPlayerSeesTheFirstPageAndEachPageMovesTheStepOn) {
+    open("Scene_A1");
+    EXPECT_EQ(step(), 2);
+    EXPECT_FALSE(isVisible("BottomNavBarPanel"));
+    for (int page = 1; page <= 4; ++page) {
+        SCOPED_TRACE(page);
+        play("until Page" + std::to_string(page) + "/Button 2\nwait 0.3\ntap Page" + std::to_string(page) + "/Button");
+    }
+    EXPECT_EQ(step(), 8);
+    EXPECT_FALSE(isVisible("FirstDialog"));
+}
+
+// What a player finds after quitting at each resting step of the first business. The pages come last: before them
+// the first floor is still shut, and it would stay so in the save.
+TEST_F(FirstCityTutorial, ARestartAtEachStepShowsWhatToTapNext) {
+    struct Resting {
+        int savedStep;
+        std::string shown;
+        int stepAfterwards;
+    };
+    const std::vector<Resting> rests{
+        {10, "TutArrow1", 10},  {12, "TutArrow2", 12},  {40, "MapButton", 40},
+        {2, "Page1/Button", 2}, {4, "Page3/Button", 4},
+    };
+    for (const Resting& rest : rests) {
+        SCOPED_TRACE(rest.savedStep);
+        openAt(rest.savedStep);
+        play("until " + rest.shown + " 5");
+        EXPECT_EQ(step(), rest.stepAfterwards);
+    }
+}
+
+TEST_F(FirstCityTutorial, AStepWhoseWaitWasCutShortRunsItsWaitAgain) {
+    openAt(9);
+    EXPECT_FALSE(isVisible("TutArrow1"));
+    play("until TutArrow1 5");
+    EXPECT_EQ(step(), 10);
+}
+
+TEST_F(FirstCityTutorial, AFinishedTutorialTouchesNothingAndStaysFinished) {
+    openAt(TutorialSettings::finishedStep);
+    EXPECT_TRUE(isVisible("ShopButton"));
+    EXPECT_TRUE(isVisible("MapButton"));
+    EXPECT_FALSE(isVisible("FirstDialog"));
+
+    Tutorial::moveTo(8);
+    StoryQuestManager::chapterCounter = 1;
+    StoryQuestManager::StartNewChapter();
+    EXPECT_EQ(step(), TutorialSettings::finishedStep);
+}
+
+TEST_F(FirstCityTutorial, ATapCountsOnlyAtItsOwnStep) {
+    openAt(16);
+    Tutorial::inScene()->progressTutorialAt(10);
+    EXPECT_EQ(step(), 16);
+    play(R"(tap "Floor -1/Worker")");
+    EXPECT_EQ(step(), 16);
+}
+
+TEST_F(FirstCityTutorial, TheSecondFloorAdvancesTheStepOnlyFromItsOwnStep) {
+    openAt(22);
+    Tutorial::inScene()->progressTutorialMain(false);
+    const int before = step();
+    Messenger::floorUnlocked(-1);
+    EXPECT_EQ(step(), before);
+    TutorialSettings::SetInt(firstSceneId, 22);
+    Messenger::floorUnlocked(-2);
+    EXPECT_EQ(step(), 24);
+}
+
+TEST_F(FirstCityTutorial, MoreThanFourFloorsFinishTheTutorialBeforeItsEnd) {
+    openAt(30);
+    auto& floors = IdleManager::current()->floorStack();
+    while (floors.getNumUnlockedFloors() <= 4) {
+        floors.UnlockFloor();
+        wait(4);
+    }
+    openAt(TutorialSettings::GetInt(firstSceneId));
+    EXPECT_EQ(step(), TutorialSettings::finishedStep);
+}
+
+} // namespace
+} // namespace game
