@@ -17,7 +17,7 @@ bool FaultsTest::isSoak() {
 
 void FaultsTest::bootFrom(std::string_view fixture) {
     // A folder of its own, which the quitting of the game before it cannot touch.
-    otherDataFolder = dataFolder().path() / fixture;
+    otherDataFolder = dataFolder().path() / std::to_string(++boots) / fixture;
     std::filesystem::create_directories(otherDataFolder);
     std::filesystem::copy(engine::programFolder() / "tests/saves" / fixture, otherDataFolder,
                           std::filesystem::copy_options::recursive);

@@ -23,6 +23,9 @@ protected:
     /// Starts the game again on exactly these files: the game that ends writes none.
     void bootOn(const Files& wanted);
     std::filesystem::path damagedFolder() const;
+
+private:
+    int boots = 0;
 };
 
 /// Every file of the save folder, hidden ones too.
