@@ -51,3 +51,25 @@ TEST_F(EventIntroduction, NoBubbleInTheFirstBusinessOrOnAWeekday) {
 
 } // namespace
 } // namespace game
+
+#include "game/shop/ShopItemsManager.h"
+
+namespace game {
+namespace {
+
+TEST_F(EventIntroduction, TheRewardPanelShowsMembersTheirRowAndSellsThePackageOnce) {
+    loadXml(R"(<Object name="Scripts"/>)");
+    ShopItemsManager::vezazClubIndex = 1;
+    open("EventRewardScene", engine::LoadMode::Added);
+    frames(10);
+    EXPECT_TRUE(isVisible("Content/PremiumSafes"));
+    EXPECT_FALSE(isVisible("Content/Safes"));
+    EXPECT_FALSE(isVisible("VezazMembership"));
+
+    play("tap EventPackageButton\nwait 0.5\ntap EventPackage/BuyButton\nwait 0.5\ntap PurchaseSheet/BuyButton\nwait 1");
+    EXPECT_FALSE(isVisible("EventPackageButton"));
+    EXPECT_FALSE(isVisible("EventPackage/BuyButton"));
+}
+
+} // namespace
+} // namespace game
