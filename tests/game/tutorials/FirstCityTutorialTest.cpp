@@ -108,5 +108,16 @@ TEST_F(FirstCityTutorial, MoreThanFourFloorsFinishTheTutorialBeforeItsEnd) {
     EXPECT_EQ(step(), TutorialSettings::finishedStep);
 }
 
+TEST_F(FirstCityTutorial, APlayerWhoStallsBeforeTheManagersIsShownTheWorkerAndThenTheLift) {
+    openAt(19);
+    IdleManager::current()->HellIdles.front().idleLevel = 1;
+    wait(19);
+    EXPECT_FALSE(isVisible("WorkerHelpArrow"));
+    play(R"(until WorkerHelpArrow 5
+            tap "Floor -1/Worker"
+            until LiftHelpArrow 8)");
+    EXPECT_FALSE(isVisible("WorkerHelpArrow"));
+}
+
 } // namespace
 } // namespace game
