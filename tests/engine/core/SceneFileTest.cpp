@@ -91,6 +91,24 @@ TEST_F(SceneFile, MistakesNameFileAndLine) {
     }
 }
 
+TEST_F(SceneFile, LookupsAcrossScenesSeeActiveObjectsAndRootsFirst) {
+    loadXml(R"(
+        <Object name="Street">
+          <Object name="Till" tag="Loot"/>
+          <Object name="Crate" tag="Loot" active="false"/>
+        </Object>
+        <Object name="Till" tag="Loot"/>)");
+
+    EXPECT_EQ(findObject("Till")->parent(), nullptr);
+    EXPECT_EQ(findObject("Street/Till")->parent()->name(), "Street");
+    EXPECT_EQ(findObject("Crate"), nullptr);
+    EXPECT_THAT(namesOf(findTagged("Loot")), ElementsAre("Till", "Till"));
+
+    getObject("Street").child("Crate").setActive(true);
+    EXPECT_EQ(findTagged("Loot").size(), 3);
+    EXPECT_TRUE(findTagged("Nobody").empty());
+}
+
 TEST_F(SceneFile, ChildrenFollowTheirParentsRectangle) {
     Object& shelf = instantiate("Shelf");
     Object& glass = shelf.child("Glass");
