@@ -45,6 +45,14 @@ TEST_F(RacketeeringRulesTest, OffersOfADayFollowTheirRarity) {
     }
 }
 
+TEST_F(RacketeeringRulesTest, AnUnreadableParticipantsAnswerLetsThePlayerAskAgain) {
+    answerWith("not json");
+    GetPlayerRacketeeringRequest::GetInstance().requestActiveRacketeering();
+    frames(3);
+    takeFaults();
+    EXPECT_TRUE(GetPlayerRacketeeringRequest::GetInstance().playerRacketeeringRequestAvailable());
+}
+
 TEST_F(RacketeeringRulesTest, FriendsShortenTheRunningOne) {
     Racketeering common = RacketeeringManager::createRacketeering(0);
     common.rarityType = Rarity::Common;

@@ -190,6 +190,8 @@ void GetPlayerRacketeeringRequest::requestActiveRacketeering() {
 
 void GetPlayerRacketeeringRequest::parseResult(const std::string& text) {
     VexLogger::Info(text);
+    // An answer that cannot be read ends the request as well, so that the reload button works again.
+    hasResult = true;
     const Json reply = Json::parse(text);
     const std::string status = statusOf(reply);
     const std::string data = reply.at("data").text();
@@ -200,7 +202,6 @@ void GetPlayerRacketeeringRequest::parseResult(const std::string& text) {
     } else if (status != "found") {
         VexLogger::Error(data);
     }
-    hasResult = true;
 }
 
 void JoinRacketeeringRequest::requestJoinRacketeering(const Racketeering& racketeering, RacketeeringScreen screen) {
