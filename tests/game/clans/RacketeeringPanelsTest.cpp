@@ -1,3 +1,5 @@
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Image.h"
 #include "game/clans/racketeering/ExpeditionStage.h"
 #include "game/clans/racketeering/RacketeeringManager.h"
 #include "game/clans/racketeering/RacketeeringRequests.h"
@@ -73,6 +75,30 @@ TEST_F(RacketeeringPanelsTest, APlayerStartsARacketeeringHurriesItAndCollectsOnc
     EXPECT_FALSE(stage->playerAt(0));
     EXPECT_EQ(stage->cameraBlend(), 0);
     EXPECT_EQ(RacketeeringManager::getAllRacketeerings().size(), 4U);
+}
+
+TEST_F(RacketeeringPanelsTest, FiguresWearTheirHeadOnTheSuitThatGoesWithIt) {
+    auto& stage = *engine::findComponent<ExpeditionStage>("Stage");
+    stage.ActivatePlayer(1, 4, "Ann");
+    stage.ActivatePlayer(1, 5, "Bea");
+    stage.ActivatePlayer(2, 6, "Cal");
+    frames(1);
+    EXPECT_EQ(engine::findObject("Place1")->childCount(), 1);
+    const engine::Object& woman = stage.playerAt(1)->object();
+    EXPECT_EQ(woman.get<engine::Image>("Sprites/head").sprite().address(), "people/managers/Racketeer5_head");
+    EXPECT_EQ(woman.get<engine::Image>("Sprites").sprite().address(), "people/managers/Racketeer5_Idle_0");
+    EXPECT_EQ(woman.get<engine::Animator>().layerWeight(2), 0);
+    const engine::Object& man = stage.playerAt(2)->object();
+    EXPECT_EQ(man.get<engine::Image>("Sprites").sprite().address(), "people/managers/Racketeer6_Idle_0");
+    EXPECT_EQ(man.get<engine::Animator>().layerWeight(2), 1);
+
+    play("wait 3");
+    EXPECT_EQ(stage.cameraBlend(), 2);
+    stage.DeactivateAllPlayers();
+    play("wait 0.3");
+    EXPECT_EQ(stage.cameraBlend(), 0);
+    play("wait 3");
+    EXPECT_FALSE(stage.playerAt(1));
 }
 
 TEST_F(RacketeeringPanelsTest, TheSixthStartOfADayIsRefused) {
