@@ -1,5 +1,6 @@
 #include "CapoTest.h"
 #include "game/capos/cards/CapoReveal.h"
+#include "game/fightmodes/hub/FightMenuPanelController.h"
 #include "game/shop/ShopItemsManager.h"
 
 namespace game {
@@ -17,6 +18,13 @@ TEST_F(Packs, TheGiantPackShowsTwoCaposInTurn) {
     EXPECT_FALSE(CapoReveal::isOpen());
     EXPECT_FALSE(isVisible("Packs/Giant") || isVisible("BonusCapoPanel"));
     EXPECT_EQ(cardsHeld(), 3);
+}
+
+TEST_F(Packs, TheHubsOfferOpensTheShopOnTheBigPack) {
+    FightMenuPanelController::openWithOffer = true;
+    show("CapoOfferPanel");
+    EXPECT_TRUE(isVisible("BigConfirm/ConfirmButton"));
+    EXPECT_FALSE(FightMenuPanelController::openWithOffer);
 }
 
 TEST_F(Packs, ACancelledPackTakesNothingFromTheNextPurchase) {

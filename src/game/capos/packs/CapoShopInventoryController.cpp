@@ -30,7 +30,7 @@ void CapoShopInventoryController::onCreate() {
 void CapoShopInventoryController::onEnable() {
     if (!ShopManager::IsInitialized()) ShopManager::InitializePurchasing();
     showPacksOnSale();
-    if (std::exchange(FightMenuPanelController::openWithOffer, false)) child("BigConfirm").setActive(true);
+    if (std::exchange(FightMenuPanelController::openWithOffer, false)) child("Windows/BigConfirm").setActive(true);
 }
 
 void CapoShopInventoryController::openBonusCapoExplanationPanel() {
