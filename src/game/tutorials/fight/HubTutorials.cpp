@@ -13,6 +13,7 @@
 #include "game/foundation/online/analytics/AttributionStart.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/tutorials/ShownIfThere.h"
 #include "game/tutorials/TutorialReports.h"
 #include "game/tutorials/fight/FightTutorialSteps.h"
 
@@ -23,6 +24,8 @@ ENGINE_COMPONENT(UpgradeCapoTutorial);
 ENGINE_COMPONENT(EarnBulletsTutorial);
 
 namespace {
+
+using tutorials::hide;
 
 constexpr std::string_view safeInventoryArrowParent =
     "SafeAreaPanel/BottomNavBarPanel/ButtonsPanel/SafeInventoryButton/TutorialArrowParent";
@@ -48,10 +51,6 @@ engine::Ref<engine::Object> arrowUnder(engine::Ref<engine::Object> parent) {
     engine::Object& present = parent->child(0);
     present.setActive(true);
     return present;
-}
-
-void hide(const engine::Ref<engine::Object>& arrow) {
-    if (arrow) arrow->setActive(false);
 }
 
 bool ownsSafeToOpen() {

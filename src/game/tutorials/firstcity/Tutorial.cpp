@@ -12,6 +12,7 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/story/StoryQuestPanelController.h"
+#include "game/tutorials/ShownIfThere.h"
 #include "game/tutorials/TutorialReports.h"
 #include "game/tutorials/quarter/FeatureIntroducerVezazQuarter.h"
 #include "game/ui/bars/ExternGUIButtonController.h"
@@ -86,10 +87,6 @@ struct StepEvents {
 
 int step() {
     return TutorialSettings::GetInt(firstSceneId);
-}
-
-void show(const engine::Ref<engine::Object>& object, bool shown) {
-    if (object) object->setActive(shown);
 }
 
 IdleManager& hub() {
@@ -225,31 +222,31 @@ void Tutorial::progressTutorialMain(bool withUpdate) {
 void Tutorial::hideArrowsAndControls() {
     for (const auto* arrow : {&TutArrowElevator, &TutArrow1, &TutArrow2, &TutArrow3, &TutArrow4, &TutArrow5_1,
                               &TutArrow5_2, &TutArrow5_3, &TutArrow6, &TutArrow7, &TutArrow8, &TutArrow12, &TutArrow15})
-        game::show(*arrow, false);
+        tutorials::show(*arrow, false);
     for (const auto* control :
          {&BoostButton, &ManagerSchattenFloor, &ManagerSchattenElevator, &ManagerSchattenBase, &MenueLeiste,
           &HeadQuarterButton, &UpgradeButtonElevator, &UpgradeButtonBase, &Shop, &Boost, &FightSceneButton, &ImageBoost,
           &Overview, &Map, &BossMoney, &FastForwardButton, &backgroundFade})
-        game::show(*control, false);
-    game::show(SecondFloor, hub().HellIdles.at(1).unlocked);
+        tutorials::show(*control, false);
+    tutorials::show(SecondFloor, hub().HellIdles.at(1).unlocked);
 }
 
 void Tutorial::show(unsigned shown) {
     const auto has = [shown](unsigned flag) { return (shown & flag) != 0; };
     if (has(UpgradeButtons)) {
-        game::show(UpgradeButtonElevator, true);
-        game::show(UpgradeButtonBase, true);
+        tutorials::show(UpgradeButtonElevator, true);
+        tutorials::show(UpgradeButtonBase, true);
     }
     if (has(ManagerPlaces)) {
         for (const auto* place : {&ManagerSchattenFloor, &ManagerSchattenElevator, &ManagerSchattenBase})
-            game::show(*place, true);
+            tutorials::show(*place, true);
     }
     if (has(MenuBar)) {
-        game::show(MenueLeiste, true);
-        game::show(MenueItemObjekt, true);
+        tutorials::show(MenueLeiste, true);
+        tutorials::show(MenueItemObjekt, true);
     }
     if (has(OverviewButton) || (has(OverviewIfIntroduced) && platform::preferences().hasKey("IdleOverview")))
-        game::show(Overview, true);
+        tutorials::show(Overview, true);
     const std::initializer_list<std::pair<Shown, const engine::Ref<engine::Object>*>> single{
         {Fade, &backgroundFade},
         {SecondFloorShown, &SecondFloor},
@@ -265,7 +262,7 @@ void Tutorial::show(unsigned shown) {
         {FloorUnlock, &UnlockFloor},
     };
     for (const auto& [flag, object] : single) {
-        if (has(flag)) game::show(*object, true);
+        if (has(flag)) tutorials::show(*object, true);
     }
 }
 
@@ -348,7 +345,7 @@ void Tutorial::runStep(int number, bool withUpdate) {
         sendTutorialStepFinishedEvent(TutorialStep::ElevatorClicked);
         wait = animationTime3;
         break;
-    case 13: after(carArrowSeconds, [this] { game::show(TutArrow3, true); }); break;
+    case 13: after(carArrowSeconds, [this] { tutorials::show(TutArrow3, true); }); break;
     case 14:
         sendTutorialStepFinishedEvent(TutorialStep::CarClicked);
         wait = secondsAfterCar;
@@ -360,9 +357,9 @@ void Tutorial::runStep(int number, bool withUpdate) {
     case 29:
         if (Quests::chapterCounter >= 1 + 1) {
             tutArrowActivation(TutArrow7);
-            game::show(Shop, true);
+            tutorials::show(Shop, true);
         } else if (Quests::chapterCounter == 1 && ShopItemsManager::getSafeAmount(SafeRarityTypes::RareSafe) == 1) {
-            game::show(TutArrowFightScene, true);
+            tutorials::show(TutArrowFightScene, true);
         }
         break;
     case 30: giveShopGifts(); break;
@@ -411,7 +408,7 @@ void Tutorial::giveShopGifts() {
 
 void Tutorial::tutArrowActivation(engine::Ref<engine::Object> arrow) {
     if (!StoryQuestPanelController::waitingForStorySceneToLoad && engine::scenes().count() == 1) {
-        game::show(arrow, true);
+        tutorials::show(arrow, true);
         return;
     }
     stepForTutorialWithTutorialArrow.clear();
@@ -432,7 +429,7 @@ void Tutorial::showIntroPage() {
 }
 
 void Tutorial::ActivateIdleOverview() {
-    game::show(Overview, true);
+    tutorials::show(Overview, true);
     platform::preferences().setInt("IdleOverview", 1);
 }
 
@@ -442,7 +439,7 @@ void Tutorial::disableIdleOverviewTut() {
     const auto secondFloor = hub().floorStack().object().find("Floor -2");
     if (hub().HellIdles.front().idleLevel >= levelOfTheOverview && secondFloor && !secondFloor->isActiveSelf())
         progressTutorialMain(true);
-    game::show(TutArrow9, false);
+    tutorials::show(TutArrow9, false);
 }
 
 void Tutorial::setCashEarned() {
@@ -462,14 +459,14 @@ void Tutorial::update() {
 
     if (!stepForTutorialWithTutorialArrow.empty() && engine::scenes().count() == 1) {
         for (const auto& [pending, arrow] : stepForTutorialWithTutorialArrow)
-            game::show(arrow, true);
+            tutorials::show(arrow, true);
         stepForTutorialWithTutorialArrow.clear();
     }
 
     const int current = step();
-    if (current <= 16) game::show(ManagerSchattenFloor, false);
+    if (current <= 16) tutorials::show(ManagerSchattenFloor, false);
     if (current < 22 || (Quests::chapterCounter == 0 && Quests::chapterPoints <= chapterPointsBeforeSecondFloor))
-        game::show(SecondFloor, false);
+        tutorials::show(SecondFloor, false);
     if (tickTimer->tick()) watch(current);
 }
 
@@ -477,7 +474,7 @@ void Tutorial::watch(int current) {
     switch (current) {
     case 16: watchFirstFloorLevel(); break;
     case 18:
-        if (Quests::chapterCounter == 0 && Quests::chapterPoints >= 4) game::show(ManagerSchattenFloor, true);
+        if (Quests::chapterCounter == 0 && Quests::chapterPoints >= 4) tutorials::show(ManagerSchattenFloor, true);
         break;
     case 19: handleHireManagerTutorialArrows(); break;
     case 24:
@@ -502,7 +499,7 @@ void Tutorial::watch(int current) {
         }
         break;
     case 33:
-        game::show(TutArrowElevator, false);
+        tutorials::show(TutArrowElevator, false);
         if (const SceneInfo* first = GameManager::getSceneInfo(firstSceneId); first && first->NumUnlockedFloors >= 4) {
             UpdateTutorialStatus();
             progressTutorialMain(true);
@@ -510,7 +507,7 @@ void Tutorial::watch(int current) {
         break;
     default: break;
     }
-    if (current >= 40) game::show(Map, true);
+    if (current >= 40) tutorials::show(Map, true);
 }
 
 void Tutorial::watchFirstFloorLevel() {
@@ -518,7 +515,7 @@ void Tutorial::watchFirstFloorLevel() {
     const auto firstFloor = hub().getFloorIdle(-1);
     const int level = hub().HellIdles.front().idleLevel;
     const bool affordable = firstFloor && GameManager::getCashMoney() >= IdleNumber(firstFloor->getLevelUpCost());
-    game::show(TutArrow4, level <= 1 && affordable && isChapterOneWithPoints(1));
+    tutorials::show(TutArrow4, level <= 1 && affordable && isChapterOneWithPoints(1));
     if (level < 2) return;
 
     UpdateTutorialStatus();
@@ -551,12 +548,12 @@ void Tutorial::handleHireManagerTutorialArrows() {
         !StoryQuestPanelController::waitForMissionInfoPanel && !RecruitManagerPanelController::IsManagerPanelOpen;
     using enum IdleBase::IdleType;
     const auto quest = [](IdleBase::IdleType unit) { return Quests::IsManagerQuestActive(unit); };
-    game::show(TutArrow5_1, !floorStaffed && rich && free && quest(Floor));
-    game::show(TutArrow5_2, floorStaffed && !elevatorStaffed && rich && free && quest(Elevator));
-    game::show(TutArrow5_3, elevatorStaffed && !baseStaffed && rich && free && quest(Base));
-    game::show(ManagerSchattenElevator, elevatorStaffed || (Quests::chapterCounter == 0 && quest(Elevator)));
-    game::show(ManagerSchattenBase, baseStaffed || (Quests::chapterCounter == 0 && quest(Base)));
-    if (floorStaffed || (Quests::chapterCounter == 0 && quest(Floor))) game::show(ManagerSchattenFloor, true);
+    tutorials::show(TutArrow5_1, !floorStaffed && rich && free && quest(Floor));
+    tutorials::show(TutArrow5_2, floorStaffed && !elevatorStaffed && rich && free && quest(Elevator));
+    tutorials::show(TutArrow5_3, elevatorStaffed && !baseStaffed && rich && free && quest(Base));
+    tutorials::show(ManagerSchattenElevator, elevatorStaffed || (Quests::chapterCounter == 0 && quest(Elevator)));
+    tutorials::show(ManagerSchattenBase, baseStaffed || (Quests::chapterCounter == 0 && quest(Base)));
+    if (floorStaffed || (Quests::chapterCounter == 0 && quest(Floor))) tutorials::show(ManagerSchattenFloor, true);
 }
 
 void Tutorial::OnNewFloorUnlocked(int floorIndex) {

@@ -6,6 +6,7 @@
 #include "game/idle/flow/GetAwayCar.h"
 #include "game/idle/flow/Worker.h"
 #include "game/idle/units/ElevatorController.h"
+#include "game/tutorials/ShownIfThere.h"
 
 namespace game {
 
@@ -13,16 +14,14 @@ ENGINE_COMPONENT(WorkerTutorial);
 
 namespace {
 
+using tutorials::hide;
+
 constexpr int hiringManagers = 19;
 constexpr float secondsBeforeWorker = 20;
 constexpr float secondsBeforeLift = 25;
 constexpr float secondsBeforeTruck = 30;
 constexpr double realSecondsToLift = 6;
 constexpr double realSecondsToTruck = 7;
-
-void hide(const engine::Ref<engine::Object>& arrow) {
-    if (arrow) arrow->setActive(false);
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/progression/map/UnlockLocationPanelController.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/tutorials/ShownIfThere.h"
 #include "game/tutorials/TutorialReports.h"
 
 namespace game {
@@ -14,6 +15,8 @@ ENGINE_COMPONENT(MapIntroTutorial);
 ENGINE_COMPONENT(BattleMapTutorial);
 
 namespace {
+
+using tutorials::show;
 
 constexpr std::string_view mapKey = "MapTutorial";
 constexpr std::string_view battleMapKey = "BattleMapIntro";
@@ -26,10 +29,6 @@ constexpr int waitForTasks = 1;
 constexpr int openPanel = 2;
 constexpr int startFight = 3;
 constexpr int battleMapDone = 4;
-
-void show(const engine::Ref<engine::Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 } // namespace
 
