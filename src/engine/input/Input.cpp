@@ -87,6 +87,7 @@ bool Input::mustWait(const Queued& next) const {
     // Code that only asks whether the pointer is held must see even the shortest tap.
     case Kind::Up: return thisFrame.pressed;
     case Kind::Back: return thisFrame.back || thisFrame.backTaken;
+    case Kind::Text: return thisFrame.space && next.text == " ";
     default: return false;
     }
 }
@@ -106,6 +107,7 @@ void Input::dispatch(const Queued& next) {
         PointerRouter::turnWheel(next.position, next.notches);
         break;
     case Kind::Text:
+        if (!focused && next.text == " ") thisFrame.space = true;
         tellKeyboardHandler(focused, [&next](KeyboardHandler& handler) { handler.onTextTyped(next.text); });
         break;
     case Kind::Key:

@@ -26,6 +26,8 @@ public:
     /// Notches in this frame; positive away from the player.
     float wheel() const { return thisFrame.wheel; }
     bool wasBackPressed() const { return thisFrame.back; }
+    /// The space bar in this frame, while no `KeyboardHandler` has the keyboard to type it.
+    bool wasSpacePressed() const { return thisFrame.space; }
     bool isDragging() const;
     Ref<Object> objectUnderPointer() const;
 
@@ -70,6 +72,7 @@ private:
         bool released = false;
         bool back = false;
         bool backTaken = false;
+        bool space = false;
     };
 
     void beginFrame() override;

@@ -13,20 +13,26 @@ TEST_F(InputTest, PressesQueuedTogetherAreEachSeenOnce) {
         input().queuePointerUp({5, 5});
         input().queueBack();
         input().queueBack();
+        input().queueText(" ");
+        input().queueText("a");
+        input().queueText(" ");
     }
 
     int presses = 0;
     int releases = 0;
     int backs = 0;
+    int spaces = 0;
     for (int frame = 0; frame < 20; ++frame) {
         frames();
         presses += input().wasPointerPressed() && input().isPointerHeld();
         releases += input().wasPointerReleased();
         backs += input().wasBackPressed();
+        spaces += input().wasSpacePressed();
     }
     EXPECT_EQ(presses, 3);
     EXPECT_EQ(releases, 3);
     EXPECT_EQ(backs, 6);
+    EXPECT_EQ(spaces, 6);
 }
 
 TEST_F(InputTest, ADraggedPieceDropsOnWhatLiesBelowIt) {

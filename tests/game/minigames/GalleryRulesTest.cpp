@@ -133,6 +133,9 @@ TEST_F(GalleryRules, TheFieldFitsTallAndBroadScreens) {
 TEST_F(GalleryRules, AClockSetBackGivesNoFreeStart) {
     platform::preferences().setString("FreeMiniGame", std::to_string(engine::DateTime::now().addDays(30).ticks()));
     EXPECT_NEAR(MiniGameStartPanelController::secondsUntilFreeStart(), 86400, 1);
+    // The day counts from when the clock was seen set back, not from the day it had shown.
+    const auto stored = engine::parseInt64(platform::preferences().getString("FreeMiniGame"));
+    EXPECT_LE(stored.value_or(0), engine::DateTime::now().ticks());
     platform::preferences().setString("FreeMiniGame", std::to_string(engine::DateTime::now().addDays(-2).ticks()));
     EXPECT_LT(MiniGameStartPanelController::secondsUntilFreeStart(), 0);
 }

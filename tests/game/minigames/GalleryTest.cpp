@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Numbers.h"
 #include "engine/core/Scenes.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/widgets/Button.h"
 #include "game/foundation/Foundation.h"
@@ -126,6 +127,17 @@ TEST_F(GalleryGame, AStageClearedWithReloadsLeadsToTheNextOne) {
     play("tap LevelClearedScreen/NextStageButton\nwait 3.2");
     EXPECT_TRUE(MiniGameManager::roundActive);
     EXPECT_EQ(MiniGameManager::pointsNeeded, 6500);
+}
+
+TEST_F(GalleryGame, TheSpaceBarReloadsAsTheReloadButtonDoes) {
+    startStage();
+    Gun& gun = MiniGameManager::Instance->gun();
+    shootFor(3);
+    ASSERT_LT(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo());
+    // As the window hands on the space bar when no field has the keyboard.
+    engine::input().queueText(" ");
+    wait(1.7);
+    EXPECT_EQ(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo());
 }
 
 TEST_F(GalleryGame, CoverStopsAShotAndResetsTheMultiplier) {

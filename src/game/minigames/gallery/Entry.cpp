@@ -31,9 +31,11 @@ constexpr std::array businessesInOrder{"B1", "D1", "E1", "F1", "A2", "B2", "D2",
 
 std::int64_t lastFreeStart() {
     const std::int64_t stored = engine::parseInt64(platform::preferences().getString(freeStartKey, "0")).value_or(0);
-    // A clock set back must not give a free start: a start in the future counts as now.
+    // A clock set back must not give a free start: a start in the future is taken as made now.
     const std::int64_t now = engine::DateTime::now().ticks();
-    return std::min(stored, now);
+    if (stored <= now) return stored;
+    platform::preferences().setString(freeStartKey, std::to_string(now));
+    return now;
 }
 
 float sessionPlayTime() {

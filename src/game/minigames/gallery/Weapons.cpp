@@ -159,6 +159,7 @@ void Gun::SetShootThroughWalls(bool through) {
 }
 
 void Gun::update() {
+    if (engine::input().wasSpacePressed()) TryToReload();
     const float share = std::min(1.0f, 2 * engine::clock().unscaledDeltaTime());
     const engine::Vec2 aim = _aimTransform->localPosition();
     _aimTransform->setLocalPosition(aim + (_centerAim - aim) * share);
