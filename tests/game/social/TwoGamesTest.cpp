@@ -4,6 +4,7 @@
 #include "game/social/friends/Referrals.h"
 #include "game/social/leaderboards/LeaderboardRequests.h"
 #include "game/social/profile/PlayerProfileController.h"
+#include "platform/net/Http.h"
 #include "server/Server.h"
 #include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
@@ -114,6 +115,18 @@ TEST_F(TwoGames, CodesThatAreNoInvitationAreIgnored) {
     frames(10);
     EXPECT_FALSE(SaveFriendlistRequests::isFriendRequestOpen());
     EXPECT_TRUE(friendNames().empty());
+
+    std::vector<std::string> asked;
+    platform::http().setResponder([&](const platform::HttpRequest& request) {
+        asked.push_back(request.url);
+        return platform::HttpResponse{.status = 200, .body = R"({"status":"failed"})"};
+    });
+    Referrals::CheckIfPlayerCameFromInvite(
+        Referrals::readInvitationCode("vezaz_invite_id=5&max_members=20&requestor_userid=" + annId));
+    frames(5);
+    platform::http().setResponder({});
+    ASSERT_EQ(asked.size(), 1U) << "a clan's invitation alone";
+    EXPECT_NE(asked[0].find("join_vezaz_family"), std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/social/friends/Referrals.h"
 
 #include "engine/base/Strings.h"
+#include "game/clans/requests/VezazRequests.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/account/UserController.h"
 #include "game/foundation/saves/SaveLoadManager.h"
@@ -91,8 +92,12 @@ void CheckIfPlayerCameFromInvite(const std::map<std::string, std::string>& keyVa
     for (const auto& [key, value] : keyValuePair)
         VexLogger::Info("checkIfPlayerCameFromInvite, " + key + "=" + value);
 
-    if (keyValuePair.contains(std::string(clanKey))) {
-        VexLogger::Warning("A clan invitation cannot be followed here");
+    if (const auto clan = keyValuePair.find(std::string(clanKey)); clan != keyValuePair.end()) {
+        const auto members = keyValuePair.find("max_members");
+        const auto clanId = engine::parseInt(clan->second);
+        const auto cap = members != keyValuePair.end() ? engine::parseInt(members->second) : std::nullopt;
+        if (clanId && cap)
+            JoinVezazRequestController::GetInstance().joinVezazRequest(*clanId, VezazMember::Role::STANDARD, *cap);
         return;
     }
     const auto requestor = keyValuePair.find(std::string(requestorKey));

@@ -34,8 +34,8 @@ std::optional<ReferralReward> collectNextReward();
 std::string ownInvitationCode();
 /// "requestor_userid=12&x=y" as keys and values. A part without "=" is skipped.
 std::map<std::string, std::string> readInvitationCode(const std::string& code);
-/// Acts on the parameters of an invitation: a friend's becomes a friend request. A clan's cannot be followed, as
-/// this game has no clans.
+/// Acts on the parameters of an invitation: a clan's joins that clan as an ordinary member, a friend's becomes a friend
+/// request. One that cannot be read is ignored.
 void CheckIfPlayerCameFromInvite(const std::map<std::string, std::string>& keyValuePair);
 
 } // namespace Referrals
