@@ -217,6 +217,8 @@ void UpgradeCapoTutorial::checkIfTutorialStepIsCompleted() {
         setTutToNextStep();
         break;
     case 4:
+        // The profile may still be opening when the step begins.
+        if (!arrowUpgradeCapo) initializeCurrentTutorialStep();
         if (!levelled) return;
         tutorialReports::progress(TutorialStep::CapoUpgraded, "FightSystemScene");
         AttributionStart::sendEvent("Tutorial39", "", "13");
