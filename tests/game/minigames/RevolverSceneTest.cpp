@@ -110,6 +110,17 @@ TEST_F(RevolverScene, ASpinCashedOutAfterTwoRoundsPaysBothAtTheirRoundsValues) {
     EXPECT_TRUE(isVisible("BuyButton1x"));
 }
 
+TEST_F(RevolverScene, TheShootButtonStandsWhollyOnTheScreenBesideThePricesRow) {
+    GameManager::setBossMoney(300);
+    openRevolver();
+    const engine::Rect prices = engine::findObject("BuyButton1x")->worldRect();
+    buyForBossMoney();
+    play("until ShootButton");
+    const engine::Rect shoot = engine::findObject("ShootButton")->worldRect();
+    EXPECT_GE(shoot.min.y, 0);
+    EXPECT_NEAR(shoot.center().y, prices.center().y, 1);
+}
+
 TEST_F(RevolverScene, ADeathRoundLosesTheSpinAndResetsTheCylinder) {
     GameManager::setBossMoney(300);
     openRevolver();
