@@ -8,6 +8,7 @@
 #include "game/foundation/Foundation.h"
 #include "game/foundation/scenes/LoadingPanelController.h"
 #include "game/story/StoryQuestPanelController.h"
+#include "game/tutorials/creation/CreateStoryPlayerPanelController.h"
 
 namespace game {
 
@@ -77,6 +78,7 @@ engine::Routine BouncingArrowDownImageHelper::flyIn() {
 bool BouncingArrowDownImageHelper::isCovered() const {
     if (LoadingPanelController::IsAnimating() || &object().scene() != &engine::scenes().active()) return true;
 
+    if (engine::findAny<CreateStoryPlayerPanelController>()) return true;
     const auto questPanel = engine::findAny<StoryQuestPanelController>();
     return questPanel && questPanel->isMissionInfoPanelOpen();
 }
