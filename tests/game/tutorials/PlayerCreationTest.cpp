@@ -83,5 +83,12 @@ TEST_F(PlayerCreation, ABlankNameIsRefused) {
     EXPECT_FALSE(platform::preferences().hasKey("NickNameSet"));
 }
 
+// Quit after the first fight was won and before the first business opened: the business opens now.
+TEST_F(PlayerCreation, AQuitBetweenTheFirstWinAndTheFirstBusinessLeadsToTheBusiness) {
+    platform::preferences().setInt("FirstStart", 3);
+    open("FightSystemScene");
+    play("until-scene Scene_A1 20");
+}
+
 } // namespace
 } // namespace game
