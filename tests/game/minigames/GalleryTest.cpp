@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Numbers.h"
 #include "engine/core/Scenes.h"
+#include "engine/graphics/Image.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/widgets/Button.h"
@@ -138,6 +139,17 @@ TEST_F(GalleryGame, TheSpaceBarReloadsAsTheReloadButtonDoes) {
     engine::input().queueText(" ");
     wait(1.7);
     EXPECT_EQ(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo());
+}
+
+TEST_F(Gallery, TheScreenWideOverlaysAreDrawnOverTheWholeScreen) {
+    engine::Object& scene = engine::scenes().base().holder();
+    for (const std::string_view overlay :
+         {"GameCanvas/Hud/XRay", "GameCanvas/Hud/Red", "GUIOverlayCanvas/SafeAreaPanel/CoverMiniGamePanel"}) {
+        const engine::Object& image = scene.child(overlay);
+        // A square picture kept in shape would tint only a square in the middle.
+        EXPECT_FALSE(image.get<engine::Image>().keepsAspect()) << overlay;
+        EXPECT_GE(image.worldRect().size().y, 2160) << overlay;
+    }
 }
 
 TEST_F(GalleryGame, CoverStopsAShotAndResetsTheMultiplier) {
