@@ -1,8 +1,10 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/social/leaderboards/LeaderboardRequests.h"
 #include "game/social/profile/PlayerProfileController.h"
 #include "game/social/profile/PlayerProfileRequests.h"
 #include "game/social/profile/PlayerRecords.h"
@@ -64,6 +66,19 @@ TEST_F(Profile, PortraitsUnlockWithTheFirstBusinessOfEachCity) {
     EXPECT_FALSE(PlayerProfileController::isProfilePictureIndexLocked(5));
     EXPECT_FALSE(PlayerProfileController::isProfilePictureIndexLocked(7));
     EXPECT_TRUE(PlayerProfileController::isProfilePictureIndexLocked(8));
+}
+
+TEST_F(Profile, ABoardThatTheServerHasNotSentIsLoggedAndEmpty) {
+    std::string log;
+    engine::log::setListener([&log](engine::log::Level, std::string_view line) { log.append(line).append("\n"); });
+    const GetLeaderboardRequest& request = GetLeaderboardRequest::GetInstance();
+
+    EXPECT_TRUE(request.getTopScorerListForLeaderboard(Board::Chicago).empty());
+    EXPECT_EQ(request.getOwnGlobalRankingForLeaderboard(Board::Miami), 0);
+    engine::log::setListener({});
+
+    EXPECT_NE(log.find("Didnt found topscorer list for leaderboard name = Chicago"), std::string::npos) << log;
+    EXPECT_NE(log.find("Didnt found topscorer list for leaderboard name = Miami"), std::string::npos) << log;
 }
 
 TEST_F(Profile, TheUploadRoundsIncomesToTwoDecimalsAndEscapesTheName) {

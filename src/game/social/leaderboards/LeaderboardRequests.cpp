@@ -3,6 +3,7 @@
 #include "engine/base/EnumNames.h"
 #include "game/foundation/online/account/UserController.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/foundation/util/VexLogger.h"
 #include "game/social/profile/PlayerProfileController.h"
 
 #include <algorithm>
@@ -18,15 +19,30 @@ void GetLeaderboardRequest::requestAllFriendAndTopScorerProfilesAndScores() {
     sendGet(accountPath());
 }
 
+namespace {
+
+void reportMissingBoard(Board board) {
+    VexLogger::Error("Didnt found topscorer list for leaderboard name = " + std::string(engine::enumName(board)));
+}
+
+} // namespace
+
 std::vector<PlayerProfileTopScorer> GetLeaderboardRequest::getTopScorerListForLeaderboard(Board board) const {
-    if (!topScorers.contains(board)) return {};
+    if (!topScorers.contains(board)) {
+        reportMissingBoard(board);
+        return {};
+    }
     std::vector<PlayerProfileTopScorer> entries = topScorers.at(board);
     std::ranges::stable_sort(entries, {}, &PlayerProfileTopScorer::rank);
     return entries;
 }
 
 int GetLeaderboardRequest::getOwnGlobalRankingForLeaderboard(Board board) const {
-    return ownPlaces.contains(board) ? ownPlaces.at(board) : 0;
+    if (!ownPlaces.contains(board)) {
+        reportMissingBoard(board);
+        return 0;
+    }
+    return ownPlaces.at(board);
 }
 
 void GetLeaderboardRequest::parseResult(const std::string& text) {
