@@ -38,6 +38,8 @@ TEST_P(Boosts, APowerUpMultipliesTheRateUntilItRunsOut) {
     EXPECT_DOUBLE_EQ(hub().getCurrentIdleCash(), 10 * rate) << "the shown rate";
     tap("InfoButton");
     EXPECT_EQ(textAt("PowerUpPanel[2]/ValueText"), "10x");
+    EXPECT_TRUE(isVisible("PowerUpPanel[1]/PlusText") && isVisible("PowerUpPanel[2]/EvenText")) << "the signs";
+    EXPECT_FALSE(isVisible("PowerUpPanel[1]/EvenText") || isVisible("PowerUpPanel[2]/MulitplyText"));
     play("clock +3600\nwait 1.1");
     EXPECT_DOUBLE_EQ(hub().getCurrentIdleCash(), rate);
 

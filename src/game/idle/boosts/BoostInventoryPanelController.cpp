@@ -124,22 +124,23 @@ void BoostInventoryPanelController::InitInfoPanel() {
     infoRows->destroyChildren();
 
     for (const int factor : boosts.startedFactors())
-        addInfoRow("+", factor, "boosts", timeLeftOf(factor));
-    if (boosts.isAnyBoostRuning()) addInfoRow("=", boosts.getBoostsFactor(), "income");
+        addInfoRow("PlusText", factor, "boosts", timeLeftOf(factor));
+    if (boosts.isAnyBoostRuning()) addInfoRow("EvenText", boosts.getBoostsFactor(), "income");
     if (hub.isVideoBoostActive()) {
-        addInfoRow("×", 2, "1924", hub.boostInfo.ToString());
-        addInfoRow("=", boosts.getBoostsFactor() * 2, "income");
+        addInfoRow("MulitplyText", 2, "1924", hub.boostInfo.ToString());
+        addInfoRow("EvenText", boosts.getBoostsFactor() * 2, "income");
     }
     if (GameManager::allTimeCashBoost) {
-        addInfoRow("×", 2, "1925");
-        addInfoRow("=", hub.getTotalBoostsFactor(true, false), "income");
+        addInfoRow("MulitplyText", 2, "1925");
+        addInfoRow("EvenText", hub.getTotalBoostsFactor(true, false), "income");
     }
 }
 
-void BoostInventoryPanelController::addInfoRow(std::string_view sign, double factor, std::string_view nameKey,
+void BoostInventoryPanelController::addInfoRow(std::string_view signText, double factor, std::string_view nameKey,
                                                const std::string& duration) {
     const engine::Object& row = engine::instantiate("idle/PowerUpPanel", infoRows);
-    row.get<Text>("SignText").setText(std::string(sign));
+    for (const std::string_view shown : {"PlusText", "MulitplyText", "EvenText"})
+        row.child(shown).setActive(shown == signText);
     row.get<Text>("ValueText").setText(engine::numberText(factor) + "x");
     row.get<Text>("PowerUpNameText").setText(localize(nameKey));
     row.get<Text>("DurationText").setText(duration);

@@ -30,7 +30,9 @@ private:
     engine::Object& addSlot(std::string_view address, engine::Object& grid, int factor) const;
     void use(const std::string& name);
     void InitInfoPanel();
-    void addInfoRow(std::string_view sign, double factor, std::string_view nameKey, const std::string& duration = {});
+    /// `signText` names the one of the row's three signs that shows.
+    void addInfoRow(std::string_view signText, double factor, std::string_view nameKey,
+                    const std::string& duration = {});
 
     std::vector<Bottle> bottles;
     engine::Ref<engine::Object> availableGrid;
