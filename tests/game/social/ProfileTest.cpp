@@ -3,7 +3,9 @@
 #include "engine/base/Log.h"
 #include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/foundation/util/VexLogger.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/social/friends/SaveFriendlistRequests.h"
 #include "game/social/leaderboards/LeaderboardRequests.h"
 #include "game/social/profile/PlayerProfileController.h"
 #include "game/social/profile/PlayerProfileRequests.h"
@@ -79,6 +81,37 @@ TEST_F(Profile, ABoardThatTheServerHasNotSentIsLoggedAndEmpty) {
 
     EXPECT_NE(log.find("Didnt found topscorer list for leaderboard name = Chicago"), std::string::npos) << log;
     EXPECT_NE(log.find("Didnt found topscorer list for leaderboard name = Miami"), std::string::npos) << log;
+}
+
+TEST_F(Profile, AQueuedFriendRequestIsKeptOnceUntilItIsFinished) {
+    SaveFriendlistRequests::saveFailedFriendRequest({"7", true, false});
+    SaveFriendlistRequests::saveFailedFriendRequest({"7", false, true});
+    SaveFriendlistRequests::saveFailedFriendRequest({"9", false, true});
+    restart();
+
+    std::string log;
+    engine::log::setListener([&log](engine::log::Level, std::string_view line) { log.append(line).append("\n"); });
+    VexLogger::LogLevel = 5;
+    const auto first = SaveFriendlistRequests::handleUnfinishedFriendRequests();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->requestorUserId, "7");
+    EXPECT_TRUE(first->install);
+    EXPECT_FALSE(first->reinstall);
+
+    SaveFriendlistRequests::finishedFriendRequest("8");
+    EXPECT_NE(log.find("Didn't found userid from request in saved list!"), std::string::npos) << log;
+    SaveFriendlistRequests::finishedFriendRequest("7");
+    engine::log::setListener({});
+    restart();
+
+    const auto second = SaveFriendlistRequests::handleUnfinishedFriendRequests();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->requestorUserId, "9");
+    EXPECT_TRUE(second->reinstall);
+    SaveFriendlistRequests::finishedFriendRequest("9");
+    restart();
+    EXPECT_FALSE(SaveFriendlistRequests::isFriendRequestOpen());
+    EXPECT_FALSE(SaveFriendlistRequests::handleUnfinishedFriendRequests());
 }
 
 TEST_F(Profile, TheUploadRoundsIncomesToTwoDecimalsAndEscapesTheName) {

@@ -4,6 +4,8 @@
 #include "game/foundation/util/VexLogger.h"
 #include "game/social/profile/PlayerProfileController.h"
 
+#include <fmt/format.h>
+
 namespace game {
 
 namespace {
@@ -21,6 +23,7 @@ void FriendProfilesRequest::requestAllPlayerProfilesFromFriends() {
 }
 
 void FriendProfilesRequest::parseResult(const std::string& text) {
+    VexLogger::Info("Friend profiles request JSON string = " + text);
     const Json answer = Json::parse(cleanJSONString(text));
     if (!answer.isArray()) return;
 
@@ -31,11 +34,19 @@ void FriendProfilesRequest::parseResult(const std::string& text) {
 
 void FriendRequest::createFriendRequest(const std::string& requestorUserId, bool install, bool reinstall) {
     const FriendRequestData request{requestorUserId, install, reinstall};
-    if (!UserController::hasAccount() || waitingForResponseOnFriendRequest) {
+    VexLogger::Info(
+        fmt::format("friendRequestData ={}, {}, {}", requestorUserId, flagText(install), flagText(reinstall)));
+    const bool hasAccount = UserController::hasAccount();
+    if (!hasAccount) VexLogger::Info("createFriendRequest didn't found userid, saving friend request to JSON");
+    // One request at a time: another waits in the queue.
+    if (!hasAccount || waitingForResponseOnFriendRequest) {
         SaveFriendlistRequests::saveFailedFriendRequest(request);
         attemptEnded(Outcome::Queued);
         return;
     }
+    VexLogger::Info("createFriendRequest found userid =" + UserController::GetUserId());
+    VexLogger::Info(fmt::format("FriendRequestController.Request({}, {}, {})", requestorUserId, flagText(install),
+                                flagText(reinstall)));
     _friendRequestData = request;
     waitingForResponseOnFriendRequest = true;
     sendGet(accountPath(requestorUserId, flagText(install), flagText(reinstall)));
@@ -43,17 +54,20 @@ void FriendRequest::createFriendRequest(const std::string& requestorUserId, bool
 
 void FriendRequest::handleUnfinishedFriendRequests() {
     const auto request = SaveFriendlistRequests::handleUnfinishedFriendRequests();
-    if (request && !waitingForResponseOnFriendRequest)
-        createFriendRequest(request->requestorUserId, request->install, request->reinstall);
+    if (!request || waitingForResponseOnFriendRequest) return;
+    VexLogger::Info("handleUnfinishedFriendRequest with user requestor = " + request->requestorUserId);
+    createFriendRequest(request->requestorUserId, request->install, request->reinstall);
 }
 
 void FriendRequest::parseResult(const std::string& text) {
     const Json answer = Json::parse(text);
     const std::string status = answer["status"].text();
     if (status == "added") {
+        VexLogger::Info("Friendlist request successfull");
         FriendProfilesRequest::GetInstance().requestAllPlayerProfilesFromFriends();
         endAttempt(Outcome::Added);
     } else if (status == "already_exists") {
+        VexLogger::Info("Friendlist request failed: friendship already exists!");
         endAttempt(Outcome::AlreadyExists);
     } else {
         VexLogger::Error(answer.contains("status")

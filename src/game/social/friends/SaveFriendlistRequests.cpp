@@ -32,6 +32,7 @@ void SaveFriendlistRequests::saveToJSON() {
 void SaveFriendlistRequests::saveFailedFriendRequest(const FriendRequestData& request) {
     SaveFriendList& list = queue();
     if (std::ranges::count(list._requestorUserIds, request.requestorUserId) > 0) return;
+    VexLogger::Info("save of friend request from user with userid = " + request.requestorUserId + " was needed!");
 
     list._requestOpen = true;
     list._requestorUserIds.push_back(request.requestorUserId);
@@ -43,6 +44,8 @@ void SaveFriendlistRequests::saveFailedFriendRequest(const FriendRequestData& re
 void SaveFriendlistRequests::finishedFriendRequest(const std::string& requestorUserId) {
     SaveFriendList& list = queue();
     const auto found = std::ranges::find(list._requestorUserIds, requestorUserId);
+    if (found == list._requestorUserIds.end() && list._requestOpen)
+        VexLogger::Info("Didn't found userid from request in saved list!");
     if (found != list._requestorUserIds.end()) {
         const auto position = found - list._requestorUserIds.begin();
         list._requestorUserIds.erase(found);
