@@ -1,5 +1,6 @@
 #include "engine/base/DateTime.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/shop/ShopItemsManager.h"
 #include "game/social/league/EventInfoController.h"
 #include "game/social/league/EventRankingController.h"
 #include "support/GameTest.h"
@@ -66,6 +67,22 @@ TEST_F(RankingPanel, OnAWeekdayTheLeagueIsOverAndNoFightIsOffered) {
     EXPECT_FALSE(isVisible("CurrentEventPanel"));
     for (const char* button : {"NormalButton", "AdButton", "BossMoneyButton"})
         EXPECT_FALSE(shows(button)) << button;
+}
+
+TEST_F(RankingPanel, ThePremiumButtonOffersTheClubAgainAfterItIsClosed) {
+    openAt(friday.addHours(3));
+    play("tap EventPanel/BottomBar/SeasonPassButton\nwait 1");
+    for (int visit = 0; visit < 2; ++visit) {
+        play("tap LockedPremiumPassPanel/PremiumPassButton\nwait 1");
+        ASSERT_TRUE(isVisible("FamilyMembership/Content/Button"));
+        play("tap FamilyMembership/Content/Exit\nwait 1");
+        EXPECT_FALSE(isVisible("FamilyMembership/Content/Button"));
+    }
+
+    play("tap LockedPremiumPassPanel/PremiumPassButton\nwait 1\ntap FamilyMembership/Content/Button\nwait 0.5\n"
+         "tap PurchaseSheet/BuyButton\nwait 1");
+    EXPECT_EQ(ShopItemsManager::vezazClubIndex, 1);
+    EXPECT_TRUE(isVisible("UnlockedPremiumPassPanel"));
 }
 
 TEST_F(RankingPanel, TheSeasonPassOpensBesideItAndCloses) {

@@ -150,7 +150,7 @@ engine::Routine SeasonScenePanelController::showPremiumInformation() {
 }
 
 void SeasonScenePanelController::OnPremiumPassButtonClicked() {
-    SceneChangeManager::LoadSceneAdditive("FamilyMembership");
+    child("FamilyMembership").setActive(true);
 }
 
 void SeasonScenePanelController::EnterEventScene() {

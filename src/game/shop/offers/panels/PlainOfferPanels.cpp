@@ -25,7 +25,7 @@ struct FamilyMembershipPanelController : OfferPurchasePanel {
 };
 ENGINE_COMPONENT(FamilyMembershipPanelController);
 
-// AWAITS(SeasonScenePanelController): it holds "shop/offers/PremiumPass" as its hidden child "FamilyMembership".
+/// The season pass holds it as its hidden child "FamilyMembership", and shows it from its premium button.
 struct PurchasePremiumPassPanelController : OfferPurchasePanel {
     PurchasePremiumPassPanelController() : OfferPurchasePanel({.product = "mafiaclubpack"}) {}
 };
