@@ -2,6 +2,7 @@
 #include "engine/base/Json.h"
 #include "engine/scenefile/Assets.h"
 #include "game/foundation/cloud/CloudSave.h"
+#include "game/foundation/saves/FileType.h"
 #include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/saves/SecureOrn.h"
 #include "game/foundation/state/GameManager.h"
@@ -78,15 +79,24 @@ TEST_F(SaveFiles, EachDamagedFileIsKeptAndCostsNoOther) {
     play(playSome);
     const Files good = files();
     ASSERT_GT(good.size(), 10U);
+    // The kinds that this game has not written yet are damaged as a file of some record that turns up.
+    Files victims = good;
+    for (int type = 1; type <= static_cast<int>(game::FileType::EventRanking); ++type) {
+        victims.try_emplace(game::SaveFile(static_cast<game::FileType>(type)).encryptedName(),
+                            SecureOrn::EncryptString(R"({"savedVersion": "1.0", "items": [1, 2], "count": 3})"));
+    }
 
     std::mt19937 random(21);
     int fileNumber = 0;
     for (int pass = 0; pass < rounds(1, 5); ++pass) {
-        for (const auto& [name, bytes] : good) {
+        for (const auto& [name, bytes] : victims) {
             ++fileNumber;
             for (const Damage damage : {Damage::Empty, Damage::CutShort, Damage::Random, Damage::WrongTypes}) {
+                // A record of another shape has no members of the wrong type; the game may well take it as empty.
+                const bool isWritten = good.contains(name);
+                if (!isWritten && damage == Damage::WrongTypes) continue;
                 // In a quick run each file meets one of the damages.
-                if (!isSoak() && fileNumber % 4 != static_cast<int>(damage)) continue;
+                if (!isSoak() && fileNumber % (isWritten ? 4 : 3) != static_cast<int>(damage)) continue;
 
                 std::filesystem::remove_all(damagedFolder());
                 Files start = good;
