@@ -1,6 +1,8 @@
 #include "engine/widgets/InputField.h"
 #include "game/foundation/online/account/UserController.h"
 #include "game/social/profile/PlayerProfileController.h"
+#include "game/ui/settings/Links.h"
+#include "platform/desktop/Desktop.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -65,6 +67,11 @@ TEST_F(ProfileScene, TheFriendsTabShowsTheCodeAndTheBoost) {
     play("tap BottomNav/Tabs/BoostButton\nwait 0.5");
     EXPECT_EQ(textAt("InviteFriendsPanel/Panel/OwnCode"), "requestor_userid=" + UserController::GetUserId());
     EXPECT_EQ(textAt("ActualBoostFrame/ActualBoostText"), "0%");
+    play("tap InviteFriendsPanel/Panel/ShareButton\nwait 0.3");
+    EXPECT_EQ(platform::desktop().clipboard(), "requestor_userid=" + UserController::GetUserId());
+    play("tap InviteFriendsPanel/Panel/ShareAppButton\nwait 0.3");
+    EXPECT_EQ(platform::desktop().clipboard(),
+              "Check this game out and rule New York: Corvado " + links::storePage.get());
     play("tap InviteFriendsPanel/Panel/RewardsButton\nwait 0.5");
     EXPECT_TRUE(isVisible("ReferFriendReward/Tiles"));
     EXPECT_EQ(textAt("ReferFriendReward/ExplanationPanel/RefferedAmountText"), "0");

@@ -75,7 +75,7 @@ void FriendProfilePanelController::OnExitButtonClicked() {
 
 void FriendshipBoostPanelController::describe(engine::Binding<FriendshipBoostPanelController>& bind) {
     ENGINE_BIND(tileTemplate, friendProfilePanel, onReloadButtonClicked, inviteFriend, openRewardPanel,
-                closeAddFriendsPanel, enterInvitationCode);
+                closeAddFriendsPanel, enterInvitationCode, shareInvitation);
 }
 
 void FriendshipBoostPanelController::start() {
@@ -156,6 +156,10 @@ void FriendshipBoostPanelController::inviteFriend() {
     platform::preferences().setInt("FriendInvited", 1);
     child("InviteFriendsPanel/Panel/AdFriendButton/TutorialArrowAddFriends").setActive(false);
     child("InviteFriendsPanel/Panel/CodeEntry").setActive(true);
+}
+
+void FriendshipBoostPanelController::shareInvitation() {
+    Referrals::SendInviteLink(Referrals::ownInvitationCode());
 }
 
 void FriendshipBoostPanelController::enterInvitationCode() {

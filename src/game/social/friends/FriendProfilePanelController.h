@@ -29,6 +29,7 @@ public:
     void closeAddFriendsPanel();
     /// Takes the code that another player passed on.
     void enterInvitationCode();
+    void shareInvitation();
 
 private:
     void start() override;

@@ -11,6 +11,8 @@
 #include "game/shop/catalogue/Goods.h"
 #include "game/social/friends/FriendRequests.h"
 #include "game/social/profile/PlayerProfileController.h"
+#include "game/ui/settings/Links.h"
+#include "platform/desktop/Desktop.h"
 
 #include <chrono>
 
@@ -76,6 +78,11 @@ std::string ownInvitationCode() {
     return std::string(requestorKey) + "=" + UserController::GetUserId();
 }
 
+void SendInviteLink(const std::string& inviteLink) {
+    VexLogger::Error("SendInviteLink.inviteLink = " + inviteLink);
+    platform::desktop().share(inviteLink);
+}
+
 std::map<std::string, std::string> readInvitationCode(const std::string& code) {
     std::map<std::string, std::string> parameters;
     for (const std::string_view part : engine::split(engine::trim(code), '&')) {
@@ -110,5 +117,15 @@ void CheckIfPlayerCameFromInvite(const std::map<std::string, std::string>& keyVa
 }
 
 } // namespace Referrals
+
+ENGINE_COMPONENT(ShareApp);
+
+void ShareApp::describe(engine::Binding<ShareApp>& bind) {
+    ENGINE_BIND(shareApp);
+}
+
+void ShareApp::shareApp() {
+    platform::desktop().share("Check this game out and rule New York: Corvado " + links::storePage.get());
+}
 
 } // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Component.h"
+
 #include <array>
 #include <map>
 #include <optional>
@@ -32,6 +34,8 @@ std::optional<ReferralReward> collectNextReward();
 
 /// What the player passes on, so that whoever enters it becomes a friend.
 std::string ownInvitationCode();
+/// Passes a prepared invitation on through the player's share: the desktop puts it on the clipboard and says so.
+void SendInviteLink(const std::string& inviteLink);
 /// "requestor_userid=12&x=y" as keys and values. A part without "=" is skipped.
 std::map<std::string, std::string> readInvitationCode(const std::string& code);
 /// Acts on the parameters of an invitation: a clan's joins that clan as an ordinary member, a friend's becomes a friend
@@ -39,5 +43,13 @@ std::map<std::string, std::string> readInvitationCode(const std::string& code);
 void CheckIfPlayerCameFromInvite(const std::map<std::string, std::string>& keyValuePair);
 
 } // namespace Referrals
+
+/// A button that recommends the game.
+class ShareApp : public engine::Component {
+public:
+    static void describe(engine::Binding<ShareApp>& bind);
+
+    void shareApp();
+};
 
 } // namespace game
