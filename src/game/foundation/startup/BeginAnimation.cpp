@@ -8,6 +8,7 @@
 #include "game/foundation/startup/SystemSettings.h"
 #include "game/progression/map/MapCameraOptions.h"
 #include "game/shop/VideoAds.h"
+#include "game/social/events/EventInfos.h"
 #include "platform/Setting.h"
 #include "platform/desktop/CrashReports.h"
 #include "platform/desktop/Device.h"
@@ -45,7 +46,7 @@ void BeginAnimation::start() {
     startCrashReports();
     LowMemAlerter::GetInstance();
     VideoAds::getInstance();
-    // AWAITS(EventInfos): getInstance(false).
+    EventInfos::getInstance(false);
     SecurePlayerPrefs::SetInt("AdsReady", 0);
     SecurePlayerPrefs::SetInt("INIT", 0);
 

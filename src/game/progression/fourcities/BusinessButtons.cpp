@@ -5,12 +5,14 @@
 #include "game/foundation/util/CoinChanger.h"
 #include "game/idle/IdleManager.h"
 #include "game/progression/map/MapProgress.h"
+#include "game/social/events/EventInfos.h"
 
 namespace game {
 
 namespace {
 
 constexpr engine::Color white{1, 1, 1, 1};
+constexpr std::string_view eventId = "Event";
 
 /// Empty unless the button names a business to pretend with.
 std::string pretendedBy(const engine::Object& button) {
@@ -29,7 +31,7 @@ engine::Ref<engine::Object> BusinessButtons::find(const engine::Object& map, con
 }
 
 bool BusinessButtons::isEnabled(const std::string& sceneId) {
-    // AWAITS(EventInfos): for the id "Event", isEventEnabled; showButton then puts its "EventTitle" into "Name".
+    if (sceneId == eventId) return EventInfos::getInstance(false).isEventEnabled(sceneId);
     return isBusinessId(sceneId) && GameManager::isSceneAvailable(sceneId);
 }
 
@@ -74,6 +76,7 @@ void BusinessButtons::showButton(const engine::Object& button, Neighbours before
     const bool isForSale = pretended.empty() ? !enabled && before.previous : _isFaking;
     const IdleNumber cost = isForSale ? IdleManager::getSceneUnlockCosts(offerOf(button)) : IdleNumber();
     button.child("Name").setActive(enabled || cost > 0);
+    showEventTitle(button);
     showPrice(button, cost);
 
     const auto steps = button.find("PrestigePanel");
@@ -81,6 +84,12 @@ void BusinessButtons::showButton(const engine::Object& button, Neighbours before
     steps->setActive(enabled);
     for (const auto& step : steps->children())
         step->setActive(step->siblingIndex() == MapProgress::getPrestigeCounterForScene(sceneId));
+}
+
+void BusinessButtons::showEventTitle(const engine::Object& button) {
+    const auto title = EventInfos::getInstance(false).getProperty(button.name(), "EventTitle");
+    const auto name = button.find<engine::Text>("Name");
+    if (title && !title->empty() && name) name->setText(*title);
 }
 
 void BusinessButtons::showPrice(const engine::Object& button, IdleNumber cost) {

@@ -33,6 +33,8 @@ private:
     };
 
     void showButton(const engine::Object& button, Neighbours before);
+    /// An event's own title, where its description gives one, in place of the button's name.
+    static void showEventTitle(const engine::Object& button);
     static void showPrice(const engine::Object& button, IdleNumber cost);
     static void showLock(const engine::Object& map, Location city, bool isOpen, bool isNext);
 
