@@ -70,6 +70,7 @@ TEST_F(FirstCityTutorial, AFinishedTutorialTouchesNothingAndStaysFinished) {
     openAt(TutorialSettings::finishedStep);
     EXPECT_TRUE(isVisible("ShopButton"));
     EXPECT_TRUE(isVisible("MapButton"));
+    EXPECT_TRUE(isVisible("Floor -2/FloorLockedSymbol/UnlockPanel")) << "also early in the first chapter";
     EXPECT_FALSE(isVisible("FirstDialog"));
 
     Tutorial::moveTo(8);

@@ -465,8 +465,10 @@ void Tutorial::update() {
 
     const int current = step();
     if (current <= 16) tutorials::show(ManagerSchattenFloor, false);
-    if (current < 22 || (Quests::chapterCounter == 0 && Quests::chapterPoints <= chapterPointsBeforeSecondFloor))
-        tutorials::show(SecondFloor, false);
+    // Once the tutorial is over or switched off, nothing would show the floor again before the scene reloads.
+    const bool holdsBackSecondFloor =
+        current < 22 || (Quests::chapterCounter == 0 && Quests::chapterPoints <= chapterPointsBeforeSecondFloor);
+    if (current <= lastGuidedStep && holdsBackSecondFloor) tutorials::show(SecondFloor, false);
     if (tickTimer->tick()) watch(current);
 }
 
