@@ -33,6 +33,7 @@ constexpr std::array<std::pair<Board, std::string_view>, 4> shownCities{{
 ENGINE_COMPONENT(FriendProfilePanelController);
 ENGINE_COMPONENT(FriendshipBoostPanelController);
 ENGINE_COMPONENT(CollectFriendRewardController);
+ENGINE_COMPONENT(InviteFriendsPanelController);
 
 void FriendProfilePanelController::describe(engine::Binding<FriendProfilePanelController>& bind) {
     bind.inherit<PanelControllerBase>();
@@ -205,6 +206,30 @@ void CollectFriendRewardController::setPanelObjects() {
         tile.child("Frame02LockedLayer").setActive(!isActive);
         tile.child("Frame02LockIcon").setActive(!isActive && !isCollected);
         tile.child("Frame02SelectedIcon").setActive(isCollected);
+    }
+}
+
+void InviteFriendsPanelController::describe(engine::Binding<InviteFriendsPanelController>& bind) {
+    ENGINE_BIND(tileTemplate, closePanel);
+}
+
+void InviteFriendsPanelController::start() {
+    friendsPanelGrid = child("LevelPopupPanel/FriendsPanel/ScrollView/ViewPort/PanelGrid");
+    onTap(this, "LevelPopupPanel/ExitButton", &InviteFriendsPanelController::closePanel);
+    fillGrid();
+}
+
+void InviteFriendsPanelController::closePanel() {
+    object().setActive(false);
+}
+
+void InviteFriendsPanelController::fillGrid() {
+    for (const PlayerProfileFriends& record : PlayerProfileController::getFriendList()) {
+        const PlayerProfileDisplay& display = record.playerProfileDisplay;
+        engine::Object& tile = engine::instantiate(tileTemplate, friendsPanelGrid);
+        // The racketeering screens show a player by the same portraits as everywhere else.
+        tile.get<engine::Image>("FriendProfile/ProfilePicture").setSprite(Portraits::portrait(display.pictureIndex));
+        tile.get<engine::Text>("FriendsText").setText(display.name);
     }
 }
 

@@ -57,4 +57,19 @@ private:
     void setPanelObjects();
 };
 
+/// The friends to pick from for a racketeering, each with portrait and name.
+class InviteFriendsPanelController : public engine::Component {
+public:
+    static void describe(engine::Binding<InviteFriendsPanelController>& bind);
+
+    void closePanel();
+
+private:
+    void start() override;
+    void fillGrid();
+
+    std::string tileTemplate = "social/InviteFriendTile";
+    engine::Ref<engine::Object> friendsPanelGrid;
+};
+
 } // namespace game
