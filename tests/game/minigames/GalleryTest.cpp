@@ -12,6 +12,7 @@
 #include "game/minigames/gallery/MiniGameManager.h"
 #include "game/minigames/gallery/Weapons.h"
 #include "game/shop/ShopItemsManager.h"
+#include "platform/net/Http.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -128,6 +129,20 @@ TEST_F(GalleryGame, AStageClearedWithReloadsLeadsToTheNextOne) {
     play("tap LevelClearedScreen/NextStageButton\nwait 3.2");
     EXPECT_TRUE(MiniGameManager::roundActive);
     EXPECT_EQ(MiniGameManager::pointsNeeded, 6500);
+
+    // Ended at the second stage: no payout, so the next game starts at the first, but the game's report keeps the
+    // stage it reached.
+    std::vector<std::string> posted;
+    platform::http().setResponder([&posted](const platform::HttpRequest& request) {
+        posted.push_back(request.body.value_or(""));
+        return platform::HttpResponse{.status = 200, .body = ""};
+    });
+    play(R"(tap Hud/Top/QuitButton
+            wait 0.5
+            tap ConfirmQuitPanel/ExitButton
+            wait 1)");
+    EXPECT_EQ(MiniGameManager::levelStage, 0);
+    EXPECT_THAT(posted, testing::Contains(testing::HasSubstr(R"("levelReached":1,)")));
 }
 
 TEST_F(GalleryGame, TheSpaceBarReloadsAsTheReloadButtonDoes) {

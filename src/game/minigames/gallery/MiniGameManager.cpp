@@ -303,6 +303,7 @@ void MiniGameManager::trackGameStart() const {
 }
 
 void MiniGameManager::EndGame() {
+    const int reachedStage = levelStage;
     endRound();
     GameManager::setOrAddMiniGameCounter(1);
     if (levelStage > 1) {
@@ -316,7 +317,7 @@ void MiniGameManager::EndGame() {
     GameManager::SetMiniGameHighscore(points);
     deathScreen->setActive(false);
     competitiveStartGameScreen->setActive(true);
-    EventTrackingBase::startMiniGameEventTrackingRequest(levelStage, points, 0);
+    EventTrackingBase::startMiniGameEventTrackingRequest(reachedStage, points, 0);
     SaveLoadManager::saveGameAndScene();
 
     factor = 1;
