@@ -4,6 +4,7 @@
 #include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/minigames/MiniGamePersistency.h"
 #include "game/minigames/gallery/Entry.h"
+#include "game/story/StoryQuestManager.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -14,6 +15,8 @@ class GalleryOffer : public support::GameTest {
 protected:
     void SetUp() override {
         GameManager::setActiveSceneId("A1");
+        // The gallery is open from its chapter on.
+        StoryQuestManager::chapterCounter = 15;
         auto& store = MiniGamePersistency::GetInstance();
         store.isMiniGameStateAdjusted = true;
         loadXml(R"(

@@ -19,6 +19,7 @@
 #include "game/shop/VideoReward.h"
 #include "game/social/leaderboards/LeaderboardRequests.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/tutorials/ChapterToUnlockFeatures.h"
 
 namespace game {
 namespace {
@@ -271,6 +272,11 @@ void MiniGameInitiator::start() {
                                                                            GameManager::getCurrentLocation());
     if (isMapSceneActive) {
         showMapIcon();
+        return;
+    }
+    // The start leads straight into the gallery, so it stands on a business only once the gallery is open.
+    if (!ChapterToUnlockFeatures::isThisFeatureUnlocked(ChapterToUnlockFeatures::SpecialFeature::Shootout)) {
+        object().parent()->setActive(false);
         return;
     }
     onTap(this, "StartButton", &MiniGameInitiator::onStartButtonClicked);
