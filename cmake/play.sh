@@ -24,10 +24,15 @@ fi
 # Later runs go on from the clock where the last one stopped, so they drop a "--now".
 for ((run = 1; run <= runs; run++)); do
     if ((run == 2)); then
-        for i in "${!options[@]}"; do
-            [[ ${options[i]} == --now ]] && unset 'options[i]' 'options[i+1]'
+        later=()
+        for ((i = 0; i < ${#options[@]}; i++)); do
+            if [[ ${options[i]} == --now ]]; then
+                ((++i))
+            else
+                later+=("${options[i]}")
+            fi
         done
-        options=("${options[@]}")
+        options=("${later[@]}")
     fi
     part="$folder/$(basename "$script" .play)-run$run.play"
     awk -v run="$run" '/^# restart *$/ { part++; print "#"; next } { print (part + 1 == run ? $0 : "#") }' "$script" >"$part"
