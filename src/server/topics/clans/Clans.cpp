@@ -108,6 +108,25 @@ bool isLogo(std::optional<std::int64_t> logo) {
     return logo && *logo >= 0 && *logo < mostLogos;
 }
 
+/// What a player fills in to found a clan or to edit one.
+struct ClanForm {
+    std::string name;
+    std::string description;
+    std::int64_t logo = 0;
+    std::int64_t type = 0;
+};
+
+/// The form in a request's body, if its texts fit these limits and its logo and type are ones the game has.
+std::optional<ClanForm> clanFormIn(const Json& body, std::size_t longestName, std::size_t longestText) {
+    std::string name = textAt(body, "vezazName");
+    std::string description = textAt(body, "vezazDescription");
+    const auto logo = integerAt(body, "vezazLogoIndex");
+    const auto type = integerAt(body, "vezazType");
+    if (!fits(name, longestName) || !fits(description, longestText) || !isLogo(logo) || !isClanType(type))
+        return std::nullopt;
+    return ClanForm{std::move(name), std::move(description), *logo, *type};
+}
+
 Answer added(std::int64_t clan, std::int64_t member, int since) {
     return Json::object(
         {{"status", "added"}, {"vezazFamilyId", clan}, {"vezazMemberId", member}, {"timestampMemberSince", since}});
@@ -204,19 +223,14 @@ Answer listRewards(Call& call) {
 
 Answer createClan(Call& call) {
     if (membershipOf(call.database, call.userId())) return failed("already in a clan");
-    const Json body = call.json();
-    const std::string name = textAt(body, "vezazName");
-    const std::string description = textAt(body, "vezazDescription");
-    const auto logo = integerAt(body, "vezazLogoIndex");
-    const auto type = integerAt(body, "vezazType");
-    if (!fits(name, longestNameAtCreation) || !fits(description, longestTextAtCreation) || !isLogo(logo) ||
-        !isClanType(type))
-        return failed("not a clan that can be founded");
-    if (call.database.queryRow("SELECT 1 FROM clans WHERE name = ?", {name}))
+    const auto form = clanFormIn(call.json(), longestNameAtCreation, longestTextAtCreation);
+    if (!form) return failed("not a clan that can be founded");
+    if (call.database.queryRow("SELECT 1 FROM clans WHERE name = ?", {form->name}))
         return Answer::withStatus("duplicate_key");
 
-    const std::int64_t clan = call.database.insert(
-        "INSERT INTO clans (name, description, logo, type) VALUES (?, ?, ?, ?)", {name, description, *logo, *type});
+    const std::int64_t clan =
+        call.database.insert("INSERT INTO clans (name, description, logo, type) VALUES (?, ?, ?, ?)",
+                             {form->name, form->description, form->logo, form->type});
     const int since = secondsOf(call);
     const std::int64_t member =
         call.database.insert("INSERT INTO clan_members (clan_id, user_id, role, since) VALUES (?, ?, ?, ?)",
@@ -280,18 +294,13 @@ Answer editClan(Call& call) {
     const Json body = call.json();
     const auto clan = integerAt(body, "vezazId");
     if (!own || own->role != Boss || !clan || own->clanId != *clan) return failed("only the boss edits the clan");
-    const std::string name = textAt(body, "vezazName");
-    const std::string description = textAt(body, "vezazDescription");
-    const auto logo = integerAt(body, "vezazLogoIndex");
-    const auto type = integerAt(body, "vezazType");
-    if (!fits(name, longestNameWhenEdited) || !fits(description, longestTextWhenEdited) || !isLogo(logo) ||
-        !isClanType(type))
-        return failed("not a clan that can be saved");
-    if (call.database.queryRow("SELECT 1 FROM clans WHERE name = ? AND id != ?", {name, *clan}))
+    const auto form = clanFormIn(body, longestNameWhenEdited, longestTextWhenEdited);
+    if (!form) return failed("not a clan that can be saved");
+    if (call.database.queryRow("SELECT 1 FROM clans WHERE name = ? AND id != ?", {form->name, *clan}))
         return Answer::withStatus("duplicate_key");
 
     call.database.execute("UPDATE clans SET name = ?, description = ?, logo = ?, type = ? WHERE id = ?",
-                          {name, description, *logo, *type, *clan});
+                          {form->name, form->description, form->logo, form->type, *clan});
     return Answer::withStatus("updated");
 }
 
