@@ -63,11 +63,10 @@ engine::Ref<SafePanelController> safePanel() {
     return panel ? panel->find<SafePanelController>() : nullptr;
 }
 
-void reportOnce(std::string_view preference, std::string_view attribution, TutorialStep step) {
-    if (platform::preferences().hasKey(preference)) return;
+void reportOnce(std::string_view attribution, TutorialStep step) {
+    if (!tutorialReports::isFirstTime(step)) return;
     AttributionStart::sendEvent(attribution, "", "13");
     tutorialReports::progress(step, "FightSystem");
-    platform::preferences().setInt(preference, 1);
 }
 
 } // namespace
@@ -113,7 +112,7 @@ void OpenSafeTutorial::checkIfTutorialStepIsCompleted() {
     case 2:
         if (!safesOpen) return keepInventoryArrow();
         hide(arrowOnSafeInventory);
-        reportOnce("SafeInventoryOpened", "Tutorial28", TutorialStep::SafeInventoryOpened);
+        reportOnce("Tutorial28", TutorialStep::SafeInventoryOpened);
         setTutToNextStep();
         break;
     case 3:
@@ -126,7 +125,7 @@ void OpenSafeTutorial::checkIfTutorialStepIsCompleted() {
         break;
     case 4:
         if (CapoManager::getAmountOfCapos() > 1) {
-            reportOnce("SafeOpened", "Tutorial29", TutorialStep::SafeOpened);
+            reportOnce("Tutorial29", TutorialStep::SafeOpened);
             setTutToNextStep();
         } else if (!safesOpen && StoryQuestManager::chapterCounter == 1 &&
                    ShopItemsManager::getSafeAmount(SafeRarityTypes::RareSafe) > 0) {
