@@ -126,6 +126,7 @@ TEST_F(RevolverScene, ADeathRoundLosesTheSpinAndResetsTheCylinder) {
     openRevolver();
     buyForBossMoney();
     shootAt(Kind::InstantCash);
+    EXPECT_EQ(textAt("RewardPanel/RewardDescriptionText"), "1h Instant Cash");
     nextAndWaitForUpgrade();
     play("tap SpinAgainButton\nwait 0.5");
     shootDeath();

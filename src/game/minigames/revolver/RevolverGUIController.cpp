@@ -16,22 +16,9 @@ namespace {
 constexpr int fullPrice = 300;
 constexpr int halfPrice = 150;
 constexpr int lastRound = 6;
-constexpr int hour = 3600;
-constexpr int day = 24 * hour;
 constexpr std::string_view visitedKey = "AlreadyRechedRevolverScene";
 constexpr std::string_view playedKey = "RevolverSpin";
 constexpr std::string_view tutorialKey = "RouletteTut";
-
-std::string instantBulletDescription(int seconds) {
-    if (seconds < hour) return fmt::format("{}m ", seconds / 60);
-    if (seconds < day) return fmt::format("{}h ", seconds / hour);
-    return fmt::format("{}d ", seconds / day);
-}
-
-std::string instantCashDescription(int seconds) {
-    if (seconds < day) return fmt::format("{}h ", seconds / hour);
-    return fmt::format("{}d ", seconds / day);
-}
 
 std::string rarityStepText(int step, std::array<std::string_view, 4> keys, std::string_view otherwise) {
     if (step >= 0 && step <= 5) return localize(keys[static_cast<std::size_t>(std::min(step, 3))]);
@@ -282,8 +269,8 @@ std::string RevolverGUIController::setDescriptionTextForReward(const SpinReward&
     case RevolverSpinSpinRewards::PowerUp:
         return fmt::format("{} {} {}", value, localize("IncomeFor"),
                            SpinRewardController::getBoostDurationStringBasedOnRewardClass(reward));
-    case RevolverSpinSpinRewards::InstantBullet: return instantBulletDescription(value) + localize("1658");
-    case RevolverSpinSpinRewards::InstantCash: return instantCashDescription(value) + localize("InstantCash");
+    case RevolverSpinSpinRewards::InstantBullet: return SpinReward::getBonusText(reward) + " " + localize("1658");
+    case RevolverSpinSpinRewards::InstantCash: return SpinReward::getBonusText(reward) + " " + localize("InstantCash");
     case RevolverSpinSpinRewards::Chest:
         return rarityStepText(value, {"CommonChest", "RareChest", "EpicChest", "LegendaryChest"}, "Normal Chest");
     case RevolverSpinSpinRewards::Safe: return localize(value >= 2 && value <= 5 ? "1395" : "1394");
