@@ -4,14 +4,11 @@ from .. import svg
 from ..forms import box, disc, flat, solid
 from ..palette import BRASS, BRASS_DARK, BRASS_LIGHT, COPPER, CREAM, GREY, INK, NIGHT, OXBLOOD, SLATE, STEEL, WOOD
 from ..palette import mix, shade, tint
+from ..places.common import centred
 
 GUNMETAL = mix(SLATE, STEEL, 0.45)
 CHAMBER_RADIUS = 182
 CYLINDER_RADIUS = 292
-
-
-def picture(width, height, drawing):
-    return svg.document(width, height, drawing, origin=(width / 2, height / 2))
 
 
 def revolver_frame():
@@ -160,27 +157,27 @@ def hand_gun(barrel, body, grip, colour, drum=False):
 
 def sprites():
     for name, colour in RANKS:
-        yield f"minigames/gallery/rank{name}", picture(160, 160, rank_badge(colour, 5 if name != "Challenger" else 8))
+        yield f"minigames/gallery/rank{name}", centred(160, 160, rank_badge(colour, 5 if name != "Challenger" else 8))
     for place, colour in (("1", BRASS), ("2", STEEL), ("3", COPPER)):
         yield f"minigames/gallery/line{place}", svg.document(
             160, 96, svg.rect(2, 2, 156, 92, mix(NIGHT, colour, 0.35), radius=18, **svg.outline(4, colour)),
             slices=(24, 24, 24, 24))
-    yield "minigames/gallery/gunRevolver", picture(300, 540, hand_gun(26, 60, 46, GUNMETAL, drum=True))
-    yield "minigames/gallery/gunPistol", picture(300, 540, hand_gun(30, 54, 44, shade(STEEL, 0.2)))
-    yield "minigames/gallery/gunSemi", picture(300, 540, hand_gun(22, 70, 40, mix(SLATE, WOOD, 0.3)))
-    yield "minigames/gallery/gunTommy", picture(300, 540, hand_gun(20, 80, 38, shade(GUNMETAL, 0.3), drum=True))
-    yield "minigames/revolver/frame", picture(720, 1140, revolver_frame())
-    yield "minigames/revolver/cylinder", picture(600, 600, cylinder())
-    yield "minigames/revolver/bullet", picture(160, 160, cartridge(BRASS, COPPER))
-    yield "minigames/revolver/deathBullet", picture(160, 160, cartridge(shade(OXBLOOD, 0.5), INK, death_mark()))
-    yield "minigames/revolver/shell", picture(80, 160, shell())
-    yield "minigames/revolver/target", picture(180, 240, target())
-    yield "minigames/revolver/hole", picture(48, 48, target_hole())
-    yield "minigames/gallery/crate", picture(340, 260, crate(WOOD, BRASS_DARK))
-    yield "minigames/gallery/barrels", picture(360, 280, barrels())
-    yield "minigames/gallery/sandbags", picture(460, 200, sandbags())
-    yield "minigames/gallery/carDoor", picture(460, 360, car_door())
-    yield "minigames/gallery/parachute", picture(260, 140, parachute())
-    yield "minigames/gallery/healthBox", picture(120, 110, supply_box(CREAM, heart_sign()))
-    yield "minigames/gallery/timeBox", picture(120, 110, supply_box(BRASS, clock_sign()))
-    yield "minigames/gallery/muzzleFlash", picture(140, 140, muzzle_flash())
+    yield "minigames/gallery/gunRevolver", centred(300, 540, hand_gun(26, 60, 46, GUNMETAL, drum=True))
+    yield "minigames/gallery/gunPistol", centred(300, 540, hand_gun(30, 54, 44, shade(STEEL, 0.2)))
+    yield "minigames/gallery/gunSemi", centred(300, 540, hand_gun(22, 70, 40, mix(SLATE, WOOD, 0.3)))
+    yield "minigames/gallery/gunTommy", centred(300, 540, hand_gun(20, 80, 38, shade(GUNMETAL, 0.3), drum=True))
+    yield "minigames/revolver/frame", centred(720, 1140, revolver_frame())
+    yield "minigames/revolver/cylinder", centred(600, 600, cylinder())
+    yield "minigames/revolver/bullet", centred(160, 160, cartridge(BRASS, COPPER))
+    yield "minigames/revolver/deathBullet", centred(160, 160, cartridge(shade(OXBLOOD, 0.5), INK, death_mark()))
+    yield "minigames/revolver/shell", centred(80, 160, shell())
+    yield "minigames/revolver/target", centred(180, 240, target())
+    yield "minigames/revolver/hole", centred(48, 48, target_hole())
+    yield "minigames/gallery/crate", centred(340, 260, crate(WOOD, BRASS_DARK))
+    yield "minigames/gallery/barrels", centred(360, 280, barrels())
+    yield "minigames/gallery/sandbags", centred(460, 200, sandbags())
+    yield "minigames/gallery/carDoor", centred(460, 360, car_door())
+    yield "minigames/gallery/parachute", centred(260, 140, parachute())
+    yield "minigames/gallery/healthBox", centred(120, 110, supply_box(CREAM, heart_sign()))
+    yield "minigames/gallery/timeBox", centred(120, 110, supply_box(BRASS, clock_sign()))
+    yield "minigames/gallery/muzzleFlash", centred(140, 140, muzzle_flash())

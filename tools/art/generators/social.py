@@ -4,6 +4,7 @@ it stands."""
 from .. import svg
 from ..forms import solid
 from ..palette import BLUE, BRASS, BRASS_LIGHT, COPPER, CREAM, GREY, OXBLOOD, STEEL, TEAL, VIOLET, shade, tint
+from ..places.common import centred
 
 GRID = 160
 PIXELS_PER_UNIT = 2
@@ -42,5 +43,4 @@ def emblem(rank, colour):
 
 def sprites():
     for rank, (name, colour) in enumerate(LEAGUES):
-        drawing = emblem(rank, colour)
-        yield f"social/leagues/{name}", svg.document(GRID, GRID, drawing, origin=(GRID / 2, GRID / 2), scale=PIXELS_PER_UNIT)
+        yield f"social/leagues/{name}", centred(GRID, GRID, emblem(rank, colour), PIXELS_PER_UNIT)
