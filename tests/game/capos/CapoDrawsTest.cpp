@@ -85,6 +85,13 @@ TEST_F(Draws, TheMiddleChaptersSteerTheSafes) {
     }
 }
 
+TEST_F(Draws, TheHardCodedRarityOfChapterThreeIsThePlainOne) {
+    EXPECT_EQ(CapoDraws::GetRarityTypeHardCoded(RareSafe, 3), Rarity::Rare);
+    EXPECT_EQ(CapoDraws::GetRarityTypeHardCoded(LegendarySafe, 3), Rarity::Rare);
+    EXPECT_EQ(CapoDraws::GetRarityTypeHardCoded(NormalSafe, 3), Rarity::Epic);
+    EXPECT_EQ(CapoDraws::GetRarityTypeHardCoded(LegendarySafe, 2), Rarity::Epic);
+}
+
 TEST_F(Draws, ANewcomerGetsFourDifferentCaposAndFirstOneOfAnotherClass) {
     CapoManager::setPlayerCapoClass(CapoClass::Tank);
     ShopItemsManager::goldenSafes = 4;

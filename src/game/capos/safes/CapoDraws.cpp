@@ -24,9 +24,13 @@ int countOwned(Rarity rarity) {
     return static_cast<int>(std::ranges::count(CapoManager::ownedCapoList, rarity, &Capo::capoRarityType));
 }
 
+} // namespace
+
 /// One more epic capo is due with each chapter, and later one more legendary with every second.
-Rarity steeredRarity(SafeRarityTypes kind, int chapter) {
-    if (chapter == lastTunedChapter) return Rarity::Epic;
+Rarity GetRarityTypeHardCoded(SafeRarityTypes kind, int chapter) {
+    const bool isSafeOfTheShelf = kind == RareSafe || kind == LegendarySafe;
+    if (chapter == firstTunedChapter - 1 && isSafeOfTheShelf) return Rarity::Rare;
+    if (chapter < firstTunedChapter || chapter >= lastTunedChapter || !isSafeOfTheShelf) return Rarity::Epic;
     if (kind == RareSafe) {
         const int epicsDue = std::min(chapter - firstTunedChapter + 1, mostSteeredEpics);
         return countOwned(Rarity::Epic) < epicsDue ? Rarity::Epic : Rarity::Rare;
@@ -35,9 +39,15 @@ Rarity steeredRarity(SafeRarityTypes kind, int chapter) {
     return countOwned(Rarity::Legendary) < legendariesDue ? Rarity::Legendary : Rarity::Epic;
 }
 
-Rarity roll(SafeRarityTypes kind) {
+Rarity ReduceHighRollOfFreeChests(Rarity rolled) {
+    return std::min(rolled, Rarity::Epic);
+}
+
+Rarity getRandomCapoCardRarityType(SafeRarityTypes kind) {
     return rarityOfRoll(kind, engine::random().range(0.0f, 100.0f));
 }
+
+namespace {
 
 /// Until the squad is full, the plain capos come in their order and none comes twice.
 CapoPtr replaceForNewcomer(const CapoPtr& drawn) {
@@ -87,8 +97,8 @@ Rarity rarityOfRoll(SafeRarityTypes kind, float roll) {
 
 Rarity tuneToChapter(SafeRarityTypes kind, Rarity rolled, int chapter) {
     if (chapter < firstTunedChapter || chapter > lastTunedChapter) return rolled;
-    if (kind == RareSafe || kind == LegendarySafe) return steeredRarity(kind, chapter);
-    if (kind == NormalSafe && chapter < lastTunedChapter) return std::min(rolled, Rarity::Epic);
+    if (kind == RareSafe || kind == LegendarySafe) return GetRarityTypeHardCoded(kind, chapter);
+    if (kind == NormalSafe && chapter < lastTunedChapter) return ReduceHighRollOfFreeChests(rolled);
     return rolled;
 }
 
@@ -107,7 +117,7 @@ CapoPtr getCapoFromList(Rarity rarity, Capo::CapoClass capoClass) {
 }
 
 SafeDraw drawFromSafe(SafeRarityTypes kind, int chapter, bool guaranteed, Capo::CapoClass capoClass) {
-    const Rarity rarity = guaranteed ? Rarity::Legendary : tuneToChapter(kind, roll(kind), chapter);
+    const Rarity rarity = guaranteed ? Rarity::Legendary : tuneToChapter(kind, getRandomCapoCardRarityType(kind), chapter);
     CapoPtr capo = getCapoFromList(rarity, kind == ClassSafe ? capoClass : Capo::CapoClass::None);
     if (kind == NormalSafe || kind == RareSafe) capo = replaceForNewcomer(capo);
     if (kind == RareSafe) capo = replaceIfFirstEver(capo);
@@ -115,7 +125,7 @@ SafeDraw drawFromSafe(SafeRarityTypes kind, int chapter, bool guaranteed, Capo::
 }
 
 CapoPtr drawForOpenAll(SafeRarityTypes kind) {
-    return replaceForNewcomer(getCapoFromList(roll(kind)));
+    return replaceForNewcomer(getCapoFromList(getRandomCapoCardRarityType(kind)));
 }
 
 CapoPtr drawPackLegendary() {

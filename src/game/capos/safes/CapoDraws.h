@@ -20,8 +20,14 @@ struct Odds {
 Odds oddsOf(SafeRarityTypes kind);
 /// `roll` is from 0 to 100.
 Capo::CapoRarityType rarityOfRoll(SafeRarityTypes kind, float roll);
-/// In the story's middle chapters the safes are steered, so that a squad grows as the fights expect.
+/// A rolled rarity, steered in the story's middle chapters so that a squad grows as the fights expect.
 Capo::CapoRarityType tuneToChapter(SafeRarityTypes kind, Capo::CapoRarityType rolled, int chapter);
+/// The free safe keeps its legendary capos back while the story is young.
+Capo::CapoRarityType ReduceHighRollOfFreeChests(Capo::CapoRarityType rolled);
+/// What the rare and the legendary safe give in place of a roll, by chapter and by what the player owns.
+Capo::CapoRarityType GetRarityTypeHardCoded(SafeRarityTypes kind, int chapter);
+/// A roll by the plain odds of the kind.
+Capo::CapoRarityType getRandomCapoCardRarityType(SafeRarityTypes kind);
 /// Counts one more safe, and tells whether that is the guaranteed one.
 bool countTowardsGuarantee(int& counter);
 

@@ -2,6 +2,7 @@
 
 #include "game/capos/collection/CapoManager.h"
 #include "game/capos/safes/CapoDraws.h"
+#include "engine/base/Numbers.h"
 #include "game/capos/safes/DayStamp.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/Foundation.h"
@@ -25,16 +26,15 @@ using enum SafeRarityTypes;
 
 struct Terms {
     double price;
-    std::optional<BossMoneyPurchase> purchase;
     const char* reportedAs;
 };
 
 constexpr std::array<Terms, 5> termsByKind = {{
-    {0, std::nullopt, "free"},
-    {200, BossMoneyPurchase::RareSafe, "rare"},
-    {500, BossMoneyPurchase::LegendarySafe, "legendary"},
-    {2'000'000, std::nullopt, "legendary"},
-    {700, BossMoneyPurchase::ClassSafe, "class"},
+    {0, "free"},
+    {200, "rare"},
+    {500, "legendary"},
+    {2'000'000, "legendary"},
+    {700, "class"},
 }};
 constexpr double bulletPriceGrowth = 1.5;
 constexpr auto freeSafeKey = "FreeSafeOpened";
@@ -46,21 +46,6 @@ const Terms& termsOf(SafeRarityTypes kind) {
 int* guaranteeCounter(SafeRarityTypes kind) {
     if (kind == BulletSafe) return &ShopItemsManager::bulletSafeCounter;
     return kind == LegendarySafe || kind == ClassSafe ? &ShopItemsManager::legendarySafeCounter : nullptr;
-}
-
-bool pay(SafeRarityTypes kind) {
-    const double price = getPriceForSafe(kind);
-    if (kind == BulletSafe) {
-        if (!BulletManager::HasEnoughBulletsToRemove(price)) return false;
-        BulletManager::RemoveBullets(price);
-        ++ShopItemsManager::bulletSafesBought;
-        return true;
-    }
-    if (kind != ClassSafe && owned(kind) > 0) {
-        ShopItemsManager::removeSafe(kind, 1);
-        return true;
-    }
-    return payBossMoney(price, termsOf(kind).purchase.value());
 }
 
 CapoGrant grant(const CapoPtr& capo, const char* safeType) {
@@ -108,8 +93,11 @@ bool anyToOpen() {
 }
 
 double getPriceForSafe(SafeRarityTypes kind) {
-    const double price = termsOf(kind).price;
-    return kind == BulletSafe ? price * std::pow(bulletPriceGrowth, ShopItemsManager::bulletSafesBought) : price;
+    return kind == BulletSafe ? getBulletSafeCost() : termsOf(kind).price;
+}
+
+double getBulletSafeCost() {
+    return termsOf(BulletSafe).price * std::pow(bulletPriceGrowth, ShopItemsManager::bulletSafesBought);
 }
 
 std::optional<int> leftUntilGuarantee(SafeRarityTypes kind) {
@@ -118,8 +106,49 @@ std::optional<int> leftUntilGuarantee(SafeRarityTypes kind) {
 }
 
 std::optional<Opening> buy(SafeRarityTypes kind, Capo::CapoClass capoClass) {
-    if (!pay(kind)) return std::nullopt;
-    return open(kind, capoClass);
+    const bool isInStock = owned(kind) > 0;
+    switch (kind) {
+    case NormalSafe:
+        // Its price is a video, which the panel shows first.
+        return std::nullopt;
+    case RareSafe:
+        if (isInStock) ShopItemsManager::removeSafe(kind, 1);
+        return OpenGoldenSafe(!isInStock, engine::toInt(getPriceForSafe(kind)));
+    case LegendarySafe:
+        if (isInStock) ShopItemsManager::removeSafe(kind, 1);
+        return OpenMysteriousSafe(!isInStock, engine::toInt(getPriceForSafe(kind)));
+    case BulletSafe:
+        if (!BulletManager::HasEnoughBulletsToRemove(getBulletSafeCost())) return std::nullopt;
+        BulletManager::RemoveBullets(getBulletSafeCost());
+        ++ShopItemsManager::bulletSafesBought;
+        return OpenBulletSafe();
+    case ClassSafe:
+        return OpenClassSafe(capoClass);
+    }
+    return std::nullopt;
+}
+
+Opening OpenNormalSafe() {
+    return open(NormalSafe, Capo::CapoClass::None);
+}
+
+std::optional<Opening> OpenGoldenSafe(bool boughtWithBossMoney, int amount) {
+    if (boughtWithBossMoney && !payBossMoney(amount, BossMoneyPurchase::RareSafe)) return std::nullopt;
+    return open(RareSafe, Capo::CapoClass::None);
+}
+
+std::optional<Opening> OpenMysteriousSafe(bool boughtWithBossMoney, int amount) {
+    if (boughtWithBossMoney && !payBossMoney(amount, BossMoneyPurchase::LegendarySafe)) return std::nullopt;
+    return open(LegendarySafe, Capo::CapoClass::None);
+}
+
+Opening OpenBulletSafe() {
+    return open(BulletSafe, Capo::CapoClass::None);
+}
+
+std::optional<Opening> OpenClassSafe(Capo::CapoClass capoClass) {
+    if (!payBossMoney(getPriceForSafe(ClassSafe), BossMoneyPurchase::ClassSafe)) return std::nullopt;
+    return open(ClassSafe, capoClass);
 }
 
 std::vector<CapoGrant> openAll(SafeRarityTypes kind) {
@@ -141,7 +170,7 @@ double freeSafeWaitSeconds() {
 Opening openFreeSafe() {
     ++ShopItemsManager::freeSafeCounter;
     platform::preferences().setString(freeSafeKey, std::to_string(DateTime::now().ticks()));
-    return open(NormalSafe, Capo::CapoClass::None);
+    return OpenNormalSafe();
 }
 
 void resetFreeSafeDate() {

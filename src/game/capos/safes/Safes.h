@@ -17,11 +17,21 @@ int owned(SafeRarityTypes kind);
 bool anyToOpen();
 /// In bullets for the bullet safe, else in boss money.
 double getPriceForSafe(SafeRarityTypes kind);
+/// Grows with every bullet safe bought.
+double getBulletSafeCost();
 /// Safes to open until a legendary capo is certain; empty for the kinds with no guarantee.
 std::optional<int> leftUntilGuarantee(SafeRarityTypes kind);
 
 /// Any kind but the free safe, from the stock or else for its price. Empty when the player cannot pay.
 std::optional<Opening> buy(SafeRarityTypes kind, Capo::CapoClass capoClass = Capo::CapoClass::Fighter);
+
+/// The single openings, each already paid for unless it says otherwise. Those that take boss money charge `amount`
+/// when `boughtWithBossMoney`, and are empty when the player lacks it.
+Opening OpenNormalSafe();
+std::optional<Opening> OpenGoldenSafe(bool boughtWithBossMoney, int amount);
+std::optional<Opening> OpenMysteriousSafe(bool boughtWithBossMoney, int amount);
+Opening OpenBulletSafe();
+std::optional<Opening> OpenClassSafe(Capo::CapoClass capoClass);
 /// The whole stock of that kind.
 std::vector<CapoGrant> openAll(SafeRarityTypes kind);
 
