@@ -69,6 +69,13 @@ TEST_F(Collection, CostsAndPowersGrowByLevel) {
     EXPECT_EQ(gino.GetCapoUpgradeCost(3), 10 + 11 + 12);
     EXPECT_EQ(Capo::GetStarLevelBasedOnLevel(99), 0);
     EXPECT_EQ(Capo::GetStarLevelBasedOnLevel(100), 1);
+    EXPECT_EQ(Capo::GetCostList().front(), 10);
+    EXPECT_GE(Capo::GetHpDictionary().at(Rarity::Rare).size(), 40U);
+    EXPECT_GE(Capo::GetHpDictionary().at(Rarity::Epic).size(), 100U);
+    EXPECT_DOUBLE_EQ(Capo::GetFpDictionary().at(Rarity::Player).front() * 10,
+                     Capo::GetHpDictionary().at(Rarity::Player).front());
+    EXPECT_EQ(Capo::GetMaxLevelsForStarLevel().size(), 26U);
+    EXPECT_EQ(Capo::GetFactorsForStarLevel().front(), 1);
     gino.level = 26;
     EXPECT_NEAR(gino.getActiveSkillEffectPower(1), 1.25 * std::pow(1.06, 24), 1e-9);
     EXPECT_NEAR(PassiveAbility::getPassiveSkillEffectPower(1, 2000), 27.4097148559, 1e-8);

@@ -10,7 +10,6 @@ namespace {
 
 using enum Capo::CapoRarityType;
 
-constexpr double healthPerFirepower = 10;
 constexpr int lesserCaposLastLevel = 100;
 constexpr double smallSkillStep = 1.06;
 constexpr double largeSkillStep = 1.25;
@@ -34,6 +33,26 @@ const RarityRules& rulesOf(const Capo& capo) {
 
 } // namespace
 
+const std::vector<double>& Capo::GetCostList() {
+    return CapoTables::costs();
+}
+
+const std::map<Capo::CapoRarityType, std::vector<double>>& Capo::GetHpDictionary() {
+    return CapoTables::healthByRarity();
+}
+
+const std::map<Capo::CapoRarityType, std::vector<double>>& Capo::GetFpDictionary() {
+    return CapoTables::fightingPowerByRarity();
+}
+
+const std::vector<int>& Capo::GetMaxLevelsForStarLevel() {
+    return CapoTables::maxLevelsByStar();
+}
+
+const std::vector<double>& Capo::GetFactorsForStarLevel() {
+    return CapoTables::starFactors();
+}
+
 bool Capo::isUnique() const {
     return isKnownAs("Rocco Valtieri", Legendary);
 }
@@ -48,7 +67,7 @@ double Capo::GetCapoHp(bool withFactor) const {
 }
 
 double Capo::GetCapoFightingPower(bool withFactor) const {
-    return withFactor ? getCapoFightingPowerForLevel(level, starLevel) : GetCapoHp(false) / healthPerFirepower;
+    return withFactor ? getCapoFightingPowerForLevel(level, starLevel) : CapoTables::fightingPower(capoRarityType, level);
 }
 
 double Capo::getCapoHpForSpecificLevel(int thisLevel, int stars) const {
@@ -56,7 +75,7 @@ double Capo::getCapoHpForSpecificLevel(int thisLevel, int stars) const {
 }
 
 double Capo::getCapoFightingPowerForLevel(int thisLevel, int stars) const {
-    return CapoTables::health(capoRarityType, thisLevel) / healthPerFirepower * CapoTables::starFactor(stars);
+    return CapoTables::fightingPower(capoRarityType, thisLevel) * CapoTables::starFactor(stars);
 }
 
 double Capo::getGearCardFactor(GearCard::GearCardType type) const {

@@ -6,6 +6,7 @@
 #include "game/fight/abilities/PassiveAbility.h"
 #include "game/gear/GearCard.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,22 @@ struct Capo {
     enum class CapoRarityType { Rare, Epic, Legendary, Player };
     /// None ("any class") and Same occur only where cards are asked for.
     enum class CapoClass { Fighter, Tank, Buffer, None, Same };
+
+    /// The columns of the level table. The health columns are named by the words that the screens use, which are
+    /// one step below the rarity: `CommonHpColumn` is that of Rare capos, `RareHpColumn` that of Epic ones.
+    static constexpr std::size_t CostColumn = 0;
+    static constexpr std::size_t LegendaryHpColumn = 1;
+    static constexpr std::size_t CommonHpColumn = 2;
+    static constexpr std::size_t RareHpColumn = 3;
+    static constexpr std::size_t PlayerHpColumn = 4;
+    static constexpr double healthPerFirepower = 10;
+
+    /// The level tables, by level from 1 and by star from 0, each read once on first use.
+    static const std::vector<double>& GetCostList();
+    static const std::map<CapoRarityType, std::vector<double>>& GetHpDictionary();
+    static const std::map<CapoRarityType, std::vector<double>>& GetFpDictionary();
+    static const std::vector<int>& GetMaxLevelsForStarLevel();
+    static const std::vector<double>& GetFactorsForStarLevel();
 
     bool isPlayer() const { return capoRarityType == CapoRarityType::Player; }
     /// The one capo that no draw ever gives.

@@ -12,37 +12,51 @@ namespace {
 using enum Capo::CapoRarityType;
 
 struct Levels {
-    Levels() {
-        constexpr std::pair<Capo::CapoRarityType, std::size_t> healthColumns[] = {
-            {Legendary, 1}, {Rare, 2}, {Epic, 3}, {Player, 4}};
-        for (const engine::CsvRow& row : engine::readTable("capos/CapoScalingExport.csv")) {
-            costs.push_back(row.number(0));
-            for (const auto& [rarity, column] : healthColumns) {
-                // The columns of the lesser rarities are shorter, and padded with zeros.
-                if (row.number(column) > 0) health[rarity].push_back(row.number(column));
-            }
-        }
-    }
-
     std::vector<double> costs;
     std::map<Capo::CapoRarityType, std::vector<double>> health;
+    std::map<Capo::CapoRarityType, std::vector<double>> fightingPower;
 };
 
 struct Stars {
-    Stars() {
-        for (const engine::CsvRow& row : engine::readTable("capos/StarLevelExport.csv")) {
-            maxLevels.push_back(row.integer(1));
-            factors.push_back(row.number(2));
-        }
-    }
-
     std::vector<int> maxLevels;
     std::vector<double> factors;
 };
 
-template <class Table>
-const Table& table() {
-    static const Table loaded;
+Levels SetValuesFromCsv() {
+    constexpr std::pair<Capo::CapoRarityType, std::size_t> healthColumns[] = {{Legendary, Capo::LegendaryHpColumn},
+                                                                             {Rare, Capo::CommonHpColumn},
+                                                                             {Epic, Capo::RareHpColumn},
+                                                                             {Player, Capo::PlayerHpColumn}};
+    Levels levels;
+    for (const engine::CsvRow& row : engine::readTable("capos/CapoScalingExport.csv")) {
+        levels.costs.push_back(row.number(Capo::CostColumn));
+        for (const auto& [rarity, column] : healthColumns) {
+            // The columns of the lesser rarities are shorter, and padded with zeros.
+            const double health = row.number(column);
+            if (health <= 0 && (rarity == Rare || rarity == Epic)) continue;
+            levels.health[rarity].push_back(health);
+            levels.fightingPower[rarity].push_back(health / Capo::healthPerFirepower);
+        }
+    }
+    return levels;
+}
+
+Stars LoadStarLevelValuesfromCsv() {
+    Stars stars;
+    for (const engine::CsvRow& row : engine::readTable("capos/StarLevelExport.csv")) {
+        stars.maxLevels.push_back(row.integer(1));
+        stars.factors.push_back(row.number(2));
+    }
+    return stars;
+}
+
+const Levels& levels() {
+    static const Levels loaded = SetValuesFromCsv();
+    return loaded;
+}
+
+const Stars& stars() {
+    static const Stars loaded = LoadStarLevelValuesfromCsv();
     return loaded;
 }
 
@@ -53,19 +67,39 @@ std::size_t rowOf(int number) {
 } // namespace
 
 double levelCost(int level) {
-    return table<Levels>().costs.at(rowOf(level));
+    return levels().costs.at(rowOf(level));
 }
 
 double health(Capo::CapoRarityType rarity, int level) {
-    return table<Levels>().health.at(rarity).at(rowOf(level));
+    return levels().health.at(rarity).at(rowOf(level));
+}
+
+double fightingPower(Capo::CapoRarityType rarity, int level) {
+    return levels().fightingPower.at(rarity).at(rowOf(level));
 }
 
 double starFactor(int starLevel) {
-    return table<Stars>().factors.at(static_cast<std::size_t>(starLevel));
+    return stars().factors.at(static_cast<std::size_t>(starLevel));
 }
 
 const std::vector<int>& maxLevelsByStar() {
-    return table<Stars>().maxLevels;
+    return stars().maxLevels;
+}
+
+const std::vector<double>& costs() {
+    return levels().costs;
+}
+
+const std::map<Capo::CapoRarityType, std::vector<double>>& healthByRarity() {
+    return levels().health;
+}
+
+const std::map<Capo::CapoRarityType, std::vector<double>>& fightingPowerByRarity() {
+    return levels().fightingPower;
+}
+
+const std::vector<double>& starFactors() {
+    return stars().factors;
 }
 
 std::vector<UpgradeCapo> legendaryPremises(int starLevel) {
