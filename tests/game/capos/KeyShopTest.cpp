@@ -37,6 +37,19 @@ TEST_F(Keys, OffersComeInBundlesAtTheirKindsPrice) {
     EXPECT_LT(times[SpecificCapoShard], times[CapoShard]);
 }
 
+TEST_F(Keys, ShardsOfOneCapoShareAnEntryThatGoesWhenSpentAndIsSavedAtOnce) {
+    CapoKeyManager::addCapoKey({"Gino", 10});
+    CapoKeyManager::addCapoKey({"Gino", 10});
+    CapoKeyManager::addCapoKey({"Carla", 5});
+    CapoKeyManager::removeCapoKey({"Carla", 2});
+    CapoKeyManager::removeCapoKey({"Gino", 20});
+
+    reopen();
+    const std::vector<CapoKeySave>& held = CapoKeyManager::getCapoKeyDictionary();
+    ASSERT_EQ(held.size(), 1U);
+    EXPECT_EQ(std::pair(held[0].capo, held[0].amount), std::pair(std::string("Carla"), 3));
+}
+
 TEST_F(Keys, OnlyTheOfferLastLookedAtIsBought) {
     KeyShop::renewOffersIfDue();
     offers() = {{InstantBullet, 60, 0, 150}, {RandomCapoShard, 5, 30, 75}};

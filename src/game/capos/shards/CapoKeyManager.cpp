@@ -48,6 +48,24 @@ void CapoKeyManager::removeCapoKey(const CapoKeySave& shards) {
     }
     entry->amount -= shards.amount;
     if (entry->amount == 0) held.erase(entry);
+    saveToJson();
+}
+
+void CapoKeyManager::setFightSystemShopOffers(std::vector<FightSystemShopOffer> offers) {
+    store().fightSystemShopOffers = std::move(offers);
+}
+
+bool CapoKeyManager::removeFightSystemShopOffer(const FightSystemShopOffer& offer) {
+    std::vector<FightSystemShopOffer>& offers = store().fightSystemShopOffers;
+    const auto listed = std::ranges::find(offers, offer);
+    if (listed == offers.end()) return false;
+    offers.erase(listed);
+    return true;
+}
+
+void CapoKeyManager::AddReRollCounter() {
+    ++store().reRollCounter;
+    saveToJson();
 }
 
 void CapoKeyManager::renameCapo(const std::string& oldName, const std::string& newName) {
@@ -55,14 +73,14 @@ void CapoKeyManager::renameCapo(const std::string& oldName, const std::string& n
     if (oldName.empty()) return;
 
     bool changed = false;
-    for (CapoKeySave& shards : std::exchange(store().capoKeySave, {})) {
+    for (CapoKeySave& shards : std::exchange(getCapoKeyDictionary(), {})) {
         if (shards.capo == oldName) {
             shards.capo = newName;
             changed = true;
         }
         addCapoKey(shards);
     }
-    for (FightSystemShopOffer& offer : store().fightSystemShopOffers) {
+    for (FightSystemShopOffer& offer : getFightSystemShopOffers()) {
         if (offer.capo != oldName) continue;
         offer.capo = newName;
         changed = true;

@@ -47,7 +47,7 @@ void CapoShardPanelController::update() {
 }
 
 void CapoShardPanelController::reloadPanel() {
-    const std::vector<FightSystemShopOffer>& offers = CapoKeyManager::store().fightSystemShopOffers;
+    const std::vector<FightSystemShopOffer>& offers = CapoKeyManager::getFightSystemShopOffers();
     keyOffers->child("KeyOfferPanel").destroyChildren();
     keyOffers->child("SoldOutText").setActive(offers.empty());
     for (const FightSystemShopOffer& offer : offers) {

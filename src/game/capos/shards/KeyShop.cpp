@@ -27,13 +27,9 @@ constexpr std::int64_t utcMark = std::int64_t{1} << 62;
 constexpr std::array purchaseByKind = {BossMoneyPurchase::InstantBullets, BossMoneyPurchase::MasterKey,
                                        BossMoneyPurchase::LegendaryKey, BossMoneyPurchase::CapoKey};
 
-CapoKeySaveData& store() {
-    return CapoKeyManager::store();
-}
-
 void replaceOffers() {
-    store().fightSystemShopOffers = CreateFightSystemShopOffers(offersADay);
-    store().instantiated = true;
+    CapoKeyManager::setFightSystemShopOffers(CreateFightSystemShopOffers(offersADay));
+    CapoKeyManager::setInstantiated(true);
     CapoKeyManager::saveToJson();
 }
 
@@ -58,10 +54,10 @@ bool holdsEnough(const Item& item) {
 } // namespace
 
 bool renewOffersIfDue() {
-    if (isNewDaySince(DateTime(store().offerTimeStamp & (utcMark - 1)))) {
-        store().reRollCounter = 0;
-        store().offerTimeStamp = DateTime::utcNow().date().ticks() | utcMark;
-    } else if (store().instantiated) {
+    if (isNewDaySince(DateTime(CapoKeyManager::getOfferTimeStamp() & (utcMark - 1)))) {
+        CapoKeyManager::SetReRollCounter(0);
+        CapoKeyManager::setOfferTimeStamp(DateTime::utcNow().date().ticks() | utcMark);
+    } else if (CapoKeyManager::getInstantiated()) {
         return false;
     }
     replaceOffers();
@@ -74,30 +70,29 @@ double secondsUntilNewOffers() {
 }
 
 bool buyOffer(const FightSystemShopOffer& offer) {
-    std::vector<FightSystemShopOffer>& offers = store().fightSystemShopOffers;
-    const auto listed = std::ranges::find(offers, offer);
-    if (listed == offers.end()) return false;
+    const std::vector<FightSystemShopOffer>& offers = CapoKeyManager::getFightSystemShopOffers();
+    if (std::ranges::find(offers, offer) == offers.end()) return false;
     if (!payBossMoney(offer.cost(), purchaseByKind.at(static_cast<std::size_t>(offer.offerType)))) return false;
 
     deliver(offer);
-    offers.erase(listed);
+    CapoKeyManager::removeFightSystemShopOffer(offer);
     CapoKeyManager::saveToJson();
     SaveLoadManager::saveGameAndScene();
     return true;
 }
 
 int reRollsLeft() {
-    return reRollsADay - store().reRollCounter;
+    return reRollsADay - CapoKeyManager::GetReRollCounter();
 }
 
 int getCostForReRoll() {
-    const auto used = static_cast<std::size_t>(store().reRollCounter);
+    const auto used = static_cast<std::size_t>(CapoKeyManager::GetReRollCounter());
     return used < reRollCosts.size() ? reRollCosts.at(used) : reRollCosts.back();
 }
 
 bool reRoll() {
     if (reRollsLeft() < 1 || !payBossMoney(getCostForReRoll(), BossMoneyPurchase::KeyReRoll)) return false;
-    ++store().reRollCounter;
+    CapoKeyManager::AddReRollCounter();
     replaceOffers();
     SaveLoadManager::saveGameAndScene();
     return true;
@@ -105,9 +100,11 @@ bool reRoll() {
 
 std::vector<Item> inventory() {
     std::vector<Item> items;
-    if (store().masterKeyAmount > 0) items.push_back({SpecificCapoShard, store().masterKeyAmount});
-    if (store().legendaryKeyAmount > 0) items.push_back({RandomCapoShard, store().legendaryKeyAmount});
-    for (const CapoKeySave& shards : store().capoKeySave) {
+    const int masterKeys = CapoKeyManager::getMasterKeyAmount();
+    const int legendaryKeys = CapoKeyManager::getLegendaryKeyAmount();
+    if (masterKeys > 0) items.push_back({SpecificCapoShard, masterKeys});
+    if (legendaryKeys > 0) items.push_back({RandomCapoShard, legendaryKeys});
+    for (const CapoKeySave& shards : CapoKeyManager::getCapoKeyDictionary()) {
         items.push_back({CapoShard, shards.amount, shards.capo});
     }
     return items;
