@@ -18,7 +18,7 @@ void CapoUpgradePanelController::initPanel(const CapoPtr& capo) {
     object().setActive(true);
     upgrade.emplace(capo);
     showGains();
-    choosePremise(0);
+    onCapoCardClicked(0);
 }
 
 void CapoUpgradePanelController::onUpgradeButtonClicked() {
@@ -45,20 +45,28 @@ void CapoUpgradePanelController::showGain(std::string_view row, const std::strin
     gain.get<Text>("Next").setText(next);
 }
 
-void CapoUpgradePanelController::choosePremise(std::size_t premise) {
+void CapoUpgradePanelController::onCapoCardClicked(std::size_t premise) {
     chosenPremise = premise;
-    showPremises();
+    instantiateTinyCard();
     showCandidates();
-    get<engine::Button>("UpgradeButton").setInteractable(upgrade->isReady());
+    get<engine::Button>("UpgradeButton").setInteractable(upgrade->upgradeButtonInteractable());
 }
 
-void CapoUpgradePanelController::pick(const CapoPtr& card) {
+void CapoUpgradePanelController::onCapoInShowListClicked(const CapoPtr& card) {
     upgrade->pick(chosenPremise, card);
-    const bool movesOn = upgrade->isFilled(chosenPremise) && chosenPremise + 1 < upgrade->premises().size();
-    choosePremise(movesOn ? chosenPremise + 1 : chosenPremise);
+    if (upgrade->isFilled(chosenPremise)) {
+        autoProgress(chosenPremise + 1);
+    } else {
+        onCapoCardClicked(chosenPremise);
+    }
 }
 
-void CapoUpgradePanelController::showPremises() {
+void CapoUpgradePanelController::autoProgress(std::size_t premise) {
+    // After the last premise the list stays on it, and says that it is filled.
+    onCapoCardClicked(premise < upgrade->premises().size() ? premise : chosenPremise);
+}
+
+void CapoUpgradePanelController::instantiateTinyCard() {
     const Capo& capo = upgrade->capo();
     engine::Object& row = child("CaposNeeded");
     row.destroyChildren();
@@ -75,7 +83,7 @@ void CapoUpgradePanelController::showPremises() {
         card.setCaption(fmt::format("{}/{}", upgrade->pickedFor(index), premise.amount));
         card.setChecked(upgrade->isFilled(index));
         card.setHighlighted(index == chosenPremise);
-        card.button().onClick.add(this, [this, index] { choosePremise(index); });
+        card.button().onClick.add(this, [this, index] { onCapoCardClicked(index); });
     }
 }
 
@@ -90,8 +98,8 @@ void CapoUpgradePanelController::showCandidates() {
     for (const CapoPtr& capo : candidates) {
         CapoCard& card = CapoCard::addTo(grid);
         card.show(*capo);
-        card.setCaption(fmt::format("{}/{}", upgrade->timesPicked(capo), capo->amount));
-        card.button().onClick.add(this, [this, capo] { pick(capo); });
+        card.setCaption(fmt::format("{}/{}", upgrade->getCapoAmountInSelectedList(capo), capo->amount));
+        card.button().onClick.add(this, [this, capo] { onCapoInShowListClicked(capo); });
     }
 }
 

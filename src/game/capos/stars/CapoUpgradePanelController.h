@@ -19,10 +19,11 @@ public:
 private:
     void showGains();
     void showGain(std::string_view row, const std::string& now, const std::string& next);
-    void showPremises();
+    void instantiateTinyCard();
     void showCandidates();
-    void choosePremise(std::size_t premise);
-    void pick(const CapoPtr& card);
+    void onCapoCardClicked(std::size_t premise);
+    void onCapoInShowListClicked(const CapoPtr& card);
+    void autoProgress(std::size_t premise);
 
     std::optional<StarUpgrade> upgrade;
     std::size_t chosenPremise = 0;

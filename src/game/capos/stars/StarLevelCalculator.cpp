@@ -3,7 +3,7 @@
 #include "game/capos/collection/CapoManager.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 
 namespace game::StarLevelCalculator {
 
@@ -11,19 +11,34 @@ bool hasEnoughCardsToUpgrade(const Capo& capo) {
     std::vector<UpgradeCapo> premises = capo.getCapoCardsNeededToUpgrade();
     std::ranges::stable_sort(premises, std::greater{}, &UpgradeCapo::amount);
 
-    const CapoList candidates = CapoManager::getCaposWithAmount();
-    std::map<CapoPtr, int> used;
-    for (const UpgradeCapo& premise : premises) {
-        int lacking = premise.amount;
-        for (const CapoPtr& card : candidates) {
-            if (!premise.accepts(*card, capo)) continue;
-            const int taken = std::min(lacking, card->amount - used[card]);
-            used[card] += taken;
-            lacking -= taken;
-        }
-        if (lacking > 0) return false;
+    std::vector<Capo> copies = createCloneOfAvailableCapoList();
+    return std::ranges::all_of(premises, [&](const UpgradeCapo& premise) {
+        return std::cmp_equal(premiseFulfilled(capo, copies, premise).size(), premise.amount);
+    });
+}
+
+std::vector<Capo> createCloneOfAvailableCapoList() {
+    std::vector<Capo> copies;
+    for (const CapoPtr& owned : CapoManager::getCaposWithAmount()) {
+        copies.push_back({.fullName = owned->fullName,
+                          .capoRarityType = owned->capoRarityType,
+                          .capoClass = owned->capoClass,
+                          .amount = owned->amount});
     }
-    return true;
+    return copies;
+}
+
+std::vector<Capo> premiseFulfilled(const Capo& capo, std::vector<Capo>& caposAvailable, const UpgradeCapo& premise) {
+    std::vector<Capo> taken;
+    for (Capo& copy : caposAvailable) {
+        if (!premise.accepts(copy, capo)) continue;
+        while (copy.amount > 0 && std::cmp_less(taken.size(), premise.amount)) {
+            --copy.amount;
+            taken.push_back(copy);
+        }
+        if (std::cmp_equal(taken.size(), premise.amount)) break;
+    }
+    return taken;
 }
 
 } // namespace game::StarLevelCalculator

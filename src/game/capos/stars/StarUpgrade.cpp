@@ -9,7 +9,7 @@ namespace game {
 StarUpgrade::StarUpgrade(CapoPtr capo)
     : upgraded(std::move(capo)), asked(upgraded->getCapoCardsNeededToUpgrade()), picks(asked.size()) {}
 
-int StarUpgrade::timesPicked(const CapoPtr& card) const {
+int StarUpgrade::getCapoAmountInSelectedList(const CapoPtr& card) const {
     int times = 0;
     for (const CapoList& cards : picks) {
         times += static_cast<int>(std::ranges::count(cards, card));
@@ -20,7 +20,7 @@ int StarUpgrade::timesPicked(const CapoPtr& card) const {
 CapoList StarUpgrade::candidatesFor(std::size_t premise) const {
     CapoList candidates = CapoManager::ownedCapoList;
     std::erase_if(candidates, [&](const CapoPtr& card) {
-        return card->amount <= timesPicked(card) || !asked.at(premise).accepts(*card, *upgraded);
+        return card->amount <= getCapoAmountInSelectedList(card) || !asked.at(premise).accepts(*card, *upgraded);
     });
     return candidates;
 }
@@ -29,7 +29,7 @@ void StarUpgrade::pick(std::size_t premise, const CapoPtr& card) {
     if (!isFilled(premise) && std::ranges::count(candidatesFor(premise), card) > 0) picks[premise].push_back(card);
 }
 
-bool StarUpgrade::isReady() const {
+bool StarUpgrade::upgradeButtonInteractable() const {
     for (std::size_t premise = 0; premise < asked.size(); ++premise) {
         if (!isFilled(premise)) return false;
     }
@@ -37,7 +37,7 @@ bool StarUpgrade::isReady() const {
 }
 
 bool StarUpgrade::complete() {
-    if (!isReady()) return false;
+    if (!upgradeButtonInteractable()) return false;
     for (CapoList& cards : picks) {
         CapoManager::takeSpareCards(std::exchange(cards, {}));
     }

@@ -14,13 +14,13 @@ public:
     int pickedFor(std::size_t premise) const { return static_cast<int>(picks.at(premise).size()); }
     bool isFilled(std::size_t premise) const { return pickedFor(premise) == asked.at(premise).amount; }
     /// Over all premises.
-    int timesPicked(const CapoPtr& card) const;
+    int getCapoAmountInSelectedList(const CapoPtr& card) const;
     /// The owned capos that fit the premise and have a card left.
     CapoList candidatesFor(std::size_t premise) const;
     /// Does nothing if the premise is filled or the card is no candidate.
     void pick(std::size_t premise, const CapoPtr& card);
 
-    bool isReady() const;
+    bool upgradeButtonInteractable() const;
     /// Spends the cards, raises the star and saves. False, with no change, unless it is ready.
     bool complete();
 
