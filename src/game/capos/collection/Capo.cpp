@@ -67,7 +67,8 @@ double Capo::GetCapoHp(bool withFactor) const {
 }
 
 double Capo::GetCapoFightingPower(bool withFactor) const {
-    return withFactor ? getCapoFightingPowerForLevel(level, starLevel) : CapoTables::fightingPower(capoRarityType, level);
+    return withFactor ? getCapoFightingPowerForLevel(level, starLevel)
+                      : CapoTables::fightingPower(capoRarityType, level);
 }
 
 double Capo::getCapoHpForSpecificLevel(int thisLevel, int stars) const {

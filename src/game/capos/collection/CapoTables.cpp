@@ -24,9 +24,9 @@ struct Stars {
 
 Levels SetValuesFromCsv() {
     constexpr std::pair<Capo::CapoRarityType, std::size_t> healthColumns[] = {{Legendary, Capo::LegendaryHpColumn},
-                                                                             {Rare, Capo::CommonHpColumn},
-                                                                             {Epic, Capo::RareHpColumn},
-                                                                             {Player, Capo::PlayerHpColumn}};
+                                                                              {Rare, Capo::CommonHpColumn},
+                                                                              {Epic, Capo::RareHpColumn},
+                                                                              {Player, Capo::PlayerHpColumn}};
     Levels levels;
     for (const engine::CsvRow& row : engine::readTable("capos/CapoScalingExport.csv")) {
         levels.costs.push_back(row.number(Capo::CostColumn));

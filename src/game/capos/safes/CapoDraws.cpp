@@ -117,7 +117,8 @@ CapoPtr getCapoFromList(Rarity rarity, Capo::CapoClass capoClass) {
 }
 
 SafeDraw drawFromSafe(SafeRarityTypes kind, int chapter, bool guaranteed, Capo::CapoClass capoClass) {
-    const Rarity rarity = guaranteed ? Rarity::Legendary : tuneToChapter(kind, getRandomCapoCardRarityType(kind), chapter);
+    const Rarity rarity =
+        guaranteed ? Rarity::Legendary : tuneToChapter(kind, getRandomCapoCardRarityType(kind), chapter);
     CapoPtr capo = getCapoFromList(rarity, kind == ClassSafe ? capoClass : Capo::CapoClass::None);
     if (kind == NormalSafe || kind == RareSafe) capo = replaceForNewcomer(capo);
     if (kind == RareSafe) capo = replaceIfFirstEver(capo);

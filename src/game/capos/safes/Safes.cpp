@@ -1,8 +1,8 @@
 #include "game/capos/safes/Safes.h"
 
+#include "engine/base/Numbers.h"
 #include "game/capos/collection/CapoManager.h"
 #include "game/capos/safes/CapoDraws.h"
-#include "engine/base/Numbers.h"
 #include "game/capos/safes/DayStamp.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/Foundation.h"
@@ -122,8 +122,7 @@ std::optional<Opening> buy(SafeRarityTypes kind, Capo::CapoClass capoClass) {
         BulletManager::RemoveBullets(getBulletSafeCost());
         ++ShopItemsManager::bulletSafesBought;
         return OpenBulletSafe();
-    case ClassSafe:
-        return OpenClassSafe(capoClass);
+    case ClassSafe: return OpenClassSafe(capoClass);
     }
     return std::nullopt;
 }
