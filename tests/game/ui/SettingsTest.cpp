@@ -8,6 +8,7 @@
 #include "game/story/StoryQuestManager.h"
 #include "game/ui/settings/FeedbackPanelController.h"
 #include "game/ui/settings/Links.h"
+#include "game/ui/settings/SettingsPanelController.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/Device.h"
 #include "platform/files/Folder.h"
@@ -136,6 +137,25 @@ TEST_F(SettingsPanel, OptingOutIsRememberedAndQuits) {
     EXPECT_TRUE(engine::world().isQuitRequested());
     restart();
     EXPECT_EQ(platform::preferences().getInt("DoNotSell"), 1);
+}
+
+TEST_F(SettingsPanel, TheConsentFormsAnswersAreReadAsEachPlatformReadsThem) {
+    EXPECT_FALSE(SettingsPanelController::IsGDPRAndroid());
+    platform::preferences().setInt("IABTCF_gdprApplies", 1);
+    platform::preferences().setString("IABTCF_AddtlConsent", "1~89");
+    EXPECT_TRUE(SettingsPanelController::IsGDPRAndroid());
+    EXPECT_TRUE(SettingsPanelController::IsGDPRiOS());
+    EXPECT_EQ(SettingsPanelController::GetPreferenceAndroid(), "1~89");
+    EXPECT_EQ(SettingsPanelController::GetPreferenceIOS(), "1~89");
+}
+
+TEST_F(SettingsPanel, TheCheatHandlerIsThereAndChangesNothing) {
+    openSettings();
+    const IdleNumber cash = GameManager::getCashMoney();
+    const int bossMoney = GameManager::getBossMoney();
+    EXPECT_TRUE(engine::getObject("Settings_UI").send("onCheatButtonClicked"));
+    EXPECT_EQ(GameManager::getCashMoney().ToString(), cash.ToString());
+    EXPECT_EQ(GameManager::getBossMoney(), bossMoney);
 }
 
 TEST_F(SettingsPanel, LeavingTheLanguagesRestartsInTheChosenOne) {

@@ -37,6 +37,8 @@ public:
     static IdleNumber getCashMoney() { return getCashMoney(cashLocation); }
     static void setCashMoney(Location location, IdleNumber money) { cashMoneyDictionary[location] = money; }
     static void setCashToMaxValue();
+    /// Left empty: a developer's shortcut that the shipped game does without.
+    static void cheatForGameProgress() {}
     static void addCashMoney(IdleNumber money);
     /// Takes nothing when there is not enough.
     static void removeCashMoney(IdleNumber money) { removeCashMoneyInLocation(money, getCurrentLocation()); }

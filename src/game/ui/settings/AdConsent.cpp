@@ -4,7 +4,6 @@
 #include "game/foundation/util/VexLogger.h"
 #include "game/ui/panels/MessageSceneController.h"
 #include "platform/accounts/Consent.h"
-#include "platform/files/Preferences.h"
 
 namespace game {
 
@@ -34,21 +33,13 @@ void showFormUnlessFailed(const Error& error) {
 
 } // namespace
 
-void checkConsent() {
+void CheckUMP() {
     platform::consent().reset();
     platform::consent().requestUpdate(&showFormUnlessFailed);
 }
 
 void LoadConsentForm() {
     platform::consent().loadForm(&showFormUnlessFailed);
-}
-
-bool gdprApplies() {
-    return platform::preferences().getInt("IABTCF_gdprApplies") == 1;
-}
-
-std::string additionalConsent() {
-    return platform::preferences().getString("IABTCF_AddtlConsent");
 }
 
 } // namespace adConsent

@@ -8,13 +8,9 @@ namespace game {
 namespace adConsent {
 
 /// Forgets the earlier answer and asks again, if the law wants that.
-void checkConsent();
+void CheckUMP();
 /// Shows the form whether or not it is due.
 void LoadConsentForm();
-
-/// What a consent form has left in the preferences.
-bool gdprApplies();
-std::string additionalConsent();
 
 } // namespace adConsent
 

@@ -10,7 +10,7 @@ ENGINE_COMPONENT(Settings);
 
 void Settings::describe(engine::Binding<Settings>& bind) {
     ENGINE_BIND(LanguagePanel, TopBarHolder1, TopBarHolder2, UserID);
-    ENGINE_BIND(OpenFanPage, OpenClips, OpenPhotos, OpenTerms, OpenHelp, OpenTips, RateGame, EmailUs);
+    ENGINE_BIND(OpenFacebook, OpenTikTok, OpenInstagram, OpenTerms, OpenHelp, OpenTips, RateGame, EmailUs);
     ENGINE_BIND(openLanguagePanel, closeLanguagePanel);
 }
 

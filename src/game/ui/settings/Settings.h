@@ -14,9 +14,9 @@ class Settings : public engine::Component {
 public:
     static void describe(engine::Binding<Settings>& bind);
 
-    void OpenFanPage() { open(links::fanPage); }
-    void OpenClips() { open(links::clips); }
-    void OpenPhotos() { open(links::photos); }
+    void OpenFacebook() { open(links::fanPage); }
+    void OpenTikTok() { open(links::clips); }
+    void OpenInstagram() { open(links::photos); }
     void OpenTerms() { open(links::terms); }
     void OpenHelp() { open(links::help); }
     void OpenTips() { open(links::tips); }

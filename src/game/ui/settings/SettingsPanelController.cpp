@@ -13,12 +13,24 @@
 #include "platform/desktop/Device.h"
 #include "platform/video/RewardedVideos.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 namespace game {
 
 namespace {
 
 constexpr std::string_view signInKey = "AuthenticateSocialUser";
 constexpr std::string_view socialNetworkKey = "FBLoggedIn";
+// Written by the consent form.
+constexpr std::string_view gdprKey = "IABTCF_gdprApplies";
+constexpr std::string_view additionalConsentKey = "IABTCF_AddtlConsent";
+
+std::string additionalConsent(std::string_view reader) {
+    std::string consent = platform::preferences().getString(additionalConsentKey);
+    VexLogger::Fine(std::string(reader) + consent);
+    return consent;
+}
 
 bool wantsSignIn() {
     return TutorialSettings::GetInt(signInKey) == 1;
@@ -33,10 +45,9 @@ void SettingsPanelController::describe(engine::Binding<SettingsPanelController>&
     ENGINE_BIND(EnabledButton, DisabledButton, rows, signInRow, doNotSellButton, doNotSellPanel);
     ENGINE_BIND(OnSoundButtonClicked, OnMusicButtonClicked, onStoryButton, OnSocialButtonClicked, OnTutorialOffClicked,
                 OnResetButtonClicked);
-    ENGINE_BIND(connectSocialNetwork, OpenDoNotSellPanel, OptOutDoNotSell, OptInDoNotSell, restoreConsumables,
-                RestorePurchases);
-    ENGINE_BIND(RestoreScore, OpenMailBoxScene, joinCommunity, openPrivacyPolicy);
-    bind.method("checkConsent", &adConsent::checkConsent);
+    ENGINE_BIND(FBLogin, OpenDoNotSellPanel, OptOutDoNotSell, OptInDoNotSell, restoreConsumables, RestorePurchases);
+    ENGINE_BIND(RestoreScore, OpenMailBoxScene, joinDiscord, openPrivacyPolicy, onCheatButtonClicked);
+    bind.method("CheckUMP", &adConsent::CheckUMP);
 }
 
 void SettingsPanelController::onCreate() {
@@ -112,16 +123,22 @@ void SettingsPanelController::OnResetButtonClicked() {
     if (!DoubleClickSuppressor::suppress()) playSound("click");
 }
 
-void SettingsPanelController::connectSocialNetwork() {
+void SettingsPanelController::FBLogin() {
     const engine::Ref<SettingsPanelController> panel(this);
-    platform::socialNetwork().logIn({"public_profile", "user_friends"}, [panel](const platform::SocialLogin& login) {
-        if (!login.loggedIn) {
-            VexLogger::Info("User cancelled login");
-            return;
-        }
-        platform::preferences().setInt(socialNetworkKey, 1);
-        if (panel) panel->showSocialNetworkState();
+    platform::socialNetwork().logIn({"public_profile", "user_friends"}, [panel](const platform::SocialLogin& result) {
+        if (panel) panel->AuthCallback(result);
     });
+}
+
+void SettingsPanelController::AuthCallback(const platform::SocialLogin& result) {
+    if (!result.loggedIn) {
+        VexLogger::Info("User cancelled login");
+        return;
+    }
+    platform::preferences().setInt(socialNetworkKey, 1);
+    showSocialNetworkState();
+    VexLogger::Fine(
+        fmt::format("Social network user {} granted {}", result.userId, fmt::join(result.permissions, ", ")));
 }
 
 void SettingsPanelController::showSocialNetworkState() {
@@ -157,12 +174,30 @@ void SettingsPanelController::OpenMailBoxScene() {
     SceneChangeManager::LoadSceneAdditive("MailBoxScene");
 }
 
-void SettingsPanelController::joinCommunity() {
+void SettingsPanelController::joinDiscord() {
     links::open(links::community);
 }
 
 void SettingsPanelController::openPrivacyPolicy() {
     links::open(links::privacyPolicy);
+}
+
+bool SettingsPanelController::IsGDPRAndroid() {
+    const int applies = platform::preferences().getInt(gdprKey, 99);
+    VexLogger::Fine("GDPR: " + std::to_string(applies));
+    return applies == 1;
+}
+
+bool SettingsPanelController::IsGDPRiOS() {
+    return platform::preferences().getInt(gdprKey) == 1;
+}
+
+std::string SettingsPanelController::GetPreferenceAndroid() {
+    return additionalConsent("GetPreferenceAndroid");
+}
+
+std::string SettingsPanelController::GetPreferenceIOS() {
+    return additionalConsent("GetPreferenceIOS");
 }
 
 } // namespace game

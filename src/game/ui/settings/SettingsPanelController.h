@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Sprite.h"
 #include "game/foundation/panels/PanelControllerBase.h"
+#include "game/foundation/state/GameManager.h"
+#include "platform/accounts/SocialNetwork.h"
 
 namespace game {
 
@@ -17,7 +19,9 @@ public:
     void OnTutorialOffClicked();
     /// The click of the reset button; its own handler asks whether to start over.
     static void OnResetButtonClicked();
-    void connectSocialNetwork();
+    /// Logs in to the social network, which answers `AuthCallback`.
+    void FBLogin();
+    void AuthCallback(const platform::SocialLogin& result);
 
     void OpenDoNotSellPanel() { doNotSellPanel->setActive(true); }
     /// Quits: the choice counts from the next start.
@@ -28,8 +32,15 @@ public:
     void RestorePurchases() { restoreInShop("StartIphoneRestorePurchases"); }
     static void RestoreScore();
     static void OpenMailBoxScene();
-    static void joinCommunity();
+    static void joinDiscord();
     static void openPrivacyPolicy();
+    static void onCheatButtonClicked() { GameManager::cheatForGameProgress(); }
+
+    /// What a consent form has left in the preferences, as each platform reads it.
+    static bool IsGDPRAndroid();
+    static bool IsGDPRiOS();
+    static std::string GetPreferenceAndroid();
+    static std::string GetPreferenceIOS();
 
 private:
     void onCreate() override;
