@@ -5,12 +5,14 @@
 #include "game/fight/fighters/Fighter.h"
 #include "game/fight/rules/Battle.h"
 #include "game/fight/skillbar/AbilityProgressBarController.h"
+#include "game/fight/skillbar/SkillBarEntry.h"
 #include "game/fightmodes/squad/SelectCapoPanelController.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/AttributionStart.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/tutorials/TutorialReports.h"
 #include "game/tutorials/fight/FightTutorialSteps.h"
+#include "game/tutorials/fight/TutorialArrows.h"
 #include "game/tutorials/firstcity/Tutorial.h"
 
 namespace game {
@@ -34,9 +36,9 @@ struct StepReport {
     std::string_view attributionValue;
 };
 
-bool isFightRunning() {
-    const Battle* battle = scripts<FightManager>().battle();
-    return battle && !battle->isOver();
+Battle* runningBattle() {
+    Battle* battle = scripts<FightManager>().battle();
+    return battle && !battle->isOver() ? battle : nullptr;
 }
 
 void report(const StepReport& done) {
@@ -89,7 +91,7 @@ void FightSystemTutorial::checkIfTutorialStepIsCompleted() {
         setTutToNextStep();
         break;
     case useAbility:
-        if (AbilityProgressBarController::abilityPoints >= costOfFirstAbility && isFightRunning()) {
+        if (firstAbilityIsReady()) {
             holdForFirstAbility();
         } else if (canvasCompoentInstantiated) {
             releaseFirstAbility();
@@ -106,13 +108,18 @@ void FightSystemTutorial::setTutToNextStep() {
     initializeCurrentTutorialStep();
 }
 
+// The player's own capo pays exactly the lesson's points for his ability. A squad led by a dearer ability, or with
+// none, would wait for a tap that cannot work, so the fight goes on until the ability can be fired.
+bool FightSystemTutorial::firstAbilityIsReady() {
+    Battle* battle = runningBattle();
+    if (!battle || AbilityProgressBarController::abilityPoints < costOfFirstAbility) return false;
+    if (!abilityButton) abilityButton = scripts<FightManager>().skillBar().getFirstAbilityGameObject();
+    return abilityButton && battle->squad.canUse(abilityButton->get<SkillBarEntry>().field());
+}
+
 void FightSystemTutorial::holdForFirstAbility() {
     FightManager::stopFight();
-    if (!abilityButton) {
-        abilityButton = scripts<FightManager>().skillBar().getFirstAbilityGameObject();
-        if (!abilityButton) return;
-        instantiatedTutArrow = engine::instantiate("TutorialArrow", *abilityButton);
-    }
+    if (!instantiatedTutArrow) instantiatedTutArrow = tutorialArrows::placeArrow(*abilityButton);
     abilityButton->getOrAdd<engine::Canvas>().setSorting(engine::SortingLayer::Gui, liftedOrder);
     darkImage->setActive(true);
     canvasCompoentInstantiated = true;

@@ -23,6 +23,7 @@ private:
     void checkIfTutorialStepIsCompleted();
     void setTutToNextStep();
     void initializeCurrentTutorialStep();
+    bool firstAbilityIsReady();
     void holdForFirstAbility();
     void releaseFirstAbility();
 

@@ -16,6 +16,7 @@
 #include "game/tutorials/ShownIfThere.h"
 #include "game/tutorials/TutorialReports.h"
 #include "game/tutorials/fight/FightTutorialSteps.h"
+#include "game/tutorials/fight/TutorialArrows.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ ENGINE_COMPONENT(EarnBulletsTutorial);
 
 namespace {
 
+using tutorialArrows::arrowUnder;
 using tutorials::hide;
 
 constexpr std::string_view safeInventoryArrowParent =
@@ -41,17 +43,6 @@ constexpr std::string_view welcomeBackArrowParent =
     "WelcomeBackRewardPanel(Clone)/Panel/CollectButton/TutorialArrowParent";
 
 constexpr double secondsBeforeFunFightPanel = 0.75;
-
-/// The parent's arrow, its first child, made when it has none. Both are shown.
-engine::Ref<engine::Object> arrowUnder(engine::Ref<engine::Object> parent) {
-    if (!parent) return nullptr;
-    parent->setActive(true);
-    if (parent->childCount() == 0) return engine::instantiate("TutorialArrow", *parent);
-
-    engine::Object& present = parent->child(0);
-    present.setActive(true);
-    return present;
-}
 
 bool ownsSafeToOpen() {
     return ShopItemsManager::getSafeAmount(SafeRarityTypes::RareSafe) > 0 ||

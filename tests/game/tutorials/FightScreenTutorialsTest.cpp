@@ -1,0 +1,140 @@
+#include "../fightmodes/FightModesTest.h"
+#include "game/fightmodes/bullets/BulletExchange.h"
+#include "game/gear/collection/GearManager.h"
+#include "game/gear/packs/DraftGearsController.h"
+#include "game/gear/wearing/Wardrobe.h"
+#include "game/tutorials/fight/FightSystemTutorial.h"
+#include "game/tutorials/fight/FightTutorialSteps.h"
+#include "game/tutorials/fight/GearTutorials.h"
+
+namespace game {
+namespace {
+
+/// A player of the fourth chapter whose fight-screen tutorials are all done but the one a test starts.
+class FightScreenTutorials : public FightModesTest {
+protected:
+    FightScreenTutorials() {
+        using namespace fightTutorialSteps;
+        fight = 4;
+        openSafe = 5;
+        upgradeCapo = 6;
+        earnBullets = 4;
+        gear = GearTutorial::finished;
+        openCardPack = OpenCardPackTutorial::finished;
+        cashToBullet = CashToBulletTutorial::finished;
+        FightSystemPersistency::saveToJson();
+    }
+
+    static void begin(int& step, int at) {
+        step = at;
+        FightSystemPersistency::saveToJson();
+    }
+
+    /// Waits for the arrow below `parent`, then taps `control`.
+    void follow(const std::string& parent, const std::string& control, const std::string& arrow = "TutorialArrow") {
+        play("until \"" + parent + "/" + arrow + "\" 5\nwait 0.5");
+        tap({control});
+    }
+
+    void followGearArrows() {
+        follow("CapoInventoryButton/TutorialArrowParent", "CapoInventoryButton");
+        const std::string card = "OwnedCardGrid/CapoCard[1]";
+        follow(card + "/TutorialArrowParent", card);
+        follow("GearPanelButton/TutorialArrowParent", "GearPanelButton");
+        follow("GearSelectionPanel01/TutorialArrowParent", "GearSelectionPanel01");
+        follow("EquipPanel/TutorialArrowParent", "EquipPanel/EquipButton");
+        wait(0.2);
+    }
+};
+
+TEST_F(FightScreenTutorials, TheFirstGearCardIsPutOnByTheArrows) {
+    begin(fightTutorialSteps::gear, 1);
+    openHub();
+    EXPECT_FALSE(isVisible("CapoInventoryButton/TutorialArrowParent/TutorialArrow"));
+
+    GearManager::setNewOwnedGearCards(0, 1);
+    followGearArrows();
+    EXPECT_EQ(GearTutorial::getGearTutorialStep(), GearTutorial::finished);
+    EXPECT_TRUE(GearManager::getAllUnusedGearCards().empty());
+}
+
+// Whatever screen was open when the game ended, the arrows start again at the capo inventory.
+TEST_F(FightScreenTutorials, TheGearArrowsLeadOnAfterARestartAtEachStep) {
+    for (int step = 2; step < GearTutorial::finished; ++step) {
+        SCOPED_TRACE(step);
+        Wardrobe::removeAll(*CapoManager::getPlayerCapo());
+        GearManager::setNewOwnedGearCards(0, 1);
+        GearManager::saveGearCards();
+        begin(fightTutorialSteps::gear, step);
+        reopenHub();
+        followGearArrows();
+        EXPECT_EQ(GearTutorial::getGearTutorialStep(), GearTutorial::finished);
+    }
+}
+
+TEST_F(FightScreenTutorials, TheFirstCardPackIsBoughtByTheArrowsForNewYorkCash) {
+    GameManager::setCashMoney(Location::Location1, 3e21);
+    begin(fightTutorialSteps::openCardPack, 0);
+    openHub();
+    follow("GearInventoryButton/TutorialArrowParent", "GearInventoryButton");
+    follow("NoGearPanel/Button/TutorialArrowParent", "NoGearPanel/Button");
+    follow("Pack01/TutorialArrowParent", "Pack01/PurchaseButton", "OpenCardPackTutorialArrow2");
+    follow("CashButton/TutorialArrowParent", "CashButton", "OpenCardPackTutorialArrow3");
+    wait(0.5);
+
+    EXPECT_EQ(OpenCardPackTutorial::getOpenCardPackTutorialStep(), OpenCardPackTutorial::finished);
+    EXPECT_FALSE(GearManager::GetAllOwnedGearCards().empty());
+    reopenHub();
+    EXPECT_EQ(OpenCardPackTutorial::getOpenCardPackTutorialStep(), OpenCardPackTutorial::finished)
+        << "the end is saved at once";
+}
+
+TEST_F(FightScreenTutorials, APackShopShutBeforeThePurchaseStartsTheCardPackArrowsOver) {
+    GameManager::setCashMoney(Location::Location1, 3e21);
+    begin(fightTutorialSteps::openCardPack, 2);
+    reopenHub();
+    EXPECT_EQ(OpenCardPackTutorial::getOpenCardPackTutorialStep(), 0);
+    follow("GearInventoryButton/TutorialArrowParent", "GearInventoryButton");
+}
+
+TEST_F(FightScreenTutorials, NewYorkCashIsExchangedForBulletsByTheArrows) {
+    GameManager::setCashMoney(Location::Location1, 20000);
+    begin(fightTutorialSteps::cashToBullet, 0);
+    openHub();
+    wait(2);
+    follow("ExchangeButton/TutArrowParent", "BulletGainPanel/ExchangeButton");
+    play("until \"NYBullet/Button/TutArrowParent/TutorialArrow\" 5\nwait 0.5");
+    tap({"NYBullet/Button"});
+    wait(1.5);
+    EXPECT_EQ(CashToBulletTutorial::GetTutStep(), CashToBulletTutorial::finished);
+    EXPECT_EQ(BulletExchange::stageOf(Location::Location1), 1);
+    EXPECT_FALSE(isVisible("ExchangeButton/TutArrowParent/TutorialArrow"));
+}
+
+TEST_F(FightScreenTutorials, TheExchangeWaitsWhileARareSafeIsToBeOpened) {
+    GameManager::setCashMoney(Location::Location1, 20000);
+    ShopItemsManager::addSafe(SafeRarityTypes::RareSafe, 1);
+    ShopItemsManager::SaveShopItemsToJSON();
+    begin(fightTutorialSteps::cashToBullet, 0);
+    openHub();
+    wait(2);
+    EXPECT_EQ(CashToBulletTutorial::GetTutStep(), 1);
+    EXPECT_FALSE(isVisible("ExchangeButton/TutArrowParent/TutorialArrow"));
+}
+
+// The lesson of the first ability waits for an ability that can be fired. A squad without one fights on.
+TEST_F(FightScreenTutorials, TheFirstAbilityLessonDoesNotHoldASquadWithoutAbilities) {
+    TutorialSettings::SetInt(firstSceneId, 29);
+    begin(fightTutorialSteps::fight, 3);
+    setLevels(strongLevel - 10);
+    CapoCatalogue::find("Bowler Bob")->level = strongLevel;
+    CapoManager::updatedSavedCapoList();
+    openHub();
+    tap({"FightPanel/FightButton", "StartFightPanel/Content/FightButton", "SquadCard[1]/Button", "StartButton"});
+    play("until VictoryLoopPanel 200");
+    EXPECT_EQ(FightSystemTutorial::getTutorialStep(), 3);
+    EXPECT_FALSE(isVisible("DarkImage"));
+}
+
+} // namespace
+} // namespace game
