@@ -1,6 +1,8 @@
 #include "FightSceneTest.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/base/EnumNames.h"
+#include "engine/graphics/CanvasGroup.h"
 #include "game/fight/FightSceneController.h"
 #include "game/fight/display/CapoCover.h"
 #include "game/fight/display/effects/FightsystemFX.h"
@@ -307,4 +309,27 @@ TEST_F(FightScene, TheUnkillableArmorFliesApartAtItsEnd) {
 }
 
 } // namespace
+TEST_F(FightScene, AFallenFighterLiesGoneAndHisGravestoneStandsWhereHeStood) {
+    reachChapter(5);
+    prepare(FightModes::StoryFight);
+    place(playerWith(1e9, 1e5), 2);
+    manager().startGame(false);
+    while (FightManager::fightActive)
+        wait(0.25);
+    wait(1.5);
+    for (int position = 0; position < 5; ++position) {
+        if (!manager().slot(false, position).capoOnField) continue;
+        Fighter& enemy = fighter(false, position);
+        const auto display = enemy.getFighterDisplayController();
+        const engine::Object& figure = display->child("Stance/Sprites").child(0);
+        const engine::Object& gravestone = display->child("Gravestone");
+        SCOPED_TRACE(enemy.capoName + (enemy.isCapoBoss() ? " (boss)" : "") + std::to_string(enemy.currentHealth));
+        EXPECT_TRUE(figure.get<engine::Animator>().isIn("KnockedOut"));
+        EXPECT_NEAR(figure.child("Body").get<engine::CanvasGroup>().alpha(), 0, 0.01);
+        EXPECT_TRUE(gravestone.isActive());
+        EXPECT_NEAR(gravestone.worldPosition().x, display->stance().worldPosition().x, 1);
+        EXPECT_NEAR(gravestone.worldPosition().y, display->stance().worldPosition().y, 1);
+    }
+}
+
 } // namespace game

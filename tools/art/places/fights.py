@@ -17,10 +17,10 @@ def sprites():
     for city, paving in zip(CITIES, PAVINGS):
         ground = paving(WIDTH, DEPTH, shade(city.ground, 0.12)) + street_marks(city)
         yield backdrop(city.name, ground, scenery.street_corner(city))
-    cellar = scenery.indoors(walls.bricks, "#6E3F38", 1, scenery.cellar_fittings())
+    storeroom = scenery.indoors(walls.bricks, "#6E3F38", 1, scenery.storeroom_fittings())
     vault = scenery.indoors(walls.ashlar, "#3F5E58", 2, scenery.vault_fittings())
     yield backdrop("FunFight", grounds.decking(WIDTH, DEPTH, shade(TIMBER, 0.1)), scenery.docks())
-    yield backdrop("FloorFight", grounds.flagstones(WIDTH, DEPTH, "#4E4248"), cellar)
+    yield backdrop("FloorFight", grounds.flagstones(WIDTH, DEPTH, "#4E4248"), storeroom)
     yield backdrop("Heist", grounds.chequers(WIDTH, DEPTH, "#566068"), vault)
     yield backdrop("Event", grounds.dirt(WIDTH, DEPTH, COUNTRY.ground), scenery.farmyard())
 

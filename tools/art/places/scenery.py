@@ -110,6 +110,15 @@ def cellar_fittings():
     return alcove + on_walls + group(props.machine("A", 0), -10, 6, 1.4) + casks
 
 
+def storeroom_fittings():
+    """A back room that any business could have: a door, its stock in cases, and the pipes along the wall."""
+    door = flat(arch(0, 0, 250, 340), "#2A1E24", 4) + halo(0, -110, 140, ORANGE, 0.25)
+    cases = mirrored(group(furniture.case_stack(), 300, 8, 1.3) + group(furniture.case_stack(), 590, 14, 1.45))
+    loose = mirrored(group(furniture.packing_case(), 190, 10, 1.1))
+    on_walls = group(furniture.pipework(), -310, -414) + group(furniture.wall_clock(), 0, -450, 1.3)
+    return door + on_walls + cases + loose
+
+
 def vault_fittings():
     boxes = mirrored(placed(furniture.deposit_boxes(), ((x, y, 1.2) for x in (320, 600) for y in (-170, -274))))
     gold = mirrored(

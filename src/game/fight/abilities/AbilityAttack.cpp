@@ -71,22 +71,22 @@ void AbilityAttack::applyTo(CapoField& field) const {
     case DamageLowestHealth:
     case ShotgunShot:
     case DamageGrenade: return hit(target, amount);
-    case RemoteBomb: return target.AddDebuffEffect(DebuffType::RemoteBombTagged, amount, caster());
+    case RemoteBomb: return target.TaggedByRemoteBomb(amount, caster());
     case Molotov: return target.BurnCapo(ability().GetEffectDamage(caster().firepower), caster());
     case SelfShield:
     case ShieldTriple: return target.setShield(amount);
-    case Taunt: field.capoToAttack = caster(); return target.AddDebuffEffect(DebuffType::Taunted, 0, caster());
-    case DamageReflection: return target.AddBuffEffect(BuffType::ReflectDamage);
+    case Taunt: field.capoToAttack = caster(); return target.startBeingTaunted(caster());
+    case DamageReflection: return target.setReflectionActivationState(true);
     case Cover: return target.SetCover(amount);
     case Heal: return target.HealCapo(amount);
     case HealOverTime: return target.ActivateOverTimeHealing(amount);
-    case DamageReduction: target.armor += amount; return;
-    case FirepowerBuff: target.firepower += amount; return;
+    case DamageReduction: return target.increaseArmor(amount);
+    case FirepowerBuff: return target.increaseFirepower(amount);
     case FlashGrenade: return target.stunCapoFighter(FlashGrenade, caster());
     case IncreaseDamageTaken: return target.IncreasingDamageTaken(amount, caster());
     case Cleanse: return target.CleanseAllDebuffs();
     case Revive: return target.Revive(amount);
-    case Lifesteal: return target.AddBuffEffect(BuffType::Lifesteal, amount);
+    case Lifesteal: return target.SetLifesteal(amount);
     case Bazooka: target.stunCapoFighter(Bazooka, caster()); return hit(target, amount);
     }
 }
@@ -103,16 +103,12 @@ void AbilityAttack::undoOn(Fighter& target, double casterFirepower) const {
     switch (ability().activeAbilityType) {
     case RemoteBomb: return target.DamagedByRemoteBomb();
     case Molotov: return target.endBurning();
-    case DamageReflection:
-        target.EndBuff(BuffType::ReflectDamage);
-        return target.show(&FighterDisplayController::endBuffAbility, DamageReflection);
+    case DamageReflection: return target.setReflectionActivationState(false);
     case HealOverTime:
         target.EndBuff(BuffType::HealOverTime);
         return target.show(&FighterDisplayController::endBuffAbility, HealOverTime);
-    case Lifesteal:
-        target.EndBuff(BuffType::Lifesteal);
-        return target.show(&FighterDisplayController::endBuffAbility, Lifesteal);
-    case DamageReduction: return target.decreaseArmor(amount);
+    case Lifesteal: return target.EndLifestealBuff();
+    case DamageReduction: return target.decreaseArmor(amount, DamageReduction);
     case FirepowerBuff: return target.decreaseFirepower(casterFirepower / firepowerFactor);
     case FlashGrenade:
     case Bazooka: return target.endStunCapoFighter();
@@ -128,7 +124,7 @@ void AbilityAttack::endTaunt(FightBoard& board) const {
     for (const auto& field : affectedCapoFields) {
         if (field->fighter().isAlive()) board.searchTargetToAttack(*field);
     }
-    caster().show(&FighterDisplayController::endBuffAbility, Taunt);
+    caster().endTauntingAnimation();
 }
 
 } // namespace game

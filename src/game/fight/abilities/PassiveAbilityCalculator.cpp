@@ -28,13 +28,13 @@ void increaseCapoStatsForPassiveAbility(Fighter& fighter, const PassiveAbility& 
     const double percent = percentAtLevel(fighter.level);
 
     switch (passive.passiveAbilityType) {
-    case CritChance: fighter.critChance += points; break;
-    case DodgeChance: fighter.dodgeChance += points; break;
-    case DamageReduction: fighter.armor += points; break;
-    case Firepower: fighter.firepower += std::trunc(percent / 100 * fighter.firepower); break;
+    case CritChance: fighter.increaseCritChance(points); break;
+    case DodgeChance: fighter.increaseDodgeChance(points); break;
+    case DamageReduction: fighter.increaseArmor(points); break;
+    case Firepower: fighter.increaseFirepower(std::trunc(percent / 100 * fighter.firepower)); break;
     case Health: fighter.increaseHealth(std::trunc(percent / 100 * fighter.maxHealth)); break;
     case AbilityPoints:
-        fighter.abilityPointGeneration += engine::roundEven(percent * ExtraAbilityPointsPerPercent, 2);
+        fighter.increaseAbilityPowerGeneration(engine::roundEven(percent * ExtraAbilityPointsPerPercent, 2));
         break;
     }
 }

@@ -72,7 +72,7 @@ void FighterDisplayController::loadFigure() {
 
 void FighterDisplayController::update() {
     const float stride = stepLength / stepSeconds * engine::clock().deltaTime();
-    stanceObject->setX(engine::moveTowards(stanceObject->position().x, stepsTaken * stepLength * facing, stride));
+    stanceObject->setX(engine::moveTowards(stanceObject->position().x, standingX(), stride));
 
     personalGuiCanvas->setActive(!knockedOut && !fightManager->IsFightForAnimation());
     personalGuiCanvas->setScale(fightCamera->guiScale());
@@ -137,6 +137,8 @@ void FighterDisplayController::Die() {
     EndAllAnimationsOnCapo();
     UnStun();
     animator->setBool("KnockedOut", true);
+    // It rises where he fell, steps and all, as the figure fades.
+    gravestone->setX(standingX());
     gravestone->setActive(true);
     if (coverObject) coverObject->Die();
     playSound("fall");

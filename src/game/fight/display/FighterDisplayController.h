@@ -104,6 +104,8 @@ private:
     void update() override;
 
     engine::Object& slot() const { return *object().parent(); }
+    /// Where his steps take him.
+    float standingX() const { return stepsTaken * stepLength * facing; }
     void loadFigure();
     void refreshBar();
     /// Sets the trigger, and waits until that state's clip switches the child on or is cut short.

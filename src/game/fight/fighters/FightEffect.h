@@ -12,7 +12,8 @@ struct FightEffect {
 };
 
 struct BuffEffect : FightEffect {
-    enum class BuffEffectType { HealOverTime, LastStand, ReflectDamage, Lifesteal };
+    /// The first two are never in a list: firepower buffs and damage reduction change the stats themselves.
+    enum class BuffEffectType { IncreasedFirepower, ReducedDamage, HealOverTime, LastStand, ReflectDamage, Lifesteal };
 
     BuffEffectType buffEffectType{};
 };

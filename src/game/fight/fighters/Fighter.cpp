@@ -28,6 +28,18 @@ void Fighter::startFight(FightBoard& joinedBoard) {
     show(&Display::activateFightState);
 }
 
+void Fighter::capoMoveForwards() const {
+    show(&Display::StepForward);
+}
+
+void Fighter::capoMoveBackwards() const {
+    show(&Display::StepBack);
+}
+
+void Fighter::triggerGearAbility(GearAbility::GearAbilityType type, GearAbility::GearEffect effect) const {
+    show(&Display::InstantiateGearAbility, type, effect);
+}
+
 double Fighter::GetDamageDealt(double damage) const {
     return DamageCalculator::CalculateDamage(armor, damage);
 }
@@ -108,9 +120,9 @@ void Fighter::increaseHealth(double value) {
     show(&Display::SetHealthValues, maxHealth);
 }
 
-void Fighter::decreaseArmor(double value) {
+void Fighter::decreaseArmor(double value, AbilityType abilityType) {
     armor -= value;
-    show(&Display::endBuffAbility, AbilityType::DamageReduction);
+    if (abilityType == AbilityType::DamageReduction) show(&Display::endBuffAbility, AbilityType::DamageReduction);
 }
 
 void Fighter::decreaseFirepower(double value) {
@@ -171,6 +183,10 @@ void Fighter::endStunCapoFighter() {
     show(&Display::UnStun);
 }
 
+void Fighter::TaggedByRemoteBomb(double damage, Fighter& applier) {
+    AddDebuffEffect(DebuffType::RemoteBombTagged, damage, applier);
+}
+
 void Fighter::DamagedByRemoteBomb() {
     const DebuffEffect* tag = GetDebuffEffectOfType(DebuffType::RemoteBombTagged);
     if (!tag) return;
@@ -180,9 +196,24 @@ void Fighter::DamagedByRemoteBomb() {
     EndDebuff(DebuffType::RemoteBombTagged);
 }
 
-void Fighter::endBeingTaunted() {
+void Fighter::startBeingTaunted(Fighter& taunter) {
+    AddDebuffEffect(DebuffType::Taunted, 0, taunter);
+}
+
+void Fighter::endBeingTauntedAnimation() {
     EndDebuff(DebuffType::Taunted);
     show(&Display::endDebuffAbility, AbilityType::Taunt);
+}
+
+void Fighter::endTauntingAnimation() const {
+    show(&Display::endBuffAbility, AbilityType::Taunt);
+}
+
+void Fighter::setReflectionActivationState(bool isReflecting) {
+    if (isReflecting) return AddBuffEffect(BuffType::ReflectDamage);
+
+    EndBuff(BuffType::ReflectDamage);
+    show(&Display::endBuffAbility, AbilityType::DamageReflection);
 }
 
 void Fighter::IncreasingDamageTaken(double armorLost, Fighter& applier) {
@@ -208,8 +239,17 @@ void Fighter::HealCapoOverTime() {
     if (const BuffEffect* healing = GetBuffEffectOfType(BuffType::HealOverTime)) HealCapo(healing->effectPower);
 }
 
+void Fighter::SetLifesteal(double lifestealShare) {
+    AddBuffEffect(BuffType::Lifesteal, lifestealShare);
+}
+
 void Fighter::LifestealForDamage(double damageDealt) {
     if (const BuffEffect* share = GetBuffEffectOfType(BuffType::Lifesteal)) HealCapo(share->effectPower * damageDealt);
+}
+
+void Fighter::EndLifestealBuff() {
+    show(&Display::endBuffAbility, AbilityType::Lifesteal);
+    EndBuff(BuffType::Lifesteal);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/capos/collection/Capo.h"
 #include "game/fight/fighters/FightEffect.h"
+#include "game/fight/gear/GearAbility.h"
 
 #include <functional>
 
@@ -33,6 +34,9 @@ public:
     }
 
     void startFight(FightBoard& joinedBoard);
+    void capoMoveForwards() const;
+    void capoMoveBackwards() const;
+    void triggerGearAbility(GearAbility::GearAbilityType type, GearAbility::GearEffect effect) const;
 
     // Damage and healing
 
@@ -48,11 +52,18 @@ public:
     void setShield(double shieldAmount);
     void SetCover(double coverHealth);
 
-    // Stats
+    // Stats. None of them is bounded, except that firepower never falls below zero.
 
     void increaseHealth(double value);
-    void decreaseArmor(double value);
+    void increaseArmor(double value) { armor += value; }
+    /// Ends the look of the damage reduction when that is what took the armor back.
+    void decreaseArmor(double value, AbilityType abilityType);
+    void increaseFirepower(double value) { firepower += value; }
     void decreaseFirepower(double value);
+    void increaseCritChance(double value) { critChance += value; }
+    void increaseDodgeChance(double value) { dodgeChance += value; }
+    void increaseAbilityPowerGeneration(double value) { abilityPointGeneration += value; }
+    double getShield() const { return shield; }
 
     // Running effects. `Get` gives the oldest of a type, or null; `End` removes all of the type.
 
@@ -72,13 +83,20 @@ public:
     void endBurning();
     void stunCapoFighter(AbilityType stunAbility, Fighter& applier);
     void endStunCapoFighter();
+    void TaggedByRemoteBomb(double damage, Fighter& applier);
     void DamagedByRemoteBomb();
-    void endBeingTaunted();
+    /// The caller turns the fighter's slot towards the taunter.
+    void startBeingTaunted(Fighter& taunter);
+    void endBeingTauntedAnimation();
+    void endTauntingAnimation() const;
+    void setReflectionActivationState(bool isReflecting);
     void IncreasingDamageTaken(double armorLost, Fighter& applier);
     void EndIncreasedDamageDebuff();
     void ActivateOverTimeHealing(double healthPerRound);
     void HealCapoOverTime();
+    void SetLifesteal(double lifestealShare);
     void LifestealForDamage(double damageDealt);
+    void EndLifestealBuff();
 
     /// Also its identity: owned capos have distinct names, and plain enemies carry their slot's number.
     std::string capoName;

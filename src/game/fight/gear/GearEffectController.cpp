@@ -31,7 +31,7 @@ void applyTo(Fighter& target, const GearAbility& gear) {
     case DamageOnDeath: return hit(target, target.maxHealth * healthShareOfPartingShot);
     case InstantBonusFirepower:
     case BonusFirepowerPerRound:
-    case BonusFirepowerAtHp: target.firepower += target.firepower * gear.factor; return;
+    case BonusFirepowerAtHp: return target.increaseFirepower(target.firepower * gear.factor);
     case ShieldAllCapos:
     case ShieldAtHp:
     case ShieldOnDeath: return target.setShield(target.maxHealth * gear.factor);
@@ -42,7 +42,7 @@ void applyTo(Fighter& target, const GearAbility& gear) {
         if (!target.activeAbility) return;
         target.activeAbility->ActivateIncreasedAbilityDamage(gear.gearAbilityType == IncreasedAbilityDamage);
         return target.activeAbility->IncreaseEffectPower(gear.factor);
-    case IncreasedAbilityPoints: target.abilityPointGeneration += gear.factor; return;
+    case IncreasedAbilityPoints: return target.increaseAbilityPowerGeneration(gear.factor);
     default: return;
     }
 }
@@ -52,7 +52,7 @@ void applyTo(Fighter& target, const GearAbility& gear) {
 void useAbility(const GearAbilityEffect& effect) {
     const GearAbility& gear = effect.ability;
     Fighter& wearer = effect.capoFieldUsingGear->fighter();
-    wearer.show(&FighterDisplayController::InstantiateGearAbility, gear.gearAbilityType, gear.gearEffect);
+    wearer.triggerGearAbility(gear.gearAbilityType, gear.gearEffect);
 
     switch (gear.gearAbilityType) {
     case InstantBonusDamage: return dealDamageFromAbility(wearer, effect.capoFightersEffected);

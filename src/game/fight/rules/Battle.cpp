@@ -84,8 +84,8 @@ void Battle::calculateAndAddAbilityPoints(Fighter& attacker) {
 void Battle::setMovementDirectionOfCapoFighters(Balances& balances) const {
     for (const auto& field : board.allFields()) {
         const Fighter& fighter = field->fighter();
-        if (balances[&fighter] > 0) fighter.show(&FighterDisplayController::StepForward);
-        if (balances[&fighter] < 0) fighter.show(&FighterDisplayController::StepBack);
+        if (balances[&fighter] > 0) fighter.capoMoveForwards();
+        if (balances[&fighter] < 0) fighter.capoMoveBackwards();
     }
 }
 

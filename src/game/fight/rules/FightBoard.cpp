@@ -74,7 +74,7 @@ engine::Ref<CapoField> FightBoard::getOpponentFieldToAttack(const CapoField& fie
 
 void FightBoard::searchTargetToAttack(CapoField& field) {
     Fighter& fighter = field.fighter();
-    if (fighter.HasDebuffOfType(DebuffType::Taunted)) fighter.endBeingTaunted();
+    if (fighter.HasDebuffOfType(DebuffType::Taunted)) fighter.endBeingTauntedAnimation();
 
     if (const auto opponent = getOpponentFieldToAttack(field))
         field.capoToAttack = opponent->fighter();
