@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/widgets/Button.h"
+#include "game/foundation/util/VexLogger.h"
 
 namespace game {
 
@@ -24,6 +25,15 @@ ENGINE_COMPONENT(PanelBackButtonCloser);
 engine::Ref<engine::Button> OneButtonPanel::getExitButton() {
     const auto button = find<engine::Button>(exitPath);
     return button ? button : PanelControllerBase::getExitButton();
+}
+
+void UpdateInfoPanelController::describe(engine::Binding<UpdateInfoPanelController>& bind) {
+    bind.inherit<PanelControllerBase>();
+    ENGINE_BIND(onUpgradeButtonClicked);
+}
+
+void UpdateInfoPanelController::onUpgradeButtonClicked() {
+    VexLogger::Info("implement method for on upgrade button clicked");
 }
 
 void ShopOkPanelController::describe(engine::Binding<ShopOkPanelController>& bind) {

@@ -53,7 +53,11 @@ struct RevolverTicketOfferPanel : OneButtonPanel {
 };
 
 struct UpdateInfoPanelController : OneButtonPanel {
+    static void describe(engine::Binding<UpdateInfoPanelController>& bind);
     UpdateInfoPanelController() : OneButtonPanel("TopBarHolder/ExitButton") {}
+
+    /// The store page takes no part in an update yet, so the button only leaves a note.
+    static void onUpgradeButtonClicked();
 };
 
 struct WelcomePackPanelController : OneButtonPanel {
