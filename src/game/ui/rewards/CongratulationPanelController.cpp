@@ -16,15 +16,12 @@ constexpr double hoursPerDay = 24;
 
 /// The counter of the base scene that takes "cash" or "premium"; empty where it has none.
 engine::Ref<AnimateRewardsScript> counterFor(std::string_view currency) {
-    const std::string scene = baseSceneName();
-    const bool isCash = currency == "cash";
-
     std::string_view path = "Canvas/Game_UI/Top/CurrencyPanel/SUPERCASH BACKGROUND";
-    if (isCash) {
+    if (currency == "cash") {
         path = "Canvas/Game_UI/Top/CurrencyPanel/CASH";
-    } else if (scene == "QuarterScene") {
+    } else if (CongratulationPanelController::isHeadQuarterScene()) {
         path = "QuarterCanvas/QuarterPanel/TopNav/SUPERCASH BACKGROUND";
-    } else if (scene == "FightSystemScene") {
+    } else if (CongratulationPanelController::isFightScene()) {
         path = "BulletCurrency";
     }
     return engine::findComponent<AnimateRewardsScript>(path);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "game/foundation/panels/IStartDialog.h"
+#include "game/foundation/state/Location.h"
 #include "game/ui/rewards/CongratulationsInfo.h"
 
 namespace game {
@@ -18,6 +19,10 @@ public:
     /// An unknown name changes nothing.
     void setItemImageAndText(std::string_view rewardName, IdleNumber amount);
     void deactivateRewardImageAndText();
+
+    /// Of the screen under the popup.
+    static bool isHeadQuarterScene() { return baseSceneName() == "QuarterScene"; }
+    static bool isFightScene() { return baseSceneName() == "FightSystemScene"; }
 
 private:
     void showPicture(const std::string& address);

@@ -21,10 +21,17 @@ void DataPrivacy::showNotice() {
     DataPrivacyPanel = engine::instantiate("ui/DataPrivacyPanel", engine::getObject("GUIOverlayCanvas"));
 
     const engine::Object& buttons = DataPrivacyPanel->child("MainPanel");
-    for (const std::string_view link : {"DataPrivacy", "Term"}) {
-        buttons.get<engine::Button>(link).onClick.add(this, [] { links::open(links::privacyPolicy); });
-    }
+    buttons.get<engine::Button>("DataPrivacy").onClick.add(this, &DataPrivacy::openPrivacyPolicyURL);
+    buttons.get<engine::Button>("Term").onClick.add(this, &DataPrivacy::openTermsURL);
     buttons.get<engine::Button>("AcceptButton").onClick.add(this, &DataPrivacy::closeDataPrivacyPanel);
+}
+
+void DataPrivacy::openPrivacyPolicyURL() {
+    links::open(links::privacyPolicy);
+}
+
+void DataPrivacy::openTermsURL() {
+    links::open(links::privacyPolicy);
 }
 
 void DataPrivacy::closeDataPrivacyPanel() {

@@ -8,6 +8,9 @@ namespace game {
 class DataPrivacy : public engine::Component {
     void update() override;
     void showNotice();
+    /// Both lead to the one document that holds the policy and the terms.
+    static void openPrivacyPolicyURL();
+    static void openTermsURL();
     void closeDataPrivacyPanel();
 
     engine::Ref<engine::Object> DataPrivacyPanel;
