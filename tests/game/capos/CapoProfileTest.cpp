@@ -105,7 +105,8 @@ TEST_F(Profile, TheExchangeTakesTheCardsWithTheGrant) {
     EXPECT_EQ(textAt("LoadingBar/Text"), "1/20");
     tap({"SpareCard[2]", "SpareCard[2]", "SpareCard[2]"});
     EXPECT_EQ(textAt("LoadingBar/Text"), "21/20");
-    tap({"ExchangePanel/ExchangeButton", "ExchangeOverviewPanel/ExchangeButton"});
+    tap({"ExchangePanel/ExchangeButton", "ExchangeOverviewPanel/ExchangeButton", "SuccessPanel/ClaimButton"});
+    EXPECT_TRUE(isVisible("SuccessPanel")) << "a quick second tap claims what the player has not seen";
     const std::string received = textAt("SuccessPanel/NameText");
 
     reopen();

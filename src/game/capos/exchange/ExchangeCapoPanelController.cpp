@@ -128,6 +128,17 @@ void ExchangeCapoPanelController::onExchangeButtonClicked() {
     playSound("reveal");
     highlightTarget(nullptr);
     listSpareCards();
+    run(holdBackClaim());
+}
+
+engine::Routine ExchangeCapoPanelController::holdBackClaim() {
+    // The claim button lies where the confirm button was, on tall screens even under it, so a quick second tap on the
+    // confirm would otherwise claim the capo before the player has seen it.
+    constexpr float secondsOfReveal = 0.6f;
+    Button& claim = get<Button>("SuccessPanel/ClaimButton");
+    claim.setInteractable(false);
+    co_await engine::realSeconds(secondsOfReveal);
+    claim.setInteractable(true);
 }
 
 } // namespace game

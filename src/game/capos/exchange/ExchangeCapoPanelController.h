@@ -28,6 +28,7 @@ private:
     void listSpareCards();
     void highlightTarget(engine::Ref<CapoCard> chosen);
     void refresh();
+    engine::Routine holdBackClaim();
 
     CapoExchange exchange;
     std::vector<engine::Ref<CapoCard>> targetCards;
