@@ -15,13 +15,15 @@ mkdir -p "$folder/data"
 if [[ -n $save ]]; then
     cp -r "$(dirname "$0")/../tests/saves/$save/." "$folder/data"
 fi
+here=$(cd "$(dirname "$script")" && pwd)
 cd "$folder"
 if ((runs == 1)); then
     exec "$driver" --data "$folder/data" "${options[@]}" "$script"
 fi
 
 # Each run plays its own part; the lines of the other parts become empty comments, so errors name the script's lines.
-# Later runs go on from the clock where the last one stopped, so they drop a "--now".
+# A part lies beside the screenshots, so its includes name the script's own folder. Later runs go on from the clock
+# where the last one stopped, so they drop a "--now".
 for ((run = 1; run <= runs; run++)); do
     if ((run == 2)); then
         later=()
@@ -35,6 +37,10 @@ for ((run = 1; run <= runs; run++)); do
         options=("${later[@]}")
     fi
     part="$folder/$(basename "$script" .play)-run$run.play"
-    awk -v run="$run" '/^# restart *$/ { part++; print "#"; next } { print (part + 1 == run ? $0 : "#") }' "$script" >"$part"
+    awk -v run="$run" -v here="$here" '
+        /^# restart *$/ { part++; print "#"; next }
+        part + 1 != run { print "#"; next }
+        /^include [^\/]/ { print "include " here "/" substr($0, 9); next }
+        { print }' "$script" >"$part"
     "$driver" --data "$folder/data" "${options[@]}" "$part"
 done
