@@ -14,7 +14,7 @@ void AnimatedSpriteSet::describe(engine::Binding<AnimatedSpriteSet>& bind) {
 
 void AnimatedSpriteSet::Play(const std::string& key, float seconds) {
     animationTime = seconds;
-    run(playAnimation(key));
+    run(PlayAnimation(key));
 }
 
 void AnimatedSpriteSet::Reset() {
@@ -28,25 +28,25 @@ void AnimatedSpriteSet::onDestroy() {
     _spriteSet.CleanSpriteSet();
 }
 
-engine::Routine AnimatedSpriteSet::playAnimation(std::string key) {
+engine::Routine AnimatedSpriteSet::PlayAnimation(std::string key) {
     co_await engine::nextFrame();
     SpriteSet::SpriteSetEntry* entry = _spriteSet.GetSpriteSetEntry(key);
     const int frameCount = entry ? static_cast<int>(entry->LoadAndCacheSprites().size()) : 0;
 
-    elapsed = 0;
+    t = 0;
     while (frameCount > 0) {
-        const float share = elapsed / animationTime;
-        const int frame = engine::floorToInt(share * static_cast<float>(frameCount));
-        if (frame == frameProgress) {
+        const float factor = t / animationTime;
+        const int newframe = engine::floorToInt(factor * static_cast<float>(frameCount));
+        if (newframe == frameProgress) {
             co_await engine::nextFrame();
         } else {
-            frameProgress = frame;
-            entry->UpdateFrame(*image, std::clamp(frame, 0, frameCount - 1));
+            frameProgress = newframe;
+            entry->UpdateFrame(*image, std::clamp(newframe, 0, frameCount - 1));
         }
         if (frameProgress >= frameCount - 1) passLastFrame(*entry);
 
-        elapsed += engine::clock().deltaTime();
-        if (finished || share >= 1) break;
+        t += engine::clock().deltaTime();
+        if (finished || factor >= 1) break;
         co_await engine::seconds(animationTime / static_cast<float>(frameCount + 1));
         if (finished) break;
     }

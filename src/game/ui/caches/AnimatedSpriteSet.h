@@ -25,12 +25,13 @@ public:
 
 private:
     void onDestroy() override;
-    engine::Routine playAnimation(std::string key);
+    engine::Routine PlayAnimation(std::string key);
     void passLastFrame(SpriteSet::SpriteSetEntry& entry);
 
     PLAYMODE _playMode = PLAYMODE::oneShot;
     float animationTime = 0.5f;
-    float elapsed = 0;
+    /// The play's clock, in seconds.
+    float t = 0;
     int frameProgress = 0;
     bool finished = false;
 };

@@ -26,7 +26,10 @@ void Debris::describe(engine::Binding<Debris>& bind) {
 
 void Debris::Spawn() {
     moveBehindOtherPooledObjects();
+    Push();
+}
 
+void Debris::Push() {
     const engine::Vec2 push{engine::random().range(-_force, _force), engine::random().range(-_force, _force)};
     get<engine::Body>().addForce(push * forceScale);
     run(Fade());

@@ -15,6 +15,7 @@ public:
 
 private:
     void moveBehindOtherPooledObjects() const;
+    void Push();
     engine::Routine Fade();
 
     /// The last of several is never picked.

@@ -19,12 +19,16 @@ void HitCounterEffect::SetText(std::string_view text) {
 }
 
 void HitCounterEffect::start() {
-    const engine::Vec2 spread{engine::random().range(-1.0f, 1.0f), engine::random().range(-1.0f, 1.0f)};
-    textBody->addImpulse(Force + spread * engine::Vec2{VarianceHorizontal, VarianceVertical});
-    run(fadeOut());
+    PushText();
+    run(FadeOut());
 }
 
-engine::Routine HitCounterEffect::fadeOut() {
+void HitCounterEffect::PushText() {
+    const engine::Vec2 spread{engine::random().range(-1.0f, 1.0f), engine::random().range(-1.0f, 1.0f)};
+    textBody->addImpulse(Force + spread * engine::Vec2{VarianceHorizontal, VarianceVertical});
+}
+
+engine::Routine HitCounterEffect::FadeOut() {
     co_await engine::realSeconds(fadeRange.x);
     float elapsed = 0;
     while (elapsed < fadeRange.y) {

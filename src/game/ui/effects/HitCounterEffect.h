@@ -18,7 +18,8 @@ public:
 
 private:
     void start() override;
-    engine::Routine fadeOut();
+    void PushText();
+    engine::Routine FadeOut();
 
     engine::Ref<engine::Body> textBody;
     engine::Ref<engine::Text> textObject;

@@ -28,7 +28,11 @@ void Poof::Spawn() {
     engine::Random& chance = engine::random();
     object().setRotation(static_cast<float>(chance.range(0, 360)));
     object().setScale(chance.range(1 - sizeVariance, 1 + sizeVariance));
-    get<AnimatedSpriteSet>().Play("Poof", chance.range(shortestPlay, longestPlay));
+    Play();
+}
+
+void Poof::Play() {
+    get<AnimatedSpriteSet>().Play("Poof", engine::random().range(shortestPlay, longestPlay));
 }
 
 void Poof::Reset() {

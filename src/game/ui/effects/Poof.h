@@ -12,6 +12,8 @@ public:
     void OnPopulate() override;
     void Spawn() override;
     void Reset() override;
+    /// For a random time, so that no two puffs look alike.
+    void Play();
 
 private:
     void Return();

@@ -26,7 +26,12 @@ TemporaryPrefabController& TemporaryPrefabController::showUnlockChapter(engine::
 
 void TemporaryPrefabController::initializeTemporaryPrefabTextPanel(std::string_view text) {
     get<engine::Text>("Text").setText(text);
-    object().destroyAfter(secondsShown);
+    run(waitBeforeDestroying());
+}
+
+engine::Routine TemporaryPrefabController::waitBeforeDestroying() {
+    co_await engine::seconds(secondsShown);
+    object().destroy();
 }
 
 } // namespace game

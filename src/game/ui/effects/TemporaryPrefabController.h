@@ -14,6 +14,9 @@ public:
 
     /// For a note that the caller has made itself. The text goes into the child "Text".
     void initializeTemporaryPrefabTextPanel(std::string_view text);
+
+private:
+    engine::Routine waitBeforeDestroying();
 };
 
 } // namespace game

@@ -14,6 +14,7 @@ namespace {
 
 constexpr double spawnDelay = 0.1;
 constexpr float flySeconds = 1.2f;
+constexpr float randomOffset = 0.5f;
 constexpr int firstPoolSize = 5;
 constexpr int largestPoolSize = 180;
 constexpr int lastStepWithoutShop = 30;
@@ -56,8 +57,12 @@ void AnimateRewardsScript::AnimateReward(int flyers, const engine::Object& from)
 }
 
 void AnimateRewardsScript::SpawnSafeFlyer(int safeRewardType, const engine::Object& from, float rewardFlyTime) {
-    const engine::Sprite& face = _safeRaritySprites.at(static_cast<std::size_t>(safeRewardType - 1));
-    if (const auto flyer = takeFlyer(screenPointOf(from))) flyer->InitInstance(*this, face, rewardFlyTime);
+    const auto flyer = takeFlyer(screenPointOf(from));
+    if (!flyer) return;
+
+    flyer->InitInstance(safeRewardType, *this, TARGETTYPE::Safe, rewardFlyTime);
+    flyer->SetRandomOffset(randomOffset);
+    flyer->FindTarget();
 }
 
 void AnimateRewardsScript::update() {
@@ -65,7 +70,9 @@ void AnimateRewardsScript::update() {
 
     if (secondsSinceLaunch > spawnDelay) {
         if (const auto flyer = takeFlyer(spawnPoint)) {
-            flyer->InitInstance(*this, faceOf(*flyer), flySeconds);
+            flyer->InitInstance(*this, flySeconds);
+            flyer->SetRandomOffset(randomOffset);
+            flyer->FindTarget();
             --flyersLeft;
             secondsSinceLaunch = 0;
         }
@@ -79,15 +86,8 @@ engine::Ref<SuperCashFlyer> AnimateRewardsScript::takeFlyer(engine::Vec2 screenP
     return pool.WaitForPooledObject(screenPoint, 0, coinLayer()).as<SuperCashFlyer>();
 }
 
-engine::Sprite AnimateRewardsScript::faceOf(const SuperCashFlyer& flyer) const {
-    switch (_targetType) {
-    case TARGETTYPE::Money:
-    case TARGETTYPE::Bullets: return _currencySprite ? _currencySprite : target().get<engine::Image>().sprite();
-    case TARGETTYPE::Chest: return _chestRaritySprites.at(static_cast<std::size_t>(flyer.chestRarity() - 1));
-    case TARGETTYPE::Safe: return _safeRaritySprites.at(0);
-    case TARGETTYPE::CardPack: break;
-    }
-    return nullptr;
+engine::Sprite AnimateRewardsScript::currencySprite() const {
+    return _currencySprite ? _currencySprite : target().get<engine::Image>().sprite();
 }
 
 engine::Vec2 AnimateRewardsScript::landingPoint() const {

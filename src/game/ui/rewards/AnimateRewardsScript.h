@@ -30,12 +30,14 @@ public:
     engine::Vec2 landingPoint() const;
 
 private:
+    friend class SuperCashFlyer;
+
     void start() override;
     void update() override;
     /// Empty while all icons are in the air.
     static engine::Ref<SuperCashFlyer> takeFlyer(engine::Vec2 screenPoint);
     const engine::Object& target() const { return _flyingCashTarget ? *_flyingCashTarget : object(); }
-    engine::Sprite faceOf(const SuperCashFlyer& flyer) const;
+    engine::Sprite currencySprite() const;
 
     /// By default the counter itself. Its animator, if it has one, gets the trigger "Pop".
     engine::Ref<engine::Object> _flyingCashTarget;

@@ -22,8 +22,8 @@ void Notifier::describe(engine::Binding<Notifier>& bind) {
 
 Notifier& Notifier::InstantiateAsync(engine::Object& target, NOTIFIERSTYLE style, float scale) {
     Notifier& marker = create(target, style);
-    const engine::Vec2 pivot = style == NOTIFIERSTYLE::Arrow ? aboveTopEdge : upperRightCorner;
-    marker.posTransform->setAnchors(pivot, pivot);
+    marker.pivot = style == NOTIFIERSTYLE::Arrow ? aboveTopEdge : upperRightCorner;
+    marker.SetPivot();
     marker.posTransform->setScale(scale);
     return marker;
 }
@@ -38,9 +38,19 @@ void Notifier::SetSortingLayer(engine::SortingLayer layer, int order) {
     get<engine::Canvas>().setSorting(layer, order);
 }
 
+void Notifier::SetPivot() {
+    object().setAnchors({0, 0}, {1, 1});
+    posTransform->setAnchors(pivot, pivot);
+}
+
+void Notifier::InitArrow() {
+    if (image) image->setSprite(styleSprites.at(static_cast<std::size_t>(style)));
+}
+
 Notifier& Notifier::create(engine::Object& target, NOTIFIERSTYLE style) {
     auto& marker = engine::instantiate("ui/Notifier", target).get<Notifier>();
-    marker.image->setSprite(marker.styleSprites.at(static_cast<std::size_t>(style)));
+    marker.style = style;
+    marker.InitArrow();
     return marker;
 }
 

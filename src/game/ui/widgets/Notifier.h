@@ -24,10 +24,17 @@ public:
     static Notifier& InstantiateAsync(engine::Object& target, float direction, NOTIFIERSTYLE style);
 
     void SetSortingLayer(engine::SortingLayer layer, int order);
+    /// Spreads the marker over its target, and puts its picture at `pivot` of it.
+    void SetPivot();
+    /// Shows the picture of its style.
+    void InitArrow();
 
 private:
     static Notifier& create(engine::Object& target, NOTIFIERSTYLE style);
 
+    NOTIFIERSTYLE style = NOTIFIERSTYLE::ExclamationMark;
+    /// In the target's rectangle: 0 0 is its lower left corner, 1 1 its upper right one.
+    engine::Vec2 pivot{0.5f};
     std::vector<engine::Sprite> styleSprites;
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Object> posTransform;

@@ -9,7 +9,7 @@
 namespace game {
 
 ENGINE_COMPONENT(ValidateInputFields);
-ENGINE_COMPONENT(ValidateInputAndPlaceholder);
+ENGINE_COMPONENT(ValidateInputTMP);
 
 bool ValidateInputFields::accepts(char32_t character) {
     // Whatever takes a surrogate pair in UTF-16 is refused as well: that is where most emoji are.
@@ -26,7 +26,7 @@ void ValidateInputFields::start() {
     get<engine::InputField>().setFilter(&accepts);
 }
 
-void ValidateInputAndPlaceholder::update() {
+void ValidateInputTMP::update() {
     if (const auto placeholder = find("Placeholder")) placeholder->setActive(!get<engine::InputField>().isFocused());
 }
 

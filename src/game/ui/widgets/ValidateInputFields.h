@@ -14,7 +14,7 @@ private:
 };
 
 /// The same, and the placeholder makes way as soon as the field has the keyboard.
-class ValidateInputAndPlaceholder : public ValidateInputFields {
+class ValidateInputTMP : public ValidateInputFields {
     void update() override;
 };
 
