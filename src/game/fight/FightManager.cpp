@@ -1,6 +1,7 @@
 #include "game/fight/FightManager.h"
 
 #include "engine/base/Random.h"
+#include "game/fight/FightSceneController.h"
 #include "game/fight/display/BossDisplayController.h"
 #include "game/fight/display/FightsystemCamera.h"
 #include "game/fight/fighters/BossFighter.h"
@@ -187,6 +188,7 @@ void FightManager::startGame(bool forAnimation) {
 
 void FightManager::startFight() {
     if (!currentBattle || currentBattle->isOver()) return;
+    FightSceneController::ActivatePools();
     fightActive = true;
     capoDraggable = false;
 }

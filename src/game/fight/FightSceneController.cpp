@@ -1,6 +1,7 @@
 #include "game/fight/FightSceneController.h"
 
 #include "game/fight/FightManager.h"
+#include "game/fight/display/FightSystemLibrary.h"
 #include "game/fight/display/FighterDisplayController.h"
 #include "game/fight/display/PopNumberQueue.h"
 #include "game/fight/results/RaidRetries.h"
@@ -18,14 +19,18 @@ constexpr int profileToCreate = 1;
 constexpr int firstFightPrepared = 2;
 constexpr int firstFightOver = 3;
 
-void ActivatePools() {
-    ObjectPoolController::OpenNewPool(PopNumberQueue::poolLabel, "fight/effects/PopText", 20, 50);
-    ObjectPoolController::OpenNewPool(FighterDisplayController::plainShotKey, "fight/effects/SingleShot", 5, 100);
-}
-
 } // namespace
 
 ENGINE_COMPONENT(FightSceneController);
+
+const FightSystemLibrary& FightSceneController::GetFightSystemLibrary() {
+    return scripts<FightSystemLibrary>();
+}
+
+void FightSceneController::ActivatePools() {
+    ObjectPoolController::OpenNewPool(PopNumberQueue::poolLabel, "fight/effects/PopText", 20, 50);
+    ObjectPoolController::OpenNewPool(FighterDisplayController::plainShotKey, "fight/effects/SingleShot", 5, 100);
+}
 
 engine::Object& FightSceneController::overlay() {
     return engine::scenes().base().holder().child("GUIOverlayCanvas");

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/graphics/Image.h"
+#include "game/fight/FightSceneController.h"
 #include "game/fight/abilities/BossFightManager.h"
 #include "game/fight/display/DynamicProgressBarController.h"
 #include "game/fight/display/FightSystemLibrary.h"
@@ -16,8 +17,8 @@ void BossDisplayController::describe(engine::Binding<BossDisplayController>& bin
 }
 
 engine::Ref<BossDisplayController> BossDisplayController::NewBoss(const Capo& capo, engine::Object& slot) {
-    auto& display =
-        engine::instantiate(FightSystemLibrary::current().bossCapoPrefab, slot).get<BossDisplayController>();
+    auto& display = engine::instantiate(FightSceneController::GetFightSystemLibrary().bossCapoPrefab, slot)
+                        .get<BossDisplayController>();
     display.fill(capo);
     if (const auto& ability = capo.activeAbilityObject) {
         display.abilityBadge->setSprite(ability->abilitySprite());

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/base/EnumNames.h"
-#include "game/foundation/Scripts.h"
 
 namespace game {
 namespace {
@@ -36,10 +35,6 @@ void FightSystemLibrary::describe(engine::Binding<FightSystemLibrary>& bind) {
     bind.field("weapon", &FightSystemLibrary::weapons);
     bind.field("shotColor", &FightSystemLibrary::shotColors);
     bind.field("ability", &FightSystemLibrary::abilities);
-}
-
-const FightSystemLibrary& FightSystemLibrary::current() {
-    return scripts<FightSystemLibrary>();
 }
 
 const FightSystemLibrary::WeaponLook& FightSystemLibrary::lookOf(Weapon::WeaponType type) const {

@@ -40,7 +40,6 @@ public:
     static void describe(engine::Binding<FightSystemLibrary>& bind);
 
     /// That of the open fight scene.
-    static const FightSystemLibrary& current();
 
     const WeaponLook& lookOf(Weapon::WeaponType type) const;
     const AbilityLook& lookOf(AbilityType type) const;

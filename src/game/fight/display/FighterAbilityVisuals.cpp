@@ -1,6 +1,7 @@
 // The half of FighterDisplayController that shows abilities.
 
 #include "engine/animation/Animator.h"
+#include "game/fight/FightSceneController.h"
 #include "game/fight/display/CapoCover.h"
 #include "game/fight/display/FightSystemLibrary.h"
 #include "game/fight/display/FighterDisplayController.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr float abilitySpread = 0.25f;
 
 const FightSystemLibrary::AbilityLook& lookOf(AbilityType type) {
-    return FightSystemLibrary::current().lookOf(type);
+    return FightSceneController::GetFightSystemLibrary().lookOf(type);
 }
 
 const FightSystemLibrary::AbilityLook& abilityLookOf(const Capo& capo) {
@@ -22,7 +23,7 @@ const FightSystemLibrary::AbilityLook& abilityLookOf(const Capo& capo) {
 }
 
 const FX_Dictionary& sharedEffects() {
-    return FightSystemLibrary::current().effectsList;
+    return FightSceneController::GetFightSystemLibrary().effectsList;
 }
 
 void despawn(engine::Ref<FightsystemFX>& effect) {

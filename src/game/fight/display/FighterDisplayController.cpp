@@ -4,6 +4,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/base/Random.h"
 #include "game/fight/FightManager.h"
+#include "game/fight/FightSceneController.h"
 #include "game/fight/display/CapoCover.h"
 #include "game/fight/display/DynamicProgressBarController.h"
 #include "game/fight/display/FightSystemLibrary.h"
@@ -30,8 +31,8 @@ void FighterDisplayController::describe(engine::Binding<FighterDisplayController
 }
 
 engine::Ref<FighterDisplayController> FighterDisplayController::NewCapo(const Capo& capo, engine::Object& slot) {
-    auto& display =
-        engine::instantiate(FightSystemLibrary::current().defaultCapoPrefab, slot).get<FighterDisplayController>();
+    auto& display = engine::instantiate(FightSceneController::GetFightSystemLibrary().defaultCapoPrefab, slot)
+                        .get<FighterDisplayController>();
     display.fill(capo);
     return display;
 }
@@ -60,7 +61,7 @@ void FighterDisplayController::loadFigure() {
     muzzlePosition = figure.child("Muzzle");
     throwPosition = figure.child("StartTransform");
 
-    const FightSystemLibrary& library = FightSystemLibrary::current();
+    const FightSystemLibrary& library = FightSceneController::GetFightSystemLibrary();
     const auto& weapon = library.lookOf(capoData.weapon.weaponType);
     animator->overrideClip("Capo_Idle", weapon.idleClip);
     animator->overrideClip("Capo_Attack", weapon.attackClip);
@@ -172,11 +173,12 @@ engine::Routine FighterDisplayController::fire() {
 
     const Weapon::WeaponType weapon = capoData.weapon.weaponType;
     NewShot(weapon == Weapon::WeaponType::Shotgun ? shotgunShot : aimedShot);
-    if (!fightManager->IsFightForAnimation()) playSound(FightSystemLibrary::current().lookOf(weapon).sound);
+    if (!fightManager->IsFightForAnimation())
+        playSound(FightSceneController::GetFightSystemLibrary().lookOf(weapon).sound);
 }
 
 void FighterDisplayController::NewShot(const Volley& volley) {
-    const FightSystemLibrary& library = FightSystemLibrary::current();
+    const FightSystemLibrary& library = FightSceneController::GetFightSystemLibrary();
     for (int line = 0; line < volley.lines && currentTarget; ++line) {
         const auto shot = library.effectsList.InstantiateFX<FightsystemFX_Directed>(volley.effectKey, slot(),
                                                                                     muzzlePosition->worldPosition());
@@ -205,7 +207,8 @@ void FighterDisplayController::Dodge() {
 }
 
 void FighterDisplayController::Heal(double health) {
-    FightSystemLibrary::current().effectsList.InstantiateFX("Heal", slot(), stanceObject->worldPosition());
+    FightSceneController::GetFightSystemLibrary().effectsList.InstantiateFX("Heal", slot(),
+                                                                            stanceObject->worldPosition());
     numbers->add("+" + shortAmount(health), PopNumberColors::heal, false);
 }
 

@@ -1,5 +1,6 @@
 #include "game/fight/lineups/FightLevelManager.h"
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/Random.h"
 #include "game/capos/collection/CapoManager.h"
 #include "game/fight/FightManager.h"
@@ -77,8 +78,7 @@ LineUp FightLevelManager::GetEnemyCapos(FightModes mode) {
                                                                      FightManager::prestigeNumber);
     case FightModes::Heist: return GetEnemyCaposInHeist();
     case FightModes::Event: return GetEnemyCaposInEvent();
-    case FightModes::FloorFight:
-        return FloorFightValueController::GetEnemyCaposForFloor(_floorFightData.floorNumber, _floorFightData.location);
+    case FightModes::FloorFight: return GetEnemyCaposOnFloor();
     default: return {};
     }
 }
@@ -113,6 +113,15 @@ LineUp FightLevelManager::GetEnemyCaposForFunFight() {
     RecentlyPlayedFightModes = FightModes::FunFight;
     enemies = FightLadder::lineUpOf(level);
     if (level > FightLadder::builtInStages && !isLevelBossLevel(level)) enemies = FightLadder::spread(enemies);
+    return enemies;
+}
+
+LineUp FightLevelManager::GetEnemyCaposOnFloor() {
+    const FloorFightData& floor = _floorFightData;
+    LineUp enemies = FloorFightValueController::GetEnemyCaposForFloor(floor.floorNumber, floor.location);
+    VexLogger::Info(fmt::format("Load capos with {} {}_floorFightData.floorNumber,{}_floorFightData.location,{}",
+                                enemies.front().hp, enemies.front().firePower, floor.floorNumber,
+                                engine::enumName(floor.location)));
     return enemies;
 }
 

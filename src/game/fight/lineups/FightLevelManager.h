@@ -65,6 +65,9 @@ public:
     static double getFightBulletRewards();
 
 private:
+    /// Of the floor that `SetFloorFightData` named.
+    static LineUp GetEnemyCaposOnFloor();
+
     static inline LineUp& generatedEnemiesForFunFights = engine::state<LineUp>();
     static inline LineUp& generatedEnemiesForAttack = engine::state<LineUp>();
 };

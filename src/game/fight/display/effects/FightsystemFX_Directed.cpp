@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Random.h"
 #include "game/fight/CapoField.h"
+#include "game/fight/FightSceneController.h"
 #include "game/fight/display/FightSystemLibrary.h"
 #include "game/fight/display/FighterDisplayController.h"
 #include "game/foundation/util/Taps.h"
@@ -39,8 +40,8 @@ void FightsystemFX_Directed::InstantiateRicochet() {
     const auto field = target->object().findInParents<CapoField>();
     if (!field || !field->capoOnField || !field->capoOnField->HasBuffOfType(BuffType::ReflectDamage)) return;
 
-    FightSystemLibrary::current().effectsList.InstantiateFX("Ricochet", field->object(), target->aimPoint(), 0,
-                                                            shooter->aimPoint());
+    FightSceneController::GetFightSystemLibrary().effectsList.InstantiateFX("Ricochet", field->object(),
+                                                                            target->aimPoint(), 0, shooter->aimPoint());
     playSound("ricochet");
 }
 
