@@ -2,6 +2,9 @@
 
 #include "engine/scenefile/Assets.h"
 #include "game/fight/abilities/ActiveAbilityObject.h"
+#include "game/foundation/util/VexLogger.h"
+
+#include <fmt/format.h>
 
 #include <array>
 #include <map>
@@ -44,13 +47,7 @@ constexpr int targetsAtFirstLevel = 3;
 
 auto& table = engine::state<std::map<AbilityType, ActiveAbility::Values>>();
 
-void readTable() {
-    const engine::CsvTable rows = engine::readTable("fight/ActiveAbilityExport.csv");
-    for (std::size_t index = 0; index < orderFromCsvSheet.size(); ++index) {
-        const engine::CsvRow& row = rows.row(index);
-        table[orderFromCsvSheet.at(index)] = {row.integer(1), row.number(2), row.single(3), row.integer(4)};
-    }
-}
+constexpr std::size_t fieldsPerRow = 5;
 
 bool isSkillLevel(int level) {
     return level >= 1 && level <= std::ssize(levelFactors);
@@ -58,15 +55,33 @@ bool isSkillLevel(int level) {
 
 } // namespace
 
+void ActiveAbility::SetActiveAbilityValuesFromCsv() {
+    const engine::CsvTable rows = engine::readTable("fight/ActiveAbilityExport.csv");
+    for (std::size_t index = 0; index < rows.size() && index < orderFromCsvSheet.size(); ++index) {
+        const engine::CsvRow& row = rows.row(index);
+        if (row.size() != fieldsPerRow) {
+            VexLogger::Error(fmt::format("data has {} entires in row {}", row.size(), index + 1));
+            continue;
+        }
+        table[orderFromCsvSheet.at(index)] = {row.integer(1), row.number(2), row.single(3), row.integer(4)};
+    }
+}
+
 const ActiveAbility::Values& ActiveAbility::valuesOf(ActiveAbilityType type) {
-    if (table.empty()) readTable();
+    if (table.empty()) SetActiveAbilityValuesFromCsv();
     return table.at(type);
 }
 
 ActiveAbility::ActiveAbility(const ActiveAbilityObject& abilityObject)
     : activeAbilityType(abilityObject.activeAbilityType), level(abilityObject.level),
-      cooldown(valuesOf(activeAbilityType).cooldown), duration(valuesOf(activeAbilityType).duration) {
-    if (activeAbilityType == DamageReflection) duration = isSkillLevel(level) ? level : 1;
+      cooldown(valuesOf(activeAbilityType).cooldown), duration(GetDurationforActiveAbilityType()) {}
+
+int ActiveAbility::GetDurationforActiveAbilityType() const {
+    return activeAbilityType == DamageReflection ? DurationForReflectAbility() : valuesOf(activeAbilityType).duration;
+}
+
+int ActiveAbility::DurationForReflectAbility() const {
+    return isSkillLevel(level) ? level : 1;
 }
 
 double ActiveAbility::GetEffectDamage(double capoFirePower) {
@@ -92,8 +107,12 @@ int ActiveAbility::getAbilityCostsForAbilityCostType() const {
 
 int ActiveAbility::getCaposAffectedForAbilityType() const {
     if (activeAbilityType == DamageReduction) return targetsAtFirstLevel;
-    if (!isSkillLevel(level) || std::ranges::count(singleTargetTypes, activeAbilityType) > 0) return 1;
-    return targetsAtFirstLevel + level - 1;
+    if (std::ranges::count(singleTargetTypes, activeAbilityType) > 0) return 1;
+    return getCaposAffectedByMultiHitAbility();
+}
+
+int ActiveAbility::getCaposAffectedByMultiHitAbility() const {
+    return isSkillLevel(level) ? targetsAtFirstLevel + level - 1 : 1;
 }
 
 double ActiveAbility::FactorForSingleTargetAbilities() const {

@@ -60,6 +60,10 @@ public:
     int getCaposAffectedForAbilityType() const;
     /// A level adds to the amount only where it adds no targets.
     double FactorForSingleTargetAbilities() const;
+    /// The level itself, in seconds.
+    int DurationForReflectAbility() const;
+    /// Three at the first level, and one more for each further level.
+    int getCaposAffectedByMultiHitAbility() const;
 
     void increaseGearBonus(double factor) { gearBonus *= factor; }
     /// A boost for one use ends a boost for the whole fight.
@@ -73,6 +77,10 @@ public:
 
 private:
     enum class Boost { None, NextUse, FullFight };
+
+    /// Once a run. A row without its five fields is logged and left out.
+    static void SetActiveAbilityValuesFromCsv();
+    int GetDurationforActiveAbilityType() const;
 
     double gearBonus = 1;
     double increasedEffectPowerFactor = 1;

@@ -42,33 +42,38 @@ void AttackWonPanel::fill(double bullets) {
     child(fmt::format("Rewards/Reward02/RewardImage{}", engine::enumName(part))).setActive(true);
 }
 
-void AttackWonPanel::OnExitButtonClicked() {
+void AttackWonPanel::closeAttackWonPanel() {
     dismiss();
     returnToBusiness(true);
 }
 
 void AttackLostPanel::start() {
     ResultPanel::start();
+    HandleAttackLostPanel();
+}
+
+void AttackLostPanel::HandleAttackLostPanel() {
     const auto offer = [this](std::string_view button, auto action) {
         child(button).setActive(true);
         onTap(this, button, action);
     };
     switch (RaidRetries::nextPrice()) {
     case RaidRetries::Price::Free: return offer("ButtonPanel/TryAgainFreeButton", &AttackLostPanel::RestartAttackFight);
-    case RaidRetries::Price::Video: return offer("ButtonPanel/TryAgainAdButton", [this] { run(retryForVideo()); });
+    case RaidRetries::Price::Video:
+        return offer("ButtonPanel/TryAgainAdButton", [this] { run(OnTryAgainAdButtonClicked()); });
     case RaidRetries::Price::BossMoney:
         get<engine::Text>("ButtonPanel/TryAgainBossMoneyButton/OkText")
             .setText(std::to_string(RaidRetries::GetCostForAttackFightRestart()));
-        return offer("ButtonPanel/TryAgainBossMoneyButton", &AttackLostPanel::retryForBossMoney);
+        return offer("ButtonPanel/TryAgainBossMoneyButton", &AttackLostPanel::OnTryAgainBossMoneyButtonClicked);
     }
 }
 
-void AttackLostPanel::OnExitButtonClicked() {
+void AttackLostPanel::closeAttackDefeatPanel() {
     dismiss();
     returnToBusiness(false);
 }
 
-engine::Routine AttackLostPanel::retryForVideo() {
+engine::Routine AttackLostPanel::OnTryAgainAdButtonClicked() {
     const VideoReward reward{"AttackFight", "AttackBoost"};
     reward.reportStart();
     if (!co_await VideoAds::watch("AttackFight", VideoRequestors::AttackFight)) co_return;
@@ -79,7 +84,7 @@ engine::Routine AttackLostPanel::retryForVideo() {
     EventTrackingBase::startAdsetsEventRequest(VideoRequestors::AttackFight, true, true, true, true);
 }
 
-void AttackLostPanel::retryForBossMoney() {
+void AttackLostPanel::OnTryAgainBossMoneyButtonClicked() {
     const int cost = RaidRetries::GetCostForAttackFightRestart();
     if (!GameManager::hasEnoughBossMoneyToRemove(cost)) return showNotEnoughBossMoney();
 
