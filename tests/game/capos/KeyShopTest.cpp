@@ -26,7 +26,7 @@ TEST_F(Keys, OffersComeInBundlesAtTheirKindsPrice) {
         {InstantBullet, 2.5}, {SpecificCapoShard, 20}, {RandomCapoShard, 15}, {CapoShard, 25}};
     std::map<FightSystemShopOffer::OfferTypes, int> times;
     for (int day = 0; day < 1000; ++day) {
-        for (const FightSystemShopOffer& offer : CreateFightSystemShopOffers(6)) {
+        for (const FightSystemShopOffer& offer : CreateFightSystemShopOffer(6)) {
             ++times[offer.offerType];
             ASSERT_EQ(offer.price, offer.amount * pricePerPiece.at(offer.offerType));
             ASSERT_TRUE(offer.discount % 10 == 0 && offer.discount <= 70);

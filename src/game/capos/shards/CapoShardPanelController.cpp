@@ -47,25 +47,34 @@ void CapoShardPanelController::update() {
 }
 
 void CapoShardPanelController::reloadPanel() {
+    instantiateOffers();
+    instantiateInventory();
+    setReload();
+}
+
+void CapoShardPanelController::instantiateOffers() {
     const std::vector<FightSystemShopOffer>& offers = CapoKeyManager::getFightSystemShopOffers();
     keyOffers->child("KeyOfferPanel").destroyChildren();
     keyOffers->child("SoldOutText").setActive(offers.empty());
     for (const FightSystemShopOffer& offer : offers) {
-        addOfferCard(offer);
+        setOfferPanel(engine::instantiate("capos/keys/FightSystemOffer", keyOffers->child("KeyOfferPanel")), offer);
     }
+}
 
+void CapoShardPanelController::instantiateInventory() {
     keyOffers->child("InventoryPanel").destroyChildren();
     for (const KeyShop::Item& item : KeyShop::inventory()) {
-        addInventoryCard(item);
+        setInventoryObj(engine::instantiate("capos/keys/KeyInventory", keyOffers->child("InventoryPanel")), item);
     }
+}
 
+void CapoShardPanelController::setReload() {
     keyOffers->get<Text>("RefreshPanel/Button/Text")
         .setText(fmt::format("{}/{}", KeyShop::reRollsLeft(), KeyShop::reRollsADay));
     keyOffers->get<Button>("RefreshPanel/Button").setInteractable(KeyShop::reRollsLeft() > 0);
 }
 
-void CapoShardPanelController::addOfferCard(const FightSystemShopOffer& offer) {
-    const engine::Object& card = engine::instantiate("capos/keys/FightSystemOffer", keyOffers->child("KeyOfferPanel"));
+void CapoShardPanelController::setOfferPanel(const engine::Object& card, const FightSystemShopOffer& offer) {
     KeyItemView::show(card, itemOf(offer));
     card.get<Text>("BuyButton/Price").setText(std::to_string(offer.costOnCard()));
     card.child("Discount").setActive(offer.discount > 0);
@@ -75,8 +84,7 @@ void CapoShardPanelController::addOfferCard(const FightSystemShopOffer& offer) {
     card.get<Button>("BuyButton").onClick.add(this, [this, offer] { openConfirmPanel(offer); });
 }
 
-void CapoShardPanelController::addInventoryCard(const KeyShop::Item& item) {
-    const engine::Object& card = engine::instantiate("capos/keys/KeyInventory", keyOffers->child("InventoryPanel"));
+void CapoShardPanelController::setInventoryObj(const engine::Object& card, const KeyShop::Item& item) {
     KeyItemView::show(card, item);
     if (item.type == CapoShard && !KeyShop::capoOfShards(item.capo)) {
         VexLogger::Info("capoToShow was null, search string was: " + item.capo);
@@ -144,26 +152,30 @@ void CapoShardPanelController::onInventoryItemClicked(const KeyShop::Item& item)
 
 void CapoShardPanelController::useInventoryItem() {
     if (shownItem.type == SpecificCapoShard) {
-        openSelectCapoPanel();
+        openSelectCapoPannel();
     } else {
         redeem();
     }
 }
 
-void CapoShardPanelController::openSelectCapoPanel() {
+void CapoShardPanelController::openSelectCapoPannel() {
     openWindow("SelectCapoPanel");
     engine::Object& grid = child(selectGridPath);
     if (grid.childCount() == 0) {
         for (const CapoPtr& capo : legendaryCapos()) {
             CapoCard& card = CapoCard::addTo(grid);
             card.show(*capo);
-            card.button().onClick.add(this, [this, capo] { markChosenCapo(capo); });
+            card.button().onClick.add(this, [this, capo] { onCapoButtonClicked(capo); });
         }
     }
-    markChosenCapo(nullptr);
+    CloseSelectCapoPanel();
 }
 
-void CapoShardPanelController::markChosenCapo(const CapoPtr& capo) {
+void CapoShardPanelController::CloseSelectCapoPanel() {
+    onCapoButtonClicked(nullptr);
+}
+
+void CapoShardPanelController::onCapoButtonClicked(const CapoPtr& capo) {
     chosenCapo = capo;
     int position = 0;
     for (const CapoPtr& listed : legendaryCapos()) {

@@ -22,16 +22,21 @@ private:
     void update() override;
 
     void reloadPanel();
-    void addOfferCard(const FightSystemShopOffer& offer);
-    void addInventoryCard(const KeyShop::Item& item);
+    void instantiateOffers();
+    void instantiateInventory();
+    void setReload();
+    void setOfferPanel(const engine::Object& card, const FightSystemShopOffer& offer);
+    void setInventoryObj(const engine::Object& card, const KeyShop::Item& item);
     engine::Object& openWindow(std::string_view name) const;
     void closeWindow(std::string_view name) const;
 
     void openConfirmPanel(const FightSystemShopOffer& offer);
     void setConfirmPanelReRoll();
     void onInventoryItemClicked(const KeyShop::Item& item);
-    void openSelectCapoPanel();
-    void markChosenCapo(const CapoPtr& capo);
+    void openSelectCapoPannel();
+    /// Forgets the choice.
+    void CloseSelectCapoPanel();
+    void onCapoButtonClicked(const CapoPtr& capo);
     void redeem();
 
     /// The part of the scrolling list that this shop fills.

@@ -8,7 +8,7 @@ namespace game::KeyItemView {
 
 using enum FightSystemShopOffer::OfferTypes;
 
-std::string nameOf(const KeyShop::Item& item) {
+std::string getOfferName(const KeyShop::Item& item) {
     if (item.type == InstantBullet) return fmt::format("{}m {}", item.amount, localize("1658"));
     if (item.type == CapoShard) return item.capo + " " + localize("1665");
     return localize(item.type == SpecificCapoShard ? "1661" : "1660");
@@ -28,7 +28,7 @@ void show(const engine::Object& holder, const KeyShop::Item& item) {
     constexpr std::array pictures = {"items/voucherBullets", "items/masterKey", "items/keyLegendary",
                                      "icons/shardLegendary"};
     const CapoPtr capo = item.type == CapoShard ? KeyShop::capoOfShards(item.capo) : nullptr;
-    holder.get<engine::Text>("HeaderText").setText(nameOf(item));
+    holder.get<engine::Text>("HeaderText").setText(getOfferName(item));
     holder.get<engine::Text>("Item/AmountText").setText(localize("CapoCardCount", item.amount));
     holder.child("Item/AmountText").setActive(item.type != InstantBullet);
     holder.get<engine::Image>("Item/Image")

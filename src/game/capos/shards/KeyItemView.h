@@ -9,7 +9,8 @@ class Object;
 /// How the key shop names and pictures its goods.
 namespace game::KeyItemView {
 
-std::string nameOf(const KeyShop::Item& item);
+/// Of an offer, and of what the player holds.
+std::string getOfferName(const KeyShop::Item& item);
 /// What sixty of them bring.
 std::string getCollectText(const KeyShop::Item& item);
 /// "35/60".

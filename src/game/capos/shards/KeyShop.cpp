@@ -28,7 +28,7 @@ constexpr std::array purchaseByKind = {BossMoneyPurchase::InstantBullets, BossMo
                                        BossMoneyPurchase::LegendaryKey, BossMoneyPurchase::CapoKey};
 
 void replaceOffers() {
-    CapoKeyManager::setFightSystemShopOffers(CreateFightSystemShopOffers(offersADay));
+    CapoKeyManager::setFightSystemShopOffers(CreateFightSystemShopOffer(offersADay));
     CapoKeyManager::setInstantiated(true);
     CapoKeyManager::saveToJson();
 }
@@ -53,8 +53,12 @@ bool holdsEnough(const Item& item) {
 
 } // namespace
 
+bool resetOffers() {
+    return isNewDaySince(DateTime(CapoKeyManager::getOfferTimeStamp() & (utcMark - 1)));
+}
+
 bool renewOffersIfDue() {
-    if (isNewDaySince(DateTime(CapoKeyManager::getOfferTimeStamp() & (utcMark - 1)))) {
+    if (resetOffers()) {
         CapoKeyManager::SetReRollCounter(0);
         CapoKeyManager::setOfferTimeStamp(DateTime::utcNow().date().ticks() | utcMark);
     } else if (CapoKeyManager::getInstantiated()) {

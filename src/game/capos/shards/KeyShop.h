@@ -16,6 +16,8 @@ struct Item {
     std::string capo;
 };
 
+/// Whether a new UTC day has begun since the offers were made.
+bool resetOffers();
 /// Makes new offers if the UTC day has changed or there have never been any. Tells whether it did.
 bool renewOffersIfDue();
 double secondsUntilNewOffers();

@@ -32,12 +32,17 @@ std::size_t anyKindBut(std::size_t excluded) {
     return (excluded + 1 + random().index(kindCount - 1)) % kindCount;
 }
 
+/// A second choice, for a first one whose kind had its turns: the kind itself while it has turns left, else any other
+/// kind, unchecked.
+std::size_t getRandomOfferType(std::size_t randomType, const Counts& chosen) {
+    return chosen.at(randomType) < goodsByKind.at(randomType).limit ? randomType : anyKindBut(randomType);
+}
+
 /// Only first choices are counted, and a third choice is not checked, so a limit can be passed now and then.
 std::size_t chooseKind(Counts& chosen) {
     const std::size_t first = random().index(kindCount);
     if (++chosen.at(first) <= goodsByKind.at(first).limit) return first;
-    const std::size_t second = anyKindBut(first);
-    return chosen.at(second) < goodsByKind.at(second).limit ? second : anyKindBut(second);
+    return getRandomOfferType(anyKindBut(first), chosen);
 }
 
 FightSystemShopOffer createOffer(std::size_t kind) {
@@ -56,10 +61,10 @@ FightSystemShopOffer createOffer(std::size_t kind) {
 
 } // namespace
 
-std::vector<FightSystemShopOffer> CreateFightSystemShopOffers(int count) {
+std::vector<FightSystemShopOffer> CreateFightSystemShopOffer(int numOffers) {
     Counts chosen{};
     std::vector<FightSystemShopOffer> offers;
-    std::generate_n(std::back_inserter(offers), count, [&] { return createOffer(chooseKind(chosen)); });
+    std::generate_n(std::back_inserter(offers), numOffers, [&] { return createOffer(chooseKind(chosen)); });
     return offers;
 }
 
