@@ -22,8 +22,12 @@ void CapoInventoryController::resetCapoList() {
     if (const auto inventory = engine::findAny<CapoInventoryController>()) inventory->fill();
 }
 
+void CapoInventoryController::OrderOwnedCapoList() {
+    if (const auto inventory = engine::findAny<CapoInventoryController>()) inventory->SetOwnedCapoList();
+}
+
 void CapoInventoryController::start() {
-    onTap(this, "TopNav/ExchangeButton", [this] { engine::instantiate("capos/CapoExchangePanel", object()); });
+    onTap(this, "TopNav/ExchangeButton", &CapoInventoryController::openExchangeCapoPanel);
     fill();
     capoInventoryOpen = true;
     BottomNavbarController::setParentTransform(true);
@@ -55,11 +59,11 @@ void CapoInventoryController::onDestroy() {
 void CapoInventoryController::fill() {
     get<Text>("TopNav/CapoAmount/AmountText")
         .setText(fmt::format("{}/{}", CapoManager::getAmountOfCapos(), CapoManager::GetAllCapoList().size()));
-    fillOwnedCards();
-    fillMissingCards();
+    SetOwnedCapoList();
+    SetNotOwnedCapoList();
 }
 
-void CapoInventoryController::fillOwnedCards() {
+void CapoInventoryController::SetOwnedCapoList() {
     engine::Object& grid = child("ScrollView/Viewport/Content/OwnedCardGrid");
     grid.destroyChildren();
     int position = 0;
@@ -67,12 +71,12 @@ void CapoInventoryController::fillOwnedCards() {
         CapoCard& card = CapoCard::addTo(grid);
         card.showWithProgress(*capo);
         card.setUpgradeArrow(capo->levelsLeft() > 0 && capo->GetCapoUpgradeCost(1) < BulletManager::bullets);
-        card.button().onClick.add(this, [this, capo, position] { openProfile(capo, position, false); });
+        card.button().onClick.add(this, [this, capo, position] { OnCapoCardClicked(capo, position, false); });
         ++position;
     }
 }
 
-void CapoInventoryController::fillMissingCards() {
+void CapoInventoryController::SetNotOwnedCapoList() {
     CapoList missing = CapoManager::GetNotOwnedCapos();
     std::ranges::sort(missing, std::greater{},
                       [](const CapoPtr& capo) { return std::tie(capo->capoRarityType, capo->fullName); });
@@ -84,14 +88,18 @@ void CapoInventoryController::fillMissingCards() {
         CapoCard& card = CapoCard::addTo(grid);
         card.show(*capo);
         card.setGrey(true);
-        card.button().onClick.add(this, [this, capo] { openProfile(capo, 0, true); });
+        card.button().onClick.add(this, [this, capo] { OnCapoCardClicked(capo, 0, true); });
     }
 }
 
-void CapoInventoryController::openProfile(const CapoPtr& capo, int position, bool locked) {
+void CapoInventoryController::OnCapoCardClicked(const CapoPtr& capo, int counter, bool locked) {
     if (CapoProfilePanelController::capoProfilePanelOpen) return;
     engine::Object& profile = engine::instantiate("capos/CapoProfilePanel", object());
-    profile.get<CapoProfilePanelController>().OpenPanel(capo, position, locked);
+    profile.get<CapoProfilePanelController>().OpenPanel(capo, counter, locked);
+}
+
+void CapoInventoryController::openExchangeCapoPanel() {
+    engine::instantiate("capos/CapoExchangePanel", object());
 }
 
 } // namespace game

@@ -13,8 +13,13 @@ public:
 
     /// The next inventory opens with the safe shop over it.
     static void SetLoadSafeShopOnTop() { loadSafeShopOnTop = true; }
+    static bool isCapoInventoryOpen() { return capoInventoryOpen; }
     /// Lays out the cards anew, if an inventory is open.
     static void resetCapoList();
+    /// Only those of the owned capos, whose levels and stars may have changed.
+    static void OrderOwnedCapoList();
+    /// The one on every card.
+    static engine::Sprite GetProfileSpriteForCapo(const Capo& capo) { return capo.portrait(); }
 
     void OnExitButtonClicked() override;
 
@@ -24,9 +29,10 @@ private:
     void onDestroy() override;
 
     void fill();
-    void fillOwnedCards();
-    void fillMissingCards();
-    void openProfile(const CapoPtr& capo, int position, bool locked);
+    void SetOwnedCapoList();
+    void SetNotOwnedCapoList();
+    void OnCapoCardClicked(const CapoPtr& capo, int counter, bool locked);
+    void openExchangeCapoPanel();
 
     static inline bool& loadSafeShopOnTop = engine::state(false);
 };

@@ -68,7 +68,7 @@ void CapoProfilePanelController::OpenPanel(const CapoPtr& capo, int position, bo
 }
 
 void CapoProfilePanelController::OnExitButtonClicked() {
-    CapoInventoryController::resetCapoList();
+    CapoInventoryController::OrderOwnedCapoList();
     capoProfilePanelInitialized = false;
     closePanel();
 }
