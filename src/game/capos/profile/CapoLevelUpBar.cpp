@@ -38,7 +38,7 @@ void CapoLevelUpBar::OnUpgradeButtonClicked() {
     if (!IsCapoUpgradeable()) return;
     const double cost = capo->GetCapoUpgradeCost(levels);
     if (!BulletManager::HasEnoughBulletsToRemove(cost)) {
-        engine::instantiate("NotEnoughBulletsPanel", child("../.."));
+        ShowNotEnoughBulletsPopup();
         return;
     }
     BulletManager::RemoveBullets(cost);
@@ -49,6 +49,10 @@ void CapoLevelUpBar::OnUpgradeButtonClicked() {
     playSound("levelUp");
     refresh();
     onLevelledUp();
+}
+
+void CapoLevelUpBar::ShowNotEnoughBulletsPopup() {
+    engine::instantiate("NotEnoughBulletsPanel", child("../.."));
 }
 
 void CapoLevelUpBar::update() {

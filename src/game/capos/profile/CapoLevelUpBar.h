@@ -22,6 +22,7 @@ public:
 
     void OnMultiplyButtonClicked(MultiplyButtonState state);
     void OnUpgradeButtonClicked();
+    void ShowNotEnoughBulletsPopup();
 
     engine::Event<> onStepChanged;
     engine::Event<> onLevelledUp;

@@ -48,10 +48,9 @@ void CapoProfilePanelController::onCreate() {
     auto& levelUpBar = get<CapoLevelUpBar>(levelUpBarPath);
     levelUpBar.onStepChanged.add(this, &CapoProfilePanelController::showAttributes);
     levelUpBar.onLevelledUp.add(this, &CapoProfilePanelController::onLevelledUp);
-    get<CapoUpgradePanelController>("UpgradePanel").onStarRaised.add(this, &CapoProfilePanelController::celebrate);
+    get<CapoUpgradePanelController>("UpgradePanel").onStarRaised.add(this, &CapoProfilePanelController::onStarRaised);
 
-    onTap(this, "ProfilePanel/Capo/UpgradeButton",
-          [this] { get<CapoUpgradePanelController>("UpgradePanel").initPanel(currentCapo); });
+    onTap(this, "ProfilePanel/Capo/UpgradeButton", [this] { onStarUpgradeButtonClicked(currentCapo); });
     onTap(this, "ProfilePanel/Skills/FirstSkill",
           [this] { get<CapoSkillPanel>("ActiveSkillInfoPanel").OpenActiveSkillTextPanel(*currentCapo); });
     onTap(this, "ProfilePanel/Skills/SecondSkill",
@@ -107,24 +106,48 @@ void CapoProfilePanelController::showPortrait() {
     card.showWithProgress(capo);
     card.setCaption(CapoLooks::getRarityString(capo.capoRarityType));
 
-    stage.get<Text>("LevelPanel/LevelText")
-        .setText(fmt::format("{}/{}", capo.level, capo.GetCapoMaxLevel(capo.starLevel)));
+    UpdateText();
     stage.child("MaxPanel").setActive(capo.levelsLeft() == 0);
     stage.get<Text>("CapoCountFrame/CapoAmountText").setText(std::to_string(capo.amount));
     stage.child("UpgradeButton").setActive(!isLocked && capo.starLevel < capo.getCapoMaxStarLevel());
-    stage.child("UpgradeButton/ExclamationMark").setActive(StarLevelCalculator::hasEnoughCardsToUpgrade(capo));
+    setExclamationMarkState(capo);
+}
+
+void CapoProfilePanelController::UpdateText() {
+    const Capo& capo = *currentCapo;
+    get<Text>("ProfilePanel/Capo/LevelPanel/LevelText")
+        .setText(fmt::format("{}/{}", capo.level, capo.GetCapoMaxLevel(capo.starLevel)));
+}
+
+void CapoProfilePanelController::setExclamationMarkState(const Capo& capo) {
+    child("ProfilePanel/Capo/UpgradeButton/ExclamationMark")
+        .setActive(StarLevelCalculator::hasEnoughCardsToUpgrade(capo));
+}
+
+Capo CapoProfilePanelController::nextLevelOf() const {
+    Capo next = *currentCapo;
+    next.level += get<CapoLevelUpBar>(levelUpBarPath).upgradeAmount();
+    return next;
+}
+
+double CapoProfilePanelController::getHpValueForNextLevel() const {
+    const Capo next = nextLevelOf();
+    return next.levelsLeft() < 0 ? 0 : next.GetCapoHp(true);
+}
+
+double CapoProfilePanelController::getFpValueForNextLevel() const {
+    const Capo next = nextLevelOf();
+    return next.levelsLeft() < 0 ? 0 : next.GetCapoFightingPower(true);
 }
 
 void CapoProfilePanelController::showAttributes() {
+    using enum GearCard::GearCardType;
     const Capo& capo = *currentCapo;
-    const int step = get<CapoLevelUpBar>(levelUpBarPath).upgradeAmount();
-    const bool hasNext = step <= capo.levelsLeft();
-    Capo next = capo;
-    next.level += step;
-
     const engine::Object& attributes = child("ProfilePanel/Attributes");
-    attributes.get<AmountText>("HP").InitValues(capo.healthWithGear(), hasNext ? next.healthWithGear() : 0);
-    attributes.get<AmountText>("Power").InitValues(capo.firepowerWithGear(), hasNext ? next.firepowerWithGear() : 0);
+    attributes.get<AmountText>("HP").InitValues(capo.healthWithGear(),
+                                                getHpValueForNextLevel() * capo.getGearCardFactor(Outfit));
+    attributes.get<AmountText>("Power").InitValues(capo.firepowerWithGear(),
+                                                   getFpValueForNextLevel() * capo.getGearCardFactor(Weapon));
     attributes.get<Image>("Class/Icon").setSprite(CapoLooks::getClassSprite(capo.capoClass));
     attributes.get<Text>("Class/Value").setText(CapoLooks::getCapoClassName(capo.capoClass));
 }
@@ -133,8 +156,12 @@ void CapoProfilePanelController::turnPage(int step) {
     const int count = CapoManager::getAmountOfCapos();
     counter = (counter + step + count) % count;
     currentCapo = CapoManager::getCaposByRank().at(static_cast<std::size_t>(counter));
-    SetCapoStats();
+    OnChangeShownCapoEvent();
     get<engine::Animator>("ProfilePanel").setTrigger("Turn");
+}
+
+void CapoProfilePanelController::OnChangeShownCapoEvent() {
+    SetCapoStats();
 }
 
 void CapoProfilePanelController::openGearPanel() {
@@ -154,17 +181,35 @@ void CapoProfilePanelController::showGearPage(bool shown) {
     child("ProfilePanelButton/Selected").setActive(!shown);
 }
 
+void CapoProfilePanelController::onStarUpgradeButtonClicked(const CapoPtr& capo) {
+    get<CapoUpgradePanelController>("UpgradePanel").initPanel(capo);
+}
+
 void CapoProfilePanelController::onLevelledUp() {
-    celebrate();
-    // Only landing on the very level counts; a step that jumps over it shows nothing.
-    if (currentCapo->GetSkillAbilityLevel() > currentCapo->skillLevelAt(currentCapo->level - 1)) {
+    UpdateStats(currentCapo);
+    triggerUpgradeStarLevelEffect();
+    if (isSkillUpgraded(*currentCapo)) {
         get<CapoSkillPanel>("SkillLevelUpPanel").OpenUpgradeActiveSkillTextPanel(*currentCapo);
     }
 }
 
-void CapoProfilePanelController::celebrate() {
+void CapoProfilePanelController::onStarRaised() {
+    UpdateStats(currentCapo);
+    triggerUpgradeStarLevelEffect();
+}
+
+bool CapoProfilePanelController::isSkillUpgraded(const Capo& capo) {
+    return capo.GetSkillAbilityLevel() > capo.skillLevelAt(capo.level - 1);
+}
+
+void CapoProfilePanelController::UpdateStats(const CapoPtr& capo) {
+    currentCapo = capo;
+    // Levels, stars, badge and the level-up button all follow from the capo, so the whole page is shown anew.
     SetCapoStats();
     get<engine::Animator>("ProfilePanel").setTrigger("LevelUp");
+}
+
+void CapoProfilePanelController::triggerUpgradeStarLevelEffect() {
     get<LevelUpEffect>("ProfilePanel/Capo/Stand/Card/Content/CapoImage/LevelUpEffectCapo").triggerLevelUpEffect();
 }
 
