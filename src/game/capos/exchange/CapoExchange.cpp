@@ -18,7 +18,7 @@ const std::vector<CapoExchange::Target>& CapoExchange::targets() {
     return all;
 }
 
-int CapoExchange::pointsOf(Capo::CapoRarityType rarity) {
+int CapoExchange::getAmountToAdd(Capo::CapoRarityType rarity) {
     if (rarity == Rare) return 1;
     return rarity == Epic ? 10 : 25;
 }
@@ -35,7 +35,7 @@ int CapoExchange::timesOffered(const CapoPtr& capo) const {
 int CapoExchange::currentAmount() const {
     int points = 0;
     for (const CapoPtr& capo : offered) {
-        points += pointsOf(capo->capoRarityType);
+        points += getAmountToAdd(capo->capoRarityType);
     }
     return points;
 }

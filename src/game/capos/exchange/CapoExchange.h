@@ -15,7 +15,8 @@ public:
     };
 
     static const std::vector<Target>& targets();
-    static int pointsOf(Capo::CapoRarityType rarity);
+    /// What one spare card of that rarity is worth.
+    static int getAmountToAdd(Capo::CapoRarityType rarity);
 
     /// Starts again with no cards.
     void choose(const Target& newTarget);

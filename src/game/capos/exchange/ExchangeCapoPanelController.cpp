@@ -34,12 +34,12 @@ void ExchangeCapoPanelController::start() {
          {Capo::CapoRarityType::Rare, Capo::CapoRarityType::Epic, Capo::CapoRarityType::Legendary}) {
         auto& card = get<CapoCard>("InfoPanel/Values/" + CapoLooks::styleOf(rarity));
         card.showAny(rarity, Capo::CapoClass::None);
-        card.setCaption(localize("CapoExchangePoints", CapoExchange::pointsOf(rarity)));
+        card.setCaption(localize("CapoExchangePoints", CapoExchange::getAmountToAdd(rarity)));
     }
     onTap(this, "ExchangeOverviewPanel/ExchangeButton", &ExchangeCapoPanelController::onExchangeButtonClicked);
-    onTap(this, "SuccessPanel/ClaimButton", [this] { get<PanelControllerBase>("SuccessPanel").closePanel(); });
+    onTap(this, "SuccessPanel/ClaimButton", &ExchangeCapoPanelController::closeSuccessPanel);
     listTargets();
-    listSpareCards();
+    setAvaiableCapoList();
 }
 
 void ExchangeCapoPanelController::OnExitButtonClicked() {
@@ -52,13 +52,30 @@ void ExchangeCapoPanelController::listTargets() {
         CapoCard& card = CapoCard::addTo(child("ExchangePanel/Targets"));
         card.showAny(target.rarity, target.capoClass);
         card.setBadge(std::to_string(target.points));
-        card.button().onClick.add(this, [this, target, chosen = engine::Ref(card)] {
-            exchange.choose(target);
-            highlightTarget(chosen);
-            refresh();
-        });
+        card.button().onClick.add(this,
+                                  [this, target, chosen = engine::Ref(card)] { onCapoCardClicked(target, chosen); });
         targetCards.emplace_back(card);
     }
+}
+
+void ExchangeCapoPanelController::onCapoCardClicked(const CapoExchange::Target& target, engine::Ref<CapoCard> card) {
+    exchange.choose(target);
+    highlightTarget(card);
+    refresh();
+}
+
+void ExchangeCapoPanelController::onCardClicked(const CapoPtr& capo) {
+    exchange.add(capo);
+    refresh();
+}
+
+void ExchangeCapoPanelController::onRemoveCapoButtonClicked(const CapoPtr& capo) {
+    exchange.remove(capo);
+    refresh();
+}
+
+void ExchangeCapoPanelController::closeSuccessPanel() {
+    get<PanelControllerBase>("SuccessPanel").closePanel();
 }
 
 void ExchangeCapoPanelController::highlightTarget(engine::Ref<CapoCard> chosen) {
@@ -68,7 +85,7 @@ void ExchangeCapoPanelController::highlightTarget(engine::Ref<CapoCard> chosen) 
     }
 }
 
-void ExchangeCapoPanelController::listSpareCards() {
+void ExchangeCapoPanelController::setAvaiableCapoList() {
     engine::Object& grid = child("ExchangePanel/AvailableCaposPanel/Scroll View/Viewport/Content");
     grid.destroyChildren();
     spareCards.clear();
@@ -76,14 +93,8 @@ void ExchangeCapoPanelController::listSpareCards() {
         if (capo->amount < 1) continue;
         auto& card = engine::instantiate("capos/exchange/SpareCard", grid).get<CapoCard>();
         card.show(*capo);
-        card.button().onClick.add(this, [this, capo] {
-            exchange.add(capo);
-            refresh();
-        });
-        card.get<Button>("RemoveButton").onClick.add(this, [this, capo] {
-            exchange.remove(capo);
-            refresh();
-        });
+        card.button().onClick.add(this, [this, capo] { onCardClicked(capo); });
+        card.get<Button>("RemoveButton").onClick.add(this, [this, capo] { onRemoveCapoButtonClicked(capo); });
         spareCards.push_back({capo, card});
     }
     child("ExchangePanel/AvailableCaposPanel/ExchangeText").setActive(spareCards.empty());
@@ -127,7 +138,7 @@ void ExchangeCapoPanelController::onExchangeButtonClicked() {
     get<Text>("SuccessPanel/NameText").setText(capo->fullName);
     playSound("reveal");
     highlightTarget(nullptr);
-    listSpareCards();
+    setAvaiableCapoList();
     run(holdBackClaim());
 }
 

@@ -25,8 +25,12 @@ private:
     void start() override;
 
     void listTargets();
-    void listSpareCards();
+    void setAvaiableCapoList();
     void highlightTarget(engine::Ref<CapoCard> chosen);
+    void onCapoCardClicked(const CapoExchange::Target& target, engine::Ref<CapoCard> card);
+    void onCardClicked(const CapoPtr& capo);
+    void onRemoveCapoButtonClicked(const CapoPtr& capo);
+    void closeSuccessPanel();
     void refresh();
     engine::Routine holdBackClaim();
 
