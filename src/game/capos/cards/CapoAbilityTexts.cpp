@@ -50,7 +50,9 @@ constexpr Wording wordings[] = {
 };
 
 constexpr std::array passiveSentenceKeys = {"1439", "1440", "1441", "1442", "1443", "1444"};
-constexpr double nextLevelShotFactor = 1.3;
+constexpr std::array singleShotScalings = {1.0, 1.3, 1.6};
+constexpr int lastSkillLevel = 3;
+constexpr int targetsBeyondLevel = 2;
 constexpr int fullTeam = 5;
 
 const Wording& wordingOf(Type type) {
@@ -58,17 +60,14 @@ const Wording& wordingOf(Type type) {
 }
 
 std::string figureText(Figure figure, const Capo& capo, int levelsAhead) {
-    const auto& values = ActiveAbility::valuesOf(capo.activeAbilityObject.value().activeAbilityType);
-    const double scaling = values.scaling;
-    const int duration = values.duration;
-
-    const double amount = scaling * capo.GetCapoFightingPower(true);
+    const ActiveAbilityObject& ability = capo.activeAbilityObject.value();
+    const double amount = GetEffectPower(capo) * capo.GetCapoFightingPower(true);
     switch (figure) {
     case Amount: return shortAmount(amount);
-    case ShotDamage: return engine::formatNumber(levelsAhead == 0 ? amount : amount * nextLevelShotFactor, "0");
-    case Targets: return std::to_string(std::min(capo.GetSkillAbilityLevel() + levelsAhead + 2, fullTeam));
+    case ShotDamage: return engine::formatNumber(amount * GetSingleShotScaling(levelsAhead), "0");
+    case Targets: return std::to_string(getCaposAffectedByMultiHitAbility(capo.GetSkillAbilityLevel() + levelsAhead));
     case OneTarget: return "1";
-    case Duration: return std::to_string(duration);
+    case Duration: return std::to_string(ActiveAbility::valuesOf(ability.activeAbilityType).duration);
     case Nothing: break;
     }
     return {};
@@ -90,6 +89,21 @@ std::string GetPassiveSkillText(const Capo& capo) {
     const PassiveAbility& passive = capo.passiveAbility.value();
     return localize(passiveSentenceKeys.at(static_cast<std::size_t>(passive.passiveAbilityType)),
                     engine::formatNumber(passive.powerAt(capo.level), "0.0"));
+}
+
+double GetEffectPower(const Capo& capo) {
+    return ActiveAbility::valuesOf(capo.activeAbilityObject.value().activeAbilityType).scaling;
+}
+
+int getCaposAffectedByMultiHitAbility(int level) {
+    if (level >= 1 && level <= lastSkillLevel) return level + targetsBeyondLevel;
+    VexLogger::Info("getCaposAffectedByMultiHitAbility didnt find amount for level = " + std::to_string(level));
+    return fullTeam;
+}
+
+double GetSingleShotScaling(int levelsAhead) {
+    const bool isKnown = levelsAhead >= 0 && levelsAhead < lastSkillLevel;
+    return singleShotScalings.at(isKnown ? static_cast<std::size_t>(levelsAhead) : singleShotScalings.size() - 1);
 }
 
 std::string skillLevelText(int skillLevel) {
