@@ -75,7 +75,7 @@ void SafePanelController::handleBuyButtonClick() {
 void SafePanelController::OpenAllSafe() {
     if (isBusy()) return;
     std::vector<CapoGrant> grants = Safes::openAll(confirmPanel->kind());
-    if (!grants.empty()) reveal(confirmPanel->kind(), std::move(grants));
+    if (!grants.empty()) handleRewardPanel(confirmPanel->kind(), std::move(grants));
 }
 
 void SafePanelController::FreeButtonClick() {
@@ -99,16 +99,16 @@ engine::Routine SafePanelController::watchVideoForFreeSafe() {
 
 void SafePanelController::revealOne(SafeRarityTypes kind, const Safes::Opening& opening) {
     if (kind <= LegendarySafe) rarityType = opening.rarity;
-    reveal(kind == ClassSafe ? LegendarySafe : kind, {opening.grant});
+    handleRewardPanel(kind == ClassSafe ? LegendarySafe : kind, {opening.grant});
 }
 
-void SafePanelController::reveal(SafeRarityTypes kind, std::vector<CapoGrant> grants) {
+void SafePanelController::handleRewardPanel(SafeRarityTypes kind, std::vector<CapoGrant> grants) {
     confirmPanel->closePanel();
-    CapoReveal::open(kind, std::move(grants)).onCollected.add(this, &SafePanelController::onRewardCollected);
+    CapoReveal::open(kind, std::move(grants)).onCollected.add(this, &SafePanelController::initLegendarySafeOffer);
     CheckIfTutArrowNeedsToBeDeactivated();
 }
 
-void SafePanelController::onRewardCollected() {
+void SafePanelController::initLegendarySafeOffer() {
     if (rarityType != Capo::CapoRarityType::Legendary || platform::preferences().hasKey("LegendarySafeOffer")) return;
     engine::instantiate("shop/offers/LegendarySafeOffer", child(".."));
 }

@@ -14,6 +14,7 @@ public:
     using SafeRarityTypes = game::SafeRarityTypes;
 
     static inline bool& isSafePanelOpen = engine::state(false);
+    static bool safePanelOpen() { return isSafePanelOpen; }
 
     static void describe(engine::Binding<SafePanelController>& bind);
 
@@ -33,8 +34,9 @@ private:
     bool isBusy() const;
     engine::Routine watchVideoForFreeSafe();
     void revealOne(SafeRarityTypes kind, const Safes::Opening& opening);
-    void reveal(SafeRarityTypes kind, std::vector<CapoGrant> grants);
-    void onRewardCollected();
+    void handleRewardPanel(SafeRarityTypes kind, std::vector<CapoGrant> grants);
+    /// Once ever, after a legendary capo from a safe of the shelf.
+    void initLegendarySafeOffer();
     static void CheckIfTutArrowNeedsToBeDeactivated();
 
     engine::Ref<SafeConfirmPanel> confirmPanel;
