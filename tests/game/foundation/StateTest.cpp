@@ -1,4 +1,5 @@
 #include "FoundationTest.h"
+#include "game/foundation/saves/SaveData.h"
 #include "game/foundation/state/GameSceneManager.h"
 #include "game/foundation/util/Messenger.h"
 
@@ -100,6 +101,32 @@ TEST_F(State, TwoBlockadeVideosWithinAnHourStartTheWait) {
     openBusiness("Scene_A1");
     EXPECT_TRUE(scripts<GameSceneManager>().isBlockadeActive(-16));
     EXPECT_NEAR(scripts<GameSceneManager>().getBlockadeTime(), 7000 + 3 * 1800, 1);
+}
+
+TEST_F(State, ASuperManagerTakenBackLeavesTheClosedEventsUnit) {
+    const auto withManagers = [] {
+        SaveData save;
+        save.savedHellIdles =
+            engine::Json::parse(R"([{"superManagerIndex":2,"idleName":"Top"},{"superManagerIndex":3}])");
+        save.savedElevatorIdleProps = engine::Json::parse(R"({"superManagerIndex":4})");
+        save.savedBaseIdleProps = engine::Json::parse(R"({"superManagerIndex":5})");
+        SaveLoadManager::saveSpecificScene(eventSceneId, save);
+    };
+    const auto managers = [] {
+        const SaveData save = SaveLoadManager::getSaveDataForSceneId(eventSceneId).value();
+        return std::vector{save.savedHellIdles.at(0).at("superManagerIndex").asInt(),
+                           save.savedHellIdles.at(1).at("superManagerIndex").asInt(),
+                           save.savedElevatorIdleProps.at("superManagerIndex").asInt(),
+                           save.savedBaseIdleProps.at("superManagerIndex").asInt()};
+    };
+    const std::vector<std::pair<int, std::vector<int>>> cases{
+        {1, {-1, 3, 4, 5}}, {2, {2, 3, -1, 5}}, {3, {2, 3, 4, -1}}, {9, {2, 3, -1, 5}}};
+    for (const auto& [type, expected] : cases) {
+        withManagers();
+        GameManager::unassignSuperManagerInEventSceneforIdleType(static_cast<IdleType>(type));
+        EXPECT_EQ(managers(), expected) << type;
+    }
+    EXPECT_EQ(SaveLoadManager::getSaveDataForSceneId(eventSceneId)->savedHellIdles.at(0).at("idleName").text(), "Top");
 }
 
 TEST_F(State, CitiesShareTheirBusinessesPictures) {

@@ -175,20 +175,24 @@ void GameManager::updateIdleCashValuesForSceneIds(const std::map<std::string, do
     }
 }
 
-void GameManager::unassignSuperManagerInEventSceneforIdleType(int idleType) {
-    constexpr int floorType = 1;
-    constexpr int baseType = 3;
-
+void GameManager::unassignSuperManagerInEventSceneforIdleType(IdleType idleType) {
     auto save = SaveLoadManager::getSaveDataForSceneId(eventSceneId);
     if (!save) return;
 
     const auto unassign = [](engine::Json& unit) { unit.set("superManagerIndex", -1); };
-    if (idleType == floorType) {
+    switch (idleType) {
+    case IdleType::Floor: {
+        // The other floors' fields stay as they were written, whatever their version.
         auto floors = engine::fromJson<std::vector<engine::Json>>(save->savedHellIdles);
-        unassign(floors.at(0));
+        if (!floors.empty()) unassign(floors.front());
         save->savedHellIdles = engine::toJson(floors);
-    } else {
-        unassign(idleType == baseType ? save->savedBaseIdleProps : save->savedElevatorIdleProps);
+        break;
+    }
+    case IdleType::Base: unassign(save->savedBaseIdleProps); break;
+    case IdleType::Elevator: unassign(save->savedElevatorIdleProps); break;
+    default:
+        VexLogger::Error("Didnt found IdlePropsBaseClass for IdleType = " + engine::enumName(idleType));
+        unassign(save->savedElevatorIdleProps);
     }
     SaveLoadManager::saveSpecificScene(eventSceneId, *save);
 }

@@ -6,6 +6,7 @@
 #include "game/foundation/online/analytics/BossMoneyPurchase.h"
 #include "game/foundation/state/Location.h"
 #include "game/foundation/state/SceneInfo.h"
+#include "game/idle/state/IdleType.h"
 
 #include <map>
 
@@ -86,9 +87,9 @@ public:
     static IdleNumber getIdleCashForSceneId(std::string_view sceneId);
     static void updateIdleCashValuesForSceneIds(const std::map<std::string, double>& rates);
 
-    /// Takes the super manager off a unit of the event's scene while that is closed. The type is the number of an
-    /// `IdleBase::IdleType`: 1 for the first floor, 2 for the elevator, 3 for the base.
-    static void unassignSuperManagerInEventSceneforIdleType(int idleType);
+    /// Takes the super manager off a unit of the event's scene while that is closed: off its first floor, its elevator
+    /// or its base.
+    static void unassignSuperManagerInEventSceneforIdleType(IdleType idleType);
 
     static int getIndexOfShownLocation(Location location);
     static bool checkIfPrestigePossibleForSceneId(std::string_view prefix, Location location);

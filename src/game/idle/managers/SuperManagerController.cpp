@@ -1,7 +1,6 @@
 #include "game/idle/managers/SuperManagerController.h"
 
 #include "engine/Engine.h"
-#include "game/foundation/saves/SaveData.h"
 #include "game/foundation/saves/SaveHooks.h"
 #include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/state/GameManager.h"
@@ -31,29 +30,6 @@ void saveIfLoaded() {
 }
 
 const AddSaveHooks saveHooks({.saveBeforeSwitch = &saveIfLoaded, .saveBeforeUpload = &saveIfLoaded});
-
-template <class Props>
-void dismissSuperManager(engine::Json& savedUnit) {
-    auto unit = engine::fromJson<Props>(savedUnit);
-    unit.superManagerIndex = IdlePropsBaseClass::noManager;
-    savedUnit = engine::toJson(unit);
-}
-
-void unassignInEventScene(IdleType type) {
-    std::optional<SaveData> save = SaveLoadManager::getSaveDataForSceneId(eventSceneId);
-    if (!save) return;
-
-    if (type == IdleType::Elevator) {
-        dismissSuperManager<ElevatorIdleProps>(save->savedElevatorIdleProps);
-    } else if (type == IdleType::Base) {
-        dismissSuperManager<BaseIdleProps>(save->savedBaseIdleProps);
-    } else {
-        auto floors = engine::fromJson<std::vector<FloorIdleProps>>(save->savedHellIdles);
-        if (!floors.empty()) floors.front().superManagerIndex = IdlePropsBaseClass::noManager;
-        save->savedHellIdles = engine::toJson(floors);
-    }
-    SaveLoadManager::saveSpecificScene(eventSceneId, *save);
-}
 
 } // namespace
 
@@ -122,7 +98,7 @@ void SuperManagerController::addNewSuperManager(const SuperManagerObject& manage
     if (SuperManagerObject* owned = findOwned(manager.managerName)) {
         owned->isEventManager = false;
         owned->release();
-        unassignInEventScene(owned->idleType);
+        GameManager::unassignSuperManagerInEventSceneforIdleType(owned->idleType);
     } else {
         availableSuperManagerList.push_back(manager);
     }
