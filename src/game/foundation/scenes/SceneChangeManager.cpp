@@ -10,6 +10,7 @@
 #include "game/foundation/scenes/LoadingPanelController.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/progression/map/CityMapController.h"
+#include "game/social/profile/PlayerProfileBottomNavBarController.h"
 #include "platform/files/Preferences.h"
 
 #include <algorithm>
@@ -137,8 +138,8 @@ void SceneChangeManager::LoadShopWithPanel(std::string_view panelName) {
     open("ShopScene");
 }
 
-void SceneChangeManager::openLeaderboardAndProfileScene(bool /*leaderboardIsFirstScene*/) {
-    // Whichever tab is asked for, the scene opens on the leaderboard.
+void SceneChangeManager::openLeaderboardAndProfileScene(bool leaderboardIsFirstScene) {
+    PlayerProfileBottomNavBarController::isLeaderboardOpeningScene = leaderboardIsFirstScene;
     LoadSceneAdditive("PlayerProfile");
 }
 
