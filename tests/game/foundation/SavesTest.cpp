@@ -164,6 +164,22 @@ TEST_F(Saves, PrestigeWipesOneBusinessAndIsOnDiskAtOnce) {
     EXPECT_EQ(scripts<GameSceneManager>().GetPrestigeCounter(), 1);
 }
 
+TEST_F(Saves, AResetMarkStartsItsBusinessAnewAndOnTheFirstOneAllOfThem) {
+    for (const auto& [scene, level] : {std::pair{"Scene_A1", 4}, {"Scene_B2", 6}, {"Scene_D3", 8}}) {
+        openBusiness(scene).level = level;
+        SaveLoadManager::Save();
+    }
+    platform::preferences().setInt("ResetScene_B2", 1);
+    EXPECT_EQ(openBusiness("Scene_B2").level, 0);
+    EXPECT_FALSE(platform::preferences().hasKey("ResetScene_B2"));
+    EXPECT_EQ(openBusiness("Scene_D3").level, 8);
+
+    platform::preferences().setInt("ResetScene_A1", 1);
+    EXPECT_EQ(openBusiness("Scene_A1").level, 0);
+    EXPECT_FALSE(SaveFiles::JsonOrEncryptedFileExists(FileType::D3));
+    EXPECT_TRUE(SaveFiles::JsonOrEncryptedFileExists(FileType::A1));
+}
+
 TEST_F(Saves, TimedSaveComesOnce) {
     OneLevelHub& hub = openBusiness("Scene_Event");
     const auto savedLevel = [] {
