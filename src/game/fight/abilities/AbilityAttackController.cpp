@@ -40,35 +40,60 @@ bool casterDied(const AbilityAttack& attack) {
 } // namespace
 
 void AbilityAttackController::activeAbilityActivated(AbilityAttack attack) {
-    const auto timing = attack.timing();
-    if (timing == InstantEffectWithDuration && attack.ability().duration == 0) return;
-
-    if (timing == DelayedEffect || timing == DelayedEffectWithDuration)
-        abilityAttacksWaitingForTrigger.push_back(std::move(attack));
-    else
-        takeEffect(std::move(attack));
+    switch (attack.timing()) {
+    case InstantEffect: return attack.activateAbilityEffect();
+    case InstantEffectWithDuration: return activateInstantAbilitiesWithDuration(std::move(attack));
+    case DelayedEffect:
+    case DelayedEffectWithDuration: return ActivateDelayedEffect(std::move(attack));
+    case DelayedUntilDeath: return ActivateDeathTriggerEffect(std::move(attack));
+    }
 }
 
-void AbilityAttackController::takeEffect(AbilityAttack attack) {
+void AbilityAttackController::activateInstantAbilitiesWithDuration(AbilityAttack attack) {
+    if (attack.ability().duration == 0) return;
     attack.activateAbilityEffect();
+    activeAbilityAttacks.push_back(std::move(attack));
+}
 
-    const auto timing = attack.timing();
-    if (timing == InstantEffectWithDuration || timing == DelayedEffectWithDuration)
-        activeAbilityAttacks.push_back(std::move(attack));
-    else if (timing == DelayedUntilDeath)
-        abilityAttacksWithDeathTrigger.push_back(std::move(attack));
+void AbilityAttackController::ActivateDelayedEffect(AbilityAttack attack) {
+    abilityAttacksWaitingForTrigger.push_back(std::move(attack));
+}
+
+void AbilityAttackController::ActivateDeathTriggerEffect(AbilityAttack attack) {
+    // This plants the remote bomb.
+    attack.activateAbilityEffect();
+    abilityAttacksWithDeathTrigger.push_back(std::move(attack));
 }
 
 void AbilityAttackController::update(double seconds) {
-    for (const AbilityAttack& attack : takeDue(activeAbilityAttacks, abilityIsOver))
-        attack.endAbilityAttack(board);
-    for (AbilityAttack& attack : takeDue(abilityAttacksWaitingForTrigger, hasLanded))
-        takeEffect(std::move(attack));
-    for (const AbilityAttack& attack : takeDue(abilityAttacksWithDeathTrigger, casterDied))
-        attack.endAbilityAttack(board);
+    checkForCapoAbilityAttacks();
+    checkForCapoFieldsToReceiveTrigger();
+    checkForCapoFieldsToDie();
 
     for (AbilityAttack& attack : activeAbilityAttacks)
         attack.secondsLeft -= seconds;
+}
+
+void AbilityAttackController::checkForCapoAbilityAttacks() {
+    for (const AbilityAttack& attack : takeDue(activeAbilityAttacks, abilityIsOver))
+        attack.endAbilityAttack(board);
+}
+
+void AbilityAttackController::checkForCapoFieldsToReceiveTrigger() {
+    for (AbilityAttack& attack : takeDue(abilityAttacksWaitingForTrigger, hasLanded)) {
+        attack.activateAbilityEffect();
+        if (attack.timing() == DelayedEffectWithDuration) activeAbilityAttacks.push_back(std::move(attack));
+    }
+}
+
+void AbilityAttackController::checkForCapoFieldsToDie() {
+    for (const AbilityAttack& attack : takeDue(abilityAttacksWithDeathTrigger, casterDied))
+        OnAbilityWithDeathTriggerActivated(attack);
+}
+
+void AbilityAttackController::OnAbilityWithDeathTriggerActivated(const AbilityAttack& attack) const {
+    // The remote bomb goes off.
+    attack.endAbilityAttack(board);
 }
 
 } // namespace game

@@ -11,10 +11,18 @@ public:
     explicit AbilityAttackController(FightBoard& board) : board(board) {}
 
     void activeAbilityActivated(AbilityAttack attack);
+    /// Ends what is over, sets off what has landed or whose caster has died, and lets the time of the rest run.
     void update(double seconds);
 
 private:
-    void takeEffect(AbilityAttack attack);
+    void activateInstantAbilitiesWithDuration(AbilityAttack attack);
+    void ActivateDelayedEffect(AbilityAttack attack);
+    void ActivateDeathTriggerEffect(AbilityAttack attack);
+
+    void checkForCapoAbilityAttacks();
+    void checkForCapoFieldsToReceiveTrigger();
+    void checkForCapoFieldsToDie();
+    void OnAbilityWithDeathTriggerActivated(const AbilityAttack& attack) const;
 
     FightBoard& board;
     std::vector<AbilityAttack> activeAbilityAttacks;
