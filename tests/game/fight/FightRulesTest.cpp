@@ -177,7 +177,7 @@ TEST_F(FightRules, PassivesCompoundAndFollowTheReceiversLevel) {
                             {Passive::AbilityPoints, 1, &Fighter::abilityPointGeneration, 0.04}}) {
         CapoFighter fighter(capoOf(1e12, 0));
         fighter.level = row.level;
-        PassiveAbilityCalculator::increaseCapoStatsForPassiveAbility(fighter, {row.passive});
+        PassiveAbilityCalculator::increaseCapoStatsForPassiveAbilitiy(fighter, {row.passive});
         EXPECT_NEAR(fighter.*row.stat, row.value, row.value / 1000) << engine::enumName(row.passive);
     }
 }

@@ -329,6 +329,7 @@ TEST_F(FightScene, AFallenFighterLiesGoneAndHisGravestoneStandsWhereHeStood) {
         EXPECT_TRUE(gravestone.isActive());
         EXPECT_NEAR(gravestone.worldPosition().x, display->stance().worldPosition().x, 1);
         EXPECT_NEAR(gravestone.worldPosition().y, display->stance().worldPosition().y, 1);
+        if (enemy.isCapoBoss()) EXPECT_FALSE(display->child("Stance/PersonalGUI/AbilityBar").isActiveSelf());
     }
 }
 

@@ -18,11 +18,11 @@ void calculateBaseStatsWithPassiveAbilities(const CapoFields& squad) {
         const auto& passive = giver->fighter().passiveAbility;
         if (!passive) continue;
         for (const auto& receiver : squad)
-            increaseCapoStatsForPassiveAbility(receiver->fighter(), *passive);
+            increaseCapoStatsForPassiveAbilitiy(receiver->fighter(), *passive);
     }
 }
 
-void increaseCapoStatsForPassiveAbility(Fighter& fighter, const PassiveAbility& passive) {
+void increaseCapoStatsForPassiveAbilitiy(Fighter& fighter, const PassiveAbility& passive) {
     using enum PassiveAbility::PassiveAbilityType;
     const double points = std::trunc(passive.powerAt(fighter.level));
     const double percent = percentAtLevel(fighter.level);

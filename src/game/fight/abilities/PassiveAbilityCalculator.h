@@ -11,7 +11,7 @@ namespace PassiveAbilityCalculator {
 
 /// One after the other, so two passives of one kind compound.
 void calculateBaseStatsWithPassiveAbilities(const CapoFields& squad);
-void increaseCapoStatsForPassiveAbility(Fighter& fighter, const PassiveAbility& passive);
+void increaseCapoStatsForPassiveAbilitiy(Fighter& fighter, const PassiveAbility& passive);
 /// For firepower, health and ability points.
 double percentAtLevel(int level);
 

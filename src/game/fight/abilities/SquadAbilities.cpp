@@ -34,7 +34,7 @@ void SquadAbilities::update(double seconds) {
         left = std::max(left - seconds, 0.0);
 }
 
-bool SquadAbilities::canAfford(const CapoField& field) const {
+bool SquadAbilities::hasEnoughPointsToActivateAbility(const CapoField& field) const {
     const auto& ability = field.fighter().activeAbility;
     return ability && abilityPoints >= ability->getAbilityCostsForAbilityCostType();
 }
@@ -46,9 +46,18 @@ float SquadAbilities::cooldownLeft(const CapoField& field) const {
 
 bool SquadAbilities::canUse(const CapoField& field) const {
     const Fighter& fighter = field.fighter();
-    if (!canAfford(field) || cooldownLeft(field) > 0) return false;
+    if (!hasEnoughPointsToActivateAbility(field) || cooldownLeft(field) > 0) return false;
     if (!fighter.isAlive() || fighter.HasDebuffOfType(DebuffType::Stun) || board.getGameWinningCapo()) return false;
-    return fighter.activeAbility.value().activeAbilityType != AbilityType::Revive || board.AtLeastOneCapoDead();
+    return IsAbilityAlwaysActivatable(fighter.activeAbility.value().activeAbilityType);
+}
+
+bool SquadAbilities::IsAbilityAlwaysActivatable(AbilityType type) const {
+    return type != AbilityType::Revive || board.AtLeastOneCapoDead();
+}
+
+void SquadAbilities::removeAbilityPoints(int pointsToRemove) {
+    abilityPoints -= pointsToRemove;
+    totalPointsUsed += pointsToRemove;
 }
 
 bool SquadAbilities::useAbilityIfPossible(CapoField& field) {
@@ -56,8 +65,7 @@ bool SquadAbilities::useAbilityIfPossible(CapoField& field) {
 
     const ActiveAbility& ability = field.fighter().activeAbility.value();
     const int cost = ability.getAbilityCostsForAbilityCostType();
-    abilityPoints -= cost;
-    totalPointsUsed += cost;
+    removeAbilityPoints(cost);
     ++totalAbilitiesUsed;
     secondsToWait.at(indexOf(field)) = ability.cooldown;
     AbilityAttackCreator::activateCorrectAbility(field, board, controller);

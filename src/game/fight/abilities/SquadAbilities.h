@@ -2,6 +2,7 @@
 
 #include "engine/base/State.h"
 #include "game/fight/CapoField.h"
+#include "game/fight/abilities/ActiveAbility.h"
 
 #include <array>
 
@@ -25,7 +26,9 @@ public:
     void addAbilityPoints(double generation);
     void update(double seconds);
 
-    bool canAfford(const CapoField& field) const;
+    bool hasEnoughPointsToActivateAbility(const CapoField& field) const;
+    /// Only a revive waits, for someone to fall.
+    bool IsAbilityAlwaysActivatable(AbilityType type) const;
     /// The share of the cooldown that is still to come.
     float cooldownLeft(const CapoField& field) const;
     bool canUse(const CapoField& field) const;
@@ -37,6 +40,8 @@ public:
     int totalPointsUsed = 0;
 
 private:
+    void removeAbilityPoints(int pointsToRemove);
+
     const FightBoard& board;
     AbilityAttackController& controller;
     /// By position.

@@ -32,6 +32,11 @@ void BossDisplayController::initializeAbilityPointsNeeded(int neededPoints) {
     setCurrentAbilityPoints(0);
 }
 
+void BossDisplayController::additionalDieActions() {
+    abilityBar->object().setActive(false);
+    abilityBadge->object().setActive(false);
+}
+
 void BossDisplayController::setCurrentAbilityPoints(double points) {
     abilityBar->setValue(points, neededAbilityPoints);
 }

@@ -14,6 +14,9 @@ public:
     void setCurrentAbilityPoints(double points);
 
 private:
+    /// Only the bar of his points goes; a boss's cover and stun outlast him.
+    void additionalDieActions() override;
+
     engine::Ref<DynamicProgressBarController> abilityBar;
     engine::Ref<engine::Image> abilityBadge;
     int neededAbilityPoints = 0;

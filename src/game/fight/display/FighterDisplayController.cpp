@@ -136,13 +136,17 @@ void FighterDisplayController::Die() {
     if (std::exchange(knockedOut, true)) return;
 
     EndAllAnimationsOnCapo();
-    UnStun();
     animator->setBool("KnockedOut", true);
     // It rises where he fell, steps and all, as the figure fades.
     gravestone->setX(standingX());
     gravestone->setActive(true);
-    if (coverObject) coverObject->Die();
+    additionalDieActions();
     playSound("fall");
+}
+
+void FighterDisplayController::additionalDieActions() {
+    if (coverObject) coverObject->Die();
+    UnStun();
 }
 
 void FighterDisplayController::Revive(double healthAfterRevive) {

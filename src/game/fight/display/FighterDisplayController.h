@@ -96,6 +96,8 @@ public:
 
 protected:
     void fill(const Capo& capo);
+    /// What falls with him: his cover, and the stars of a stun.
+    virtual void additionalDieActions();
 
 private:
     /// The lasting effects on this fighter, by the ability whose end takes them away.
