@@ -174,7 +174,7 @@ TEST_F(SaveFiles, AFailedRestoreLeavesEachFileOldOrNewAndSaysSo) {
     game::SaveLoadManager::SaveAllToServer();
 
     bool isWhole = false;
-    failEachWrite([&] { isWhole = download.replaceLocalFiles(); },
+    failEachWrite([&] { isWhole = download.ProcessDownloadedFiles(); },
                   [&](bool hasFailed) { EXPECT_EQ(isWhole, !hasFailed); });
 }
 

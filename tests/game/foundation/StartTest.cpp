@@ -92,5 +92,20 @@ TEST_F(Start, EachPauseMovesTheRemindersUnlessTheyAreOff) {
     EXPECT_FALSE(platform::notifications().find(3));
 }
 
+TEST_F(Start, TheRemindersThatNoFlowSendsGoOutOnTheirOwnChannels) {
+    open("TestYard");
+    NotificationManager::sendBarrierNotificationAndroid(100);
+    NotificationManager::sendTestNotificationAndroid();
+    const std::vector<std::tuple<int, std::string, std::string, double>> sent{
+        {0, "barrier_channel", "Your blockade has been removed come back soon!", 100},
+        {4, "test_channel", "Notification", 60}};
+    for (const auto& [id, channel, text, seconds] : sent) {
+        const auto notification = platform::notifications().find(id);
+        ASSERT_TRUE(notification) << id;
+        EXPECT_EQ(std::tie(notification->channel, notification->text), std::tie(channel, text));
+        EXPECT_NEAR((notification->fireTime - engine::DateTime::utcNow()).totalSeconds(), seconds, 0.1);
+    }
+}
+
 } // namespace
 } // namespace game

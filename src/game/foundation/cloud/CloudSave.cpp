@@ -68,7 +68,7 @@ CloudSave::CloudSave(std::string_view download) {
     if (!sceneId.empty()) records.at(FileType::Game).set("productionSceneOpen", true);
 }
 
-bool CloudSave::replaceLocalFiles() const {
+bool CloudSave::ProcessDownloadedFiles() const {
     if (sceneId.empty()) return false;
 
     // On a disk that takes no file, the game in memory stays the one that is saved.

@@ -22,7 +22,7 @@ public:
     /// The business that was active; empty if there is no usable game save.
     const std::string& activeSceneId() const { return sceneId; }
     /// Puts the files in place of the local ones, and stops all saving until the game is loaded from them.
-    bool replaceLocalFiles() const;
+    bool ProcessDownloadedFiles() const;
 
 private:
     std::map<FileType, engine::Json> records;

@@ -83,7 +83,7 @@ engine::Routine RestoreScorePanelController::restore() {
     auto& form = object().getOrAdd<LoadJSONForm>();
     co_await form.Request(newUserId, UserController::createAPISecret(newSecret));
 
-    state = form.result().replaceLocalFiles() ? State::Restored : State::Failed;
+    state = form.result().ProcessDownloadedFiles() ? State::Restored : State::Failed;
     if (state == State::Restored) {
         UserController::SetUserId(newUserId, newSecret);
         // The restored game has had its opening, and goes on in its business.

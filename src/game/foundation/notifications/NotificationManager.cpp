@@ -55,27 +55,27 @@ void NotificationManager::setEnabled(bool enabled) {
 
 void NotificationManager::handleNotifications() {
     if (!areEnabled()) return;
-    if (!clearIfDelivered(oneDay)) sendOneDayNotification();
-    if (!clearIfDelivered(comeBack)) sendComeBackNotification();
+    if (!clearIfDelivered(oneDay)) sendOneDayNotificationAndroid();
+    if (!clearIfDelivered(comeBack)) sendComeBackNotificationAndroid();
 }
 
-void NotificationManager::sendBarrierNotification(float barrierTime) {
+void NotificationManager::sendBarrierNotificationAndroid(float barrierTime) {
     send(barrier, barrierTime);
 }
 
-void NotificationManager::sendBoostNotification(float remainingBoostTime) {
+void NotificationManager::sendBoostNotificationAndroid(float remainingBoostTime) {
     if (areEnabled() && !clearIfDelivered(boost)) send(boost, remainingBoostTime);
 }
 
-void NotificationManager::sendOneDayNotification() {
+void NotificationManager::sendOneDayNotificationAndroid() {
     send(oneDay, 48 * secondsPerHour);
 }
 
-void NotificationManager::sendComeBackNotification() {
+void NotificationManager::sendComeBackNotificationAndroid() {
     send(comeBack, 12 * secondsPerHour);
 }
 
-void NotificationManager::sendTestNotification() {
+void NotificationManager::sendTestNotificationAndroid() {
     send(test, 60);
 }
 

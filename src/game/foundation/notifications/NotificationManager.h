@@ -14,11 +14,11 @@ public:
     /// Moves the two return reminders forward; called when the player leaves.
     static void handleNotifications();
 
-    static void sendBarrierNotification(float barrierTime);
-    static void sendBoostNotification(float remainingBoostTime);
-    static void sendOneDayNotification();
-    static void sendComeBackNotification();
-    static void sendTestNotification();
+    static void sendBarrierNotificationAndroid(float barrierTime);
+    static void sendBoostNotificationAndroid(float remainingBoostTime);
+    static void sendOneDayNotificationAndroid();
+    static void sendComeBackNotificationAndroid();
+    static void sendTestNotificationAndroid();
 
 private:
     void start() override;

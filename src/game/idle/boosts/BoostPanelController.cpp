@@ -65,7 +65,7 @@ void BoostPanelController::onVideoWatched() {
 void BoostPanelController::onDestroy() {
     const auto hub = IdleManager::current();
     if (hub && hub->isVideoBoostActive())
-        NotificationManager::sendBoostNotification(hub->getRemainingBoostTimeInSeconds() - reminderLeadSeconds);
+        NotificationManager::sendBoostNotificationAndroid(hub->getRemainingBoostTimeInSeconds() - reminderLeadSeconds);
 }
 
 } // namespace game
