@@ -69,6 +69,12 @@ TEST_F(Utilities, LanguageSwitchRedoesOnlyTextsThatStillShowTheirKey) {
     Languages::OnLanguageChanged(3);
     Languages::OnLanguageChanged(8);
     EXPECT_EQ(platform::preferences().getInt("locale"), 40);
+
+    loadXml(R"(<Object name="LanguageButtons"><MenuManager/></Object>)");
+    for (const auto& [handler, language] : {std::pair{"SetChineseT", 41}, {"SetPortugese", 28}, {"SetCzech", 7}}) {
+        engine::getObject("LanguageButtons").send(handler);
+        EXPECT_EQ(platform::preferences().getInt("locale"), language) << handler;
+    }
 }
 
 TEST_F(Utilities, RemainingTimesReadShort) {

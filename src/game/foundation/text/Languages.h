@@ -20,7 +20,7 @@ public:
     static void OnLanguageChanged(int index);
 };
 
-/// For a button that picks any language: `onClick="MenuManager.SetLanguage(Czech)"`.
+/// A button for each language: `onClick="MenuManager.SetCzech"`.
 class MenuManager : public engine::Component {
 public:
     static void describe(engine::Binding<MenuManager>& bind);
