@@ -109,6 +109,7 @@ TEST_F(Popups, ASafeLandsOnItsButtonAndANewBatchReplacesTheOld) {
     auto& fights = engine::getComponent<AnimateRewardsScript>("FightSystemButton");
     fights.SpawnSafeFlyer(2, engine::getObject("Canvas"), 2);
     const auto flyer = engine::findAny<SuperCashFlyer>();
+    EXPECT_EQ(flyer->get<engine::Image>("Coin/Face").sprite().name(), "safeBrass") << "the legendary one";
     engine::Vec2 lastSeen{0};
     for (; flyer->inUse; frames())
         lastSeen = flyer->object().worldPosition();
