@@ -59,7 +59,7 @@ void BottomNavbarController::onEnable() {
 void BottomNavbarController::start() {
     wire("FightSystemButton", &navigation::goToFights);
     wire("ProductionButton", &navigation::goToBusiness);
-    wire("ShopButton", &navigation::openShop);
+    wire("ShopButton", &navigation::loadSceneAdditive);
     wire("HeadQuarterButton", &navigation::goToQuarter);
     wire("MapButton", [this] { toggleMapPanel(); });
     wire("MapPanel/CityMapButton", [] { navigation::goToMap(navigation::MapView::City); });

@@ -1,5 +1,4 @@
 #include "game/ui/bars/Navigation.h"
-#include "game/tutorials/quarter/FeatureIntroducerVezazQuarter.h"
 
 #include "game/capos/collection/CapoManager.h"
 #include "game/foundation/Foundation.h"
@@ -10,6 +9,7 @@
 #include "game/progression/milestones/MilestoneReminderController.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/tutorials/ChapterToUnlockFeatures.h"
+#include "game/tutorials/quarter/FeatureIntroducerVezazQuarter.h"
 
 namespace game {
 
@@ -47,34 +47,37 @@ bool isInFightScene() {
     return baseSceneName() == "FightSystemScene";
 }
 
-void goToFights() {
+void loadScene(std::string_view sceneName) {
     if (DoubleClickSuppressor::suppress()) return;
+    if (sceneName == "QuarterScene") {
+        reportFirstUse(TutorialStep::IntroductionDailyReward);
+        FeatureIntroducerVezazQuarter::onOpenInScene();
+    }
+    SceneChangeManager::LoadScene(sceneName);
+}
+
+void goToFights() {
     TrackTutorialProgress();
-    SceneChangeManager::LoadScene("FightSystemScene");
+    loadScene("FightSystemScene");
 }
 
 void goToBusiness() {
-    if (DoubleClickSuppressor::suppress()) return;
     if (isInFightScene()) CapoManager::UpdateSavedCapoHPAndFirePower();
-    SceneChangeManager::LoadScene(sceneNameOf(GameManager::getActiveSceneId()));
+    loadScene(sceneNameOf(GameManager::getActiveSceneId()));
 }
 
 void goToQuarter() {
-    if (DoubleClickSuppressor::suppress()) return;
     if (isInFightScene()) CapoManager::UpdateSavedCapoHPAndFirePower();
-    reportFirstUse(TutorialStep::IntroductionDailyReward);
-    FeatureIntroducerVezazQuarter::onOpenInScene();
-    SceneChangeManager::LoadScene("QuarterScene");
+    loadScene("QuarterScene");
 }
 
 void goToMap(MapView view) {
-    if (DoubleClickSuppressor::suppress()) return;
     const bool toWorld = view == MapView::World;
     MapCameraOptions::SetCameraOptions({.zoomToWorldMap = toWorld, .zoomWithoutCityMap = toWorld});
-    SceneChangeManager::LoadScene("MapScene");
+    loadScene("MapScene");
 }
 
-void openShop() {
+void loadSceneAdditive() {
     if (DoubleClickSuppressor::suppress()) return;
     reportFirstUse(TutorialStep::IntroductionShop);
     SceneChangeManager::LoadSceneAdditive("ShopScene");
