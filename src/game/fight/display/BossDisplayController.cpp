@@ -32,13 +32,22 @@ void BossDisplayController::initializeAbilityPointsNeeded(int neededPoints) {
     setCurrentAbilityPoints(0);
 }
 
+void BossDisplayController::addAbilityNewPoints(double pointsToAdd) {
+    setCurrentAbilityPoints(currentAbilityPoints + pointsToAdd);
+}
+
+void BossDisplayController::resetPoints() {
+    setCurrentAbilityPoints(0);
+}
+
 void BossDisplayController::additionalDieActions() {
     abilityBar->object().setActive(false);
     abilityBadge->object().setActive(false);
 }
 
 void BossDisplayController::setCurrentAbilityPoints(double points) {
-    abilityBar->setValue(points, neededAbilityPoints);
+    currentAbilityPoints = points;
+    abilityBar->updateProgressBar(points, neededAbilityPoints);
 }
 
 } // namespace game

@@ -11,7 +11,9 @@ public:
     static engine::Ref<BossDisplayController> NewBoss(const Capo& capo, engine::Object& slot);
 
     void initializeAbilityPointsNeeded(int neededPoints);
-    void setCurrentAbilityPoints(double points);
+    void addAbilityNewPoints(double pointsToAdd);
+    /// He has fired.
+    void resetPoints();
 
 private:
     /// Only the bar of his points goes; a boss's cover and stun outlast him.
@@ -19,6 +21,9 @@ private:
 
     engine::Ref<DynamicProgressBarController> abilityBar;
     engine::Ref<engine::Image> abilityBadge;
+    void setCurrentAbilityPoints(double points);
+
+    double currentAbilityPoints = 0;
     int neededAbilityPoints = 0;
 };
 

@@ -23,7 +23,7 @@ void CapoCover::Init(double health) {
 
 void CapoCover::SetHP(double value) {
     HP = std::max(value, 0.0);
-    bar->setValue(HP, maxHP);
+    bar->updateProgressBar(HP, maxHP);
     hpBarText->setText(shortAmount(HP));
     if (HP == 0) Die();
 }

@@ -11,7 +11,7 @@ void DynamicProgressBarController::describe(engine::Binding<DynamicProgressBarCo
     ENGINE_BIND(front, back, shieldBar, lostColor, gainedColor, chipSpeed);
 }
 
-void DynamicProgressBarController::setValue(double current, double maximum, double shieldStrength) {
+void DynamicProgressBarController::updateProgressBars(double current, double maximum, double shieldStrength) {
     if (maximum == 0) return;
     const auto shareOf = [=](double value) { return static_cast<float>(std::clamp(value / maximum, 0.0, 1.0)); };
 

@@ -14,8 +14,10 @@ class DynamicProgressBarController : public engine::Component {
 public:
     static void describe(engine::Binding<DynamicProgressBarController>& bind);
 
-    /// May be called on every frame. The shield shows beyond the value; with no maximum nothing changes.
-    void setValue(double current, double maximum, double shieldStrength = 0);
+    /// May be called on every frame; with no maximum nothing changes.
+    void updateProgressBar(double current, double maximum) { updateProgressBars(current, maximum, 0); }
+    /// The shield shows beyond the value.
+    void updateProgressBars(double current, double maximum, double shieldStrength);
     /// Ends the catching up.
     void settle();
 

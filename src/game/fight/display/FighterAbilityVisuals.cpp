@@ -97,8 +97,14 @@ void FighterDisplayController::addVisuals(AbilityType type, const std::vector<st
 }
 
 void FighterDisplayController::endBuffAbility(AbilityType type) {
+    if (type == AbilityType::SelfShield) return handleShieldEnding();
     despawn(buffAbilityFXComponents[type]);
-    if (type == AbilityType::SelfShield) despawn(buffAbilityFXComponents[AbilityType::ShieldTriple]);
+}
+
+void FighterDisplayController::handleShieldEnding() {
+    shield = 0;
+    despawn(buffAbilityFXComponents[AbilityType::SelfShield]);
+    despawn(buffAbilityFXComponents[AbilityType::ShieldTriple]);
 }
 
 void FighterDisplayController::endDebuffAbility(AbilityType type) {

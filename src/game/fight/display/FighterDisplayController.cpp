@@ -107,7 +107,7 @@ void FighterDisplayController::SetShieldBar(double shieldStrength) {
 
 void FighterDisplayController::refreshBar() {
     // The scale grows with a shield that reaches past full health, which would else not show.
-    healthBar->setValue(currentHealth, std::max(maxHealth, currentHealth + shield), shield);
+    healthBar->updateProgressBars(currentHealth, std::max(maxHealth, currentHealth + shield), shield);
 }
 
 void FighterDisplayController::StepForward() {

@@ -83,6 +83,8 @@ public:
     void Ability_BuffEffect(AbilityType type);
     void Ability_DebuffEffect(AbilityType type);
     void endBuffAbility(AbilityType type);
+    /// Whichever ability gave the shield, and a taunt's shield too.
+    void handleShieldEnding();
     void endDebuffAbility(AbilityType type);
     void EndAllAnimationsOnCapo();
     void ShowCrosshair(bool isFriendly);

@@ -10,17 +10,16 @@ BossFighter::BossFighter(const Capo& capo, engine::Ref<FighterDisplayController>
 
 void BossFighter::SetAbilityPoints(double value) {
     collectedAbilityPoints += value;
-    showPoints();
+    if (const auto display = bossDisplay()) display->addAbilityNewPoints(value);
 }
 
 void BossFighter::resetAbilityPoints() {
     collectedAbilityPoints = 0;
-    showPoints();
+    if (const auto display = bossDisplay()) display->resetPoints();
 }
 
-void BossFighter::showPoints() const {
-    if (const auto bossDisplay = getFighterDisplayController().as<BossDisplayController>())
-        bossDisplay->setCurrentAbilityPoints(collectedAbilityPoints);
+engine::Ref<BossDisplayController> BossFighter::bossDisplay() const {
+    return getFighterDisplayController().as<BossDisplayController>();
 }
 
 } // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class BossDisplayController;
+
 /// An enemy who collects ability points of his own, and fires his ability when he has enough.
 class BossFighter : public Fighter {
 public:
@@ -16,7 +18,7 @@ public:
     void resetAbilityPoints() override;
 
 private:
-    void showPoints() const;
+    engine::Ref<BossDisplayController> bossDisplay() const;
 
     double collectedAbilityPoints = 0;
 };

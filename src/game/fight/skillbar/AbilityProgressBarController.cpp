@@ -63,7 +63,7 @@ void AbilityProgressBarController::update() {
     if (!fightManager || !fightManager->battle()) return;
 
     constexpr double full = SquadAbilities::maxAmountOfAbilityPoints;
-    poolBar->setValue(abilityPoints, full);
+    poolBar->updateProgressBar(abilityPoints, full);
     poolText->setText(fmt::format("{} / {}", engine::floorToInt(abilityPoints), full));
     for (const auto& entry : entries)
         entry->refresh(fightManager->battle()->squad);

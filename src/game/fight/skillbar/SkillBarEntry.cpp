@@ -18,7 +18,7 @@ void SkillBarEntry::fill(CapoField& capoField) {
     shownField = capoField;
     const Fighter& fighter = capoField.fighter();
     get<engine::Image>("Content/CapoImage").setSprite("people/faces/" + fighter.look);
-    healthBar->setValue(fighter.currentHealth, fighter.maxHealth);
+    healthBar->updateProgressBar(fighter.currentHealth, fighter.maxHealth);
     healthBar->settle();
 
     const auto& ability = fighter.activeAbility;
@@ -32,8 +32,8 @@ void SkillBarEntry::fill(CapoField& capoField) {
 
 void SkillBarEntry::refresh(const SquadAbilities& squad) {
     const Fighter& fighter = shownField->fighter();
-    healthBar->setValue(fighter.currentHealth, fighter.maxHealth);
-    shieldBar->setValue(fighter.shield, fighter.maxHealth);
+    healthBar->updateProgressBar(fighter.currentHealth, fighter.maxHealth);
+    shieldBar->updateProgressBar(fighter.shield, fighter.maxHealth);
     deathPanel->setActive(!fighter.isAlive());
     stunPanel->setActive(fighter.isAlive() && fighter.HasDebuffOfType(DebuffType::Stun));
     cooldownFill->setFillAmount(squad.cooldownLeft(*shownField));

@@ -127,7 +127,7 @@ void FightSceneTopNavBarController::update() {
 
 void FightSceneTopNavBarController::refreshSide(bool isFriendly, const std::string& prefix, bool withTexts) const {
     const Totals totals = calculateHealthAndPower(scripts<FightManager>().slots(isFriendly));
-    get<DynamicProgressBarController>(prefix + "Life").setValue(totals.health, totals.maxHealth);
+    get<DynamicProgressBarController>(prefix + "Life").updateProgressBar(totals.health, totals.maxHealth);
     if (!withTexts) return;
 
     get<Text>(prefix + "FirePowerText").setText(shortAmount(totals.firepower));
