@@ -33,6 +33,10 @@ TEST_F(GearRules, EveryCardHasItsOwnPictureAndName) {
     EXPECT_EQ(GearData::getBaseGearCardById(23)->cardName, "cardSR4");
     EXPECT_EQ(GearData::getBaseGearCardById(50)->gearAbility->gearAbilityType,
               GearAbility::GearAbilityType::ShieldAllCapos);
+    const auto abilities = GearData::GetGearPassiveEffects();
+    ASSERT_EQ(abilities.size(), 15u);
+    EXPECT_EQ(abilities[5], GearData::getBaseGearCardById(55)->gearAbility) << "rows 5 to 9 are the accessories'";
+    EXPECT_EQ(abilities[13]->gearAbilityType, GearAbility::GearAbilityType::HealCapos);
 }
 
 TEST_F(GearRules, CopiesAddUpAndPileUpAtTheLastLevel) {

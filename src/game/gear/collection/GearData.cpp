@@ -53,7 +53,8 @@ GearCard baseCard(int id) {
             .gearCardType = static_cast<GearCard::GearCardType>(type)};
 }
 
-void addAbilities(std::vector<GearCard>& cards) {
+/// Gives each legendary card its ability, with the values of its row.
+void SetGearValuesFromCsv(std::vector<GearCard>& cards) {
     const engine::CsvTable table = engine::readTable("gear/GearAbilityExport.csv");
     std::size_t index = 0;
     for (const AbilityKind& kind : abilityKinds) {
@@ -71,6 +72,12 @@ void addAbilities(std::vector<GearCard>& cards) {
 
 auto& allBaseGearCards = engine::state<std::vector<GearCard>>();
 
+void initializeBaseCards() {
+    for (int id = 0; id < cardCount; ++id)
+        allBaseGearCards.push_back(baseCard(id));
+    SetGearValuesFromCsv(allBaseGearCards);
+}
+
 GearCardPtr copyOfCardWith(const auto& value, auto field) {
     const auto& cards = GearData::GetAllGearCards();
     const auto found = std::ranges::find(cards, value, field);
@@ -83,12 +90,16 @@ GearCardPtr copyOfCardWith(const auto& value, auto field) {
 } // namespace
 
 const std::vector<GearCard>& GearData::GetAllGearCards() {
-    if (allBaseGearCards.empty()) {
-        for (int id = 0; id < cardCount; ++id)
-            allBaseGearCards.push_back(baseCard(id));
-        addAbilities(allBaseGearCards);
-    }
+    if (allBaseGearCards.empty()) initializeBaseCards();
     return allBaseGearCards;
+}
+
+std::vector<std::shared_ptr<GearAbility>> GearData::GetGearPassiveEffects() {
+    std::vector<std::shared_ptr<GearAbility>> abilities;
+    for (const AbilityKind& kind : abilityKinds) {
+        abilities.push_back(std::ranges::find(GetAllGearCards(), kind.cardName, &GearCard::cardName)->gearAbility);
+    }
+    return abilities;
 }
 
 GearCardPtr GearData::getBaseGearCardById(int id) {

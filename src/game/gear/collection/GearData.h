@@ -14,6 +14,9 @@ public:
 
     /// In the order of their ids, at level 0.
     static const std::vector<GearCard>& GetAllGearCards();
+    /// The fifteen abilities of the legendary cards, in the order of the rows of their table, each shared by every
+    /// copy of its card.
+    static std::vector<std::shared_ptr<GearAbility>> GetGearPassiveEffects();
     /// A fresh copy. An unknown card is logged, and gives none.
     static GearCardPtr getBaseGearCardById(int id);
     static GearCardPtr getBaseGearCardByName(std::string_view cardName);
