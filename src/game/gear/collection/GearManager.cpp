@@ -20,7 +20,7 @@ struct Collection {
     std::array<double, 3> bonusByType{1, 1, 1};
 };
 
-Collection load() {
+Collection addAllOwnedGearCards() {
     Collection loaded;
     const auto record = SaveFiles::LoadFromJSon<GearSaveData>(FileType::GearCards);
     if (!record) return loaded;
@@ -44,7 +44,7 @@ Collection load() {
 auto& loadedCollection = engine::state<std::optional<Collection>>();
 
 Collection& owned() {
-    if (!loadedCollection) loadedCollection = load();
+    if (!loadedCollection) loadedCollection = addAllOwnedGearCards();
     return *loadedCollection;
 }
 
@@ -130,9 +130,9 @@ void GearManager::setNewOwnedGearCards(int id, int amount) {
 
 void GearManager::saveGearCards() {
     GearSaveData record{.gearQuests = owned().quests,
-                        .weaponBonus = getGearBonus(Type::Weapon),
-                        .outfitBonus = getGearBonus(Type::Outfit),
-                        .accessoryBonus = getGearBonus(Type::Accessory)};
+                        .weaponBonus = getWeaponGearBonus(),
+                        .outfitBonus = getOutfitGearBonus(),
+                        .accessoryBonus = getAccessoryGearBonus()};
     for (const GearCardPtr& card : owned().cards) {
         record.gearSaveCardList.push_back({card->id, card->cardName, card->amount, card->level, card->isUsed});
     }
@@ -170,8 +170,12 @@ double GearManager::getGearBonus(Type type) {
 
 void GearManager::setAllGearBonus() {
     for (const Type type : engine::enumValues<Type>()) {
-        owned().bonusByType.at(static_cast<std::size_t>(type)) = 1 + GetTotalStageForQuest(type) / 100.0;
+        setGearBonus(type);
     }
+}
+
+void GearManager::setGearBonus(Type type) {
+    owned().bonusByType.at(static_cast<std::size_t>(type)) = 1 + GetTotalStageForQuest(type) / 100.0;
 }
 
 void GearManager::addAllGearCardsForTesting() {

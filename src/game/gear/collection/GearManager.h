@@ -36,10 +36,14 @@ public:
     /// Raises the quest as far as the cards allow, and saves.
     static void upgradeGearQuest(const GearQuest& quest);
     static bool isAnyCardUpgradable();
-    /// Each stage is one percent of bonus.
     static int GetTotalStageForQuest(Type type);
+    /// Each stage is one percent of bonus.
+    static int getBonusPercentForGearType(int stage) { return stage; }
     /// The quests' factor on every worn card of this type.
     static double getGearBonus(Type type);
+    static double getWeaponGearBonus() { return getGearBonus(Type::Weapon); }
+    static double getOutfitGearBonus() { return getGearBonus(Type::Outfit); }
+    static double getAccessoryGearBonus() { return getGearBonus(Type::Accessory); }
 
     // For the developer tools.
     static void addAllGearCardsForTesting();
@@ -47,6 +51,7 @@ public:
 
 private:
     static void setAllGearBonus();
+    static void setGearBonus(Type type);
 };
 
 } // namespace game

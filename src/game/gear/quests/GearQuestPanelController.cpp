@@ -74,7 +74,7 @@ void GearQuestPanelController::OpenGearQuestPanel(Type type) {
         if (quest.gearCardType == type) fillGearItemValues(quest, *rows.at(rowOf(quest)));
     }
     get<Text>("Total/TotalText").setText(GearLooks::getGearEffect(type));
-    get<Text>("Total/PercentText").setText(fmt::format("+{}%", GearManager::GetTotalStageForQuest(type)));
+    get<Text>("Total/PercentText").setText(fmt::format("+{}%", GearManager::getBonusPercentForGearType(GearManager::GetTotalStageForQuest(type))));
     get<Image>("Total/BonusIconImage").setSprite(GearLooks::effectIcon(type));
 }
 
