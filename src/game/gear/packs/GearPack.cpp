@@ -26,6 +26,10 @@ GearCard::Rarity GearPack::getRarityType() const {
 
 void GearPack::countPurchase() {
     ++amount;
+    handleGearPackLevelUp();
+}
+
+void GearPack::handleGearPackLevelUp() {
     if (level >= topLevel || amount < getAmountNeededForNextStage()) return;
     ++level;
     amount = 0;

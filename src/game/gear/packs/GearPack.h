@@ -16,6 +16,8 @@ struct GearPack {
     GearCard::Rarity getRarityType() const;
     /// Counts a paid purchase, which may complete the level.
     void countPurchase();
+    /// Moves to the next level once this one's purchases are complete.
+    void handleGearPackLevelUp();
 
     /// Paid purchases at the present level.
     int amount = 0;

@@ -101,7 +101,7 @@ void GearPackInventoryController::onCreate() {
               [this, city] { onGearCardPackBuyButtonClicked(city); });
     }
     for (const Rarity rarity : engine::enumValues<Rarity>()) {
-        onTap(this, slotOf(rarity).get<engine::Button>("OpenButton"), [this, rarity] { openFromInventory(rarity); });
+        onTap(this, slotOf(rarity).get<engine::Button>("OpenButton"), [this, rarity] { onGearCardPackOpenButtonClicked(rarity); });
     }
     ShopManager::purchaseCompleted.add(this, [this](const std::string&) {
         if (isLive()) Refresh();
@@ -178,7 +178,7 @@ engine::Routine GearPackInventoryController::openForVideo() {
     if (co_await VideoAds::watch("GearPack", VideoRequestors::GearPack)) openGearPack(rarity);
 }
 
-void GearPackInventoryController::openFromInventory(Rarity rarity) {
+void GearPackInventoryController::onGearCardPackOpenButtonClicked(Rarity rarity) {
     if (packsInInventory(rarity) <= 0) return;
     --packsInInventory(rarity);
     openGearPack(rarity);

@@ -30,7 +30,7 @@ private:
     void onGearCardPackBuyButtonClicked(Location city);
     void onBuyGearPackButtonClicked(BuyOptions option);
     engine::Routine openForVideo();
-    void openFromInventory(GearCard::Rarity rarity);
+    void onGearCardPackOpenButtonClicked(GearCard::Rarity rarity);
     void openGearPack(GearCard::Rarity rarity);
 
     engine::Ref<engine::Object> grid;
