@@ -108,13 +108,29 @@ TEST_F(GearRules, NoCopyIsLostOrCountedTwice) {
 
 TEST_F(GearRules, TheBestOfAllQuestGoesByTheTableAndEndsAtFifteen) {
     const GearQuest& quest = GearManager::GetAllGearQuests().at(4);
-    EXPECT_FALSE(quest.isUpgradeable(GearManager::GetAllOwnedGearCards()));
+    EXPECT_FALSE(BonusCalculaterGearQuest::checkIfQuestsUpgradeable(quest, GearManager::GetAllOwnedGearCards()));
     for (const int id : {0, 1, 2, 3, 4, 15, 30, 45})
         GearManager::setNewOwnedGearCards(id, 5000);
     GearManager::upgradeGearQuest(quest);
     EXPECT_EQ(quest.stage, 15);
-    EXPECT_FALSE(quest.isUpgradeable(GearManager::GetAllOwnedGearCards()));
+    EXPECT_FALSE(BonusCalculaterGearQuest::checkIfQuestsUpgradeable(quest, GearManager::GetAllOwnedGearCards()));
     EXPECT_DOUBLE_EQ(GearManager::getGearBonus(Type::Weapon), 1.15);
+}
+
+TEST_F(GearRules, TheNoticeWaitsForASecondStageThatTheButtonDoesNot) {
+    const GearQuest& commonWeapons = GearManager::GetAllGearQuests().at(0);
+    for (const int id : {0, 1, 2, 3, 4})
+        GearManager::setNewOwnedGearCards(id, 0);
+    EXPECT_TRUE(BonusCalculaterGearQuest::checkIfQuestsUpgradeable(commonWeapons, GearManager::GetAllOwnedGearCards()));
+    EXPECT_FALSE(GearManager::isAnyCardUpgradable());
+
+    for (const int id : {0, 1, 2, 3, 4})
+        GearManager::setNewOwnedGearCards(id, 1);
+    EXPECT_TRUE(GearManager::isAnyCardUpgradable());
+    GearManager::upgradeGearQuest(commonWeapons);
+    EXPECT_EQ(commonWeapons.stage, 2);
+    EXPECT_EQ(BonusCalculaterGearQuest::GetBonusValueForGearCardType(GearManager::GetAllGearQuests(), Type::Weapon), 2);
+    EXPECT_FALSE(GearManager::isAnyCardUpgradable());
 }
 
 TEST_F(GearRules, APackRisesWithItsPurchasesAndKeepsItsLastPrice) {

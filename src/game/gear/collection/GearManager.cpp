@@ -145,23 +145,18 @@ const std::vector<GearQuest>& GearManager::GetAllGearQuests() {
 
 void GearManager::upgradeGearQuest(const GearQuest& quest) {
     for (GearQuest& held : owned().quests) {
-        if (held.isSame(quest)) held.stage = std::max(held.stage, held.stageReachedBy(owned().cards));
+        if (held.isSame(quest)) BonusCalculaterGearQuest::UpgradeGearQuest(held, owned().cards);
     }
     setAllGearBonus();
     saveGearCards();
 }
 
 bool GearManager::isAnyCardUpgradable() {
-    return std::ranges::any_of(owned().quests,
-                               [](const GearQuest& quest) { return quest.deservesNotice(owned().cards); });
+    return BonusCalculaterGearQuest::CheckIfAnyCardUpgradable(owned().quests, owned().cards);
 }
 
 int GearManager::GetTotalStageForQuest(Type type) {
-    int total = 0;
-    for (const GearQuest& quest : owned().quests) {
-        if (quest.gearCardType == type) total += quest.stage;
-    }
-    return total;
+    return BonusCalculaterGearQuest::GetBonusValueForGearCardType(owned().quests, type);
 }
 
 double GearManager::getGearBonus(Type type) {

@@ -29,9 +29,8 @@ std::vector<int> levelsOf(const GearCardList& cards, GearCard::GearCardType type
 
 bool meetsBestOfAll(const GearCardList& cards, GearCard::GearCardType type, int stage) {
     return std::ranges::all_of(engine::enumValues<Rarity>(), [&](Rarity rarity) {
-        const std::vector<int> levels = levelsOf(cards, type, rarity);
-        const int best = levels.empty() ? 0 : std::ranges::max(levels);
-        return best >= levelNeeded(bestOfAllColumn, rarity, stage);
+        return BonusCalculaterGearQuest::GetHighestLevelGearCard(cards, rarity, type) >=
+               levelNeeded(bestOfAllColumn, rarity, stage);
     });
 }
 
@@ -65,5 +64,41 @@ int GearQuest::stageReachedBy(const GearCardList& ownedCards) const {
     const std::vector<int> levels = levelsOf(ownedCards, gearCardType, gearRarity);
     return std::ssize(levels) < GearData::cardsPerType ? 0 : std::ranges::min(levels) + 1;
 }
+
+namespace BonusCalculaterGearQuest {
+
+int GetHighestLevelGearCard(const GearCardList& cards, Rarity rarity, GearCard::GearCardType gearCardType) {
+    const std::vector<int> levels = levelsOf(cards, gearCardType, rarity);
+    return levels.empty() ? 0 : std::ranges::max(levels);
+}
+
+bool checkIfQuestsUpgradeable(const GearQuest& gearQuest, const GearCardList& ownedCards) {
+    return gearQuest.stageReachedBy(ownedCards) > gearQuest.stage;
+}
+
+void UpgradeGearQuest(GearQuest& gearQuest, const GearCardList& ownedCards) {
+    gearQuest.stage = std::max(gearQuest.stage, gearQuest.stageReachedBy(ownedCards));
+}
+
+bool CheckIfAnyCardUpgradable(const std::vector<GearQuest>& gearQuests, const GearCardList& ownedCards) {
+    return std::ranges::any_of(
+        gearQuests, [&](const GearQuest& quest) { return quest.stageReachedBy(ownedCards) > quest.stage + 1; });
+}
+
+int CalculateTotalStageReachedForQuestList(const std::vector<GearQuest>& gearQuests) {
+    int total = 0;
+    for (const GearQuest& quest : gearQuests) {
+        total += quest.stage;
+    }
+    return total;
+}
+
+int GetBonusValueForGearCardType(const std::vector<GearQuest>& gearQuests, GearCard::GearCardType gearCardType) {
+    std::vector<GearQuest> ofType = gearQuests;
+    std::erase_if(ofType, [gearCardType](const GearQuest& quest) { return quest.gearCardType != gearCardType; });
+    return CalculateTotalStageReachedForQuestList(ofType);
+}
+
+} // namespace BonusCalculaterGearQuest
 
 } // namespace game

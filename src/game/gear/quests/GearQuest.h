@@ -20,9 +20,6 @@ struct GearQuest {
 
     /// The stage that an upgrade would lead to.
     int stageReachedBy(const GearCardList& ownedCards) const;
-    bool isUpgradeable(const GearCardList& ownedCards) const { return stageReachedBy(ownedCards) > stage; }
-    /// The player is only called once there is more than one stage to collect.
-    bool deservesNotice(const GearCardList& ownedCards) const { return stageReachedBy(ownedCards) > stage + 1; }
 
     int stage = 0;
     GearQuestType gearQuestType = GearQuestType::CollectOfSameKind;
@@ -31,5 +28,22 @@ struct GearQuest {
     GearCard::GearCardType gearCardType = GearCard::GearCardType::Weapon;
     SAVED_FIELDS(stage, gearQuestType, gearRarity, gearCardType)
 };
+
+/// What the quests make of the owned cards: which may advance, and the bonus that their stages give.
+namespace BonusCalculaterGearQuest {
+
+/// Of the owned cards of that rarity and type; 0 with none.
+int GetHighestLevelGearCard(const GearCardList& cards, GearCard::Rarity rarity, GearCard::GearCardType gearCardType);
+/// Whether the quest's upgrade button is live.
+bool checkIfQuestsUpgradeable(const GearQuest& gearQuest, const GearCardList& ownedCards);
+/// Raises the quest as far as the cards allow; it never goes down.
+void UpgradeGearQuest(GearQuest& gearQuest, const GearCardList& ownedCards);
+/// For the notice, which waits until there is more than one stage to collect.
+bool CheckIfAnyCardUpgradable(const std::vector<GearQuest>& gearQuests, const GearCardList& ownedCards);
+int CalculateTotalStageReachedForQuestList(const std::vector<GearQuest>& gearQuests);
+/// In percent.
+int GetBonusValueForGearCardType(const std::vector<GearQuest>& gearQuests, GearCard::GearCardType gearCardType);
+
+} // namespace BonusCalculaterGearQuest
 
 } // namespace game

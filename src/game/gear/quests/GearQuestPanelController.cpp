@@ -90,7 +90,7 @@ void GearQuestPanelController::fillGearItemValues(const GearQuest& quest, const 
         .setText(fmt::format("{} +{}%", GearLooks::getGearEffect(quest.gearCardType), quest.stage));
 
     auto& button = row.get<engine::Button>("UpgradeButton");
-    button.setInteractable(quest.isUpgradeable(GearManager::GetAllOwnedGearCards()));
+    button.setInteractable(BonusCalculaterGearQuest::checkIfQuestsUpgradeable(quest, GearManager::GetAllOwnedGearCards()));
     button.onClick.removeAll();
     onTap(this, button, [this, quest] {
         GearManager::upgradeGearQuest(quest);
