@@ -13,6 +13,8 @@ public:
     // For the tutorial. Nothing sets them back.
     static inline bool& chooseGearPanelIsOpen = engine::state(false);
     static inline bool& gearEquipButtonClicked = engine::state(false);
+    static bool isChooseGearPanelOpen() { return chooseGearPanelIsOpen; }
+    static bool gearGotSelected() { return gearEquipButtonClicked; }
 
     void openChooseGearPanel(const CapoPtr& wearer, GearCard::GearCardType type);
 

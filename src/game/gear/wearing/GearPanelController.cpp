@@ -18,7 +18,7 @@ using Type = GearCard::GearCardType;
 ENGINE_COMPONENT(GearPanelController);
 
 void GearPanelController::describe(engine::Binding<GearPanelController>& bind) {
-    ENGINE_BIND(chooseGearPanel, gearInfoPanel, turnPage);
+    ENGINE_BIND(chooseGearPanel, gearInfoPanel, onRightButtonClicked, onLeftButtonClicked);
 }
 
 void GearPanelController::onCreate() {
@@ -29,16 +29,20 @@ void GearPanelController::onCreate() {
         refresh();
     });
     for (const Type type : engine::enumValues<Type>()) {
-        onTap(this, slotOf(type).get<engine::Button>(), [this, type] { onSlotClicked(type); });
+        onTap(this, slotOf(type).get<engine::Button>(), [this, type] { onGearCardButtonClicked(type); });
     }
-    onTap(this, "BottomNav/EquipGearButton", [this] {
-        Wardrobe::equipBest(*currentCapo);
-        refresh();
-    });
-    onTap(this, "BottomNav/RemoveGearButton", [this] {
-        Wardrobe::removeAll(*currentCapo);
-        refresh();
-    });
+    onTap(this, "BottomNav/EquipGearButton", &GearPanelController::onEquipGearButtonClicked);
+    onTap(this, "BottomNav/RemoveGearButton", &GearPanelController::onRemoveGearButtonClicked);
+}
+
+void GearPanelController::onEquipGearButtonClicked() {
+    Wardrobe::equipBest(*currentCapo);
+    refresh();
+}
+
+void GearPanelController::onRemoveGearButtonClicked() {
+    Wardrobe::removeAll(*currentCapo);
+    refresh();
 }
 
 void GearPanelController::openPanel(const CapoPtr& capo) {
@@ -59,6 +63,10 @@ engine::Object& GearPanelController::slotOf(Type type) const {
 
 void GearPanelController::refresh() {
     SetCapoStats();
+    initGearTransforms();
+}
+
+void GearPanelController::initGearTransforms() {
     for (const Type type : engine::enumValues<Type>()) {
         const engine::Object& slot = slotOf(type);
         const GearCardPtr card = Wardrobe::wornBy(*currentCapo, type);
@@ -84,7 +92,7 @@ void GearPanelController::SetCapoStats() {
     get<Text>("Attributes/Class/Value").setText(CapoLooks::getCapoClassName(capo.capoClass));
 }
 
-void GearPanelController::onSlotClicked(Type type) {
+void GearPanelController::onGearCardButtonClicked(Type type) {
     if (const GearCardPtr card = Wardrobe::wornBy(*currentCapo, type))
         gearInfoPanel->initGearInfoPanel(*card);
     else

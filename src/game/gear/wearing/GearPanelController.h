@@ -16,15 +16,22 @@ public:
     static inline bool& gearPanelOpen = engine::state(false);
 
     static void describe(engine::Binding<GearPanelController>& bind);
+    static bool isGearPanelOpen() { return gearPanelOpen; }
 
     void openPanel(const CapoPtr& capo);
     void ClosePanel();
+    void onRightButtonClicked() { turnPage(1); }
+    void onLeftButtonClicked() { turnPage(-1); }
 
 private:
     void onCreate() override;
+    /// After any change of gear: the slots and the numbers that they make.
     void refresh();
+    void initGearTransforms();
     void SetCapoStats();
-    void onSlotClicked(GearCard::GearCardType type);
+    void onEquipGearButtonClicked();
+    void onRemoveGearButtonClicked();
+    void onGearCardButtonClicked(GearCard::GearCardType type);
     void turnPage(int step);
     engine::Object& slotOf(GearCard::GearCardType type) const;
 
