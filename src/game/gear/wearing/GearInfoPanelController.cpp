@@ -10,14 +10,18 @@ using engine::Text;
 ENGINE_COMPONENT(GearInfoPanelController);
 
 void GearInfoPanelController::onCreate() {
-    onTap(this, "BottomNav/ReplaceButton", [this] {
-        object().setActive(false);
-        onReplace(slotType);
-    });
-    onTap(this, "BottomNav/RemoveGearButton", [this] {
-        closePanel();
-        onRemove(slotType);
-    });
+    onTap(this, "BottomNav/ReplaceButton", &GearInfoPanelController::onReplaceButtonClicked);
+    onTap(this, "BottomNav/RemoveGearButton", &GearInfoPanelController::onRemoveButtonClicked);
+}
+
+void GearInfoPanelController::onReplaceButtonClicked() {
+    object().setActive(false);
+    onReplace(slotType);
+}
+
+void GearInfoPanelController::onRemoveButtonClicked() {
+    closePanel();
+    onRemove(slotType);
 }
 
 void GearInfoPanelController::initGearInfoPanel(const GearCard& card) {

@@ -16,6 +16,8 @@ public:
 
 private:
     void onCreate() override;
+    void onReplaceButtonClicked();
+    void onRemoveButtonClicked();
 
     GearCard::GearCardType slotType{};
 };
