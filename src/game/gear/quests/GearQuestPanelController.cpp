@@ -63,7 +63,7 @@ ENGINE_COMPONENT(GearQuestPanelController);
 
 void GearQuestPanelController::describe(engine::Binding<GearQuestPanelController>& bind) {
     bind.inherit<PanelControllerBase>();
-    ENGINE_BIND(rows, OpenGearQuestPanel);
+    ENGINE_BIND(rows, OpenGearQuestPanel, OpenWeaponQuests, OpenOutfitQuests, OpenAccessoryQuests);
 }
 
 void GearQuestPanelController::OpenGearQuestPanel(Type type) {
@@ -73,6 +73,10 @@ void GearQuestPanelController::OpenGearQuestPanel(Type type) {
     for (const GearQuest& quest : GearManager::GetAllGearQuests()) {
         if (quest.gearCardType == type) fillGearItemValues(quest, *rows.at(rowOf(quest)));
     }
+    SetTextComponents(type);
+}
+
+void GearQuestPanelController::SetTextComponents(Type type) {
     get<Text>("Total/TotalText").setText(GearLooks::getGearEffect(type));
     get<Text>("Total/PercentText").setText(fmt::format("+{}%", GearManager::getBonusPercentForGearType(GearManager::GetTotalStageForQuest(type))));
     get<Image>("Total/BonusIconImage").setSprite(GearLooks::effectIcon(type));
