@@ -101,7 +101,8 @@ void GearPackInventoryController::onCreate() {
               [this, city] { onGearCardPackBuyButtonClicked(city); });
     }
     for (const Rarity rarity : engine::enumValues<Rarity>()) {
-        onTap(this, slotOf(rarity).get<engine::Button>("OpenButton"), [this, rarity] { onGearCardPackOpenButtonClicked(rarity); });
+        onTap(this, slotOf(rarity).get<engine::Button>("OpenButton"),
+              [this, rarity] { onGearCardPackOpenButtonClicked(rarity); });
     }
     ShopManager::purchaseCompleted.add(this, [this](const std::string&) {
         if (isLive()) Refresh();

@@ -78,7 +78,9 @@ void GearQuestPanelController::OpenGearQuestPanel(Type type) {
 
 void GearQuestPanelController::SetTextComponents(Type type) {
     get<Text>("Total/TotalText").setText(GearLooks::getGearEffect(type));
-    get<Text>("Total/PercentText").setText(fmt::format("+{}%", GearManager::getBonusPercentForGearType(GearManager::GetTotalStageForQuest(type))));
+    get<Text>("Total/PercentText")
+        .setText(
+            fmt::format("+{}%", GearManager::getBonusPercentForGearType(GearManager::GetTotalStageForQuest(type))));
     get<Image>("Total/BonusIconImage").setSprite(GearLooks::effectIcon(type));
 }
 
@@ -94,7 +96,8 @@ void GearQuestPanelController::fillGearItemValues(const GearQuest& quest, const 
         .setText(fmt::format("{} +{}%", GearLooks::getGearEffect(quest.gearCardType), quest.stage));
 
     auto& button = row.get<engine::Button>("UpgradeButton");
-    button.setInteractable(BonusCalculaterGearQuest::checkIfQuestsUpgradeable(quest, GearManager::GetAllOwnedGearCards()));
+    button.setInteractable(
+        BonusCalculaterGearQuest::checkIfQuestsUpgradeable(quest, GearManager::GetAllOwnedGearCards()));
     button.onClick.removeAll();
     onTap(this, button, [this, quest] {
         GearManager::upgradeGearQuest(quest);
