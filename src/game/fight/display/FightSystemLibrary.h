@@ -39,8 +39,6 @@ public:
 
     static void describe(engine::Binding<FightSystemLibrary>& bind);
 
-    /// That of the open fight scene.
-
     const WeaponLook& lookOf(Weapon::WeaponType type) const;
     const AbilityLook& lookOf(AbilityType type) const;
     engine::Color shotColorOf(Capo::CapoRarityType rarity) const;

@@ -82,7 +82,7 @@ void CapoAttackController::update() {
     if (isAnyBoostActive()) {
         handleProductionBoostDurations();
     } else if (raidStart) {
-        if (isRaidOver() && !business().isFastFowardBoostActive()) resetFightVariables();
+        if (CheckTime() && !business().isFastFowardBoostActive()) resetFightVariables();
     } else if (mayBeRaided()) {
         time += engine::clock().deltaTime();
         if (time >= secondsBetweenAttacks && !business().isFastFowardBoostActive())
@@ -97,7 +97,7 @@ bool CapoAttackController::mayBeRaided() const {
     return StoryQuestManager::chapterCounter > 0 && FightLevelManager::IsFirstFightWon() && unlockedFloors() > 1;
 }
 
-bool CapoAttackController::isRaidOver() const {
+bool CapoAttackController::CheckTime() const {
     return (engine::DateTime::utcNow() - raidStart.value()).totalSeconds() > blockadeSeconds;
 }
 

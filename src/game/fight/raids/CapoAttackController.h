@@ -61,7 +61,8 @@ private:
     void update() override;
 
     bool mayBeRaided() const;
-    bool isRaidOver() const;
+    /// The raid has blocked its part long enough.
+    bool CheckTime() const;
     void resetFightVariables();
     void handleProductionBoostDurations();
     void endBoost(IdleType part);

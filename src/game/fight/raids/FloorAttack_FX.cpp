@@ -28,24 +28,31 @@ void FloorAttack_FX::InitAttack(float attackTime, int amountOfEnemies) {
 }
 
 void FloorAttack_FX::start() {
-    run(harass());
+    run(SetEnemies());
 }
 
 void FloorAttack_FX::update() {
     remainingAttackTime = std::clamp(remainingAttackTime - engine::clock().unscaledDeltaTime(), 0.0f, longestCountdown);
-    const int hundredths = engine::toInt(remainingAttackTime * 100);
-    timeText->setText(fmt::format("{:02}:{:02}:{:02}", hundredths / 6000, hundredths / 100 % 60, hundredths % 100));
+    SetTimeText();
     if (remainingAttackTime <= 0) get<engine::Animator>().setTrigger("Despawn");
 }
 
-engine::Routine FloorAttack_FX::harass() {
+void FloorAttack_FX::SetTimeText() {
+    const int hundredths = engine::toInt(remainingAttackTime * 100);
+    timeText->setText(fmt::format("{:02}:{:02}:{:02}", hundredths / 6000, hundredths / 100 % 60, hundredths % 100));
+}
+
+engine::Routine FloorAttack_FX::SetEnemies() {
     co_await engine::realSeconds(0.5);
     for (int index = 0; index < amountOfAttackers; ++index) {
         engine::instantiate(enemyPrefab, enemies).setX(attackerOffset * static_cast<float>(index));
         co_await engine::realSeconds(attackerDelay);
     }
     co_await engine::realSeconds(1);
+    run(PushEnemies());
+}
 
+engine::Routine FloorAttack_FX::PushEnemies() {
     while (remainingAttackTime > 0 && enemies->childCount() > 0) {
         enemies->child(engine::random().range(0, enemies->childCount())).get<engine::Animator>().setTrigger("Push");
         co_await engine::realSeconds(engine::random().range(animationDelay1, animationDelay2));

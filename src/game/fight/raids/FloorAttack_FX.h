@@ -24,7 +24,10 @@ public:
 private:
     void start() override;
     void update() override;
-    engine::Routine harass();
+    /// The gang arrives one by one, and then pushes.
+    engine::Routine SetEnemies();
+    engine::Routine PushEnemies();
+    void SetTimeText();
 
     std::string enemyPrefab;
     engine::Ref<engine::Object> enemies;
