@@ -9,8 +9,17 @@ namespace {
 
 using enum GearAbility::GearTriggerType;
 
+bool hpTriggerReached(const Fighter& wearer, const GearAbility& ability) {
+    return wearer.maxHealth > 0 && ability.triggerValue >= wearer.currentHealth / wearer.maxHealth;
+}
+
+/// A last stand counts as a death here.
+bool capoDied(const Fighter& wearer) {
+    return wearer.currentHealth <= 0;
+}
+
 /// The position counts as an index into the occupied slots, gaps on the board or not.
-CapoFields getCapoNextToDyingCapo(const CapoField& dying, const CapoFields& side) {
+CapoFields getCapoNextToDiengCapo(const CapoField& dying, const CapoFields& side) {
     for (const int step : {-1, 1, -2, 2}) {
         const int index = dying.position + step;
         if (index < 0 || index >= std::ssize(side)) continue;
@@ -37,7 +46,7 @@ void GearAbilityController::activateAllAbilityForTrigger(GearAbility::GearTrigge
     for (const Worn& worn : wornAbilities) {
         if (!isDue(worn, trigger)) continue;
         worn.ability->isUsed = trigger != PerRound;
-        effects.push_back({*worn.ability, worn.wearer, targetsOf(worn)});
+        effects.push_back(createGearAbilityEffect(worn));
     }
     for (const GearAbilityEffect& effect : effects)
         GearEffectController::useAbility(effect);
@@ -46,25 +55,22 @@ void GearAbilityController::activateAllAbilityForTrigger(GearAbility::GearTrigge
 bool GearAbilityController::isDue(const Worn& worn, GearAbility::GearTriggerType trigger) {
     const Fighter& wearer = worn.wearer->fighter();
     if (worn.ability->trigger != trigger || worn.ability->isUsed) return false;
-    // A last stand counts as a death here.
-    if (trigger == Death) return wearer.currentHealth <= 0;
+    if (trigger == Death) return capoDied(wearer);
     if (!wearer.isAlive()) return false;
-    if (trigger != HpReached) return true;
-    return wearer.maxHealth > 0 && worn.ability->triggerValue >= wearer.currentHealth / wearer.maxHealth;
+    return trigger != HpReached || hpTriggerReached(wearer, *worn.ability);
 }
 
-CapoFields GearAbilityController::targetsOf(const Worn& worn) const {
+GearAbilityEffect GearAbilityController::createGearAbilityEffect(const Worn& worn) const {
     const Fighter& wearer = worn.wearer->fighter();
     const bool harms = worn.ability->gearEffect == GearAbility::GearEffect::Damage;
     CapoFields side = harms ? board.getCaposFromEnemyTeam(wearer) : board.getCapoFields(wearer.isCapoFriendly);
-    if (worn.ability->amountEffected != 1) return side;
-
-    if (harms) {
+    if (harms && worn.ability->amountEffected == 1) {
         const Fighter* aimedAt = worn.wearer->capoToAttack.get();
         std::erase_if(side, [=](const auto& field) { return field->capoOnField.get() != aimedAt; });
-        return side;
+    } else if (worn.ability->amountEffected == 1) {
+        side = worn.ability->trigger == Death ? getCapoNextToDiengCapo(*worn.wearer, side) : CapoFields{worn.wearer};
     }
-    return worn.ability->trigger == Death ? getCapoNextToDyingCapo(*worn.wearer, side) : CapoFields{worn.wearer};
+    return {*worn.ability, worn.wearer, side};
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/fight/CapoField.h"
 #include "game/fight/gear/GearAbility.h"
+#include "game/fight/gear/GearEffectController.h"
 #include "game/gear/GearCard.h"
 
 namespace game {
@@ -23,7 +24,8 @@ private:
     };
 
     static bool isDue(const Worn& worn, GearAbility::GearTriggerType trigger);
-    CapoFields targetsOf(const Worn& worn) const;
+    /// Damage goes to the other side, the rest to the wearer's: to one, or to all of that side.
+    GearAbilityEffect createGearAbilityEffect(const Worn& worn) const;
 
     const FightBoard& board;
     /// The player's side first.

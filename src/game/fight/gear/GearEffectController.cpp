@@ -21,6 +21,41 @@ void dealDamageFromAbility(Fighter& wearer, const CapoFields& targets) {
         hit(field->fighter(), damage);
 }
 
+void dealMaxHealthDamage(Fighter& target) {
+    hit(target, target.maxHealth * healthShareOfPartingShot);
+}
+
+void addFirepower(Fighter& target, double factor) {
+    target.increaseFirepower(target.firepower * factor);
+}
+
+void shieldCapos(Fighter& target, double factor) {
+    target.setShield(target.maxHealth * factor);
+}
+
+void healCapos(Fighter& target, double factor) {
+    target.HealCapo(target.maxHealth * factor);
+}
+
+void activateLastStand(Fighter& target) {
+    target.AddBuffEffect(BuffType::LastStand);
+}
+
+void increaseAbilityDamage(Fighter& target, double factor, bool fullFight) {
+    if (!target.activeAbility) return;
+    target.activeAbility->ActivateIncreasedAbilityDamage(fullFight);
+    target.activeAbility->IncreaseEffectPower(factor);
+}
+
+void increaseAbilityPointsGeneration(Fighter& target, double factor) {
+    target.increaseAbilityPowerGeneration(factor);
+}
+
+/// The next ability costs nothing, whoever fires it.
+void reduceUpgradeCosts() {
+    ActiveAbility::isFree = true;
+}
+
 void setAmountOfAbilityPoints(double share, const CapoFields& targets) {
     const double points = share * SquadAbilities::maxAmountOfAbilityPoints + SquadAbilities::abilityPoints;
     if (!targets.empty()) targets.front()->fighter().SetAbilityPoints(points);
@@ -28,21 +63,18 @@ void setAmountOfAbilityPoints(double share, const CapoFields& targets) {
 
 void applyTo(Fighter& target, const GearAbility& gear) {
     switch (gear.gearAbilityType) {
-    case DamageOnDeath: return hit(target, target.maxHealth * healthShareOfPartingShot);
+    case DamageOnDeath: return dealMaxHealthDamage(target);
     case InstantBonusFirepower:
     case BonusFirepowerPerRound:
-    case BonusFirepowerAtHp: return target.increaseFirepower(target.firepower * gear.factor);
+    case BonusFirepowerAtHp: return addFirepower(target, gear.factor);
     case ShieldAllCapos:
     case ShieldAtHp:
-    case ShieldOnDeath: return target.setShield(target.maxHealth * gear.factor);
-    case HealCapos: return target.HealCapo(target.maxHealth * gear.factor);
-    case LastStand: return target.AddBuffEffect(BuffType::LastStand);
-    case DoubleAbilityDamage:
-    case IncreasedAbilityDamage:
-        if (!target.activeAbility) return;
-        target.activeAbility->ActivateIncreasedAbilityDamage(gear.gearAbilityType == IncreasedAbilityDamage);
-        return target.activeAbility->IncreaseEffectPower(gear.factor);
-    case IncreasedAbilityPoints: return target.increaseAbilityPowerGeneration(gear.factor);
+    case ShieldOnDeath: return shieldCapos(target, gear.factor);
+    case HealCapos: return healCapos(target, gear.factor);
+    case LastStand: return activateLastStand(target);
+    case DoubleAbilityDamage: return increaseAbilityDamage(target, gear.factor, false);
+    case IncreasedAbilityDamage: return increaseAbilityDamage(target, gear.factor, true);
+    case IncreasedAbilityPoints: return increaseAbilityPointsGeneration(target, gear.factor);
     default: return;
     }
 }
@@ -57,7 +89,7 @@ void useAbility(const GearAbilityEffect& effect) {
     switch (gear.gearAbilityType) {
     case InstantBonusDamage: return dealDamageFromAbility(wearer, effect.capoFightersEffected);
     case AbilityPointsAtDeath: return setAmountOfAbilityPoints(gear.factor, effect.capoFightersEffected);
-    case NoAbilityCost: ActiveAbility::isFree = true; return;
+    case NoAbilityCost: return reduceUpgradeCosts();
     default:
         for (const auto& field : effect.capoFightersEffected)
             applyTo(field->fighter(), gear);
