@@ -17,6 +17,8 @@ protected:
     static void ownBusinesses(std::initializer_list<std::string_view> ids) {
         for (const std::string_view id : ids)
             GameManager::getSceneInfo(id, true);
+        // The bar's own lessons are over at this step.
+        TutorialSettings::SetInt("B1", 19);
     }
 
     static bool isOpen(std::string_view scene) { return engine::scenes().isLoaded(scene); }

@@ -42,6 +42,8 @@ protected:
     /// A real screen, for a player who is past the first lessons.
     static void enter(std::string_view scene) {
         TutorialSettings::SetInt(firstSceneId, TutorialSettings::finishedStep);
+        // The bar's own lessons are over at this step.
+        TutorialSettings::SetInt("B1", 19);
         StoryQuestManager::chapterCounter = 3;
         StoryQuestManager::permanentSkippingStory = true;
         StoryQuestManager::saveQuestsToJson();

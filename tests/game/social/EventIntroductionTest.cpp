@@ -12,6 +12,9 @@ using engine::DateTime;
 class EventIntroduction : public support::GameTest {
 protected:
     EventIntroduction() {
+        // Past the first start, which would empty the saves, and past the bar's own lessons.
+        loadXml(R"(<Include template="foundation/BaseScene"/>)");
+        TutorialSettings::SetInt("B1", 19);
         engine::clock().simulate(DateTime(2027, 1, 1, 10, 0, 0, DateTime::Kind::Utc));
         EventInfoController::renewWindow();
         GameManager::getSceneInfo("B1", true);

@@ -18,8 +18,8 @@ struct Member {
 
 const std::vector<Member>& members() {
     static const std::vector<Member> all{
-        {"B1", true, true, 18},  {"D1", false, false, 18}, {"E1", true, true, 17},  {"F1", false, false, 12},
-        {"B2", true, true, 13},  {"D2", false, true, 11},  {"E2", true, true, 13},  {"F2", false, false, 18},
+        {"B1", true, true, 18}, {"D1", false, false, 18}, {"E1", true, true, 17}, {"F1", false, false, 12},
+        {"B2", true, true, 13}, {"D2", false, true, 11},  {"E2", true, true, 13}, {"F2", false, false, 18},
     };
     return all;
 }
@@ -102,13 +102,13 @@ protected:
     }
 
     static void expectEveryControl() {
-        for (const std::string control : {"Floor -1/Manager", "ElevatorManager", "BaseManager", "Floor -1/LevelButton",
-                                          "Elevator/LevelButton", "Entrance/LevelButton", "Floor -1/Worker", "Lift",
-                                          "GetAwayCar"}) {
+        for (const std::string control :
+             {"Floor -1/Manager", "ElevatorManager", "BaseManager", "Floor -1/LevelButton", "Elevator/LevelButton",
+              "Entrance/LevelButton", "Floor -1/Worker", "Lift", "GetAwayCar"}) {
             EXPECT_TRUE(isVisible(control)) << control;
         }
-        for (const std::string piece : {"TutorialPannel", "TutorialPanel", "TutArrow1", "TutArrow2", "TutArrow3",
-                                        "TutArrow4"}) {
+        for (const std::string piece :
+             {"TutorialPannel", "TutorialPanel", "TutArrow1", "TutArrow2", "TutArrow3", "TutArrow4"}) {
             EXPECT_FALSE(isVisible(piece)) << piece;
         }
     }

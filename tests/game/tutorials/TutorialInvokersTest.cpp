@@ -108,9 +108,8 @@ TEST_F(TutorialInvokers, ChicagoExplainsEachNextBusinessWhenItsPriceIsThere) {
         std::string panel;
     };
     const std::vector<Mark> marks{
-        {"A2", 4.7e20, "IntroBarPanel"},   {"B2", 6e25, "IntroBettingOfficePanel"},
-        {"D2", 3.3e30, "IntroLaundryPanel"}, {"E2", 4.2e36, "IntroUnionPanel"},
-        {"F2", 1.6e38, "IntroLasVegasPanel"},
+        {"A2", 4.7e20, "IntroBarPanel"},   {"B2", 6e25, "IntroBettingOfficePanel"}, {"D2", 3.3e30, "IntroLaundryPanel"},
+        {"E2", 4.2e36, "IntroUnionPanel"}, {"F2", 1.6e38, "IntroLasVegasPanel"},
     };
     // Played apart from the first city's marks, which the jazz club also brings.
     TutorialSettings::SetInt("ActiveTutorial", 11);

@@ -67,7 +67,8 @@ void addIntroPages(std::map<int, BusinessStep>& steps, int count) {
 }
 
 /// The bank, told by the Don; the union hall differs in two pages and in what the level step shows.
-BusinessTutorialShape donTutorial(Piece levelPage, Piece donePage, Pieces levelStepShows, bool secondFloorWhenUnlocked) {
+BusinessTutorialShape donTutorial(Piece levelPage, Piece donePage, Pieces levelStepShows,
+                                  bool secondFloorWhenUnlocked) {
     std::map<int, BusinessStep> steps;
     addIntroPages(steps, 6);
     steps[2].chains = 5;
@@ -99,7 +100,7 @@ BusinessTutorialShape bankShape() {
 BusinessTutorialShape casinoShape() {
     BusinessTutorialShape shape = donTutorial(Tut4, Tut5, {UpgradeButtonFloor}, false);
     shape.marks = {
-        {7.68e19, 0, "", ""}, {6.14e24, 1, "B1", ""}, {3.68e29, 2, "C1", ""},
+        {7.68e19, 0, "", ""},   {6.14e24, 1, "B1", ""}, {3.68e29, 2, "C1", ""},
         {4.91e35, 8, "D1", ""}, {7.6e36, 10, "F1", ""},
     };
     return shape;

@@ -31,9 +31,9 @@ Pieces operator+(Pieces pieces, const Pieces& more) {
 
 BusinessTutorialShape barShape() {
     const Pieces workers{WorkerElevator, WorkerFloor};
-    const Pieces all = workers + Pieces{ManagerSchattenElevator, ManagerSchattenBase, ManagerSchattenFloor,
-                                        UpgradeButtonElevator, UpgradeButtonBase, UpgradeButtonFloor, UnlockFloor,
-                                        SecondFloor};
+    const Pieces all =
+        workers + Pieces{ManagerSchattenElevator, ManagerSchattenBase, ManagerSchattenFloor, UpgradeButtonElevator,
+                         UpgradeButtonBase,       UpgradeButtonFloor,  UnlockFloor,          SecondFloor};
     const auto step = [](Pieces shows, std::optional<TutorialStep> reported = {}) {
         return BusinessStep{.shows = std::move(shows), .reported = reported};
     };
@@ -70,14 +70,33 @@ BusinessTutorialShape barShape() {
     };
     return {
         .hidden = Pieces{Panel} + workers +
-                  Pieces{ManagerSchattenElevator, ManagerSchattenBase, ManagerSchattenFloor, UpgradeButtonElevator,
-                         UpgradeButtonBase, UpgradeButtonFloor, UnlockFloor, Tut1, Tut2, Tut3, Tut4, Tut5, Tut6,
-                         TutArrow1, TutArrow2, TutArrow3, TutArrow4, TutArrow5, WellDone, WellDoneText1,
-                         WellDoneText2, Welcome},
+                  Pieces{ManagerSchattenElevator,
+                         ManagerSchattenBase,
+                         ManagerSchattenFloor,
+                         UpgradeButtonElevator,
+                         UpgradeButtonBase,
+                         UpgradeButtonFloor,
+                         UnlockFloor,
+                         Tut1,
+                         Tut2,
+                         Tut3,
+                         Tut4,
+                         Tut5,
+                         Tut6,
+                         TutArrow1,
+                         TutArrow2,
+                         TutArrow3,
+                         TutArrow4,
+                         TutArrow5,
+                         WellDone,
+                         WellDoneText1,
+                         WellDoneText2,
+                         Welcome},
         .steps = std::move(steps),
         .otherSteps = BusinessStep{.shows = all, .advances = false},
         .carAtHome = BusinessTutorialShape::CarAtHome{carStep, {Panel, Tut1}},
-        .heldBack = {{0, 15, {SecondFloor, ManagerSchattenFloor}}, {0, 11, {WorkerFloor, UpgradeButtonFloor}},
+        .heldBack = {{0, 15, {SecondFloor, ManagerSchattenFloor}},
+                     {0, 11, {WorkerFloor, UpgradeButtonFloor}},
                      {12, 14, {UpgradeButtonFloor}}},
         .animationTimes = {5, 6, 7, 5},
         .savesEachStep = true,

@@ -35,7 +35,7 @@ void TutorialNewYorkInvoker::start() {
 void TutorialChicagoInvoker::start() {
     // Each the price of the business after the one that must be open, and last the price of the third city.
     constexpr std::array marks{
-        Mark{4.6e20, 0, "A2"}, Mark{5.89e25, 1, "B2"}, Mark{3.24e30, 2, "D2"},
+        Mark{4.6e20, 0, "A2"},  Mark{5.89e25, 1, "B2"}, Mark{3.24e30, 2, "D2"},
         Mark{4.12e36, 3, "E2"}, Mark{1.59e38, 4, "F2"},
     };
     for (const Mark& mark : marks)

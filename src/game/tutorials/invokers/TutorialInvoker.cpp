@@ -21,7 +21,8 @@ void TutorialInvoker::onCreate() {
 
 void TutorialInvoker::LoadTutorialWhen(double minimumCashMoney, int activeTutorialValue, std::string sceneAvailable,
                                        std::string sceneAddendum) {
-    invokeElements.push_back({minimumCashMoney, activeTutorialValue, std::move(sceneAvailable), std::move(sceneAddendum)});
+    invokeElements.push_back(
+        {minimumCashMoney, activeTutorialValue, std::move(sceneAvailable), std::move(sceneAddendum)});
 }
 
 bool TutorialInvoker::fires(const InvokeElement& element) {

@@ -24,8 +24,8 @@ constexpr int lastChicagoCheckpoint = 4;
 } // namespace
 
 void TutorialSceneController::describe(engine::Binding<TutorialSceneController>& bind) {
-    ENGINE_BIND(IntroBarPanel, IntroGW1Panel, IntroGW2Panel, IntroGW3Panel, IntroGW4Panel, IntroGW5Panel,
-                IntroGW6Panel, HarbourPanel, NotEnoughMoneyPanel, EnoughMoneyPanel, ChicagoPanel);
+    ENGINE_BIND(IntroBarPanel, IntroGW1Panel, IntroGW2Panel, IntroGW3Panel, IntroGW4Panel, IntroGW5Panel, IntroGW6Panel,
+                HarbourPanel, NotEnoughMoneyPanel, EnoughMoneyPanel, ChicagoPanel);
     ENGINE_BIND(UpdateCheckpoint, GoToMap, CloseScene, GoChicago);
 }
 
@@ -38,16 +38,16 @@ void TutorialSceneController::update() {
     if (checkpoint < 0 || checkpoint > lastCheckpoint) return;
 
     // By checkpoint. The first laundry page is never shown.
-    const std::array panels{&IntroBarPanel,       &IntroGW4Panel,    &IntroGW2Panel, &IntroGW3Panel,
-                            &IntroGW4Panel,       &IntroGW5Panel,    &NotEnoughMoneyPanel, &EnoughMoneyPanel,
-                            &IntroGW6Panel,       &HarbourPanel,     &ChicagoPanel};
+    const std::array panels{&IntroBarPanel, &IntroGW4Panel, &IntroGW2Panel,       &IntroGW3Panel,
+                            &IntroGW4Panel, &IntroGW5Panel, &NotEnoughMoneyPanel, &EnoughMoneyPanel,
+                            &IntroGW6Panel, &HarbourPanel,  &ChicagoPanel};
     showOnly(*panels.at(static_cast<std::size_t>(checkpoint)));
 }
 
 void TutorialSceneController::showOnly(const engine::Ref<engine::Object>& shown) const {
-    for (const auto* panel : {&IntroBarPanel, &IntroGW1Panel, &IntroGW2Panel, &IntroGW3Panel, &IntroGW4Panel,
-                              &IntroGW5Panel, &IntroGW6Panel, &HarbourPanel, &NotEnoughMoneyPanel, &EnoughMoneyPanel,
-                              &ChicagoPanel})
+    for (const auto* panel :
+         {&IntroBarPanel, &IntroGW1Panel, &IntroGW2Panel, &IntroGW3Panel, &IntroGW4Panel, &IntroGW5Panel,
+          &IntroGW6Panel, &HarbourPanel, &NotEnoughMoneyPanel, &EnoughMoneyPanel, &ChicagoPanel})
         tutorials::show(*panel, panel == &shown);
 }
 

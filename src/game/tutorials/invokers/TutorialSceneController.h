@@ -23,7 +23,8 @@ private:
     void showOnly(const engine::Ref<engine::Object>& shown) const;
 
     engine::Ref<engine::Object> IntroBarPanel;
-    engine::Ref<engine::Object> IntroGW1Panel, IntroGW2Panel, IntroGW3Panel, IntroGW4Panel, IntroGW5Panel, IntroGW6Panel;
+    engine::Ref<engine::Object> IntroGW1Panel, IntroGW2Panel, IntroGW3Panel, IntroGW4Panel, IntroGW5Panel,
+        IntroGW6Panel;
     engine::Ref<engine::Object> HarbourPanel, NotEnoughMoneyPanel, EnoughMoneyPanel, ChicagoPanel;
     int checkpoint = 0;
 };
