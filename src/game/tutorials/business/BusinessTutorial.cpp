@@ -78,6 +78,7 @@ engine::Ref<engine::Object>& BusinessTutorial::piece(Piece which) {
         &BusinessTutorial::WellDoneText2,
         &BusinessTutorial::Welcome,
     };
+    static_assert(fields.back() == &BusinessTutorial::Welcome, "one field for each piece, in the order of Piece");
     return this->*fields.at(static_cast<std::size_t>(which));
 }
 
