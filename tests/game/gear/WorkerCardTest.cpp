@@ -24,6 +24,25 @@ TEST_F(WorkerCards, EachHasItsOwnNameAndColour) {
     EXPECT_EQ(texts.size(), 120u);
 }
 
+TEST_F(WorkerCards, FactorsAndNeededCopiesFollowTheirTables) {
+    const struct {
+        Kind rarity;
+        int level;
+        float factor;
+        int needed;
+    } rows[] = {
+        {Kind::Common, 0, 1.1f, 5},    {Kind::Common, 8, 4.5f, 176}, {Kind::Common, 14, 5, 2500},
+        {Kind::Common, 19, 5, 25000},  {Kind::Common, 20, 5, 0},     {Kind::Rare, 16, 5, 5000},
+        {Kind::Rare, 17, 5, 0},        {Kind::Epic, 13, 50, 704},    {Kind::Epic, 19, 50, 0},
+        {Kind::Legendary, 4, 100, 10}, {Kind::Wooden, 0, 0, 0},      {Kind::Start, 3, 0, 0},
+    };
+    for (const auto& [rarity, level, factor, needed] : rows) {
+        SCOPED_TRACE(testing::Message() << engine::enumName(rarity) << " at " << level);
+        EXPECT_EQ(Card::getFactor4RarityAndLevel(rarity, level), factor);
+        EXPECT_EQ(Card::getNeededCards4RarityAndLevel(rarity, level), needed);
+    }
+}
+
 TEST_F(WorkerCards, CopiesMergeIntoLevelsAndStopAtTheLast) {
     const struct {
         std::size_t id;

@@ -32,12 +32,12 @@ const Levels& levelsOf(Card::RarityType rarity) {
 
 } // namespace
 
-float Card::getFactor() const {
+float Card::getFactor4RarityAndLevel(RarityType rarity, int level) {
     const std::vector<float>& factors = levelsOf(rarity).factors;
     return factors.at(std::min(static_cast<std::size_t>(std::max(level, 0)), factors.size() - 1));
 }
 
-int Card::getNeededCards() const {
+int Card::getNeededCards4RarityAndLevel(RarityType rarity, int level) {
     const std::vector<int>& needed = levelsOf(rarity).needed;
     return level >= 0 && level < std::ssize(needed) ? needed.at(static_cast<std::size_t>(level)) : 0;
 }

@@ -10,10 +10,14 @@ struct Card {
     /// Cards are Common to Legendary. Chests have all six kinds; `Start` is the tutorial's.
     enum class RarityType { Wooden, Common, Rare, Epic, Legendary, Start };
 
-    bool isSame(const Card& other) const { return cardId == other.cardId && idleType == other.idleType; }
-    float getFactor() const;
+    /// 0 for the kinds of chest that are no cards. Past the end of a rarity's list its last factor holds.
+    static float getFactor4RarityAndLevel(RarityType rarity, int level);
     /// The copies that the next level uses up; 0 where there is none.
-    int getNeededCards() const;
+    static int getNeededCards4RarityAndLevel(RarityType rarity, int level);
+
+    bool isSame(const Card& other) const { return cardId == other.cardId && idleType == other.idleType; }
+    float getFactor() const { return getFactor4RarityAndLevel(rarity, level); }
+    int getNeededCards() const { return getNeededCards4RarityAndLevel(rarity, level); }
     std::string ToString() const;
 
     /// Within its production type: 0 to 7 are Common, 8 to 13 Rare, 14 to 17 Epic, 18 and 19 Legendary.
