@@ -35,25 +35,13 @@ constexpr std::array<ChestContents, 5> contentsByChest{{
     {200, {0, 14, 2, 1}, {77, 17, 5.5, 0.5}},
 }};
 
-Card randomCard(std::size_t rarity) {
-    const auto idleType = static_cast<IdleType>(engine::random().range(1, 4));
-    const int id = engine::random().range(firstIdOfRarity.at(rarity), firstIdOfRarity.at(rarity + 1));
-    return {.cardId = id, .idleType = idleType, .rarity = cardRarities.at(rarity)};
+const ChestContents* contentsOf(Rarity chest) {
+    const auto index = static_cast<std::size_t>(chest);
+    return index < contentsByChest.size() ? &contentsByChest.at(index) : nullptr;
 }
 
-std::vector<Card> drawChest(Rarity chest) {
-    if (chest == Rarity::Start) return {tutorialCard};
-    if (static_cast<std::size_t>(chest) >= contentsByChest.size()) return {};
-
-    const ChestContents& contents = contentsByChest.at(static_cast<std::size_t>(chest));
-    std::vector<Card> cards;
-    for (std::size_t rarity = 0; rarity < cardRarities.size(); ++rarity) {
-        for (int count = 0; count < contents.guaranteed.at(rarity); ++count)
-            cards.push_back(randomCard(rarity));
-    }
-    while (std::ssize(cards) < contents.cards)
-        cards.push_back(randomCard(engine::random().weightedIndex(contents.percent)));
-    return cards;
+std::size_t indexOf(Rarity cardRarity) {
+    return static_cast<std::size_t>(std::ranges::find(cardRarities, cardRarity) - cardRarities.begin());
 }
 
 auto& loadedCards = engine::state<std::optional<std::vector<OwnedCard>>>();
@@ -112,9 +100,50 @@ void CardManager::activate(const Card& card) {
     SaveCardList();
 }
 
+int CardManager::getNumCardsNeeded4ChestOfRarity(Rarity chest) {
+    const ChestContents* contents = contentsOf(chest);
+    return contents ? contents->cards : 0;
+}
+
+std::vector<Rarity> CardManager::getDefaultCardsForChestRarityType(Rarity chest) {
+    std::vector<Rarity> defaults;
+    if (const ChestContents* contents = contentsOf(chest)) {
+        for (std::size_t rarity = 0; rarity < cardRarities.size(); ++rarity)
+            defaults.insert(defaults.end(), static_cast<std::size_t>(contents->guaranteed.at(rarity)),
+                            cardRarities.at(rarity));
+    }
+    return defaults;
+}
+
+Rarity CardManager::getRandomCardRarityType(Rarity chest) {
+    const ChestContents* contents = contentsOf(chest);
+    return contents ? cardRarities.at(engine::random().weightedIndex(contents->percent)) : Rarity::Common;
+}
+
+IdleType CardManager::getRandomCardIdleType() {
+    return static_cast<IdleType>(engine::random().range(1, 4));
+}
+
+Card CardManager::BuyChestCard(Rarity cardRarity) {
+    const std::size_t rarity = indexOf(cardRarity);
+    const int id = engine::random().range(firstIdOfRarity.at(rarity), firstIdOfRarity.at(rarity + 1));
+    const Card card{.cardId = id, .idleType = getRandomCardIdleType(), .rarity = cardRarity};
+    addCopy(card);
+    return card;
+}
+
+Card CardManager::BuyFirstChestCard() {
+    addCopy(tutorialCard);
+    return tutorialCard;
+}
+
 std::vector<Card> CardManager::buyChest(Rarity chest, bool doLevelUp) {
-    std::vector<Card> cards = drawChest(chest);
-    std::ranges::for_each(cards, addCopy);
+    std::vector<Card> cards;
+    for (const Rarity rarity : getDefaultCardsForChestRarityType(chest))
+        cards.push_back(BuyChestCard(rarity));
+    if (chest == Rarity::Start) cards.push_back(BuyFirstChestCard());
+    while (std::ssize(cards) < getNumCardsNeeded4ChestOfRarity(chest))
+        cards.push_back(BuyChestCard(getRandomCardRarityType(chest)));
     if (doLevelUp) LevelUp();
     SaveCardList();
     return cards;

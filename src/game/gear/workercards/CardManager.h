@@ -33,6 +33,17 @@ public:
 
     /// Draws a chest of this kind into the collection, and gives its cards. It uses up no chest.
     static std::vector<Card> buyChest(Card::RarityType chest, bool doLevelUp = true);
+    /// 0 for the tutorial's chest, which holds its one card.
+    static int getNumCardsNeeded4ChestOfRarity(Card::RarityType chest);
+    /// The rarities that a chest holds for sure, before its random cards.
+    static std::vector<Card::RarityType> getDefaultCardsForChestRarityType(Card::RarityType chest);
+    static Card::RarityType getRandomCardRarityType(Card::RarityType chest);
+    static IdleType getRandomCardIdleType();
+    /// A random card of that rarity, added to the collection.
+    static Card BuyChestCard(Card::RarityType cardRarity);
+    /// The tutorial's card, added to the collection.
+    static Card BuyFirstChestCard();
+    static void clearUpgradedCardList() { upgradedCardsList.clear(); }
     static void addCopy(const Card& card);
     /// Turns copies into levels.
     static void LevelUp();

@@ -60,7 +60,7 @@ void CardPanelController::congratulateOn(const std::vector<Card>& cards) {
         congratPanel->get<WorkerCardView>("Reward/Card").show(cards.at(index));
         congratPanel->get<Text>("Reward/Name").setText(CardsPropertyValues::getOutfitName(cards.at(index)));
     };
-    congratPanel->play(cards.size(), show, [] { CardManager::upgradedCardsList.clear(); });
+    congratPanel->play(cards.size(), show, [] { CardManager::clearUpgradedCardList(); });
 }
 
 void CardPanelController::OnTypeButtonClicked(IdleType type) {
