@@ -22,7 +22,8 @@ ENGINE_COMPONENT(ChestInventoryController);
 
 void ChestInventoryController::describe(engine::Binding<ChestInventoryController>& bind) {
     bind.inherit<PanelControllerBase>();
-    ENGINE_BIND(chestPrefab, inactiveTint, browse, ClickChest, OpenShop, OpenOutfitScene);
+    ENGINE_BIND(chestPrefab, inactiveTint, onRightButtonClicked, onLeftButtonClicked, ClickChest, OpenShop,
+                OpenOutfitScene);
 }
 
 void ChestInventoryController::start() {
@@ -33,7 +34,7 @@ void ChestInventoryController::start() {
 void ChestInventoryController::update() {
     const std::string kind = engine::enumName(activeChest);
     const int count = ChestManager::countOf(activeChest);
-    get<Text>("ChestName/Text").setText(localize(fmt::format("{}Chest", kind)));
+    get<Text>("ChestName/Text").setText(getChestNameByCounter());
     get<Text>("ChestCounter").setText(fmt::format("x{}", count));
 
     auto& picture = chestPrefab->get<engine::Image>("Chest");
@@ -53,6 +54,10 @@ void ChestInventoryController::browse(int step) {
     playSound("whoosh");
 }
 
+std::string ChestInventoryController::getChestNameByCounter() const {
+    return localize(fmt::format("{}Chest", engine::enumName(activeChest)));
+}
+
 void ChestInventoryController::ClickChest() {
     if (DoubleClickSuppressor::suppress() || isOpening || ChestManager::countOf(activeChest) <= 0) return;
     run(openChest());
@@ -69,9 +74,12 @@ engine::Routine ChestInventoryController::openChest() {
 
     isOpening = isLidUp = false;
     handleButtonActivationState(true);
-    if (SceneChangeManager::waitingForStorySceneToLoad || isClosing()) co_return;
+    if (!isClosing()) onChestButtonClicked(activeChest);
+}
 
-    std::vector<Card> cards = ChestManager::open(activeChest);
+void ChestInventoryController::onChestButtonClicked(Kind rarity) {
+    if (SceneChangeManager::waitingForStorySceneToLoad) return;
+    std::vector<Card> cards = ChestManager::open(rarity);
     QuestReport::special(TaskType::SPECIAL_OPEN_CHESTS);
     child("TutorialArrowChest").setActive(false);
     SceneChangeManager::LoadSceneAndStartDialog<std::vector<Card>>("ChestScene", std::move(cards));

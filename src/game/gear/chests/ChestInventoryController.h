@@ -20,9 +20,14 @@ public:
 private:
     void start() override;
     void update() override;
+    void onRightButtonClicked() { browse(1); }
+    void onLeftButtonClicked() { browse(-1); }
     void browse(int step);
+    std::string getChestNameByCounter() const;
     void ClickChest();
     engine::Routine openChest();
+    /// Once the lid is up: uses up a chest of that kind and shows what it held.
+    void onChestButtonClicked(Card::RarityType rarity);
     void handleButtonActivationState(bool shown);
     static void OpenShop();
     static void OpenOutfitScene();

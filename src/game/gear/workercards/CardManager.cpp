@@ -126,8 +126,9 @@ IdleType CardManager::getRandomCardIdleType() {
 
 Card CardManager::BuyChestCard(Rarity cardRarity) {
     const std::size_t rarity = indexOf(cardRarity);
+    const IdleType idleType = getRandomCardIdleType();
     const int id = engine::random().range(firstIdOfRarity.at(rarity), firstIdOfRarity.at(rarity + 1));
-    const Card card{.cardId = id, .idleType = getRandomCardIdleType(), .rarity = cardRarity};
+    const Card card{.cardId = id, .idleType = idleType, .rarity = cardRarity};
     addCopy(card);
     return card;
 }
