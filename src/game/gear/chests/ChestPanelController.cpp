@@ -32,7 +32,7 @@ void ChestPanelController::startDialog(std::vector<Card> chest) {
     for (const Card& card : chest) {
         if (CardManager::isSameCardInList(card, distinct)) continue;
         distinct.push_back(card);
-        if (CardManager::isSameCardInList(card, CardManager::upgradedCardsList)) upgradedCards.push_back(card);
+        if (CardManager::checkForSame(card)) upgradedCards.push_back(card);
     }
     std::ranges::stable_sort(distinct, std::greater(), &Card::rarity);
     for (const Card& card : distinct)
@@ -48,9 +48,7 @@ void ChestPanelController::addTile(const Card& card, std::ptrdiff_t copies) {
     tile.get<Text>("AmountText").setText(fmt::format("+{}", copies));
     tile.get<Text>("IdleType").setText(localize(engine::enumName(card.idleType)));
     tile.child("GroupPanel").setActive(copies > 1);
-
-    const std::vector<Card>& marked = CardManager::upgradedCardsList;
-    tile.child("Card/Contents/ActiveFlag").setActive(!marked.empty() && marked.front().isSame(card));
+    tile.child("Card/Contents/ActiveFlag").setActive(CardManager::checkForDoublettes(card));
 }
 
 engine::Routine ChestPanelController::InitCards() {
@@ -66,7 +64,7 @@ engine::Routine ChestPanelController::InitCards() {
 void ChestPanelController::onCollectButtonClicked() {
     object().setActive(false);
     cardPanel->startDialog(IdleType::Floor);
-    cardPanel->congratulateOn(upgradedCards);
+    cardPanel->DestroyGems(upgradedCards);
 }
 
 } // namespace game

@@ -44,6 +44,11 @@ public:
     /// The tutorial's card, added to the collection.
     static Card BuyFirstChestCard();
     static void clearUpgradedCardList() { upgradedCardsList.clear(); }
+    static bool checkForSame(const Card& card) { return isSameCardInList(card, upgradedCardsList); }
+    /// Only the first card to have risen carries the mark.
+    static bool checkForDoublettes(const Card& card) {
+        return !upgradedCardsList.empty() && upgradedCardsList.front().isSame(card);
+    }
     static void addCopy(const Card& card);
     /// Turns copies into levels.
     static void LevelUp();

@@ -36,10 +36,7 @@ void CardPanelController::describe(engine::Binding<CardPanelController>& bind) {
 
 void CardPanelController::onCreate() {
     for (int position = 0; position < grid->childCount(); ++position) {
-        grid->child(position).get<engine::Button>().onClick.add(this, [this, position] {
-            selectedCard = cardsList.at(static_cast<std::size_t>(position));
-            FillPanels();
-        });
+        grid->child(position).get<engine::Button>().onClick.add(this, [this, position] { OnCardButtonClicked(position); });
     }
     MilestoneReminderController::checkOut(MilestoneReminderController::outfitCheckedOut);
 }
@@ -54,7 +51,12 @@ void CardPanelController::startDialog(IdleType type) {
     OnTypeButtonClicked(type);
 }
 
-void CardPanelController::congratulateOn(const std::vector<Card>& cards) {
+void CardPanelController::OnCardButtonClicked(int position) {
+    selectedCard = cardsList.at(static_cast<std::size_t>(position));
+    FillPanels();
+}
+
+void CardPanelController::DestroyGems(const std::vector<Card>& cards) {
     if (cards.empty()) return;
     const auto show = [this, cards](std::size_t index) {
         congratPanel->get<WorkerCardView>("Reward/Card").show(cards.at(index));

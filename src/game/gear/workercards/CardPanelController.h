@@ -16,12 +16,14 @@ public:
     static void describe(engine::Binding<CardPanelController>& bind);
 
     void startDialog(IdleType type) override;
-    void congratulateOn(const std::vector<Card>& cards);
+    /// Presents the cards that the last chest raised or unlocked, one after the other.
+    void DestroyGems(const std::vector<Card>& cards);
 
 private:
     void onCreate() override;
     void start() override;
     void OnTypeButtonClicked(IdleType type);
+    void OnCardButtonClicked(int position);
     void OnActivateButtonClicked();
     void FillPanels();
     void fillActiveCardTransform(const Card& card);
