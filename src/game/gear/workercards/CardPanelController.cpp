@@ -36,7 +36,8 @@ void CardPanelController::describe(engine::Binding<CardPanelController>& bind) {
 
 void CardPanelController::onCreate() {
     for (int position = 0; position < grid->childCount(); ++position) {
-        grid->child(position).get<engine::Button>().onClick.add(this, [this, position] { OnCardButtonClicked(position); });
+        grid->child(position).get<engine::Button>().onClick.add(this,
+                                                                [this, position] { OnCardButtonClicked(position); });
     }
     MilestoneReminderController::checkOut(MilestoneReminderController::outfitCheckedOut);
 }
