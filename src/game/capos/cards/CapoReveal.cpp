@@ -15,7 +15,7 @@ using engine::Text;
 ENGINE_COMPONENT(CapoReveal);
 
 void CapoReveal::describe(engine::Binding<CapoReveal>& bind) {
-    bind.inherit<PanelControllerBackButtonHandler>();
+    bind.inherit<PanelControllerAndroidBackButtonHandler>();
     ENGINE_BIND(safeSeconds, keySeconds, lightColors);
 }
 

@@ -4,13 +4,13 @@
 #include "engine/core/Event.h"
 #include "game/capos/collection/Capo.h"
 #include "game/capos/safes/SafeRarityTypes.h"
-#include "game/foundation/panels/PanelControllerBackButtonHandler.h"
+#include "game/foundation/panels/PanelControllerAndroidBackButtonHandler.h"
 
 namespace game {
 
 /// The show in which the player meets what came out of a safe. It covers the screen until it is collected. It gives
 /// nothing: the capos are granted and saved before it opens, so it may be cut short at any moment.
-class CapoReveal : public PanelControllerBackButtonHandler {
+class CapoReveal : public PanelControllerAndroidBackButtonHandler {
 public:
     static void describe(engine::Binding<CapoReveal>& bind);
 

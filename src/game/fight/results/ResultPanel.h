@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/foundation/panels/PanelControllerBackButtonHandler.h"
+#include "game/foundation/panels/PanelControllerAndroidBackButtonHandler.h"
 
 namespace game {
 
 class FightManager;
 
 /// A panel that follows a fight. By itself it has one way on, back to the hub, which the back key takes too.
-class ResultPanel : public PanelControllerBackButtonHandler {
+class ResultPanel : public PanelControllerAndroidBackButtonHandler {
 public:
     static void describe(engine::Binding<ResultPanel>& bind);
 

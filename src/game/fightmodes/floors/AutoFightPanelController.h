@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/fightmodes/floors/AutoFight.h"
-#include "game/foundation/panels/PanelControllerBackButtonHandler.h"
+#include "game/foundation/panels/PanelControllerAndroidBackButtonHandler.h"
 
 namespace game {
 
 /// Plays an `AutoFight` for a floor, a round a second, over the panel that offered it.
-class AutoFightPanelController : public PanelControllerBackButtonHandler {
+class AutoFightPanelController : public PanelControllerAndroidBackButtonHandler {
 public:
     /// Floors count from 1.
     void Init(const AutoFight& fightToPlay, int floor);

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
-#include "game/foundation/panels/PanelControllerBackButtonHandler.h"
+#include "game/foundation/panels/PanelControllerAndroidBackButtonHandler.h"
 #include "game/foundation/scenes/SceneChangeManager.h"
 #include "game/foundation/util/DoubleClickSuppressor.h"
 

@@ -7,13 +7,13 @@
 
 namespace game {
 
-class PanelControllerBackButtonHandler;
+class PanelControllerAndroidBackButtonHandler;
 
 /// The open panels in order of opening. The back key closes the last one. A panel enters when it becomes active and
 /// leaves when it closes, is hidden or is destroyed, with no code of its own.
 class BackStack : public engine::Service {
 public:
-    using Panel = PanelControllerBackButtonHandler;
+    using Panel = PanelControllerAndroidBackButtonHandler;
 
     BackStack();
 
@@ -32,7 +32,7 @@ public:
     void clear();
 
 private:
-    friend class PanelControllerBackButtonHandler;
+    friend class PanelControllerAndroidBackButtonHandler;
 
     void beginFrame() override;
     void layOut() override { refresh(); }

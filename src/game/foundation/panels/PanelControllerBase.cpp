@@ -9,7 +9,7 @@ namespace game {
 ENGINE_COMPONENT(PanelControllerBase);
 
 void PanelControllerBase::describe(engine::Binding<PanelControllerBase>& bind) {
-    bind.inherit<PanelControllerBackButtonHandler>();
+    bind.inherit<PanelControllerAndroidBackButtonHandler>();
     ENGINE_BIND(exitButton, unloadScene);
 }
 

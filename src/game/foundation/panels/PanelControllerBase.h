@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/panels/PanelControllerBackButtonHandler.h"
+#include "game/foundation/panels/PanelControllerAndroidBackButtonHandler.h"
 
 namespace engine {
 class Button;
@@ -9,7 +9,7 @@ class Button;
 namespace game {
 
 /// A panel that its exit button and the back key close. One with no behaviour of its own can use this class as it is.
-class PanelControllerBase : public PanelControllerBackButtonHandler {
+class PanelControllerBase : public PanelControllerAndroidBackButtonHandler {
 public:
     static void describe(engine::Binding<PanelControllerBase>& bind);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/panels/PanelControllerBackButtonHandler.h"
+#include "game/foundation/panels/PanelControllerAndroidBackButtonHandler.h"
 #include "game/gear/collection/GearManager.h"
 #include "game/ui/caches/CurveSet.h"
 
@@ -13,7 +13,7 @@ namespace game {
 class GearCardDisplay;
 
 /// Tears a pack open and deals its cards into one grid for each gear type. The cards are the player's already.
-class GearCardsDisplay : public PanelControllerBackButtonHandler {
+class GearCardsDisplay : public PanelControllerAndroidBackButtonHandler {
 public:
     static void describe(engine::Binding<GearCardsDisplay>& bind);
 

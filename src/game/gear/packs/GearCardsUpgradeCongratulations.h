@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/panels/PanelControllerBackButtonHandler.h"
+#include "game/foundation/panels/PanelControllerAndroidBackButtonHandler.h"
 #include "game/gear/GearCard.h"
 #include "game/ui/caches/CurveSet.h"
 
@@ -9,7 +9,7 @@ namespace game {
 class GearCardDisplay;
 
 /// Presents each card that is new or has risen, the latest first, and waits for a tap between them.
-class GearCardsUpgradeCongratulations : public PanelControllerBackButtonHandler {
+class GearCardsUpgradeCongratulations : public PanelControllerAndroidBackButtonHandler {
 public:
     static void describe(engine::Binding<GearCardsUpgradeCongratulations>& bind);
     static void open();

@@ -126,7 +126,7 @@ void ScoreMultiplier::ZonkMultiplier() {
 }
 
 void ConfirmQuitPanelController::describe(engine::Binding<ConfirmQuitPanelController>& bind) {
-    bind.inherit<PanelControllerBackButtonHandler>();
+    bind.inherit<PanelControllerAndroidBackButtonHandler>();
     ENGINE_BIND(pointsText, onPanelOpenClicked, onKeepPlayingButtonClicked, onCollectButtonClicked);
 }
 

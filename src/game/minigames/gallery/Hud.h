@@ -3,7 +3,7 @@
 #include "engine/base/State.h"
 #include "engine/core/Component.h"
 #include "engine/core/Geometry.h"
-#include "game/foundation/panels/PanelControllerBackButtonHandler.h"
+#include "game/foundation/panels/PanelControllerAndroidBackButtonHandler.h"
 
 namespace engine {
 class Animator;
@@ -71,7 +71,7 @@ private:
 };
 
 /// Stops the round while the player thinks about leaving.
-class ConfirmQuitPanelController : public PanelControllerBackButtonHandler {
+class ConfirmQuitPanelController : public PanelControllerAndroidBackButtonHandler {
 public:
     static void describe(engine::Binding<ConfirmQuitPanelController>& bind);
 

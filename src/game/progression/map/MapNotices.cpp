@@ -8,7 +8,7 @@ ENGINE_COMPONENT(CommingSoonPanelController);
 ENGINE_COMPONENT(UnlockInformationController);
 
 void UnlockInformationController::describe(engine::Binding<UnlockInformationController>& bind) {
-    bind.inherit<PanelControllerBackButtonHandler>();
+    bind.inherit<PanelControllerAndroidBackButtonHandler>();
     ENGINE_BIND(exitButtonClicked, destroyObject);
 }
 

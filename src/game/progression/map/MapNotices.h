@@ -8,7 +8,7 @@ namespace game {
 class CommingSoonPanelController : public PanelControllerBase {};
 
 /// A notice that its own button or the back key closes.
-class UnlockInformationController : public PanelControllerBackButtonHandler {
+class UnlockInformationController : public PanelControllerAndroidBackButtonHandler {
 public:
     static void describe(engine::Binding<UnlockInformationController>& bind);
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/base/State.h"
-#include "game/foundation/panels/PanelControllerBackButtonHandler.h"
+#include "game/foundation/panels/PanelControllerAndroidBackButtonHandler.h"
 
 namespace game {
 
 /// Asks how the player likes the game. A high rating leads to the store's page, a low one to a mail to the makers.
-class FeedbackPanelController : public PanelControllerBackButtonHandler {
+class FeedbackPanelController : public PanelControllerAndroidBackButtonHandler {
 public:
     static constexpr std::string_view rated = "rated";
     /// Empty until the player was asked, then "rated" or "declined". Who has rated is not asked again.

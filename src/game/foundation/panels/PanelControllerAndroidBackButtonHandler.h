@@ -7,11 +7,11 @@ namespace game {
 class DefaultPanel;
 
 /// Anything that the back key can close. It uses none of the engine's hooks, so a derived class overrides them freely.
-class PanelControllerBackButtonHandler : public engine::Component {
+class PanelControllerAndroidBackButtonHandler : public engine::Component {
 public:
-    static void describe(engine::Binding<PanelControllerBackButtonHandler>& bind);
+    static void describe(engine::Binding<PanelControllerAndroidBackButtonHandler>& bind);
 
-    PanelControllerBackButtonHandler();
+    PanelControllerAndroidBackButtonHandler();
 
     /// The back key, and the exit button where there is one.
     virtual void OnExitButtonClicked() = 0;
