@@ -21,6 +21,7 @@ protected:
         openHub();
         BulletManager::bulletsStored = 0;
         BulletManager::savedMinutes = 0;
+        BulletManager::takeStartedMinute();
     }
 
     void stayAway(int minutes) { play(fmt::format("minimise\nclock +{}\nrestore", minutes * 60)); }
@@ -86,6 +87,14 @@ TEST_F(Bullets, FullStoreStopsUntilItIsCollected) {
     EXPECT_NEAR(BulletManager::bullets, 45, 0.05);
     wait(30);
     EXPECT_NEAR(BulletManager::bulletsStored, 0.5, 0.03);
+}
+
+TEST_F(Bullets, AStoreFilledWhileAwayHoldsNoMoreThanItsCap) {
+    wait(30);
+    stayAway(600);
+    EXPECT_NEAR(BulletManager::bulletsStored, 45, 0.005);
+    wait(90);
+    EXPECT_NEAR(BulletManager::bulletsStored, 45, 0.005);
 }
 
 TEST_F(Bullets, ExchangeClimbsItsCitysLadderAndKeepsTheRung) {

@@ -1,6 +1,7 @@
 #include "FightModesTest.h"
 
 #include "engine/base/CsvTable.h"
+#include "engine/graphics/Canvas.h"
 #include "game/fight/lineups/EnemyCapo.h"
 #include "game/fightmodes/bullets/InstantBulletsManager.h"
 #include "game/fightmodes/heist/Heist.h"
@@ -68,6 +69,16 @@ TEST_F(DailyHeist, IsFoughtToItsLastPointAndGrowsOvernight) {
     EXPECT_EQ(HeistManager::totalHeistStage, 1);
     EXPECT_EQ(HeistManager::currentHeistPoints, 0);
     EXPECT_EQ(HeistManager::totalHeistPoints, 1000);
+}
+
+TEST_F(DailyHeist, EveryPointOfTheRoadIsInViewAtTheSides) {
+    openHeist();
+    const engine::Rect screen = engine::screenRectOf(engine::getObject("HeistPathPrefab(Clone)"));
+    for (const auto& point : engine::getObject("HeistPathPrefab(Clone)/Map/Points").children()) {
+        const engine::Rect disc = engine::screenRectOf(*point);
+        EXPECT_GE(disc.min.x, screen.min.x) << point->name();
+        EXPECT_LE(disc.max.x, screen.max.x) << point->name();
+    }
 }
 
 TEST_F(DailyHeist, UnfinishedOneBeginsAnewOnAnotherDayButNotForAClockSetBack) {

@@ -137,6 +137,11 @@ void BulletManager::produceForOneSecond() {
     addBulletsToStoredBullets(static_cast<float>(bulletProduction) / 60);
 }
 
+double BulletManager::takeStartedMinute() {
+    const int seconds = std::exchange(secondsInNewMinute, 0);
+    return static_cast<float>(bulletProduction) / 60 * seconds;
+}
+
 float BulletManager::getMaxOfflineTimeInMinutes() {
     const int minutes = storedMinutesPerCapo * packFactor() * CapoManager::totalAmountOfOwnedCapos;
     return clanStoreFactor() * static_cast<float>(minutes);
@@ -151,6 +156,7 @@ void BulletManager::addStoredBullets() {
     // Emptied first, so that no save holds the same bullets in the store and in the balance.
     const double collected = std::exchange(bulletsStored, 0);
     savedMinutes = 0;
+    secondsInNewMinute = 0;
     bulletProductionStorageFull = false;
     AddBullets(collected);
 

@@ -42,6 +42,9 @@ public:
     static void addBulletsToStoredBullets(double amount) { bulletsStored += amount; }
     /// Moves the store into the balance.
     static void addStoredBullets();
+    /// The bullets that the minute now running has already stored, which no whole minute counts yet. The minute
+    /// starts again.
+    static double takeStartedMinute();
 
     /// For the developer tools.
     static void addTestBullets() { AddBullets(100); }

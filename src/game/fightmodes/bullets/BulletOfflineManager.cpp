@@ -63,7 +63,9 @@ void BulletOfflineManager::HandleOfflineTime() {
     const double minutesAway = std::max(0.0, (now - oldDateTime).totalMinutes());
     oldDateTime = now;
 
-    const IdleNumber earned = CalculateOfflineEarnings(storeMinutes(engine::roundToInt(minutesAway)));
+    IdleNumber earned = CalculateOfflineEarnings(storeMinutes(engine::roundToInt(minutesAway)));
+    // A store filled to its cap holds whole minutes only: what the running minute made is in its last one.
+    if (BulletManager::storeFill() >= 1) earned = std::max(0.0, earned - BulletManager::takeStartedMinute());
     if (earned <= 0) return;
 
     BulletManager::addBulletsToStoredBullets(earned);

@@ -55,8 +55,30 @@ void HeistPathPrefab::SetProgress(int progressStep, float initialProgress) {
 }
 
 void HeistPathPrefab::pan(Vec2 distance) {
-    const Vec2 limit = glm::max(Vec2{0}, (map->size() - object().size()) / 2.f);
-    map->setPosition(glm::clamp(map->position() + distance, -limit, limit));
+    const Vec2 view = object().size();
+    Vec2 least = -glm::max(Vec2{0}, (map->size() - view) / 2.f);
+    Vec2 most = -least;
+
+    // Where the view is wide enough for the whole road, no point may leave it at the sides.
+    const auto [left, right] = pathSides();
+    const float room = view.x - (right - left);
+    if (room >= 0) {
+        const float middle = (left + right) / 2;
+        least.x = std::max(least.x, -middle - room / 2);
+        most.x = std::min(most.x, -middle + room / 2);
+    }
+    map->setPosition(glm::clamp(map->position() + distance, least, glm::max(least, most)));
+}
+
+std::pair<float, float> HeistPathPrefab::pathSides() const {
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const auto& point : points->children()) {
+        const float halfWidth = point->size().x / 2;
+        left = std::min(left, point->position().x - halfWidth);
+        right = std::max(right, point->position().x + halfWidth);
+    }
+    return {left, right};
 }
 
 void HeistPathPrefab::FadeOut() {
