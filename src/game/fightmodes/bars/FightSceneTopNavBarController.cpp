@@ -2,7 +2,6 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Numbers.h"
-#include "game/capos/collection/CapoManager.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/display/DynamicProgressBarController.h"
 #include "game/fight/fighters/Fighter.h"
@@ -14,6 +13,7 @@
 #include "game/fightmodes/squad/CapoDrag.h"
 #include "game/foundation/Foundation.h"
 #include "game/progression/prestige/PrestigePanelController.h"
+#include "game/social/profile/PlayerProfileController.h"
 #include "game/story/StoryQuestManager.h"
 
 namespace game {
@@ -93,7 +93,7 @@ void FightSceneTopNavBarController::start() {
 }
 
 void FightSceneTopNavBarController::SetPlayerNameText() {
-    get<Text>("PlayerNameText").setText(CapoManager::getPlayerCapo()->fullName);
+    get<Text>("PlayerNameText").setText(PlayerProfileController::getNickName());
 }
 
 void FightSceneTopNavBarController::SetFightTypeText() {
