@@ -20,13 +20,13 @@ engine::Sprite workerPicture(IdleType idleType, std::string_view suffix) {
     return SpriteController::loadSpriteByName(name, isBusinessId(sceneId) ? sceneId : firstSceneId);
 }
 
-void showProgress(const engine::Object& contents, const CardManager::OwnedCard& owned) {
+void showProgress(const engine::Object& contents, const CardManager::OwnedCard& owned, std::string_view separator) {
     const int needed = owned.card.getNeededCards();
     const float share = needed > 0 ? static_cast<float>(owned.copies) / static_cast<float>(needed) : 1;
     contents.get<Text>("LevelText").setText(fmt::format("{} {}", localize("level"), owned.card.level + 1));
     contents.get<Text>("Boost/Text").setText("x" + engine::formatNumber(owned.card.getFactor(), "0.#"));
     contents.get<Text>("LevelBar/Text")
-        .setText(needed > 0 ? fmt::format("{} / {}", owned.copies, needed) : std::to_string(owned.copies));
+        .setText(needed > 0 ? fmt::format("{}{}{}", owned.copies, separator, needed) : std::to_string(owned.copies));
     contents.get<Image>("LevelBar/BoostBar").setFillAmount(engine::clamp01(share));
     contents.child("ActiveFlag").setActive(owned.card.active);
 }
@@ -34,6 +34,10 @@ void showProgress(const engine::Object& contents, const CardManager::OwnedCard& 
 } // namespace
 
 ENGINE_COMPONENT(WorkerCardView);
+
+void WorkerCardView::describe(engine::Binding<WorkerCardView>& bind) {
+    ENGINE_BIND(countSeparator);
+}
 
 void WorkerCardView::show(const Card& card, bool selected) {
     const auto ofRarity = [&card](std::string_view family) {
@@ -53,7 +57,7 @@ void WorkerCardView::show(const Card& card, bool selected) {
     get<Image>("Contents/WorkerImage").setSprite(workerPicture(card.idleType, ""));
     get<Image>("Contents/WorkerImageForeground").setSprite(workerPicture(card.idleType, "_color"));
     get<Image>("Contents/WorkerImageForeground").setColor(CardsPropertyValues::getColor(card));
-    showProgress(child("Contents"), *owned);
+    showProgress(child("Contents"), *owned, countSeparator);
 }
 
 } // namespace game
