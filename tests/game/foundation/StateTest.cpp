@@ -129,6 +129,20 @@ TEST_F(State, ASuperManagerTakenBackLeavesTheClosedEventsUnit) {
     EXPECT_EQ(SaveLoadManager::getSaveDataForSceneId(eventSceneId)->savedHellIdles.at(0).at("idleName").text(), "Top");
 }
 
+TEST_F(State, TheNewsButtonLightsUpWhileTheServerHasUnseenMessages) {
+    loadXml(R"(<Object name="NewsButton"><Object name="FeatureObject"><Object name="Active"/><Object name="Locked"/>
+               </Object></Object>)");
+    const engine::Object& active = engine::getObject("NewsButton/FeatureObject/Active");
+    const engine::Object& locked = engine::getObject("NewsButton/FeatureObject/Locked");
+    GameManager::numberOfNewsfeedMessageSaved = 3;
+    for (const auto& [onServer, hasNews, remembered] : {std::tuple{5, true, 5}, {3, false, 5}}) {
+        GameManager::setNewsFeedAnimationObjectsState(onServer);
+        EXPECT_EQ(active.isActive(), hasNews) << onServer;
+        EXPECT_EQ(locked.isActive(), !hasNews) << onServer;
+        EXPECT_EQ(GameManager::numberOfNewsfeedMessageServer, remembered) << onServer;
+    }
+}
+
 TEST_F(State, CitiesShareTheirBusinessesPictures) {
     openBusiness("Scene_D4");
     const auto& scene = scripts<GameSceneManager>();
