@@ -58,6 +58,14 @@ TEST_F(State, PriceThatReadsLikeTheCashTakesAllOfIt) {
     EXPECT_EQ(GameManager::getCashMoneyEarnedForLocation(Location::Location1).getValue(), 5);
 }
 
+TEST_F(State, PayingWhereNoCashIsShownLeavesTheLastBusinessesTextAlone) {
+    openBusiness("Scene_A1");
+    open("TestYard");
+    GameManager::setCashMoney(Location::Location1, 50);
+    GameManager::removeCashMoney(20);
+    EXPECT_EQ(GameManager::getCashMoney().getValue(), 30);
+}
+
 TEST_F(State, BossMoneyRoundsToEvenAndCannotBeOverdrawn) {
     GameManager::addBossMoney(2.5);
     GameManager::addBossMoney(3.5);
