@@ -123,10 +123,24 @@ TEST_F(TutorialInvokers, ChicagoExplainsEachNextBusinessWhenItsPriceIsThere) {
             GameManager::getSceneInfo(mark.business, true);
         }
         earn("A2", mark.cash);
-        const std::string later = mark.panel + "/Content/LaterButton";
-        play("until " + later + " 2\ntap " + later + "\nwait 0.5");
+        // The last one is taken up at once, on the map.
+        const bool last = done + 1 == marks.size();
+        const std::string button = mark.panel + (last ? "/Button" : "/Content/LaterButton");
+        play("until " + button + " 2\nwait 0.5\ntap " + button + "\nwait 0.5");
         EXPECT_EQ(TutorialSettings::GetInt("ActiveTutorialChicago"), static_cast<int>(done) + 1);
     }
+    play("until-scene MapScene 10");
+}
+
+TEST_F(TutorialInvokers, TheWayToChicagoOpensTheCityAndLeadsToTheMap) {
+    TutorialSettings::SetInt("ActiveTutorial", 10);
+    GameManager::getSceneInfo("F1", true);
+    keep();
+    enter("F1");
+    earn("F1", 7.4e36);
+    play("until ChicagoPanel/Button 2\nwait 0.5\ntap ChicagoPanel/Button\nuntil-scene MapScene 10");
+    EXPECT_EQ(TutorialSettings::GetInt("ChicagoUnlocked"), 1);
+    EXPECT_EQ(active(), 11);
 }
 
 TEST_F(TutorialInvokers, TheShortTutorialsBringBackTheirMarksAtEveryEntry) {
