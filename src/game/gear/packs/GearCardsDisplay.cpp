@@ -103,7 +103,7 @@ void GearCardsDisplay::scrollDown(float share) {
 void GearCardsDisplay::closeObject() {
     if (object().isDoomed()) return;
     object().destroy();
-    if (!LevelCalculator::upgradedCards.empty()) GearCardsUpgradeCongratulations::open();
+    if (!LevelCalculator::upgradedCards.empty()) GearCardsUpgradeCongratulations::initCongratPanel();
     if (const auto collection = engine::findAny<GearInventoryPanelController>())
         collection->OnTypeButtonClicked(GearCard::GearCardType::Weapon);
 }

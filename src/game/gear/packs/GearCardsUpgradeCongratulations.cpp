@@ -22,19 +22,19 @@ void GearCardsUpgradeCongratulations::describe(engine::Binding<GearCardsUpgradeC
                 Next, Skip);
 }
 
-void GearCardsUpgradeCongratulations::open() {
+void GearCardsUpgradeCongratulations::initCongratPanel() {
     auto& panel = engine::instantiate("gear/GearCardsUpgradeCongratulations").get<GearCardsUpgradeCongratulations>();
     panel.run(panel.AnimateCards({LevelCalculator::upgradedCards.rbegin(), LevelCalculator::upgradedCards.rend()}));
 }
 
-void GearCardsUpgradeCongratulations::OnExitButtonClicked() {
+void GearCardsUpgradeCongratulations::destroyObj() {
     LevelCalculator::upgradedCards.clear();
     object().destroy();
 }
 
 void GearCardsUpgradeCongratulations::Next() {
     next = true;
-    if (isAtLastCard) OnExitButtonClicked();
+    if (isAtLastCard) destroyObj();
 }
 
 engine::Routine GearCardsUpgradeCongratulations::AnimateCards(GearCardList cards) {

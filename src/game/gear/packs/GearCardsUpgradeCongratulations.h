@@ -12,9 +12,12 @@ class GearCardDisplay;
 class GearCardsUpgradeCongratulations : public PanelControllerAndroidBackButtonHandler {
 public:
     static void describe(engine::Binding<GearCardsUpgradeCongratulations>& bind);
-    static void open();
+    /// Presents the cards that are waiting to be congratulated on.
+    static void initCongratPanel();
 
-    void OnExitButtonClicked() override;
+    void OnExitButtonClicked() override { destroyObj(); }
+    /// They have been seen, and the panel goes.
+    void destroyObj();
 
 private:
     engine::Routine AnimateCards(GearCardList cards);
