@@ -38,6 +38,10 @@ void CapoField::clear() {
     }
 }
 
+void CapoField::setCapoToAttack(const CapoField& enemyField) {
+    capoToAttack = enemyField.fighter();
+}
+
 void CapoField::SetFieldVisibility(bool visible) {
     get<engine::Image>().setEnabled(visible);
 }

@@ -27,6 +27,9 @@ public:
     /// Lights the marker under a dragged figure.
     void setSelectionOfFieldSelected(bool selected);
     void setFieldGotAttackedByAbility() { fieldGotAttackedByAbility = true; }
+    void resetAbilityAttackTrigger() { fieldGotAttackedByAbility = false; }
+    /// Its fighter shoots at the fighter of that slot.
+    void setCapoToAttack(const CapoField& enemyField);
     /// Hands the capo back to the squad selection, while there is one.
     void RemoveCapoAndAddToList();
 

@@ -28,8 +28,10 @@ bool abilityIsOver(const AbilityAttack& attack) {
 /// It takes the marks off the slots, so one landing serves one attack.
 bool hasLanded(const AbilityAttack& attack) {
     bool landed = false;
-    for (const auto& field : attack.affectedCapoFields)
-        landed |= std::exchange(field->fieldGotAttackedByAbility, false);
+    for (const auto& field : attack.affectedCapoFields) {
+        landed |= field->fieldGotAttackedByAbility;
+        field->resetAbilityAttackTrigger();
+    }
     return landed;
 }
 

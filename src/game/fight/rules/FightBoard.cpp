@@ -46,7 +46,7 @@ FightBoard::FightBoard(CapoFields friendlySlots, CapoFields enemySlots)
       bothSides(friends.fields) {
     bothSides.insert(bothSides.end(), enemies.fields.begin(), enemies.fields.end());
     for (const auto& field : bothSides) {
-        if (const auto opponent = getOpponentFieldToAttack(*field)) field->capoToAttack = opponent->fighter();
+        if (const auto opponent = getOpponentFieldToAttack(*field)) field->setCapoToAttack(*opponent);
         field->fighter().startFight(*this);
     }
 }
@@ -77,7 +77,7 @@ void FightBoard::searchTargetToAttack(CapoField& field) {
     if (fighter.HasDebuffOfType(DebuffType::Taunted)) fighter.endBeingTauntedAnimation();
 
     if (const auto opponent = getOpponentFieldToAttack(field))
-        field.capoToAttack = opponent->fighter();
+        field.setCapoToAttack(*opponent);
     else if (!winnerCapo)
         winnerCapo = fighter;
 }
