@@ -88,6 +88,27 @@ TEST_F(Hub, RequestsAreTakenInTheirOrderOfRank) {
     EXPECT_EQ(requestedFight(), FightModes::Attack);
 }
 
+TEST_F(Hub, LadderMarksWhatEachStagePays) {
+    reachLadderLevel(1);
+    openHub();
+    EXPECT_TRUE(isVisible("LevelImage1/BulletsPanel"));
+    EXPECT_TRUE(isVisible("LevelImage2/MixLegPanel"));
+    EXPECT_TRUE(isVisible("LevelImage2/MixNormalPanel"));
+    EXPECT_FALSE(isVisible("LevelImage2/BulletsPanel"));
+}
+
+TEST_F(Hub, SquadBarLeadsToTheCaposFromTheFourthChapter) {
+    openHub();
+    tap({"FightPanel/FightButton", "StartFightPanel/Content/FightButton"});
+    EXPECT_TRUE(isVisible("SelectCaposPanel/InfoButton"));
+    EXPECT_FALSE(isVisible("SelectCaposPanel/CapoButton"));
+
+    reachChapter(4);
+    reopenHub();
+    tap({"FightPanel/FightButton", "StartFightPanel/Content/FightButton", "SelectCaposPanel/CapoButton"});
+    play("until-scene CapoInventory");
+}
+
 TEST_F(Hub, ArrowAfterALostFightStaysUntilTheNextVisit) {
     platform::preferences().setInt("LostFightAndNeedToPlayFunFight", 1);
     openHub();

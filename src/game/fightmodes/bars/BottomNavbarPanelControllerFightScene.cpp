@@ -16,10 +16,27 @@ constexpr int capoButtonChapter = 4;
 
 ENGINE_COMPONENT(BottomNavbarPanelControllerFightScene);
 
+void BottomNavbarPanelControllerFightScene::handleInfoActivation() {
+    if (StoryQuestManager::chapterCounter < capoButtonChapter) return;
+
+    child("SelectCaposPanel/CapoButton").setActive(true);
+    child("SelectCaposPanel/InfoButton").setActive(false);
+}
+
+void BottomNavbarPanelControllerFightScene::addButtonListeners() {
+    engine::Button& capoButton = get<engine::Button>("SelectCaposPanel/CapoButton");
+    capoButton.onClick.remove(this);
+    onTap(this, capoButton, &openCapoInventory);
+}
+
 void BottomNavbarPanelControllerFightScene::start() {
-    child("SelectCaposPanel/CapoButton").setActive(StoryQuestManager::chapterCounter >= capoButtonChapter);
-    onTap(this, "SelectCaposPanel/CapoButton", &openCapoInventory);
-    onTap(this, "SelectCaposPanel/InfoButton", &FightMenuPanelController::openInfoPanel);
+    handleInfoActivation();
+    addButtonListeners();
+    onTap(this, "SelectCaposPanel/InfoButton", &openInfoPanel);
+}
+
+void BottomNavbarPanelControllerFightScene::openInfoPanel() {
+    FightMenuPanelController::openInfoPanel();
 }
 
 void BottomNavbarPanelControllerFightScene::handleBottomNavbarState(bool abilityProgressbarActive) {

@@ -15,7 +15,11 @@ public:
 
 private:
     void start() override;
+    /// From the chapter of the capo inventory on, its button takes the place of the help.
+    void handleInfoActivation();
+    void addButtonListeners();
     static void openCapoInventory();
+    static void openInfoPanel();
 };
 
 } // namespace game

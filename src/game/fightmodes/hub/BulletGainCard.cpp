@@ -24,13 +24,17 @@ engine::Object& hub() {
 ENGINE_COMPONENT(BulletGainCard);
 
 void BulletGainCard::onEnable() {
+    HandleExchangeButtonExclamationMark();
+}
+
+void BulletGainCard::HandleExchangeButtonExclamationMark() {
     child("ExchangeButton/ExclamationMark").setActive(BulletExchange::isWorthAVisit());
 }
 
 void BulletGainCard::start() {
     onTap(this, "CollectButton", &BulletGainCard::openBulletPanel);
     onTap(this, "ExchangeButton", &BulletGainCard::OpenBulletShopButton);
-    onTap(this, "InfoButton", [] { engine::instantiate("BulletGainInfoPanel", hub()); });
+    onTap(this, "InfoButton", &BulletGainCard::OpenBulletGainInfoPanel);
 }
 
 void BulletGainCard::refresh() {
@@ -50,14 +54,26 @@ void BulletGainCard::ActivateOfflineBulletNotification(bool isFull) {
 }
 
 void BulletGainCard::openBulletPanel() {
-    if (StoryQuestManager::chapterCounter == 1) reportFirstTime(TutorialStep::OfflineBulletsPanelOpened);
+    TrackCollectBullets();
     CollectBulletPanelController::open(engine::getObject("GUIOverlayCanvas"));
 }
 
 void BulletGainCard::OpenBulletShopButton() {
-    if (StoryQuestManager::chapterCounter == 2) reportFirstTime(TutorialStep::ExchangeBulletPanelOpened);
+    TrackExchangeBullets();
     engine::instantiate("BulletShop", hub());
     child("ExchangeButton/ExclamationMark").setActive(false);
+}
+
+void BulletGainCard::OpenBulletGainInfoPanel() {
+    engine::instantiate("BulletGainInfoPanel", hub());
+}
+
+void BulletGainCard::TrackCollectBullets() {
+    if (StoryQuestManager::chapterCounter == 1) reportFirstTime(TutorialStep::OfflineBulletsPanelOpened);
+}
+
+void BulletGainCard::TrackExchangeBullets() {
+    if (StoryQuestManager::chapterCounter == 2) reportFirstTime(TutorialStep::ExchangeBulletPanelOpened);
 }
 
 } // namespace game

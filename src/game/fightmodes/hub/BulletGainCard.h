@@ -14,7 +14,13 @@ private:
     void start() override;
     void openBulletPanel();
     void OpenBulletShopButton();
+    static void OpenBulletGainInfoPanel();
+    /// Marks the exchange when some city can afford its next rung.
+    void HandleExchangeButtonExclamationMark();
     void ActivateOfflineBulletNotification(bool isFull);
+    /// Tell the tutorial's analytics that a new player found these.
+    static void TrackCollectBullets();
+    static void TrackExchangeBullets();
 };
 
 } // namespace game

@@ -72,11 +72,6 @@ void StartFakeFightForAnimation() {
     scripts<FightManager>().startGame(true);
 }
 
-void openShopWithOffer() {
-    FightMenuPanelController::openWithOffer = true;
-    engine::instantiate("FightSystemShopPanel", overlay());
-}
-
 } // namespace
 
 ENGINE_COMPONENT(FightMenuPanelController);
@@ -111,11 +106,28 @@ void FightMenuPanelController::wireButtons() {
     wire("HeistPanel/FightButton", &HeistPanelController::open);
     wire("EventPanel/FightButton", &openEventPanel);
     wire("CapoOfferPanel/BigFrameOfferPanel/Button", &openShopWithOffer);
-    wire("CapoOfferPanel/MightyCapoOffer/Button", [] { engine::instantiate("MightyCapoOffer", overlay()); });
-    wire("CapoOfferPanel/UniqueCapoOffer/Button", [] { engine::instantiate("UniqueCapoOffer", overlay()); });
+    wire("CapoOfferPanel/MightyCapoOffer/Button", &OpenMightyCapoOfferPanel);
+    wire("CapoOfferPanel/UniqueCapoOffer/Button", &OpenUniqueCapoOfferPanel);
     onTap(this, "SafeAreaPanel/Top Nav/InfoButton", &openInfoPanel);
-    onTap(this, "SafeAreaPanel/Top Nav/BulletCurrency/AddButton",
-          [] { engine::instantiate("BulletsPanel", overlay()); });
+    onTap(this, "SafeAreaPanel/Top Nav/BulletCurrency/AddButton", &FightMenuPanelController::OpenBulletsPanel);
+}
+
+void FightMenuPanelController::OpenBulletsPanel() {
+    child("SafeAreaPanel/Top Nav/BulletCurrency/AddButton/ExclamationMark").setActive(false);
+    if (BulletInventoryController::isUnlocked()) engine::instantiate("BulletsPanel", overlay());
+}
+
+void FightMenuPanelController::OpenMightyCapoOfferPanel() {
+    engine::instantiate("MightyCapoOffer", overlay());
+}
+
+void FightMenuPanelController::OpenUniqueCapoOfferPanel() {
+    engine::instantiate("UniqueCapoOffer", overlay());
+}
+
+void FightMenuPanelController::openShopWithOffer() {
+    openWithOffer = true;
+    engine::instantiate("FightSystemShopPanel", overlay());
 }
 
 void FightMenuPanelController::fillComponents(bool comingFromFight) {
@@ -139,10 +151,12 @@ void FightMenuPanelController::showMenu() {
     scripts<FightManager>().InitBackGround(FightModes::FunFight);
     if (hasReached(ladderChapter) && !SystemSettings::superLowEndDevice) StartFakeFightForAnimation();
 
-    if (hasReached(offersChapter) && !platform::preferences().hasKey("CapoOfferShown")) {
-        engine::instantiate("OffersUnlocked", overlay());
-        platform::preferences().setInt("CapoOfferShown", 1);
-    }
+    if (hasReached(offersChapter) && !platform::preferences().hasKey("CapoOfferShown")) InitiateOffer();
+}
+
+void FightMenuPanelController::InitiateOffer() {
+    engine::instantiate("OffersUnlocked", overlay());
+    platform::preferences().setInt("CapoOfferShown", 1);
 }
 
 void FightMenuPanelController::startEventFight() {
@@ -197,17 +211,26 @@ void FightMenuPanelController::refreshCurrencies() {
 }
 
 void FightMenuPanelController::SetProgressBar() {
+    // The card itself stands for the fight button: it is there once every task of the chapter is done.
     engine::Object& card = content->child("StoryFightPanel");
     card.setActive(StoryQuestManager::AllQuestsInChapterFulfilled());
     card.get<ChapterSteps>("ProgressBarPanel").SetProgressBar();
     card.child("FightButton/TutArrowParent").setActive(StoryQuestManager::chapterCounter == 0);
 }
 
+std::string FightMenuPanelController::getHeistLevelString() {
+    const auto stage = static_cast<std::size_t>(HeistManager::totalHeistStage);
+    return localize(stage < heistNameKeys.size() ? heistNameKeys.at(stage) : heistNameKeys.front());
+}
+
+engine::Color FightMenuPanelController::getHeistLevelColor() const {
+    return levelColors.at(static_cast<std::size_t>(HeistManager::totalHeistStage));
+}
+
 void FightMenuPanelController::refreshHeist() {
     const engine::Object& card = content->child("HeistPanel");
-    const auto stage = static_cast<std::size_t>(HeistManager::totalHeistStage);
-    card.get<Text>("StageText").setText(localize(heistNameKeys.at(stage)));
-    card.get<Text>("StageText").setColor(levelColors.at(stage));
+    card.get<Text>("StageText").setText(getHeistLevelString());
+    card.get<Text>("StageText").setColor(getHeistLevelColor());
     card.get<Text>("LevelText")
         .setText(fmt::format("{} {}/{}", localize("1684"), HeistManager::currentHeistPoints + 1, Heist::pointCount));
 

@@ -29,6 +29,17 @@ public:
     /// With two slots and no start panel, for the tutorial that teaches upgrading.
     static void startFunFight();
 
+    /// The capo offers of the shop, and the two offers that follow them.
+    static void openShopWithOffer();
+    static void OpenMightyCapoOfferPanel();
+    static void OpenUniqueCapoOfferPanel();
+    /// Tells a player who has reached them that the offers are open, once.
+    static void InitiateOffer();
+
+    /// The name of the heist that is on, and its colour.
+    static std::string getHeistLevelString();
+    engine::Color getHeistLevelColor() const;
+
     void fillComponents(bool comingFromFight);
     /// Brings every card up to date. That happens once a second anyway.
     void fillInformation();
@@ -41,6 +52,7 @@ private:
     static void initScene();
     static void showMenu();
     void wireButtons();
+    void OpenBulletsPanel();
     void refreshCurrencies();
     void SetProgressBar();
     void refreshHeist();

@@ -71,22 +71,45 @@ void LadderCard::refresh() {
     get<engine::Text>("LevelText").setText(fmt::format("{} {}", localize("1445"), FightLevelManager::level));
     child("LockedPanel").setActive(StoryQuestManager::chapterCounter == 1 && StoryQuestManager::chapterPoints < 1);
 
-    int stage = std::max(1, FightLevelManager::level - wonStagesShown);
-    for (const auto& slot : child("FightStages").children())
-        showStage(*slot, stage++);
+    fillLevelText();
+    fillLevelImages();
+    ActivateRewardSprites();
 }
 
-void LadderCard::showStage(const engine::Object& slot, int stage) const {
-    slot.get<engine::Text>("Text").setText(std::to_string(stage));
-    slot.get<engine::Image>().setSprite(stage < FightLevelManager::level ? completedSprite : fightSprite);
-    slot.child("Next").setActive(stage == FightLevelManager::level);
+int LadderCard::firstLevelShown() {
+    return std::max(1, FightLevelManager::level - wonStagesShown);
+}
 
-    const FightRewardList rewards = FightLevelManager::GetFightRewardsForFunfightLevel(stage);
+void LadderCard::fillLevelText() {
+    int level = firstLevelShown();
+    for (const auto& slot : child("FightStages").children())
+        slot->get<engine::Text>("Text").setText(std::to_string(level++));
+}
+
+void LadderCard::fillLevelImages() {
+    int level = firstLevelShown();
+    for (const auto& slot : child("FightStages").children()) {
+        slot->get<engine::Image>().setSprite(level < FightLevelManager::level ? completedSprite : fightSprite);
+        slot->child("Next").setActive(level == FightLevelManager::level);
+        ++level;
+    }
+}
+
+void LadderCard::ActivateRewardSprites() {
+    int level = firstLevelShown();
+    for (const auto& slot : child("FightStages").children())
+        ActivateRewardSprite(level++, *slot);
+}
+
+void LadderCard::ActivateRewardSprite(int level, const engine::Object& slot) {
+    const FightRewardList rewards = FightLevelManager::GetFightRewardsForFunfightLevel(level);
     const bool hasRareSafe = paysIn(rewards, FightReward::FightRewards::GoldenSafe);
     const bool hasLegendarySafe = paysIn(rewards, FightReward::FightRewards::MysteriousSafe);
-    const bool hasBoss = FightLevelManager::isLevelBossLevel(stage);
+    const bool hasBoss = FightLevelManager::isLevelBossLevel(level);
+    const bool isMix = !hasBoss && hasRareSafe && !hasLegendarySafe;
     slot.child("BulletsPanel").setActive(!hasBoss && !hasRareSafe && !hasLegendarySafe);
-    slot.child("MixPanel").setActive(!hasBoss && hasRareSafe && !hasLegendarySafe);
+    slot.child("MixLegPanel").setActive(isMix);
+    slot.child("MixNormalPanel").setActive(isMix);
     slot.child("DoubleBulletPanel").setActive(hasBoss && !hasRareSafe && !hasLegendarySafe);
 }
 

@@ -24,7 +24,13 @@ private:
     void start() override;
     void lateUpdate() override;
     void openStartFightPanel();
-    void showStage(const engine::Object& slot, int stage) const;
+    /// The five stages begin two before the next one, and never before the first.
+    static int firstLevelShown();
+    void fillLevelText();
+    void fillLevelImages();
+    void ActivateRewardSprites();
+    /// The markers of what the level pays.
+    void ActivateRewardSprite(int level, const engine::Object& slot);
 
     engine::Ref<engine::Camera> idleFightCamera;
     /// The point of the board at which it looks.
