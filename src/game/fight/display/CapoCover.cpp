@@ -23,6 +23,10 @@ void CapoCover::Init(double health) {
 
 void CapoCover::SetHP(double value) {
     HP = std::max(value, 0.0);
+    UpdateAnimator();
+}
+
+void CapoCover::UpdateAnimator() {
     bar->updateProgressBar(HP, maxHP);
     hpBarText->setText(shortAmount(HP));
     if (HP == 0) Die();

@@ -24,6 +24,8 @@ public:
 
 private:
     void SetHP(double value);
+    /// Shows what is left, and falls when nothing is.
+    void UpdateAnimator();
 
     engine::Ref<DynamicProgressBarController> bar;
     engine::Ref<engine::Text> hpBarText;

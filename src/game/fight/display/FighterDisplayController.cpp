@@ -89,9 +89,13 @@ void FighterDisplayController::activateFightState() {
 }
 
 void FighterDisplayController::SetHealthValues(double health) {
-    maxHealth = health;
-    SetHealthBar(health);
+    increaseMaxHealth(health);
     healthBar->settle();
+}
+
+void FighterDisplayController::increaseMaxHealth(double newMaxHealth) {
+    maxHealth = newMaxHealth;
+    SetHealthBar(newMaxHealth);
 }
 
 void FighterDisplayController::SetHealthBar(double health) {

@@ -52,8 +52,10 @@ public:
     // Bars and labels
 
     void activateFightState();
-    /// Full health of that size.
+    /// Full health of that size, shown at once.
     void SetHealthValues(double health);
+    /// Full health of that size, to which the bar catches up.
+    void increaseMaxHealth(double newMaxHealth);
     void SetHealthBar(double health);
     void SetShieldBar(double shieldStrength);
 

@@ -117,7 +117,7 @@ void Fighter::SetCover(double coverHealth) {
 void Fighter::increaseHealth(double value) {
     currentHealth += value;
     maxHealth += value;
-    show(&Display::SetHealthValues, maxHealth);
+    show(&Display::increaseMaxHealth, maxHealth);
 }
 
 void Fighter::decreaseArmor(double value, AbilityType abilityType) {
