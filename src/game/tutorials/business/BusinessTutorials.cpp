@@ -66,39 +66,54 @@ void addIntroPages(std::map<int, BusinessStep>& steps, int count) {
         steps[number] = page({Panel, introPages.at(static_cast<std::size_t>(number - 1))});
 }
 
-/// The bank, told by the Don; the union hall differs in two pages and in what the level step shows.
-BusinessTutorialShape donTutorial(Piece levelPage, Piece donePage, Pieces levelStepShows,
+/// The Don's chain from its first page to the closing one, from step `first` on: a page after each tap, then the
+/// arrow at the next unit.
+void addDonChain(std::map<int, BusinessStep>& steps, int first, Piece levelPage, Piece donePage,
+                 const Pieces& levelStepShows) {
+    const std::vector<BusinessStep> chain{
+        later({}, 1, {Panel, Don1, Tut1}),
+        page({TutArrow1}),
+        later({}, 2, {Panel, Don1, Tut2}),
+        page({TutArrow2, WorkerElevator}),
+        later({WorkerElevator}, 3, {Panel, Don2, Tut3}),
+        later(streetWorkers, 4, {TutArrow3}),
+        later(streetWorkers, 3, {Panel, Don3, levelPage}),
+        page(Pieces{TutArrow4, UpgradeButtonFloor} + streetWorkers),
+        resting(streetWorkers + levelStepShows),
+        page(Pieces{Panel, Don3, donePage} + everything(streetWorkers)),
+    };
+    for (std::size_t index = 0; index < chain.size(); ++index)
+        steps[first + static_cast<int>(index)] = chain[index];
+}
+
+/// Told by the Don, and run only at the first entry. The level step is the ninth of the chain.
+BusinessTutorialShape donTutorial(int introCount, Piece levelPage, Piece donePage, const Pieces& levelStepShows,
                                   bool secondFloorWhenUnlocked) {
     std::map<int, BusinessStep> steps;
-    addIntroPages(steps, 6);
-    steps[2].chains = 5;
-    steps[7] = later({}, 1, {Panel, Don1, Tut1});
-    steps[8] = page({TutArrow1});
-    steps[9] = later({}, 2, {Panel, Don1, Tut2});
-    steps[10] = page({TutArrow2, WorkerElevator});
-    steps[11] = later({WorkerElevator}, 3, {Panel, Don2, Tut3});
-    steps[12] = later(streetWorkers, 4, {TutArrow3});
-    steps[13] = later(streetWorkers, 3, {Panel, Don3, levelPage});
-    steps[14] = page(Pieces{TutArrow4, UpgradeButtonFloor} + streetWorkers);
-    steps[15] = resting(streetWorkers + levelStepShows);
-    steps[16] = page(Pieces{Panel, Don3, donePage} + everything(streetWorkers));
+    addIntroPages(steps, introCount);
+    // A player who has seen a business before is spared the pages after the first: they run at once.
+    if (introCount > 0) steps[2].chains = 5;
+    const int first = introCount > 0 ? 7 : 1;
+    addDonChain(steps, first, levelPage, donePage, levelStepShows);
+    const Pieces pages(introPages.begin(), introPages.begin() + introCount);
     return {
         .startUp = StartUp::FirstEntryOnly,
-        .hidden = Pieces{Panel} + introPages + arrows + texts + dons + streetWorkers + managers + levelButtons +
+        .hidden = Pieces{Panel} + pages + arrows + texts + dons + streetWorkers + managers + levelButtons +
                   Pieces{UnlockFloor},
         .secondFloorWhenUnlocked = secondFloorWhenUnlocked,
         .steps = std::move(steps),
         .otherSteps = page(everything(streetWorkers)),
+        .levelStep = first + 8,
         .levelWaitsForLoadedScene = true,
     };
 }
 
 BusinessTutorialShape bankShape() {
-    return donTutorial(Tut5, Tut4, levelButtons, true);
+    return donTutorial(6, Tut5, Tut4, levelButtons, true);
 }
 
 BusinessTutorialShape casinoShape() {
-    BusinessTutorialShape shape = donTutorial(Tut4, Tut5, {UpgradeButtonFloor}, false);
+    BusinessTutorialShape shape = donTutorial(6, Tut4, Tut5, {UpgradeButtonFloor}, false);
     shape.marks = {
         {7.68e19, 0, "", ""},   {6.14e24, 1, "B1", ""}, {3.68e29, 2, "C1", ""},
         {4.91e35, 8, "D1", ""}, {7.6e36, 10, "F1", ""},
@@ -107,26 +122,7 @@ BusinessTutorialShape casinoShape() {
 }
 
 BusinessTutorialShape harborShape() {
-    std::map<int, BusinessStep> steps{
-        {1, later({}, 1, {Panel, Don1, Tut1})},
-        {2, page({TutArrow1})},
-        {3, later({}, 2, {Panel, Don1, Tut2})},
-        {4, page({TutArrow2, WorkerElevator})},
-        {5, later({WorkerElevator}, 3, {Panel, Don2, Tut3})},
-        {6, later(streetWorkers, 4, {TutArrow3})},
-        {7, later(streetWorkers, 3, {Panel, Don3, Tut4})},
-        {8, page(Pieces{TutArrow4, UpgradeButtonFloor} + streetWorkers)},
-        {9, resting(streetWorkers + Pieces{UpgradeButtonFloor})},
-        {10, page(Pieces{Panel, Don3, Tut5} + everything(streetWorkers))},
-    };
-    return {
-        .startUp = StartUp::FirstEntryOnly,
-        .hidden = Pieces{Panel} + arrows + texts + dons + streetWorkers + managers + levelButtons + Pieces{UnlockFloor},
-        .steps = std::move(steps),
-        .otherSteps = page(everything(streetWorkers)),
-        .levelStep = 9,
-        .levelWaitsForLoadedScene = true,
-    };
+    return donTutorial(0, Tut4, Tut5, {UpgradeButtonFloor}, true);
 }
 
 BusinessTutorialShape laundryShape() {
