@@ -64,5 +64,46 @@ TEST_F(MapTutorials, TheWayIntoChicagoStartsOnTheCountryMapAfterARestartAtEachSt
     }
 }
 
+class PrestigeWay : public MapTutorials {
+protected:
+    PrestigeWay() {
+        setLevels(100);
+        TutorialSettings::SetInt("PrestigeAvailable", 1);
+        goTo("MapScene");
+    }
+
+    static int leading() { return TutorialSettings::GetInt("PrestigeAvailable"); }
+};
+
+TEST_F(PrestigeWay, TheMapsArrowsLeadToTheFirstPrestigeFight) {
+    play(R"(until CityTypeButton/PrestigeArrow 5
+            wait 0.5
+            tap CityTypeButton
+            wait 1
+            until Locations/A1/PrestigeArrow 5
+            tap CityView/A1
+            wait 1
+            until PrestigePanel/FightButton/TutArrow1 5)");
+    EXPECT_EQ(leading(), 3);
+    EXPECT_FALSE(isVisible("CityTypeButton/PrestigeArrow"));
+    tap({"PrestigePanel/FightButton"});
+    arriveIn("FightSystemScene");
+    EXPECT_TRUE(BattleMapPanelController::prestigeFight);
+}
+
+TEST_F(PrestigeWay, TheOverviewOpensTheFirstBusinesssPrestigeStraightAway) {
+    play(R"(tap ScenesOverviewButton
+            wait 1
+            until ScenesOverviewPanel/TutorialArrow1/Arrow 5
+            wait 0.5
+            tap ScenesOverviewPanel/TutorialArrow1
+            wait 1
+            until PrestigePanel/FightButton/TutArrow1 5)");
+    tap({"PrestigePanel/FightButton"});
+    arriveIn("FightSystemScene");
+    EXPECT_EQ(FightManager::sceneId, "A1");
+    EXPECT_NE(leading(), 1) << "the way is not shown again";
+}
+
 } // namespace
 } // namespace game

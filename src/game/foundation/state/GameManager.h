@@ -109,6 +109,8 @@ public:
     static inline auto& timeSinceLastFreeSpin = engine::state<std::int64_t>();
     static inline int& eventIndex = engine::state(0);
     static inline int& eventState = engine::state(0);
+    /// The event's guide goes on to its next text or lesson.
+    static void setNextEventState() { ++eventState; }
 
     static inline int& fightsWon = engine::state(0);
     static inline int& fightsLost = engine::state(0);

@@ -24,6 +24,8 @@ public:
     void startDialog(engine::Ref<IdleBase> unit) override;
     void OnExitButtonClicked() override;
     IdleType getIdleTypeOpenedInManagerScene() const;
+    /// False until the panel has been given its unit.
+    bool showsUnit() const { return static_cast<bool>(idleInUse); }
 
     /// After any change of staff: recomputes the cash rate, saves and fills the lists anew.
     void staffChanged();

@@ -1,0 +1,46 @@
+#include "game/tutorials/features/SuperManagerTutorial.h"
+#include "../fightmodes/FightModesTest.h"
+#include "game/foundation/state/GameManager.h"
+#include "game/idle/managers/SuperManagerController.h"
+
+namespace game {
+namespace {
+
+class SuperManagerLesson : public FightModesTest {
+protected:
+    SuperManagerLesson() {
+        reachChapter(12);
+        SuperManagerController::addNewSuperManager(SuperManagerObject::named("Paddy Patrick"));
+        goTo("Scene_A1");
+    }
+
+    void tap(const std::string& path) { FightModesTest::tap({path}); }
+};
+
+TEST_F(SuperManagerLesson, TheArrowsLeadToTheTabAndToTheFirstSuperManagerOfTheLift) {
+    GameManager::eventState = SuperManagerTutorial::eventStateForIntroducingSuperManagerPanel;
+    tap("ElevatorManager");
+    play("until ManagerBoosts/SuperManager/BouncingArrowDownImage 3");
+    EXPECT_FALSE(isVisible("ScrollView/Viewport/BouncingArrowDownImage"));
+
+    tap("ManagerBoosts/SuperManager");
+    EXPECT_EQ(GameManager::eventState, SuperManagerTutorial::eventStateForHiringSuperManager);
+    play("until ScrollView/Viewport/BouncingArrowDownImage 3");
+    EXPECT_FALSE(isVisible("ManagerBoosts/SuperManager/BouncingArrowDownImage"));
+
+    tap("AssignButton");
+    EXPECT_EQ(GameManager::eventState, SuperManagerTutorial::eventStateForHiringSuperManager + 1);
+    EXPECT_FALSE(isVisible("ScrollView/Viewport/BouncingArrowDownImage"));
+}
+
+TEST_F(SuperManagerLesson, AnotherUnitsPanelShowsNoArrowAndMovesNothing) {
+    GameManager::eventState = SuperManagerTutorial::eventStateForIntroducingSuperManagerPanel;
+    tap("BaseManager");
+    tap("ManagerBoosts/SuperManager");
+    play("wait 1.5");
+    EXPECT_FALSE(isVisible("BouncingArrowDownImage"));
+    EXPECT_EQ(GameManager::eventState, SuperManagerTutorial::eventStateForIntroducingSuperManagerPanel);
+}
+
+} // namespace
+} // namespace game
