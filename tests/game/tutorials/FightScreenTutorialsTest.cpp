@@ -6,6 +6,7 @@
 #include "game/tutorials/fight/FightSystemTutorial.h"
 #include "game/tutorials/fight/FightTutorialSteps.h"
 #include "game/tutorials/fight/GearTutorials.h"
+#include "game/tutorials/fight/HubTutorials.h"
 
 namespace game {
 namespace {
@@ -120,6 +121,28 @@ TEST_F(FightScreenTutorials, TheExchangeWaitsWhileARareSafeIsToBeOpened) {
     wait(2);
     EXPECT_EQ(CashToBulletTutorial::GetTutStep(), 1);
     EXPECT_FALSE(isVisible("ExchangeButton/TutArrowParent/TutorialArrow"));
+}
+
+// The stored bullets are shown from the fight hub's card to their panel's button, also after a restart at either
+// step, and a panel shut too early points at the card again.
+TEST_F(FightScreenTutorials, TheStoredBulletsAreTakenByTheArrowsAfterARestartAtEachStep) {
+    for (const int step : {2, 3}) {
+        SCOPED_TRACE(step);
+        begin(fightTutorialSteps::earnBullets, step);
+        restart();
+        // The crew fills the store while the game is closed.
+        play("clock +7200");
+        open("FightSystemScene");
+        wait(1);
+        ASSERT_GT(BulletManager::bulletsStored, 0);
+        follow("BulletGainPanel/CollectButton/TutArrowParent", "BulletGainPanel/CollectButton");
+        tap({"WelcomeBackRewardPanel/ExitButton"});
+        follow("BulletGainPanel/CollectButton/TutArrowParent", "BulletGainPanel/CollectButton");
+        follow("WelcomeBackRewardPanel/Panel/CollectButton/TutorialArrowParent",
+               "WelcomeBackRewardPanel/Panel/CollectButton");
+        wait(0.5);
+        EXPECT_EQ(EarnBulletsTutorial::getEarnBulletTutorialStep(), 4);
+    }
 }
 
 // The lesson of the first ability waits for an ability that can be fired. A squad without one fights on.

@@ -276,15 +276,26 @@ void EarnBulletsTutorial::checkIfTutorialStepIsCompleted() {
         }
         break;
     case 2:
-        if (!CollectBulletPanelController::isCollectBulletPanelActive) return;
+        if (!CollectBulletPanelController::isCollectBulletPanelActive) {
+            // After a restart the arrow is found again.
+            if (!arrowOnBulletInventory || !arrowOnBulletInventory->isActive()) initializeCurrentTutorialStep();
+            return;
+        }
         hide(arrowOnBulletInventory);
         setEarnBulletTutorialStep(3);
         initializeCurrentTutorialStep();
         break;
     case 3:
-        if (BulletManager::bulletsStored != 0) return;
-        hide(arrowEarnBullets);
-        setEarnBulletTutorialStep(4);
+        if (BulletManager::bulletsStored == 0) {
+            hide(arrowEarnBullets);
+            setEarnBulletTutorialStep(4);
+        } else if (!CollectBulletPanelController::isCollectBulletPanelActive) {
+            // The panel was shut before the bullets were taken: its button is shown again.
+            setEarnBulletTutorialStep(2);
+            initializeCurrentTutorialStep();
+        } else if (!arrowEarnBullets) {
+            initializeCurrentTutorialStep();
+        }
         break;
     default: break;
     }
