@@ -38,31 +38,52 @@ CapoFields targetsOf(const ActiveAbility& ability, CapoField& caster, const Figh
     return board.getCaposAffectedByAttackAbility(caster, count);
 }
 
-void playCasterAnimation(const AbilityAttack& attack) {
+void playAbilityAttackAnimation(const AbilityAttack& attack, bool withStartTransform) {
     const AbilityType type = attack.ability().activeAbilityType;
-    const auto display = attack.caster().getFighterDisplayController();
     CapoField& firstTarget = *attack.affectedCapoFields.front();
-
+    const auto display = attack.caster().getFighterDisplayController();
     if (!display) {
         // With no figure to throw it, it is there at once.
-        if (deliveryOf(type) == Delivery::Throw && type != RemoteBomb) firstTarget.setFieldGotAttackedByAbility();
+        if (withStartTransform && type != RemoteBomb) firstTarget.setFieldGotAttackedByAbility();
         return;
     }
+
     display->activateSkillIcon();
-    if (deliveryOf(type) == Delivery::Throw) display->Ability_Throwable(firstTarget.object(), type == RemoteBomb);
-    if (const auto aimedAt = attack.attackingCapoField->capoToAttack; aimedAt && deliveryOf(type) == Delivery::Shot)
+    if (withStartTransform)
+        display->Ability_Throwable(firstTarget.object(), type == RemoteBomb);
+    else if (const auto aimedAt = attack.attackingCapoField->capoToAttack)
         display->Ability_Directed(aimedAt->getFighterDisplayController());
-    if (type == Taunt) display->Ability_BuffEffect(type);
+    for (const auto& field : attack.affectedCapoFields)
+        field->fighter().show(&Display::ShowCrosshair, false);
 }
 
-void playTargetAnimations(const AbilityAttack& attack) {
+void playBuffAbilityAnimation(const CapoFields& caposAffected, const CapoField& capoActivatedAbility) {
+    const Fighter& caster = capoActivatedAbility.fighter();
+    const AbilityType type = caster.activeAbility.value().activeAbilityType;
+    caster.show(&Display::activateSkillIcon);
+    for (const auto& field : caposAffected) {
+        field->fighter().show(&Display::Ability_BuffEffect, type);
+        field->fighter().show(&Display::ShowCrosshair, true);
+    }
+}
+
+void playDebuffAbilityAnimation(const CapoFields& caposAffected, AbilityType activeAbilityToActivate) {
+    for (const auto& field : caposAffected) {
+        field->fighter().show(&Display::Ability_DebuffEffect, activeAbilityToActivate);
+        field->fighter().show(&Display::ShowCrosshair, false);
+    }
+}
+
+void playAnimation(const AbilityAttack& attack) {
     const AbilityType type = attack.ability().activeAbilityType;
-    const Delivery delivery = deliveryOf(type);
-    for (const auto& field : attack.affectedCapoFields) {
-        const Fighter& target = field->fighter();
-        if (delivery == Delivery::Buff) target.show(&Display::Ability_BuffEffect, type);
-        if (delivery == Delivery::Debuff) target.show(&Display::Ability_DebuffEffect, type);
-        target.show(&Display::ShowCrosshair, delivery == Delivery::Buff);
+    switch (deliveryOf(type)) {
+    case Delivery::Shot: return playAbilityAttackAnimation(attack, false);
+    case Delivery::Throw: return playAbilityAttackAnimation(attack, true);
+    case Delivery::Debuff:
+        playDebuffAbilityAnimation(attack.affectedCapoFields, type);
+        if (type == Taunt) playBuffAbilityAnimation({attack.attackingCapoField}, *attack.attackingCapoField);
+        return;
+    case Delivery::Buff: return playBuffAbilityAnimation(attack.affectedCapoFields, *attack.attackingCapoField);
     }
 }
 
@@ -74,8 +95,7 @@ void activateCorrectAbility(CapoField& casterField, const FightBoard& board, Abi
     if (attack.affectedCapoFields.empty()) return;
 
     controller.activeAbilityActivated(attack);
-    playCasterAnimation(attack);
-    playTargetAnimations(attack);
+    playAnimation(attack);
 }
 
 } // namespace game::AbilityAttackCreator

@@ -12,12 +12,21 @@ using Trigger = GearAbility::GearTriggerType;
 
 Battle::Battle(CapoFields friendlySlots, CapoFields enemySlots, Kind kind)
     : board(std::move(friendlySlots), std::move(enemySlots)), kind(kind) {
-    PassiveAbilityCalculator::calculateBaseStatsWithPassiveAbilities(board.getCapoFields(true));
+    calculatePassiveEffects();
     if (kind == Kind::Demo) return;
 
+    initializeGearAbilityControllers();
+    triggerAllGearAbilitys(Trigger::Start);
+}
+
+void Battle::calculatePassiveEffects() {
+    // Enemies bring no passives.
+    PassiveAbilityCalculator::calculateBaseStatsWithPassiveAbilities(board.getCapoFields(true));
+}
+
+void Battle::initializeGearAbilityControllers() {
     for (const auto type : engine::enumValues<GearCard::GearCardType>())
         gearControllers.emplace_back(board, type);
-    triggerAllGearAbilitys(Trigger::Start);
 }
 
 void Battle::update(double seconds) {

@@ -38,6 +38,9 @@ private:
     /// Damage dealt less damage taken in this round, before armor and shields.
     using Balances = std::map<const Fighter*, double>;
 
+    void calculatePassiveEffects();
+    /// One for weapons, outfits and accessories each.
+    void initializeGearAbilityControllers();
     void playRound();
     std::vector<AutoAttack> startAttackingRound();
     void land(const AutoAttack& attack, Balances& balances);
