@@ -7,6 +7,7 @@
 #include "game/fightmodes/battlemap/Territory.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/fightmodes/hub/FightEntry.h"
+#include "game/fightmodes/hub/StartFightPanelController.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/story/StoryQuestPanelController.h"
@@ -118,6 +119,17 @@ TEST_F(Hub, ArrowAfterALostFightStaysUntilTheNextVisit) {
     EXPECT_TRUE(isVisible("FightButton/TutArrowParent/TutorialArrow"));
     reopenHub();
     EXPECT_FALSE(isVisible("FightButton/TutArrowParent/TutorialArrow"));
+}
+
+TEST(StartFightPanel, PicturesEachModesBossesAsItsOwn) {
+    const std::tuple<FightModes, int, std::string> bosses[] = {
+        {FightModes::Heist, 1, "ShotgunCop"},     {FightModes::Heist, 4, "ShotgunCop"},
+        {FightModes::Event, 0, "ShotgunDrummel"}, {FightModes::StoryFight, 0, "Molotov"},
+        {FightModes::StoryFight, 2, "Balzoni"},   {FightModes::FunFight, 4, "Stun"}};
+    for (const auto& [mode, index, key] : bosses)
+        EXPECT_EQ(StartFightPanelController::getKeyForEnemy(true, index, mode), key) << index;
+    EXPECT_EQ(StartFightPanelController::getKeyForEnemy(false, 2, FightModes::Heist), "Cop");
+    EXPECT_THROW(StartFightPanelController::getRewardSprite(FightReward::FightRewards::Cash), std::out_of_range);
 }
 
 TEST(ChapterFights, BelongToTheBusinessThatTheyLeadTowards) {

@@ -15,6 +15,10 @@ void highlightOnly(const CapoField* lit) {
         field->setSelectionOfFieldSelected(field.get() == lit);
 }
 
+void deactivateAllCapoFieldSelections() {
+    highlightOnly(nullptr);
+}
+
 } // namespace
 
 ENGINE_COMPONENT(CapoDrag);
@@ -49,7 +53,7 @@ void CapoDrag::putBack() {
     if (!figure) return;
 
     figure->object().setPosition(figure->restPosition);
-    highlightOnly(nullptr);
+    deactivateAllCapoFieldSelections();
 }
 
 CapoField& CapoDrag::ownField() const {
@@ -66,13 +70,18 @@ CapoField& CapoDrag::getClosestCapoField() const {
 
 void CapoDrag::changePlacesWith(CapoField& target) {
     CapoField& origin = ownField();
+    auto& squad = SelectCapoPanelController::inScene();
+    if (target.isOccupied) {
+        squad.ChangeTwoCapoPositionsInDictionary(origin.position, target.position);
+    } else {
+        squad.ChangeCapoPositionInDictionary(origin.position, target.position);
+    }
+
     for (const auto& other : target.object().children())
         other->setParent(origin.object());
     object().setParent(target.object());
-
     std::swap(origin.capoOnField, target.capoOnField);
     std::swap(origin.isOccupied, target.isOccupied);
-    SelectCapoPanelController::inScene().ChangeTwoCapoPositionsInDictionary(origin.position, target.position);
 }
 
 } // namespace game

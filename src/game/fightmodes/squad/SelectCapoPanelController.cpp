@@ -115,11 +115,15 @@ void SelectCapoPanelController::SetCapoList() {
     removeCards();
     for (const CapoPtr& capo : caposByStrength()) {
         SquadCard& card = SquadCard::addTo(*cardList, capo);
-        onTap(this, card.button(), [this, capo] { place(capo); });
+        card.button().onClick.add(this, [this, capo] { OnCapoCardClicked(capo, false); });
         cards.emplace_back(card);
     }
-    showCaposOfClass(std::nullopt);
+    showAllCapos();
     refreshControls();
+}
+
+void SelectCapoPanelController::showAllCapos() {
+    showCaposOfClass(std::nullopt);
 }
 
 void SelectCapoPanelController::showCaposOfClass(std::optional<CapoClass> capoClass) {
@@ -146,7 +150,9 @@ void SelectCapoPanelController::resetFightScene() {
     refreshControls();
 }
 
-void SelectCapoPanelController::place(const CapoPtr& capo) {
+void SelectCapoPanelController::OnCapoCardClicked(const CapoPtr& capo, bool autoFilling) {
+    if (DoubleClickSuppressor::suppress() && !autoFilling) return;
+
     const auto field = firstFreeField();
     if (!field || FightManager::fightActive) return;
 
@@ -175,6 +181,11 @@ void SelectCapoPanelController::EnableCapo(const Fighter& capoFighter) {
     refreshControls();
 }
 
+void SelectCapoPanelController::ChangeCapoPositionInDictionary(int previousPos, int newPos) {
+    allSelectedCapos.at(static_cast<std::size_t>(newPos)) =
+        std::exchange(allSelectedCapos.at(static_cast<std::size_t>(previousPos)), nullptr);
+}
+
 void SelectCapoPanelController::ChangeTwoCapoPositionsInDictionary(int previousPos, int newPos) {
     std::swap(allSelectedCapos.at(static_cast<std::size_t>(previousPos)),
               allSelectedCapos.at(static_cast<std::size_t>(newPos)));
@@ -193,7 +204,7 @@ bool SelectCapoPanelController::fightIsStartable() const {
 
 void SelectCapoPanelController::AddPreviousSquad() {
     for (const CapoPtr& capo : GetPreviousSquad())
-        place(capo);
+        OnCapoCardClicked(capo, true);
 }
 
 CapoList SelectCapoPanelController::GetPreviousSquad() {
@@ -226,10 +237,14 @@ void SelectCapoPanelController::saveFormation() const {
     for (const CapoPtr& capo : allSelectedCapos) {
         if (capo) formation.push_back(capo->assetName);
     }
-    if (formation == FightLevelManager::savedFormation) return;
+    if (!FormationHasChanged(formation)) return;
 
     FightLevelManager::savedFormation = std::move(formation);
     FightSystemPersistency::saveToJson();
+}
+
+bool SelectCapoPanelController::FormationHasChanged(const std::vector<std::string>& currentlySelectedCapos) {
+    return currentlySelectedCapos != FightLevelManager::savedFormation;
 }
 
 int SelectCapoPanelController::activateBestCapos() {

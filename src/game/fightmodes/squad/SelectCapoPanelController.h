@@ -38,10 +38,14 @@ public:
 
     /// Takes back the card of a capo whom his field is about to remove.
     void EnableCapo(const Fighter& capoFighter);
+    /// A capo has been carried to an empty field.
+    void ChangeCapoPositionInDictionary(int previousPos, int newPos);
     /// Two fields have swapped whoever stood on them.
     void ChangeTwoCapoPositionsInDictionary(int previousPos, int newPos);
     bool fightIsStartable() const;
 
+    /// Whether these asset names, in board order, differ from the saved formation.
+    static bool FormationHasChanged(const std::vector<std::string>& currentlySelectedCapos);
     /// Those of the saved formation that the player still owns, in its order.
     static CapoList GetPreviousSquad();
     /// Whether the bullets at hand would buy any of them a level.
@@ -56,8 +60,11 @@ private:
     void start() override;
     void update() override;
 
-    void place(const CapoPtr& capo);
+    /// Puts the capo on the first free field. A tap of the player's, unlike the previous squad's, may be a double
+    /// click.
+    void OnCapoCardClicked(const CapoPtr& capo, bool autoFilling);
     void AddPreviousSquad();
+    void showAllCapos();
     void showCaposOfClass(std::optional<Capo::CapoClass> capoClass);
     void onStartButtonClicked();
     void saveFormation() const;
