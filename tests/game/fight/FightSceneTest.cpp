@@ -9,9 +9,11 @@
 #include "game/fight/display/effects/FightsystemFX_Directed.h"
 #include "game/fight/display/effects/GodModeEffect.h"
 #include "game/fight/results/EventResultPanel.h"
+#include "game/fightmodes/bars/FightSceneTopNavBarController.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/fightmodes/heist/HeistManager.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/social/profile/PlayerProfileController.h"
 
 #include <set>
 
@@ -309,6 +311,12 @@ TEST_F(FightScene, TheUnkillableArmorFliesApartAtItsEnd) {
 }
 
 } // namespace
+TEST_F(FightScene, TheTopBarNamesTheSquadByTheNicknameNotByTheCapo) {
+    PlayerProfileController::changeNickName("Ida", false);
+    FightSceneTopNavBarController::inScene().SetPlayerNameText();
+    EXPECT_EQ(textAt("TopNavBar/PlayerNameText"), "Ida");
+}
+
 TEST_F(FightScene, AFallenFighterLiesGoneAndHisGravestoneStandsWhereHeStood) {
     reachChapter(5);
     prepare(FightModes::StoryFight);
