@@ -43,13 +43,21 @@ bool BulletInventoryController::isUnlocked() {
 }
 
 void BulletInventoryController::start() {
-    onTap(this, grantPanel->get<engine::Button>("FreeButton"), &BulletInventoryController::takeGrant);
-    onTap(this, grantPanel->get<engine::Button>("WatchButton"), [this] { run(watchVideo()); });
+    onTap(this, grantPanel->get<engine::Button>("FreeButton"), &BulletInventoryController::onFreeButtonClicked);
+    onTap(this, grantPanel->get<engine::Button>("WatchButton"), &BulletInventoryController::OnBonusButtonClicked);
     onTap(this, grantPanel->get<engine::Button>("BossMoneyButton"),
           &BulletInventoryController::onBossMoneyButtonClicked);
-    onTap(this, "Panel/Buttons/RemoveAdsButton", [this] { engine::instantiate("RemoveAds", *object().parent()); });
-    onTap(this, "Panel/Buttons/BulletShopButton", [this] { engine::instantiate("BulletShop", *object().parent()); });
+    onTap(this, "Panel/Buttons/RemoveAdsButton", &BulletInventoryController::openRemoveAdsPanel);
+    onTap(this, "Panel/Buttons/BulletShopButton", &BulletInventoryController::OpenBulletShopButton);
     setAvailableItemsContents();
+}
+
+void BulletInventoryController::openRemoveAdsPanel() {
+    engine::instantiate("RemoveAds", *object().parent());
+}
+
+void BulletInventoryController::OpenBulletShopButton() {
+    engine::instantiate("BulletShop", *object().parent());
 }
 
 void BulletInventoryController::update() {
@@ -71,10 +79,18 @@ void BulletInventoryController::updateTexts() {
     child("Panel/Buttons/RemoveAdsButton").setActive(!ShopItemsManager::removeads);
 }
 
+void BulletInventoryController::onFreeButtonClicked() {
+    CollectBullets();
+}
+
+void BulletInventoryController::OnBonusButtonClicked() {
+    run(watchVideo());
+}
+
 engine::Routine BulletInventoryController::watchVideo() {
     const VideoResult result = co_await VideoAds::watch("FreeBullets", VideoRequestors::FreeBullets);
     if (result) {
-        takeGrant();
+        CollectBullets();
         VideoReward{"FightScene", "Bullets"}.reportComplete("Bullets");
     } else if (result.failed()) {
         BulletGrant::restartWait();
@@ -86,10 +102,10 @@ engine::Routine BulletInventoryController::watchVideo() {
 }
 
 void BulletInventoryController::onBossMoneyButtonClicked() {
-    if (payBossMoney(BulletGrant::price(), BossMoneyPurchase::InstantBullets)) takeGrant();
+    if (payBossMoney(BulletGrant::price(), BossMoneyPurchase::InstantBullets)) CollectBullets();
 }
 
-void BulletInventoryController::takeGrant() {
+void BulletInventoryController::CollectBullets() {
     BulletGrant::take();
     flyBullets(flyingBullets, grantPanel->child("WatchButton"));
 }
@@ -100,12 +116,12 @@ void BulletInventoryController::setAvailableItemsContents() {
         const engine::Object& row = engine::instantiate("fightmodes/InstantBulletsRow", *itemList);
         row.get<Text>("DurationText").setText(InstantCash::TimeSpanToString(item.durationInSeconds));
         row.get<Text>("AmountText").setText(fmt::format("{} {}", item.amount, localize("left")));
-        onTap(this, row.get<engine::Button>("Button"), [this, itemName = item.name] { useItem(itemName); });
+        onTap(this, row.get<engine::Button>("Button"), [this, itemName = item.name] { OnButtonClicked(itemName); });
     }
     child("Panel/NoBulletsText").setActive(InstantBulletsManager::availableItemsList.empty());
 }
 
-void BulletInventoryController::useItem(const std::string& itemName) {
+void BulletInventoryController::OnButtonClicked(const std::string& itemName) {
     const auto item = InstantBulletsManager::useInstantCashItemInList(itemName);
     if (!item) return;
 

@@ -14,13 +14,20 @@ private:
     void start() override;
     void update() override;
 
+    void onFreeButtonClicked();
+    /// The video's grant.
+    void OnBonusButtonClicked();
     engine::Routine watchVideo();
     void onBossMoneyButtonClicked();
-    void takeGrant();
+    /// Pays the grant that is on offer.
+    void CollectBullets();
     void updateTexts();
+    void openRemoveAdsPanel();
+    void OpenBulletShopButton();
 
     void setAvailableItemsContents();
-    void useItem(const std::string& itemName);
+    /// Uses one instant bullet item of that kind.
+    void OnButtonClicked(const std::string& itemName);
 
     engine::Ref<engine::Object> grantPanel;
     engine::Ref<engine::Object> itemList;

@@ -14,8 +14,16 @@ void NotEnoughBulletsPanelController::describe(engine::Binding<NotEnoughBulletsP
 }
 
 void NotEnoughBulletsPanelController::start() {
-    onTap(this, "PassiveIncomeButton", [this] { CollectBulletPanelController::open(*object().parent()); });
-    onTap(this, "BuyBulletsButton", [this] { engine::instantiate("BulletShop", *object().parent()); });
+    onTap(this, "PassiveIncomeButton", &NotEnoughBulletsPanelController::OnPassiveIncomeButtonClicked);
+    onTap(this, "BuyBulletsButton", &NotEnoughBulletsPanelController::OnBuyBulletsButtonClicked);
+}
+
+void NotEnoughBulletsPanelController::OnPassiveIncomeButtonClicked() {
+    CollectBulletPanelController::open(*object().parent());
+}
+
+void NotEnoughBulletsPanelController::OnBuyBulletsButtonClicked() {
+    engine::instantiate("BulletShop", *object().parent());
 }
 
 void NotEnoughBulletsPanelController::OnBulletFightButtonClicked() {

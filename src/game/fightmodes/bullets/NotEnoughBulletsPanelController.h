@@ -11,6 +11,8 @@ public:
 
 private:
     void start() override;
+    void OnPassiveIncomeButtonClicked();
+    void OnBuyBulletsButtonClicked();
     static void OnBulletFightButtonClicked();
 };
 

@@ -9,6 +9,10 @@ namespace game {
 ENGINE_COMPONENT(VictoryPanelController);
 
 void VictoryPanelController::start() {
+    setBonusPanel();
+}
+
+void VictoryPanelController::setBonusPanel() {
     const FightModes mode = FightLevelManager::currentFightMode;
     child("BonusPanel").setActive(mode == FightModes::StoryFight || mode == FightModes::FunFight);
     child("BonusPanelHeist").setActive(mode == FightModes::Heist);

@@ -8,6 +8,8 @@ namespace game {
 class VictoryPanelController : public engine::Component {
 private:
     void start() override;
+    /// Each doubler buys itself, and hides once it is owned.
+    void setBonusPanel();
 };
 
 } // namespace game

@@ -13,18 +13,22 @@ void PassiveAbilityController::addNewPassiveAbility(const Capo& capo) {
     entry.get<engine::Text>("Text").setText("+" + CapoAbilityTexts::GetPassiveSkillText(capo));
     entry.get<engine::Image>("SkillImage").setSprite(capo.passiveAbility.value().abilitySprite());
     entries.emplace(capo.assetName, entry);
-    object().setActive(true);
+    refreshParentActiveState();
 }
 
 void PassiveAbilityController::removePassiveAbility(const Capo& capo) {
     if (const auto entry = entries.extract(capo.assetName)) entry.mapped()->destroy();
-    object().setActive(!entries.empty());
+    refreshParentActiveState();
 }
 
 void PassiveAbilityController::clearAllPassiveStats() {
     entries.clear();
     object().destroyChildren();
-    object().setActive(false);
+    refreshParentActiveState();
+}
+
+void PassiveAbilityController::refreshParentActiveState() {
+    object().setActive(!entries.empty());
 }
 
 void PassiveAbilityController::activatePassiveAbilityEffect() {

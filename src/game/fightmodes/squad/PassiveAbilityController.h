@@ -18,6 +18,9 @@ public:
     void activatePassiveAbilityEffect();
 
 private:
+    /// The strip shows while it lists something.
+    void refreshParentActiveState();
+
     /// By the capo's asset name, which unlike a nickname is never another's too.
     std::map<std::string, engine::Ref<engine::Object>> entries;
 };
