@@ -29,6 +29,11 @@ TEST_F(BusinessBars, SkippingTheTutorialBringsTheHiddenButtons) {
             until HeadQuarterButton)");
 }
 
+TEST_F(BusinessBars, TheBarsPlaceIsFilledWhileTheTutorialHidesTheBar) {
+    EXPECT_FALSE(isVisible("BottomNavBarPanel"));
+    EXPECT_TRUE(isVisible("BottomBarGround"));
+}
+
 TEST_F(BusinessBars, ButtonsOpenTheirPanelsAndTheBackKeyReturns) {
     enter("Scene_A1");
     const std::pair<std::string, std::string> ways[] = {
