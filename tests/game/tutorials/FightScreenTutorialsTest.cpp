@@ -1,5 +1,6 @@
 #include "../fightmodes/FightModesTest.h"
 #include "game/fightmodes/bullets/BulletExchange.h"
+#include "game/foundation/saves/SaveLoadManager.h"
 #include "game/gear/collection/GearManager.h"
 #include "game/gear/packs/DraftGearsController.h"
 #include "game/gear/wearing/Wardrobe.h"
@@ -110,6 +111,23 @@ TEST_F(FightScreenTutorials, NewYorkCashIsExchangedForBulletsByTheArrows) {
     EXPECT_EQ(CashToBulletTutorial::GetTutStep(), CashToBulletTutorial::finished);
     EXPECT_EQ(BulletExchange::stageOf(Location::Location1), 1);
     EXPECT_FALSE(isVisible("ExchangeButton/TutArrowParent/TutorialArrow"));
+}
+
+TEST_F(FightScreenTutorials, TheExchangeArrowsLeadOnAfterARestartAtEachStep) {
+    GameManager::setCashMoney(Location::Location1, 40000);
+    for (const int step : {2, 3}) {
+        SCOPED_TRACE(step);
+        begin(fightTutorialSteps::cashToBullet, step);
+        reopenHub();
+        follow("ExchangeButton/TutArrowParent", "BulletGainPanel/ExchangeButton");
+        tap({"BulletShop/ExitButton"});
+        follow("ExchangeButton/TutArrowParent", "BulletGainPanel/ExchangeButton");
+        follow("NYBullet/Button/TutArrowParent", "NYBullet/Button");
+        wait(1.5);
+        EXPECT_EQ(CashToBulletTutorial::GetTutStep(), CashToBulletTutorial::finished);
+        BulletExchange::stageOf(Location::Location1) = 0;
+        SaveLoadManager::Save(true);
+    }
 }
 
 TEST_F(FightScreenTutorials, TheExchangeWaitsWhileARareSafeIsToBeOpened) {

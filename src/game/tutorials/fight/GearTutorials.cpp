@@ -295,14 +295,23 @@ void CashToBulletTutorial::checkIfTutorialStepIsCompleted() {
             setTutToNextStep();
         break;
     case 2:
-        if (!BulletShopPanelController::bulletShopOpen) return;
+        if (!BulletShopPanelController::bulletShopOpen) {
+            // Shown again after a restart.
+            tutorials::show(bulletsPanelTutArrow, true);
+            return;
+        }
         hide(bulletsPanelTutArrow);
         setTutToNextStep();
         break;
     case 3:
         if (!madeNewYorkExchange()) {
-            // The arrow goes with the shop; it comes back when the shop opens again.
-            if (!arrowConvertCash && BulletShopPanelController::bulletShopOpen) initializeCurrentTutorialStep();
+            // The arrow goes with the shop: a shut shop is asked for again.
+            if (!BulletShopPanelController::bulletShopOpen) {
+                fightTutorialSteps::cashToBullet = 2;
+                initializeCurrentTutorialStep();
+            } else if (!arrowConvertCash) {
+                initializeCurrentTutorialStep();
+            }
             return;
         }
         if (arrowConvertCash) {
