@@ -27,11 +27,11 @@ void BattleMapPanelController::initBattleMapPanel(std::string_view sceneID, bool
 void BattleMapPanelController::OnExitButtonClicked() {
     battleMapPanelOpen = false;
     StoryQuestPanelController::storyFight = false;
-    restoreCityMap();
+    Destroy();
     closePanel();
 }
 
-void BattleMapPanelController::restoreCityMap() const {
+void BattleMapPanelController::Destroy() const {
     const auto battleMap = BattleMapPrefabController::ofCity(locationOf(sceneId));
     for (const auto& part : battleMap->child("../MapCanvas/CityView").children()) {
         if (!part->name().starts_with(sceneId)) part->setActive(true);

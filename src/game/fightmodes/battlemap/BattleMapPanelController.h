@@ -19,8 +19,9 @@ public:
 
 private:
     void initBattleMapPanel(std::string_view sceneID, bool isUnlocked);
-    /// The window's contents hide every other business while they show this one.
-    void restoreCityMap() const;
+    /// Shows the city map whole again: the window's contents hide every other business while they show this one.
+    /// Closing the window itself is left to the caller.
+    void Destroy() const;
 
     std::string sceneId;
 };

@@ -65,6 +65,11 @@ Claim TerritoryFightPanelController::claimOfChapter(int chapterCounter) {
 }
 
 void TerritoryFightPanelController::start() {
+    initTerritoryPanel();
+    onTap(this, "CollectButton", &TerritoryFightPanelController::OnExitButtonClicked);
+}
+
+void TerritoryFightPanelController::initTerritoryPanel() {
     // The story has moved on to its next chapter by now.
     claim = StoryQuestPanelController::storyFight ? claimOfChapter(StoryQuestManager::chapterCounter) : Claim::Prestige;
     sceneId = claim == Claim::Territory ? GameManager::getActiveSceneId() : FightManager::sceneId;
@@ -78,7 +83,6 @@ void TerritoryFightPanelController::start() {
     }
     if (kindOf(claim).clanCoins > 0) AddVezazPoints(kindOf(claim).clanCoins);
     show();
-    onTap(this, "CollectButton", &TerritoryFightPanelController::OnExitButtonClicked);
 }
 
 void TerritoryFightPanelController::show() const {
@@ -96,9 +100,21 @@ void TerritoryFightPanelController::show() const {
 void TerritoryFightPanelController::OnExitButtonClicked() {
     if (SceneChangeManager::isSwitching()) return;
 
-    if (isUnlock()) finishUnlock();
-    if (claim == Claim::Prestige) goPrestige();
+    if (claim == Claim::Territory) {
+        closeTerritoryFightPanel();
+    } else {
+        onGoToLocationButtonClicked(isUnlock(), claim == Claim::Prestige);
+    }
+}
+
+void TerritoryFightPanelController::onGoToLocationButtonClicked(bool unlockedLocation, bool prestige) const {
+    if (unlockedLocation) finishUnlock();
+    if (prestige) goPrestige();
     SceneChangeManager::LoadScene(sceneNameOf(sceneId));
+}
+
+void TerritoryFightPanelController::closeTerritoryFightPanel() {
+    SceneChangeManager::LoadScene(sceneNameOf(GameManager::getActiveSceneId()));
 }
 
 void TerritoryFightPanelController::finishUnlock() const {

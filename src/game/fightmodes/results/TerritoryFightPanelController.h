@@ -12,12 +12,15 @@ public:
     /// What the story's win brought, by the chapter counter after it.
     static Claim claimOfChapter(int chapterCounter);
 
-    /// The panel's one way on.
+    /// The panel's one way on, also for the back key.
     void OnExitButtonClicked() override;
 
 private:
     void start() override;
+    void initTerritoryPanel();
     void show() const;
+    void onGoToLocationButtonClicked(bool unlockedLocation, bool prestige) const;
+    static void closeTerritoryFightPanel();
     void finishUnlock() const;
     void goPrestige() const;
     bool isUnlock() const { return claim == Claim::City || claim == Claim::Business; }
