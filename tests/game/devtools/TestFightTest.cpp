@@ -56,6 +56,9 @@ TEST_F(TestFight, AFightSetUpInThePanelRunsToItsEndAndLeavesTheCollectionAlone) 
     EXPECT_EQ(manager().slot(true, 0).fighter().maxHealth, 1000000) << "row 3 stands first";
     EXPECT_EQ(manager().slot(false, 0).fighter().capoName, "Normal0");
     EXPECT_EQ(manager().slot(false, 1).fighter().maxHealth, 250.5) << "a boss takes the health typed in";
+    const auto& bossAbility = manager().slot(false, 1).fighter().activeAbility;
+    ASSERT_TRUE(bossAbility) << "a test boss brings the panel's ability";
+    EXPECT_EQ(bossAbility->activeAbilityType, AbilityType::DamageGrenade);
     ASSERT_TRUE(manager().battle());
 
     for (int second = 0; second < 60 && !manager().battle()->isOver(); ++second)

@@ -1,4 +1,6 @@
+#include "engine/audio/AudioSource.h"
 #include "game/foundation/online/account/UserController.h"
+#include "game/foundation/state/GameManager.h"
 #include "platform/net/Http.h"
 #include "support/GameTest.h"
 
@@ -32,6 +34,15 @@ TEST_F(News, TheSeededMessageShowsAsTheDonsWithItsKeyPoints) {
 
     play("tap BasePanel/ReloadButton\nwait 0.5");
     EXPECT_EQ(keypointRows("GameScrollView"), 3) << "filled anew, not twice";
+}
+
+TEST_F(News, ThePanelsSoundFollowsTheSoundSetting) {
+    for (const bool soundOn : {false, true}) {
+        GameManager::soundOn = soundOn;
+        openNews();
+        EXPECT_EQ(engine::getComponent<engine::AudioSource>("PanelAudio/Notice").isMuted(), !soundOn);
+        play("tap NewsfeedPanel/ExitButton\nwait 1");
+    }
 }
 
 TEST_F(News, UnequalKeyPointsShowNoneAndAFailureSaysSo) {

@@ -86,6 +86,20 @@ TEST_F(ProfileScene, WithoutAServerThePanelStaysUsableAndCloses) {
     EXPECT_FALSE(isVisible("PlayerProfile"));
 }
 
+TEST_F(ProfileScene, EachTabEndsItsOwnWaitForTheBoards) {
+    openAsNewPlayer();
+    serverOption = "none";
+    restart();
+    loadXml(R"(<Object name="Scripts"/>)");
+    open("PlayerProfile", engine::LoadMode::Added);
+    play("tap Ranking/ReloadButton\nwait 5\ntap BottomNav/Tabs/BoostButton\nwait 0.3\ntap Boost/ReloadButton");
+    play("wait 6");
+    EXPECT_TRUE(isVisible("Boost/RefreshAnimation")) << "the ranking's time-out leaves the friends waiting";
+    play("wait 5");
+    EXPECT_FALSE(isVisible("Boost/RefreshAnimation"));
+    EXPECT_TRUE(isVisible("Boost/RefreshErrorPanel"));
+}
+
 } // namespace
 } // namespace game
 

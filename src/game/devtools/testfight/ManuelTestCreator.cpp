@@ -104,7 +104,8 @@ std::optional<std::vector<TestFighter>> TestPanelController::getCapos(bool isFri
 }
 
 void ManuelTestCreator::describe(engine::Binding<ManuelTestCreator>& bind) {
-    ENGINE_BIND(testInterfacePanel, fightMenuPanel, onOpenManuelTestButtonClicked, onTestButtonClicked);
+    ENGINE_BIND(testInterfacePanel, fightMenuPanel, bossCapoActiveAbility, onOpenManuelTestButtonClicked,
+                onTestButtonClicked);
 }
 
 void ManuelTestCreator::onCreate() {
@@ -174,14 +175,18 @@ bool ManuelTestCreator::instantiateAllCapos(const std::vector<TestFighter>& figh
         if (isBoss(fighter.name)) values.level = 0;
         if (!setCapoValues(values, *record, stars)) return false;
         if (!isFriendly && !isBoss(fighter.name)) record->fullName += std::to_string(slot);
+        if (isBoss(fighter.name)) record->activeAbilityObject = bossCapoActiveAbility;
         const CapoPtr capo = testCapos.emplace_back(std::make_shared<Capo>(std::move(*record)));
         engine::Object& field = fights.getCapoFieldTransformForPosition(isFriendly, slot);
         if (isFriendly) {
             fights.addFriendToCapoField(
                 FightManager::createCapoFighterInstance(*capo, FighterDisplayController::NewCapo(*capo, field)), slot);
         } else if (isBoss(fighter.name)) {
-            fights.addEnemyToCapoField(
-                FightManager::createBossFighterInstance(*capo, BossDisplayController::NewBoss(*capo, field)), slot);
+            const engine::Ref<BossDisplayController> figure = BossDisplayController::NewBoss(*capo, field);
+            auto boss = FightManager::createBossFighterInstance(*capo, figure);
+            figure->initializeAbilityPointsNeeded(
+                ActiveAbility(bossCapoActiveAbility).getAbilityCostsForAbilityCostType());
+            fights.addEnemyToCapoField(std::move(boss), slot);
         } else {
             fights.addEnemyToCapoField(
                 FightManager::createCapoFighterInstance(*capo, FighterDisplayController::NewCapo(*capo, field)), slot);

@@ -60,6 +60,8 @@ private:
 
     engine::Ref<engine::Object> testInterfacePanel;
     engine::Ref<engine::Object> fightMenuPanel;
+    /// What every test boss brings into the fight.
+    ActiveAbilityObject bossCapoActiveAbility;
     /// The fighters' records, which must live as long as the fight.
     std::vector<CapoPtr> testCapos;
 };

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/graphics/Sprite.h"
+#include "engine/scenefile/FieldValue.h"
 #include "game/fight/abilities/ActiveAbility.h"
 
 namespace game {
 
 /// The active ability as a capo carries it between fights.
 struct ActiveAbilityObject {
+    static void describe(engine::Binding<ActiveAbilityObject>& bind);
+
     engine::Sprite abilitySprite() const;
 
     ActiveAbility::ActiveAbilityType activeAbilityType{};

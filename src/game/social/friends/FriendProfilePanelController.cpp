@@ -86,6 +86,7 @@ void FriendshipBoostPanelController::start() {
 void FriendshipBoostPanelController::initThisPanel() {
     if (!std::exchange(initializationNeeded, false)) return;
     rankingContent = child("Scroll View/Viewport/Content");
+    waitingForReply = PlayerProfileController::waitingForFriendRequestResponse;
     child("NoFriendPanel").setActive(PlayerProfileController::getFriendList().empty());
     // The friends of this game live on its own server, whose players are few.
     child("FriendsNotWorkingPanel").setActive(true);
@@ -129,22 +130,23 @@ void FriendshipBoostPanelController::onReloadButtonClicked() {
 void FriendshipBoostPanelController::setReloadState(bool isReloading) {
     child("RefreshAnimation").setActive(isReloading);
     rankingContent->setActive(!isReloading);
-    PlayerProfileController::waitingForFriendRequestResponse = isReloading;
+    waitingForReply = isReloading;
 }
 
 void FriendshipBoostPanelController::update() {
-    if (!PlayerProfileController::waitingForFriendRequestResponse) return;
+    if (!waitingForReply) return;
     if (!GetLeaderboardRequest::GetInstance().isLeaderboardRequestCompleted()) {
         child("RefreshAnimation").setActive(true);
         return;
     }
     refreshPanel();
     setReloadState(false);
+    PlayerProfileController::waitingForFriendRequestResponse = false;
 }
 
 engine::Routine FriendshipBoostPanelController::endReloadAfterTimeOut() {
     co_await engine::seconds(reloadTimeOutSeconds);
-    if (!PlayerProfileController::waitingForFriendRequestResponse) co_return;
+    if (!waitingForReply) co_return;
     setReloadState(false);
     child("RefreshErrorPanel").setActive(true);
 }

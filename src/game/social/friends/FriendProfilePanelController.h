@@ -43,6 +43,8 @@ private:
     engine::Ref<engine::Object> friendProfilePanel;
     engine::Ref<engine::Object> rankingContent;
     bool initializationNeeded = true;
+    /// This tab waits for the leaderboards; its own time-out ends only its own wait.
+    bool waitingForReply = false;
 };
 
 /// The ladder of rewards for players who came by the player's invitation code.

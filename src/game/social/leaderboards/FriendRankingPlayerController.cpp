@@ -58,15 +58,17 @@ void FriendRankingPlayerController::start() {
     onTap(this, "ReloadButton", &FriendRankingPlayerController::onReloadButtonClicked);
     rebuildFriendList();
     PlayerProfileController::refreshScoreOfPlayerProfile();
-    if (request().isLeaderboardRequestCompleted())
+    if (request().isLeaderboardRequestCompleted()) {
         fillAndActivateLeaderboard();
-    else
+    } else {
         child("RefreshAnimation").setActive(true);
+        waitingForReply = true;
+    }
     setActiveLeaderboard(true);
 }
 
 void FriendRankingPlayerController::update() {
-    if (!PlayerProfileController::waitingForFriendRequestResponse) return;
+    if (!waitingForReply) return;
     if (!request().isLeaderboardRequestCompleted()) {
         child("RefreshAnimation").setActive(true);
         return;
@@ -75,6 +77,7 @@ void FriendRankingPlayerController::update() {
     if (boostPanel) boostPanel->refreshPanel();
     fillAndActivateLeaderboard();
     setReloadState(false);
+    PlayerProfileController::waitingForFriendRequestResponse = false;
 }
 
 void FriendRankingPlayerController::fillAndActivateLeaderboard() {
@@ -247,12 +250,12 @@ void FriendRankingPlayerController::setReloadState(bool isReloading) {
     child("RefreshAnimation").setActive(isReloading);
     content(true).setActive(!isReloading);
     content(false).setActive(!isReloading);
-    PlayerProfileController::waitingForFriendRequestResponse = isReloading;
+    waitingForReply = isReloading;
 }
 
 engine::Routine FriendRankingPlayerController::endReloadAfterTimeOut() {
     co_await engine::seconds(reloadTimeOutSeconds);
-    if (!PlayerProfileController::waitingForFriendRequestResponse) co_return;
+    if (!waitingForReply) co_return;
     setReloadState(false);
     child("RefreshErrorPanel").setActive(true);
 }

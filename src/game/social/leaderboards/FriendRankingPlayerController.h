@@ -51,6 +51,8 @@ private:
     Board activeLocation = Board::NewYork;
     bool isGlobalLeaderboardActive = false;
     std::size_t indexOfOwnPlayerProfileInLeaderboard = 0;
+    /// This tab waits for the leaderboards; its own time-out ends only its own wait.
+    bool waitingForReply = false;
 };
 
 } // namespace game

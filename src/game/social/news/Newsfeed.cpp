@@ -1,5 +1,6 @@
 #include "game/social/news/Newsfeed.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
 #include "game/foundation/Foundation.h"
@@ -101,6 +102,9 @@ void PanelControllerNewsfeed::start() {
     onTap(this, "BasePanel/DiscordFeedPanel/DiscordLinkPanel/LinkButton", &PanelControllerNewsfeed::openDiscord);
     NewsfeedRequest::GetInstance().requestNewsfeed(*this);
     child("BasePanel/RefreshAnimation/RefreshIcon").setActive(true);
+    for (const engine::Ref<engine::AudioSource>& source :
+         child("PanelAudio").findAllInChildren<engine::AudioSource>(engine::Inactive::Include))
+        source->setMuted(!GameManager::soundOn);
 }
 
 void PanelControllerNewsfeed::fillNewsfeed(const Newsfeed& newsfeed) {
