@@ -81,5 +81,30 @@ TEST_F(CityIntro, AWeakDevicePagesThroughTheWelcomeAndEntersNewYork) {
     EXPECT_TRUE(CityMapController::IsCityMapActive);
 }
 
+// The other pager of the same three texts, which no screen uses.
+TEST_F(CityIntro, TheWelcomePagerGoesOnlyForwardAndEndsOnItsButton) {
+    loadXml(R"(<Canvas name="PagerCanvas">
+                 <Object name="Pager" anchor="fill">
+                   <Outro WelcomeText1="One" WelcomeText2="Two" WelcomeText3="Three" TutorialButton="Go"
+                          SwitchButton="Switch"/>
+                   <Text name="One" text="1"/>
+                   <Text name="Two" text="2" active="false"/>
+                   <Text name="Three" text="3" active="false"/>
+                   <Button name="Switch" size="200 100" position="0 -300" onClick="Outro.SwitchText"/>
+                   <Button name="Go" size="200 100" position="0 -500" active="false"/>
+                 </Object>
+               </Canvas>)");
+    play("wait 0.2");
+    EXPECT_TRUE(isVisible("Pager/One"));
+    EXPECT_FALSE(isVisible("Pager/Go"));
+    play("tap Pager/Switch\nwait 0.3");
+    EXPECT_TRUE(isVisible("Pager/Two"));
+    EXPECT_FALSE(isVisible("Pager/One"));
+    play("tap Pager/Switch\nwait 0.3");
+    EXPECT_TRUE(isVisible("Pager/Three"));
+    EXPECT_TRUE(isVisible("Pager/Go"));
+    EXPECT_FALSE(isVisible("Pager/Switch"));
+}
+
 } // namespace
 } // namespace game
