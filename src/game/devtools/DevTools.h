@@ -11,6 +11,9 @@ namespace game {
 /// The developer's tools that the command line opens by name. No screen of the game leads to them.
 namespace DevTools {
 
+/// The story's last chapter counter, as far as the tools play or unlock it.
+constexpr int lastChapter = 70;
+
 struct Tool {
     std::string_view name;
     std::string_view scene;

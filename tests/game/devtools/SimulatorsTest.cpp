@@ -67,6 +67,39 @@ TEST_F(Simulators, TheSameSeedGivesTheSameReportAndTheSavesStayAsTheyWere) {
     EXPECT_EQ(firstLibraryCapo.level, level) << "the simulator works on copies";
 }
 
+TEST_F(Simulators, EachFurtherOperationHasAButtonThatReports) {
+    runTool("BalancingSimulator", 3);
+    const Capo& best = *balancing().owned().front();
+    const int level = best.level;
+    play("tap LevelUpButton\nwait 0.1");
+    EXPECT_TRUE(best.level == level + 1 || best.level == level) << "one level, unless at the star's cap";
+    EXPECT_NE(textAt("Operations/Output").find(best.fullName), std::string::npos);
+
+    const std::size_t cards = balancing().gearCards().size();
+    play("tap LegendaryPackButton\nwait 0.1");
+    EXPECT_GT(balancing().gearCards().size(), cards);
+    EXPECT_NE(textAt("Operations/Output").find("Legendary pack opened"), std::string::npos);
+    play("tap EquipButton\nwait 0.1");
+    EXPECT_FALSE(best.gearCards.empty());
+
+    const std::vector<std::pair<std::string, std::string>> reports{
+        {"StarUpButton", ""},
+        {"PacksButton", "Chapter 70: "},
+        {"SafeCardButton", "A normal safe gives a "},
+        {"EndResultButton", "Rare: "},
+        {"CompareLevelsButton", "|"},
+        {"CapoStatsButton", "|"},
+        {"EnemyTotalsButton", "Story fight 0: health "},
+        {"PassiveScalingButton", " passive scaling factors"},
+    };
+    for (const auto& [button, expected] : reports) {
+        play("tap " + button + "\nwait 0.1");
+        EXPECT_NE(textAt("Operations/Output").find(expected), std::string::npos)
+            << button << ": " << textAt("Operations/Output");
+        EXPECT_NE(textAt("Operations/Output"), " ") << button;
+    }
+}
+
 TEST_F(Simulators, TheBalancingReportCoversEveryChapterAndBucket) {
     const std::vector<std::string> labels = runTool("BalancingSimulator", 1);
     ASSERT_EQ(labels.size(), 4U);

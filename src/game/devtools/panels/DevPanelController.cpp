@@ -3,6 +3,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/graphics/Screen.h"
 #include "game/capos/collection/CapoManager.h"
+#include "game/devtools/DevTools.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/account/UserController.h"
@@ -28,7 +29,6 @@ constexpr double richCash = 2e140;
 constexpr int extraDiamonds = 2000000;
 constexpr double plentyOfBossMoney = 1e9;
 constexpr double fastForwardScale = 4;
-constexpr int lastChapter = 70;
 constexpr int prestigeOfUnlocked = 5;
 constexpr int finishedFirstTutorial = 46;
 constexpr int topFloorLevel = 799;
@@ -110,7 +110,7 @@ void DevPanelController::skipTutorialAndCreatePlayer() {
 }
 
 void DevPanelController::unlockAllChaptersAndLocations() {
-    StoryQuestManager::chapterCounter = lastChapter;
+    StoryQuestManager::chapterCounter = DevTools::lastChapter;
     for (const std::string& sceneId : sceneIds())
         GameManager::getSceneInfo(sceneId, true)->PrestigeCounter = prestigeOfUnlocked;
     // The open business writes its own counter into its record as it saves.

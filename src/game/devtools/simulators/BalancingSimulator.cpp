@@ -9,6 +9,7 @@
 #include "engine/scenefile/Assets.h"
 #include "game/capos/collection/CapoManager.h"
 #include "game/capos/safes/SafeRarityTypes.h"
+#include "game/devtools/DevTools.h"
 #include "game/devtools/simulators/Draws.h"
 #include "game/devtools/simulators/SimulatorReport.h"
 #include "game/foundation/util/VexLogger.h"
@@ -30,7 +31,6 @@ using Rarity = Capo::CapoRarityType;
 using Reward = test::FightReward::FightRewards;
 
 constexpr int firstChapter = 3;
-constexpr int lastChapter = 70;
 constexpr int firstCountedChapter = 19;
 constexpr int guaranteedLegendaryAfter = 10;
 constexpr int smallestCollection = 4;
@@ -68,7 +68,9 @@ ENGINE_COMPONENT(test);
 ENGINE_COMPONENT(BalancingSimulatorHost);
 
 void BalancingSimulatorHost::describe(engine::Binding<BalancingSimulatorHost>& bind) {
-    ENGINE_BIND(testte, resultText, totalResultText);
+    ENGINE_BIND(testte, resultText, totalResultText, operationsText, levelUpBestCapo, starUpBestCapo, openPack,
+                equipBestCapo, showPacksOfChapter, drawCardFromNormalSafe, showEndResult, showLevelComparison,
+                showCapoStats, showEnemyTotals, loadPassiveScaling);
 }
 
 void BalancingSimulatorHost::onCreate() {
@@ -106,7 +108,7 @@ void test::initScene() {
         RareSafes = 0;
         bullets = 0;
         legendarySafes = 0;
-        simulateChapterOne(lastChapter);
+        simulateChapterOne(DevTools::lastChapter);
     }
     writeFinalReport();
 }

@@ -165,8 +165,27 @@ class BalancingSimulatorHost : public engine::Component {
 public:
     static void describe(engine::Binding<BalancingSimulatorHost>& bind);
 
+    // The simulator's further operations, one button each, on the best capo of the collection that the run left.
+    void levelUpBestCapo();
+    void starUpBestCapo();
+    void openPack(GearCard::Rarity rarity);
+    void equipBestCapo();
+    void showPacksOfChapter();
+    void drawCardFromNormalSafe();
+    void showEndResult();
+    void showLevelComparison();
+    void showCapoStats();
+    void showEnemyTotals();
+    void loadPassiveScaling();
+
 private:
     void onCreate() override;
+    test& simulator() const;
+    /// Nothing before the run has given the simulator a capo, which the output says.
+    Capo* bestCapo();
+    void show(const std::string& text);
+
+    engine::Ref<engine::Text> operationsText;
 
     engine::Ref<engine::Text> testte;
     engine::Ref<engine::Text> resultText;
