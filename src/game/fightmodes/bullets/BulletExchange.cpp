@@ -62,13 +62,17 @@ bool BulletExchange::isAffordable(Location city) {
     return offer && GameManager::hasEnoughCashMoneyInLocationToRemove(offer->cost, city);
 }
 
+void BulletExchange::IncreaseCashToBulletStage(Location city) {
+    ++stageOf(city);
+    FightSystemPersistency::saveToJson();
+}
+
 bool BulletExchange::buy(Location city) {
     if (!isAffordable(city)) return false;
 
     const BulletConversion offer = offerOf(city).value();
     GameManager::removeCashMoneyInLocation(offer.cost, city);
-    ++stageOf(city);
-    FightSystemPersistency::saveToJson();
+    IncreaseCashToBulletStage(city);
     BulletManager::AddBullets(offer.amount);
     return true;
 }

@@ -20,6 +20,8 @@ public:
     /// Nothing at the top of the ladder.
     static std::optional<BulletConversion> offerOf(Location city);
     static bool isAffordable(Location city);
+    /// On to the next rung, which the fight-system file records.
+    static void IncreaseCashToBulletStage(Location city);
     /// Buys the offer if the city's cash covers it, and saves.
     static bool buy(Location city);
     /// Whether to remind the player. It looks at New York, and at the first further city that is open.

@@ -51,9 +51,13 @@ void BulletShopPanelController::FillPanelVariables(Location city) const {
 void BulletShopPanelController::OnButtonClicked(Location city) const {
     if (!BulletExchange::buy(city)) return;
 
-    if (StoryQuestManager::chapterCounter == tutorialChapter) reportFirstTime(TutorialStep::CashToBulletsExchanged);
+    TrackBulletExchange();
     FillPanelVariables(city);
     flyBullets(flyingBullets, GetPanelForLocation(city));
+}
+
+void BulletShopPanelController::TrackBulletExchange() {
+    if (StoryQuestManager::chapterCounter == tutorialChapter) reportFirstTime(TutorialStep::CashToBulletsExchanged);
 }
 
 } // namespace game

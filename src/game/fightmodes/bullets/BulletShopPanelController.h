@@ -20,6 +20,8 @@ private:
     engine::Object& GetPanelForLocation(Location city) const;
     void FillPanelVariables(Location city) const;
     void OnButtonClicked(Location city) const;
+    /// Tells the tutorial's analytics of a new player's first exchange.
+    static void TrackBulletExchange();
 
     /// In the order of the cities.
     std::vector<engine::Ref<engine::Object>> rows;

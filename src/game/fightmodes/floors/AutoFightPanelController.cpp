@@ -41,8 +41,8 @@ void AutoFightPanelController::Init(const AutoFight& fightToPlay, int floor) {
     get<Text>("FightPanel/EnemyPanel/FirepowerText").setText(fight.gang.firepower.ToString());
     showHealth();
 
-    onTap(this, "VictoryPanel/CloseButton", &AutoFightPanelController::OnExitButtonClicked);
-    onTap(this, "DefeatPanel/CloseButton", &AutoFightPanelController::OnExitButtonClicked);
+    onTap(this, "VictoryPanel/CloseButton", &AutoFightPanelController::CloseVictoryPanel);
+    onTap(this, "DefeatPanel/CloseButton", &AutoFightPanelController::CloseDefeatPanel);
     run(play());
 }
 
@@ -78,9 +78,23 @@ void AutoFightPanelController::showResult() {
 }
 
 void AutoFightPanelController::OnExitButtonClicked() {
+    if (fight.isWon()) {
+        CloseVictoryPanel();
+    } else {
+        CloseDefeatPanel();
+    }
+}
+
+void AutoFightPanelController::CloseVictoryPanel() {
     if (!std::exchange(isResultShown, false)) return;
 
-    if (fight.isWon()) unlockFloor();
+    unlockFloor();
+    object().findInParents<FloorFightConfirmPanelController>()->closePanel();
+}
+
+void AutoFightPanelController::CloseDefeatPanel() {
+    if (!std::exchange(isResultShown, false)) return;
+
     object().findInParents<FloorFightConfirmPanelController>()->closePanel();
 }
 

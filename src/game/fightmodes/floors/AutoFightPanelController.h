@@ -11,12 +11,17 @@ public:
     /// Floors count from 1.
     void Init(const AutoFight& fightToPlay, int floor);
     /// Only once the result shows. After a win it opens the floor.
+    /// The back key closes whichever result is shown.
     void OnExitButtonClicked() override;
 
 private:
     engine::Routine play();
     void showHealth() const;
     void showResult();
+    /// The floor opens, and both panels close.
+    void CloseVictoryPanel();
+    /// Both panels close, and nothing is lost.
+    void CloseDefeatPanel();
     void unlockFloor() const;
 
     AutoFight atStart;

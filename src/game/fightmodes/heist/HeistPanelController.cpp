@@ -23,8 +23,8 @@ void HeistPanelController::start() {
     heistPathPrefab->SetProgress(point, static_cast<float>(std::max(0, point - 1)));
 
     onTap(this, "BottomBar/FightButton", &HeistPanelController::onFightButtonClicked);
-    onTap(this, "BottomBar/HeistShopButton", [this] { child("HeistShopPanel").setActive(true); });
-    onTap(this, "TopBar/InfoButton", [this] { child("InformationPanel").setActive(true); });
+    onTap(this, "BottomBar/HeistShopButton", &HeistPanelController::onShopButtonClicked);
+    onTap(this, "TopBar/InfoButton", &HeistPanelController::onInfoButtonClicked);
     get<engine::Button>("BottomBar/FightButton").setGreyed(HeistManager::currentHeistFinished);
 }
 
@@ -38,11 +38,23 @@ void HeistPanelController::onDrag(const engine::PointerEvent& event) {
 
 void HeistPanelController::onFightButtonClicked() {
     if (HeistManager::currentHeistFinished) {
-        TemporaryPrefabController::show(object(), localize("HeistCompleted"));
+        loadNotUnlockedInfoPanel();
         return;
     }
     OnExitButtonClicked();
     StartFightPanelController::open(FightModes::Heist);
+}
+
+void HeistPanelController::loadNotUnlockedInfoPanel() {
+    TemporaryPrefabController::show(object(), localize("HeistCompleted"));
+}
+
+void HeistPanelController::onShopButtonClicked() {
+    child("HeistShopPanel").setActive(true);
+}
+
+void HeistPanelController::onInfoButtonClicked() {
+    child("InformationPanel").setActive(true);
 }
 
 void HeistPanelController::OnExitButtonClicked() {

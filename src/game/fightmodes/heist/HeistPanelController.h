@@ -20,6 +20,10 @@ private:
     void update() override;
     void onDrag(const engine::PointerEvent& event) override;
     void onFightButtonClicked();
+    /// Tells that today's heist is done.
+    void loadNotUnlockedInfoPanel();
+    void onShopButtonClicked();
+    void onInfoButtonClicked();
 
     engine::Ref<HeistPathPrefab> heistPathPrefab;
 };

@@ -27,8 +27,7 @@ void HeistShopPanelController::describe(engine::Binding<HeistShopPanelController
 }
 
 void HeistShopPanelController::start() {
-    for (int slot = 0; std::cmp_less(slot, HeistShop::items().size()); ++slot)
-        addShopItem(slot);
+    instantiateShopItems();
     deactivateItems();
     onTap(this, confirmPanel->get<engine::Button>("OkButton"), &HeistShopPanelController::buyChosenItem);
     onTap(this, confirmPanel->get<engine::Button>("InfoButton"), &HeistShopPanelController::OpenInfoPanel);
@@ -37,6 +36,11 @@ void HeistShopPanelController::start() {
 void HeistShopPanelController::update() {
     get<Text>("HeistMoneyPanel/HeistMoneyText").setText(shortAmount(HeistManager::totalHeistPoints));
     get<Text>("RefreshPanel/TimeText").setText(TimeSpanToString(HeistManager::secondsUntilNextHeist()));
+}
+
+void HeistShopPanelController::instantiateShopItems() {
+    for (int slot = 0; std::cmp_less(slot, HeistShop::items().size()); ++slot)
+        addShopItem(slot);
 }
 
 void HeistShopPanelController::addShopItem(int slot) {
@@ -77,9 +81,13 @@ void HeistShopPanelController::buyChosenItem() const {
         child("NotNoughHeistCashPanel").setActive(true);
         return;
     }
-    showItem(child("CongratulationPanel"), HeistShop::item(chosenSlot));
-    child("CongratulationPanel").setActive(true);
+    setCongratulationPanel(chosenSlot);
     deactivateItems();
+}
+
+void HeistShopPanelController::setCongratulationPanel(int slot) const {
+    showItem(child("CongratulationPanel"), HeistShop::item(slot));
+    child("CongratulationPanel").setActive(true);
 }
 
 } // namespace game

@@ -13,11 +13,13 @@ private:
     void start() override;
     void update() override;
 
+    void instantiateShopItems();
     void addShopItem(int slot);
     void deactivateItems() const;
     void OpenConfirmPanel(int slot);
     void OpenInfoPanel() const;
     void buyChosenItem() const;
+    void setCongratulationPanel(int slot) const;
 
     /// Its children are the slots.
     engine::Ref<engine::Object> itemList;
