@@ -56,6 +56,10 @@ TEST_F(ProfileScene, APortraitIsTakenWhenTheChooserClosesAndALockedOneNever) {
     play("tap SelectProfilePanel/Content/Pictures/Portrait1\nwait 0.3\ntap "
          "SelectProfilePanel/Content/Pictures/Portrait6\nwait 0.3");
     EXPECT_EQ(textAt("SelectProfilePanel/Content/SelectedProfilePanel/ContentText02"), "Unlock Las Vegas");
+    play("tap SelectProfilePanel/Content/Pictures/Portrait4\nwait 0.3");
+    EXPECT_EQ(textAt("SelectProfilePanel/Content/SelectedProfilePanel/ContentText02"), "Hollywood");
+    play("tap SelectProfilePanel/Content/Pictures/Portrait5\nwait 0.3");
+    EXPECT_EQ(textAt("SelectProfilePanel/Content/SelectedProfilePanel/ContentText02"), "Unlock Hollywood");
     play("tap SelectProfilePanel/Exit\nwait 1");
     EXPECT_EQ(PlayerProfileController::display().pictureIndex, 1);
     restart();
@@ -67,6 +71,10 @@ TEST_F(ProfileScene, TheFriendsTabShowsTheCodeAndTheBoost) {
     play("tap BottomNav/Tabs/BoostButton\nwait 0.5");
     EXPECT_EQ(textAt("InviteFriendsPanel/Panel/OwnCode"), "requestor_userid=" + UserController::GetUserId());
     EXPECT_EQ(textAt("ActualBoostFrame/ActualBoostText"), "0%");
+    EXPECT_TRUE(isVisible("Boost/FriendsNotWorkingPanel"));
+    EXPECT_FALSE(isVisible("Boost/NoFriendPanel")) << "the notice of no friends waits for a reload";
+    play("tap Boost/ReloadButton\nwait 0.5");
+    EXPECT_TRUE(isVisible("Boost/NoFriendPanel"));
     play("tap InviteFriendsPanel/Panel/ShareButton\nwait 0.3");
     EXPECT_EQ(platform::desktop().clipboard(), "requestor_userid=" + UserController::GetUserId());
     play("tap InviteFriendsPanel/Panel/ShareAppButton\nwait 0.3");

@@ -81,15 +81,17 @@ void FriendshipBoostPanelController::describe(engine::Binding<FriendshipBoostPan
 
 void FriendshipBoostPanelController::start() {
     initThisPanel();
+    // A reply that the ranking tab has not shown yet is this tab's to wait for as well.
+    waitingForReply = PlayerProfileController::waitingForFriendRequestResponse;
 }
 
 void FriendshipBoostPanelController::initThisPanel() {
     if (!std::exchange(initializationNeeded, false)) return;
     rankingContent = child("Scroll View/Viewport/Content");
-    waitingForReply = PlayerProfileController::waitingForFriendRequestResponse;
-    child("NoFriendPanel").setActive(PlayerProfileController::getFriendList().empty());
-    // The friends of this game live on its own server, whose players are few.
+    // The friends of this game live on its own server, whose players are few; that notice stands in for the one of
+    // no friends until a reload has been answered.
     child("FriendsNotWorkingPanel").setActive(true);
+    child("NoFriendPanel").setActive(false);
     onTap(this, "ReloadButton", &FriendshipBoostPanelController::onReloadButtonClicked);
     get<engine::Text>("InviteFriendsPanel/Panel/OwnCode").setText(Referrals::ownInvitationCode());
     refreshPanel();
@@ -110,7 +112,6 @@ void FriendshipBoostPanelController::refreshPanel() {
         button.onClick.remove(this);
         onTap(this, button, [this, record] { FriendProfilePanelController::show(*friendProfilePanel, record); });
     }
-    child("NoFriendPanel").setActive(friends.empty());
     setBar();
 }
 
@@ -140,6 +141,7 @@ void FriendshipBoostPanelController::update() {
         return;
     }
     refreshPanel();
+    child("NoFriendPanel").setActive(PlayerProfileController::getFriendList().empty());
     setReloadState(false);
     PlayerProfileController::waitingForFriendRequestResponse = false;
 }

@@ -60,6 +60,7 @@ void FriendRankingPlayerController::start() {
     PlayerProfileController::refreshScoreOfPlayerProfile();
     if (request().isLeaderboardRequestCompleted()) {
         fillAndActivateLeaderboard();
+        PlayerProfileController::waitingForFriendRequestResponse = false;
     } else {
         child("RefreshAnimation").setActive(true);
         waitingForReply = true;

@@ -26,10 +26,15 @@ void PlayerProfileBottomNavBarController::describe(engine::Binding<PlayerProfile
 void PlayerProfileBottomNavBarController::start() {
     platform::preferences().setInt("PlayerProfile", 1);
     isLeaderboardOpeningScene = true;
-    showTab("Ranking");
+    activateCorrectPanel();
     setButtonColor(false, false);
     handleFeatureCheckedOut();
     GetLeaderboardRequest::GetInstance().requestAllFriendAndTopScorerProfilesAndScores();
+}
+
+void PlayerProfileBottomNavBarController::activateCorrectPanel() {
+    child("Ranking").setActive(true);
+    child("Boost").setActive(false);
 }
 
 void PlayerProfileBottomNavBarController::showTab(std::string_view tab) {

@@ -16,12 +16,12 @@ namespace {
 constexpr int longestName = 30;
 constexpr int longestNickName = 23;
 constexpr std::array cityNames{"NewYork", "Chicago", "Hollywood", "LasVegas", "Miami"};
-/// What unlocks each portrait, by index.
+/// What unlocks each portrait, by index. The fifth names only the city.
 constexpr std::array<std::string_view, Portraits::count> unlockTexts{"None",
                                                                      "None",
                                                                      "ProfileUnlockChicago",
                                                                      "ProfileUnlockChicago",
-                                                                     "ProfileUnlockHollywood",
+                                                                     "ProfileHollywood",
                                                                      "ProfileUnlockHollywood",
                                                                      "ProfileUnlockLasVegas",
                                                                      "ProfileUnlockLasVegas"};
