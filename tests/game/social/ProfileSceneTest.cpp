@@ -1,3 +1,4 @@
+#include "engine/graphics/Text.h"
 #include "engine/widgets/InputField.h"
 #include "game/foundation/online/account/UserController.h"
 #include "game/social/profile/PlayerProfileController.h"
@@ -92,6 +93,34 @@ TEST_F(ProfileScene, WithoutAServerThePanelStaysUsableAndCloses) {
     play("tap BottomNav/Tabs/BoostButton\nwait 0.5\ntap BottomNav/Tabs/ProfileButton\nwait 0.5");
     play("tap PlayerProfile/Header/Exit\nwait 1");
     EXPECT_FALSE(isVisible("PlayerProfile"));
+}
+
+TEST_F(ProfileScene, TheFriendBoardOrdersByTheBoardsPlaceAndThePlayerLeadsOnNone) {
+    openAsNewPlayer();
+    std::vector<PlayerProfileFriends> friends;
+    for (const auto& [name, chicagoPlace] : {std::pair{"Tess", 12}, {"Ugo", 4}, {"Vera", 30}}) {
+        PlayerProfileFriends record;
+        record.playerProfileDisplay.name = name;
+        record.on(Board::Chicago).rank = chicagoPlace;
+        record.on(Board::NewYork).rank = 40 - chicagoPlace;
+        friends.push_back(record);
+    }
+    PlayerProfileController::addAllFriends(friends);
+    PlayerProfileController::saveToJsons();
+    serverOption = "none";
+    restart();
+    loadXml(R"(<Object name="Scripts"/>)");
+    open("PlayerProfile", engine::LoadMode::Added);
+    play("tap BottomNav/Tabs/RankingButton\nwait 0.3\ntap BottomNav/BoardChoice/FriendButton\nwait 0.3");
+    play("tap CashSelection/SelectionPanel/ChicagoButton\nwait 0.3");
+
+    const engine::Object& rows = engine::getObject("FriendScrollView/Viewport/Content");
+    std::vector<std::string> order;
+    for (int index = 0; index < rows.childCount(); ++index)
+        order.push_back(rows.child(index).get<engine::Text>("Panel/FriendNameText").text());
+    const std::string own = PlayerProfileController::display().name;
+    EXPECT_EQ(order, (std::vector<std::string>{own, "Ugo", "Tess", "Vera"}));
+    EXPECT_EQ(textAt("PlayerPanel/Panel/RankBackground/RankText"), "1");
 }
 
 TEST_F(ProfileScene, EachTabEndsItsOwnWaitForTheBoards) {

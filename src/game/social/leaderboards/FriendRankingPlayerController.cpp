@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/util/IdleNumber.h"
+#include "game/foundation/util/VexLogger.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/social/friends/FriendProfilePanelController.h"
 #include "game/social/leaderboards/LeaderboardRequests.h"
@@ -56,7 +57,7 @@ void FriendRankingPlayerController::start() {
         onTap(this, "CashSelection/SelectionPanel/" + std::string(button),
               [this, board] { onLocationButtonClicked(board); });
     onTap(this, "ReloadButton", &FriendRankingPlayerController::onReloadButtonClicked);
-    rebuildFriendList();
+    getFriendList();
     PlayerProfileController::refreshScoreOfPlayerProfile();
     if (request().isLeaderboardRequestCompleted()) {
         fillAndActivateLeaderboard();
@@ -77,18 +78,22 @@ void FriendRankingPlayerController::update() {
     refreshPanel();
     if (boostPanel) boostPanel->refreshPanel();
     fillAndActivateLeaderboard();
-    setReloadState(false);
+    setActivationStateForPanelsInReloadProcess(false);
     PlayerProfileController::waitingForFriendRequestResponse = false;
 }
 
 void FriendRankingPlayerController::fillAndActivateLeaderboard() {
     onLocationButtonClicked(Board::NewYork);
-    child("NoFriendPanel").setActive(!isGlobalLeaderboardActive && PlayerProfileController::getFriendList().empty());
+    setActivationStateForNoFriendsTransform();
     showActivatedLeaderboard();
 }
 
-void FriendRankingPlayerController::rebuildFriendList() {
+void FriendRankingPlayerController::getFriendList() {
     _friendList = PlayerProfileController::getFriendList();
+    addOwnPlayerProfileToList();
+}
+
+void FriendRankingPlayerController::addOwnPlayerProfileToList() {
     _friendList.push_back(PlayerProfileController::getPlayerProfile());
 }
 
@@ -100,7 +105,7 @@ void FriendRankingPlayerController::onLocationButtonClicked(Board board) {
         fillGlobalRows();
     else
         fillFriendRows();
-    colourButtons();
+    setButtonBackgroundsForActiveLeaderboardType();
 }
 
 void FriendRankingPlayerController::setActiveLeaderboard(bool isGlobalLeaderBoardActive) {
@@ -117,7 +122,11 @@ void FriendRankingPlayerController::refreshPanel() {
         fillGlobalRows();
         return;
     }
-    rebuildFriendList();
+    refreshFriendPanel();
+}
+
+void FriendRankingPlayerController::refreshFriendPanel() {
+    getFriendList();
     orderCorrectLeaderboard();
     fillFriendRows();
 }
@@ -133,6 +142,13 @@ void FriendRankingPlayerController::orderCorrectLeaderboard() {
     indexOfOwnPlayerProfileInLeaderboard = static_cast<std::size_t>(own - _friendList.begin());
 }
 
+int FriendRankingPlayerController::getIndexInFriendList() const {
+    if (indexOfOwnPlayerProfileInLeaderboard < _friendList.size())
+        return static_cast<int>(indexOfOwnPlayerProfileInLeaderboard) + 1;
+    VexLogger::Error("Didnt found player in friendlist name with name = " + PlayerProfileController::display().name);
+    return 3;
+}
+
 int FriendRankingPlayerController::ownGlobalPlace() const {
     return request().getOwnGlobalRankingForLeaderboard(activeLocation);
 }
@@ -142,7 +158,7 @@ std::string FriendRankingPlayerController::figureText(double figure) const {
     return IdleNumber(figure).ToString() + "/s";
 }
 
-std::string FriendRankingPlayerController::frameFor(int place) const {
+std::string FriendRankingPlayerController::getBorderSpriteByRank(int place) const {
     const std::size_t frame = place >= 1 && place <= 3 ? static_cast<std::size_t>(place - 1) : 3;
     return frameSprites.at(frame);
 }
@@ -159,11 +175,10 @@ void FriendRankingPlayerController::setProfileInformation() {
     line.get<engine::Text>("CashPanel/CashText").setText(figureText(figure));
     line.get<engine::Image>("CashPanel/Image").setSprite(coinSprites.at(coinIndexOf(activeLocation)));
 
-    const int friendPlace = static_cast<int>(indexOfOwnPlayerProfileInLeaderboard) + 1;
-    const int shownPlace = isGlobalLeaderboardActive ? ownGlobalPlace() : friendPlace;
+    const int shownPlace = isGlobalLeaderboardActive ? ownGlobalPlace() : getIndexInFriendList();
     line.get<engine::Text>("RankBackground/RankText").setText(std::to_string(shownPlace));
     line.get<engine::Text>("RankingPanel/GlobalRanking/RankText").setText(std::to_string(ownGlobalPlace()));
-    line.get<engine::Image>("PanelBackground01").setSprite(frameFor(shownPlace));
+    line.get<engine::Image>("PanelBackground01").setSprite(getBorderSpriteByRank(shownPlace));
 }
 
 void FriendRankingPlayerController::fillRow(engine::Object& row, const PlayerProfileDisplay& display, double figure,
@@ -175,7 +190,7 @@ void FriendRankingPlayerController::fillRow(engine::Object& row, const PlayerPro
     panel.get<engine::Text>("CashPanel/CashText").setText(figureText(figure));
     panel.get<engine::Text>("RankBackground/RankText").setText(std::to_string(position + 1));
     panel.get<engine::Image>("CashPanel/Coin").setSprite(coinSprites.at(coinIndexOf(activeLocation)));
-    panel.get<engine::Image>("PanelBackground01").setSprite(frameFor(static_cast<int>(position) + 1));
+    panel.get<engine::Image>("PanelBackground01").setSprite(getBorderSpriteByRank(static_cast<int>(position) + 1));
     row.setActive(true);
 }
 
@@ -225,14 +240,18 @@ void FriendRankingPlayerController::showActivatedLeaderboard() {
     child("RefreshAnimation").setActive(false);
     child("WorldScrollView").setActive(isGlobalLeaderboardActive);
     child("FriendScrollView").setActive(!isGlobalLeaderboardActive);
-    child("NoFriendPanel").setActive(!isGlobalLeaderboardActive && PlayerProfileController::getFriendList().empty());
+    setActivationStateForNoFriendsTransform();
     get<engine::Image>("CashSelection/HeaderBackground")
         .setColor(isGlobalLeaderboardActive ? globalBannerColour : friendBannerColour);
     get<engine::Text>("CashSelection/Text").setText(localize(isGlobalLeaderboardActive ? "1190" : "853"));
-    colourButtons();
+    setButtonBackgroundsForActiveLeaderboardType();
 }
 
-void FriendRankingPlayerController::colourButtons() {
+void FriendRankingPlayerController::setActivationStateForNoFriendsTransform() {
+    child("NoFriendPanel").setActive(!isGlobalLeaderboardActive && PlayerProfileController::getFriendList().empty());
+}
+
+void FriendRankingPlayerController::setButtonBackgroundsForActiveLeaderboardType() {
     for (const auto& [board, name] : boardButtons) {
         const engine::Object& button = child("CashSelection/SelectionPanel/" + std::string(name));
         const engine::Color colour = board == activeLocation ? activeColour : inactiveColour;
@@ -242,12 +261,12 @@ void FriendRankingPlayerController::colourButtons() {
 }
 
 void FriendRankingPlayerController::onReloadButtonClicked() {
-    setReloadState(true);
+    setActivationStateForPanelsInReloadProcess(true);
     request().requestAllFriendAndTopScorerProfilesAndScores();
     run(endReloadAfterTimeOut());
 }
 
-void FriendRankingPlayerController::setReloadState(bool isReloading) {
+void FriendRankingPlayerController::setActivationStateForPanelsInReloadProcess(bool isReloading) {
     child("RefreshAnimation").setActive(isReloading);
     content(true).setActive(!isReloading);
     content(false).setActive(!isReloading);
@@ -257,7 +276,7 @@ void FriendRankingPlayerController::setReloadState(bool isReloading) {
 engine::Routine FriendRankingPlayerController::endReloadAfterTimeOut() {
     co_await engine::seconds(reloadTimeOutSeconds);
     if (!waitingForReply) co_return;
-    setReloadState(false);
+    setActivationStateForPanelsInReloadProcess(false);
     child("RefreshErrorPanel").setActive(true);
 }
 

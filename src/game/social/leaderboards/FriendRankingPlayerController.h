@@ -24,19 +24,25 @@ private:
     void start() override;
     void update() override;
     void fillAndActivateLeaderboard();
-    void rebuildFriendList();
+    /// The profile's friends and the player, in the panel's own copy.
+    void getFriendList();
+    void addOwnPlayerProfileToList();
+    void refreshFriendPanel();
+    /// The player's place on the friend board, from 1.
+    int getIndexInFriendList() const;
+    void setActivationStateForNoFriendsTransform();
     void orderCorrectLeaderboard();
     void setProfileInformation();
     void fillGlobalRows();
     void fillFriendRows();
     void fillRow(engine::Object& row, const PlayerProfileDisplay& display, double figure, std::size_t position);
     void showActivatedLeaderboard();
-    void colourButtons();
-    void setReloadState(bool isReloading);
+    void setButtonBackgroundsForActiveLeaderboardType();
+    void setActivationStateForPanelsInReloadProcess(bool isReloading);
     engine::Routine endReloadAfterTimeOut();
     int ownGlobalPlace() const;
     std::string figureText(double figure) const;
-    std::string frameFor(int place) const;
+    std::string getBorderSpriteByRank(int place) const;
     engine::Object& content(bool global) const;
 
     std::string friendRowTemplate = "social/FriendRankingRow";
