@@ -1,6 +1,8 @@
 #include "game/foundation/online/account/UserController.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/social/gifts/FreeGifts.h"
+#include "game/ui/settings/Links.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/files/Preferences.h"
 #include "platform/net/Http.h"
 #include "support/GameTest.h"
@@ -75,6 +77,11 @@ TEST_F(Gifts, TheBonusSceneShowsTheCodeAndPaysWhatIsOwed) {
     EXPECT_EQ(GameManager::getBossMoney(), 250);
     EXPECT_EQ(textAt("ShareReceivedPanel/Paid/Amount"), "250");
     EXPECT_EQ(textAt("CodePanel/Code"), "ABCD1234");
+    play("tap ShareReceivedPanel/ShareButton\nwait 0.2");
+    EXPECT_EQ(platform::desktop().clipboard(), "Hey, check out Corvado " + links::storePage.get() +
+                                                   " and get Boss Money for free with the code: ABCD1234");
+    play("tap ShareReceivedPanel/OkButton\nwait 0.2");
+    EXPECT_FALSE(isVisible("ShareReceivedPanel"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/foundation/Foundation.h"
 #include "game/foundation/util/IdleNumber.h"
 #include "game/ui/settings/Links.h"
+#include "platform/desktop/Desktop.h"
 
 #include <fmt/format.h>
 
@@ -106,7 +107,7 @@ void BonusCodeManager::update() {
 
 void CheckBonusManager::describe(engine::Binding<CheckBonusManager>& bind) {
     ENGINE_BIND(VoucherPanel, ShareReceivedPanel, CodeNotViablePanel, ShareText, _referalCode4ShareText,
-                CloseVoucherPanel, CloseSharePanel, CloseErrorPanel);
+                CloseVoucherPanel, CloseSharePanel, CloseErrorPanel, shareText);
 }
 
 void CheckBonusManager::start() {
@@ -136,9 +137,11 @@ void CheckBonusManager::CloseErrorPanel() {
     if (CodeNotViablePanel) CodeNotViablePanel->setActive(false);
 }
 
-std::string CheckBonusManager::shareText() const {
-    return fmt::format("Hey, check out Corvado {} and get Boss Money for free with the code: {}",
-                       links::storePage.get(), _referalCode4ShareText);
+void CheckBonusManager::shareText() const {
+    const std::string code =
+        _referalCode4ShareText.empty() ? platform::preferences().getString(referalCodeKey) : _referalCode4ShareText;
+    platform::desktop().share(fmt::format("Hey, check out Corvado {} and get Boss Money for free with the code: {}",
+                                          links::storePage.get(), code));
 }
 
 } // namespace game

@@ -100,8 +100,8 @@ public:
     void CloseVoucherPanel();
     void CloseSharePanel();
     void CloseErrorPanel();
-    /// The text that passes the code on.
-    std::string shareText() const;
+    /// Offers the player's code to other apps; the code is the scene's, else the last that the server sent.
+    void shareText() const;
 
 private:
     void start() override;
