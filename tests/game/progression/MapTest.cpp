@@ -1,4 +1,6 @@
 #include "ProgressionTest.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Screen.h"
 #include "game/progression/map/MapCamera.h"
 #include "game/progression/map/MapCameraOptions.h"
 #include "game/progression/map/MapCityPrefab.h"
@@ -53,6 +55,24 @@ TEST_F(Map, DragsAndTheWheelMoveTheCameraWithinThePictureButNotDuringAGlide) {
     play("drag 300 600 800 600\nwait 1.3\nwheel 540 600 50\ndrag 100 600 1000 600\ndrag 100 600 1000 600\nwait 2");
     const engine::Rect picture = MapCamera::city(Location::Location2).child("MapCanvas/Map").worldRect();
     EXPECT_NEAR(view().place.x - 540 / view().zoom(), picture.min.x, 0.01);
+}
+
+TEST_F(Map, TheCountryShowsEveryCityClearOfTheButtonsOnTheShortestAndTheTallestScreen) {
+    for (const std::string size : {"1080x1440", "1080x2340"}) {
+        windowSize = size;
+        restart();
+        openCountry();
+        play("wait 1");
+        const engine::Rect button = engine::screenRectOf(engine::getObject("GUICanvas/CloseMapButton"));
+        // The cities of the west lie beyond the left edge, to be dragged in.
+        for (const std::string city : {"NewYork", "Chicago", "Miami"}) {
+            for (const std::string part : {"Button", "Progress"}) {
+                const engine::Rect marker = engine::screenRectOf(engine::getObject(city + "/Anchor/GUI/" + part));
+                EXPECT_TRUE(engine::screen().rect().contains(marker.center())) << city << " at " << size;
+                EXPECT_FALSE(marker.overlaps(button)) << city << " at " << size;
+            }
+        }
+    }
 }
 
 TEST_F(Map, LockedPlacesSayWhatOpensThem) {

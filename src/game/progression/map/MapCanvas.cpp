@@ -11,6 +11,8 @@ namespace {
 
 /// At the farthest distance; nearer, a fling is shorter.
 constexpr float coastSeconds = 1.2f;
+/// Width over height of the tallest phone screen that the country was laid out for.
+constexpr float tallestAspect = 1080.0f / 2340.0f;
 
 } // namespace
 
@@ -21,6 +23,10 @@ void MapCanvas::describe(engine::Binding<MapCanvas>& bind) {
 }
 
 Viewpoint MapCanvas::CheckPosition(Viewpoint view) const {
+    return keptWithin(view, true);
+}
+
+Viewpoint MapCanvas::keptWithin(Viewpoint view, bool withPadding) const {
     const engine::Rect picture = map->worldRect();
     const engine::Vec2 screenSize = engine::screen().size();
     const engine::Vec2 filling = picture.size() / screenSize * Viewpoint::focalLength;
@@ -28,10 +34,15 @@ Viewpoint MapCanvas::CheckPosition(Viewpoint view) const {
     view.distance = std::max(std::min(view.distance, limit), nearest);
 
     const float nearness = farthest > nearest ? (farthest - view.distance) / (farthest - nearest) : 0;
-    const engine::Vec2 padding = glm::mix(_paddingWide, _paddingTele, nearness);
+    const engine::Vec2 padding = withPadding ? glm::mix(_paddingWide, _paddingTele, nearness) : engine::Vec2{0};
     const engine::Vec2 room = glm::max((picture.size() - screenSize / view.zoom()) / 2.0f + padding, 0.0f);
     view.place = glm::clamp(view.place, picture.center() - room, picture.center() + room);
     return view;
+}
+
+Viewpoint MapCanvas::halfwayOver(engine::Vec2 place) const {
+    const float shortness = std::max(engine::screen().aspect() / tallestAspect, 1.0f);
+    return keptWithin({place, (farthest + nearest) / 2 * shortness}, false);
 }
 
 void MapCanvas::takeCamera(MapCamera& camera) {

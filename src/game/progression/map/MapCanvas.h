@@ -17,7 +17,10 @@ public:
     /// The nearest viewpoint from which the screen stays within the picture and its margin.
     Viewpoint CheckPosition(Viewpoint view) const;
     Viewpoint farthestOver(engine::Vec2 place) const { return CheckPosition({place, farthest}); }
-    Viewpoint halfwayOver(engine::Vec2 place) const { return CheckPosition({place, (farthest + nearest) / 2}); }
+    /// Halfway between the two distances, and farther back on a screen shorter than the tallest phone's, so that it
+    /// shows as much of the country from top to bottom. It keeps to the picture itself: the margin is only there for
+    /// the player to drag what lies under the buttons into view.
+    Viewpoint halfwayOver(engine::Vec2 place) const;
     float farthestDistance() const { return farthest; }
     float nearestDistance() const { return nearest; }
 
@@ -33,6 +36,7 @@ private:
     bool takesWheel() const override { return holdsCamera(); }
     void onWheel(const engine::PointerEvent& event) override;
 
+    Viewpoint keptWithin(Viewpoint view, bool withPadding) const;
     /// The picture follows a finger that moves so far on the screen.
     void TranslateAndCheckBounds(engine::Vec2 screenDelta, float nearer = 0) const;
     engine::Routine Inertia(engine::Vec2 velocity);
