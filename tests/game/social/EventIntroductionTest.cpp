@@ -72,6 +72,8 @@ TEST_F(EventIntroduction, TheRewardPanelShowsMembersTheirRowAndSellsThePackageOn
     play("tap EventPackageButton\nwait 0.5\ntap EventPackage/BuyButton\nwait 0.5\ntap PurchaseSheet/BuyButton\nwait 1");
     EXPECT_FALSE(isVisible("EventPackageButton"));
     EXPECT_FALSE(isVisible("EventPackage/BuyButton"));
+    play("tap EventRewardPanel/ExitButton\nwait 1");
+    EXPECT_FALSE(engine::findObject("EventRewardCanvas"));
 }
 
 } // namespace

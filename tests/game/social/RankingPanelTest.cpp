@@ -18,7 +18,7 @@ protected:
     void openAt(DateTime utc) {
         engine::clock().simulate(utc);
         EventInfoController::renewWindow();
-        loadXml(R"(<Object name="Scripts"/><Canvas name="Canvas"/>)");
+        loadXml(R"(<Object name="Scripts"><SceneChangeManager/></Object><Canvas name="Canvas"/>)");
         engine::instantiate("RankingEventPanel", engine::findObject("Canvas"));
         frames(30);
     }
@@ -89,6 +89,11 @@ TEST_F(RankingPanel, TheSeasonPassOpensBesideItAndCloses) {
     openAt(friday.addHours(3));
     play("tap EventPanel/BottomBar/SeasonPassButton\nwait 1");
     EXPECT_TRUE(isVisible("SeasonPassPanel/RewardScrollView"));
+    play("tap SeasonPassPanel/BottomNav/EventRewardButton\nwait 1");
+    EXPECT_TRUE(isVisible("EventRewardPanel/EventWelcomePanel"));
+    play("tap EventRewardPanel/ExitButton\nwait 2");
+    EXPECT_FALSE(engine::findObject("EventRewardCanvas"));
+    EXPECT_FALSE(isVisible("EventRewardPanel"));
     play("tap SeasonPassPanel/TopNav/Exit\nwait 1");
     EXPECT_FALSE(isVisible("SeasonPassPanel/RewardScrollView"));
     EXPECT_TRUE(isVisible("EventPanel/LeaderboardPanel"));
