@@ -1,9 +1,7 @@
 #include "FaultsTest.h"
 #include "engine/Engine.h"
-#include "game/foundation/scenes/SceneChangeManager.h"
 #include "game/foundation/state/GameManager.h"
 
-#include <cmath>
 #include <functional>
 
 namespace faults {
@@ -50,19 +48,8 @@ class Clocks : public FaultsTest {
 protected:
     void playThrough(const std::string& where) {
         play(playAWhile);
-        for (const game::Location city : game::cities) {
-            const double cash = GameManager::getCashMoney(city);
-            EXPECT_TRUE(std::isfinite(cash) && cash >= 0) << where;
-        }
+        expectSoundBalances(where);
         EXPECT_EQ(takeFaults(), "") << where;
-    }
-
-    /// The business is still there for the player.
-    void expectBusiness(const std::string& where) {
-        game::SceneChangeManager::LoadScene("Scene_A1");
-        for (int frame = 0; frame < 60 * 30 && engine::scenes().base().name() != "Scene_A1"; ++frame)
-            frames();
-        EXPECT_EQ(engine::scenes().base().name(), "Scene_A1") << where;
     }
 };
 
@@ -85,7 +72,8 @@ TEST_F(Clocks, NoChangeOfTheClockLocksThePlayOrPaysADayTwice) {
         restart();
         open("StartAnimation");
         playThrough(clockChange.name + ", after a restart");
-        expectBusiness(clockChange.name);
+        // The business is still there for the player.
+        EXPECT_TRUE(switchTo("Scene_A1")) << clockChange.name;
         engine::clock().setZone("UTC");
     }
 }

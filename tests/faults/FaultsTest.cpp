@@ -4,8 +4,11 @@
 #include "engine/scenefile/Assets.h"
 #include "game/foundation/saves/SaveFiles.h"
 #include "game/foundation/saves/SecureOrn.h"
+#include "game/foundation/scenes/SceneChangeManager.h"
+#include "game/foundation/state/GameManager.h"
 #include "platform/files/DataFolder.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace faults {
@@ -34,6 +37,13 @@ std::filesystem::path FaultsTest::damagedFolder() const {
     return otherDataFolder / "damaged";
 }
 
+bool FaultsTest::switchTo(const std::string& scene) {
+    game::SceneChangeManager::LoadScene(scene);
+    for (int frame = 0; frame < 60 * 30 && engine::scenes().base().name() != scene; ++frame)
+        frames();
+    return engine::scenes().base().name() == scene;
+}
+
 Files files() {
     Files found;
     for (const auto& entry : std::filesystem::directory_iterator(platform::saves().path())) {
@@ -51,15 +61,34 @@ void putBack(const Files& wanted) {
         platform::dataFolder().disk().write(platform::saves().path() / name, bytes);
 }
 
+std::string plainText(const std::string& name, const std::string& bytes) {
+    return name.ends_with(".dat") ? game::SecureOrn::DecryptString(bytes) : bytes;
+}
+
 std::string problemWith(const std::string& name, const std::string& bytes) {
     try {
-        const std::string text = name.ends_with(".dat") ? game::SecureOrn::DecryptString(bytes) : bytes;
-        const engine::Json json = engine::Json::parse(text);
+        const engine::Json json = engine::Json::parse(plainText(name, bytes));
         if (!json.isObject() && !json.isArray()) return "holds no record";
         return {};
     } catch (const std::runtime_error& error) {
         return error.what();
     }
+}
+
+void expectSoundBalances(const std::string& where) {
+    for (const game::Location city : game::cities) {
+        const double cash = game::GameManager::getCashMoney(city);
+        EXPECT_TRUE(std::isfinite(cash) && cash >= 0) << where << ": cash " << cash;
+    }
+    EXPECT_GE(game::GameManager::getBossMoney(), 0) << where;
+    EXPECT_GE(game::GameManager::getDiamonds(), 0) << where;
+}
+
+std::string noise(std::mt19937& random, std::size_t most) {
+    std::string bytes(1 + random() % most, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random());
+    return bytes;
 }
 
 } // namespace faults

@@ -3,6 +3,7 @@
 #include "support/GameTest.h"
 
 #include <map>
+#include <random>
 #include <string>
 
 namespace faults {
@@ -23,6 +24,8 @@ protected:
     /// Starts the game again on exactly these files: the game that ends writes none.
     void bootOn(const Files& wanted);
     std::filesystem::path damagedFolder() const;
+    /// Switches to that scene as the game does, and plays until it is the base scene: false if it is not within 30 s.
+    static bool switchTo(const std::string& scene);
 
 private:
     int boots = 0;
@@ -32,7 +35,13 @@ private:
 Files files();
 /// Makes the save folder hold exactly these files.
 void putBack(const Files& wanted);
+/// The record in a save file, decrypted if its name ends in ".dat".
+std::string plainText(const std::string& name, const std::string& bytes);
 /// Empty if the file holds a record, else why not.
 std::string problemWith(const std::string& name, const std::string& bytes);
+/// Every city's cash, the boss money and the diamonds are numbers, none below zero.
+void expectSoundBalances(const std::string& where);
+/// Between one and `most` random bytes.
+std::string noise(std::mt19937& random, std::size_t most);
 
 } // namespace faults

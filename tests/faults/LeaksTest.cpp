@@ -52,12 +52,9 @@ protected:
         }
     }
 
-    static void switchTo(const std::string& scene) {
-        game::SceneChangeManager::LoadScene(scene);
-        for (int frame = 0; frame < 60 * 30 && engine::scenes().base().name() != scene; ++frame)
-            frames();
+    static void switchAndSettle(const std::string& scene) {
+        ASSERT_TRUE(switchTo(scene)) << scene;
         wait(1);
-        ASSERT_EQ(engine::scenes().base().name(), scene);
     }
 };
 
@@ -78,12 +75,12 @@ TEST_F(Leaks, PanelsAndScenesGiveBackWhatTheyTake) {
 
     const std::vector<std::string> businesses{"Scene_A1", "Scene_B2", "Scene_D3"};
     for (const std::string& business : businesses)
-        switchTo(business);
+        switchAndSettle(business);
     const int sceneObjects = objectCount();
     const std::size_t sceneHeap = heapInUse();
     for (int change = 0; change < rounds(15, 200); ++change)
-        switchTo(businesses[change % businesses.size()]);
-    switchTo(businesses.back());
+        switchAndSettle(businesses[change % businesses.size()]);
+    switchAndSettle(businesses.back());
     EXPECT_EQ(objectCount(), sceneObjects);
     EXPECT_LT(heapInUse(), sceneHeap + (1 << 20)) << "from " << sceneHeap;
 }

@@ -1,8 +1,7 @@
 #include "FaultsTest.h"
+#include "drive/Sight.h"
 #include "engine/Engine.h"
-#include "game/foundation/state/GameManager.h"
 
-#include <cmath>
 #include <random>
 
 #include <fmt/format.h>
@@ -10,7 +9,71 @@
 namespace faults {
 namespace {
 
-using RandomPlay = FaultsTest;
+/// What a player taps on the way back to a business, the first of them that is there: whatever closes the panel on
+/// top, then the way out of the map, a mini game or a fight.
+constexpr std::array<std::string_view, 8> wayHome{"ExitButton", "CloseButton", "Exit",           "Close",
+                                                  "OkButton",   "QuitButton",  "CloseMapButton", "ProductionButton"};
+constexpr int mostTapsHome = 40;
+
+/// The name that a path ends in, without its place among namesakes or the mark of a copy.
+std::string_view ownName(std::string_view path) {
+    std::string_view name = path.substr(path.rfind('/') + 1);
+    name = name.substr(0, name.find('['));
+    if (name.ends_with("(Clone)")) name.remove_suffix(std::string_view("(Clone)").size());
+    return name;
+}
+
+/// The tappable objects on the way home, the likeliest first.
+std::vector<std::string> waysHome() {
+    const engine::Json screen = drive::describeScreen();
+    std::vector<std::string> paths;
+    for (const std::string_view step : wayHome) {
+        for (const engine::Json& object : screen["objects"]) {
+            const std::string& path = object["path"].asString();
+            if (object.contains("tappable") && ownName(path) == step) paths.push_back(path);
+        }
+    }
+    return paths;
+}
+
+bool isAtABusiness() {
+    return engine::scenes().count() == 1 && engine::scenes().base().name().starts_with("Scene_");
+}
+
+class RandomPlay : public FaultsTest {
+protected:
+    /// If the commands close the game, the player starts it again.
+    void playOrStartAgain(std::string_view commands) {
+        try {
+            play(commands);
+        } catch (const std::runtime_error& error) {
+            // The back key on the first screen closes the game, and so may a tap on the way home.
+            if (!std::string_view(error.what()).ends_with("the game has quit")) throw;
+            boot();
+        }
+    }
+
+    /// Taps the way back to a business as a player would; false if there is none within `mostTapsHome` taps.
+    bool tapBackToABusiness() {
+        for (int tap = 0; tap < mostTapsHome && !isAtABusiness(); ++tap)
+            tapOnTheWayHome();
+        return isAtABusiness();
+    }
+
+private:
+    /// The first way that takes the tap; a button under a fading panel, say, may not.
+    void tapOnTheWayHome() {
+        for (const std::string& path : waysHome()) {
+            try {
+                playOrStartAgain(fmt::format("tap \"{}\"\nwait 1", path));
+                return;
+            } catch (const std::runtime_error&) {
+                continue;
+            }
+        }
+        play("wait 1");
+    }
+};
 
 /// One thing that a player, or the machine under the game, might do; the window is 1080 by 2160 pixels.
 std::string anyInput(std::mt19937& random) {
@@ -27,15 +90,6 @@ std::string anyInput(std::mt19937& random) {
     }
 }
 
-void expectSoundBalances(const std::string& where) {
-    for (const game::Location city : game::cities) {
-        const double cash = game::GameManager::getCashMoney(city);
-        EXPECT_TRUE(std::isfinite(cash) && cash >= 0) << where << ": cash " << cash;
-    }
-    EXPECT_GE(game::GameManager::getBossMoney(), 0) << where;
-    EXPECT_GE(game::GameManager::getDiamonds(), 0) << where;
-}
-
 TEST_F(RandomPlay, NoInputBreaksTheGameOrItsBalances) {
     const int inputs = rounds(250, 333'334);
     for (const std::string_view save : {"plays/chapter-1", "hollywoodnormal", "fightplays/boss"}) {
@@ -45,17 +99,13 @@ TEST_F(RandomPlay, NoInputBreaksTheGameOrItsBalances) {
             const std::string command = anyInput(random);
             const std::string where = fmt::format("{}, input {}: {}", save, input, command);
             SCOPED_TRACE(where);
-            try {
-                play(command);
-            } catch (const std::runtime_error& error) {
-                // The back key on the first screen closes the game, and the player starts it again.
-                if (!std::string_view(error.what()).ends_with("the game has quit")) throw;
-                boot();
-            }
+            playOrStartAgain(command);
             if (input % 50 == 0) expectSoundBalances(where);
             ASSERT_EQ(takeFaults(), "");
         }
         expectSoundBalances(std::string(save));
+        EXPECT_TRUE(tapBackToABusiness()) << save << ": stuck on " << drive::describeScreen().dump();
+        EXPECT_EQ(takeFaults(), "");
     }
 }
 

@@ -48,19 +48,14 @@ std::string withWrongType(const std::string& text, std::mt19937& random) {
 
 std::string damaged(const std::string& name, const std::string& bytes, Damage damage, std::mt19937& random) {
     const bool isEncrypted = name.ends_with(".dat");
-    const std::string text = isEncrypted ? SecureOrn::DecryptString(bytes) : bytes;
+    const std::string text = plainText(name, bytes);
     const auto encrypted = [isEncrypted](const std::string& plain) {
         return isEncrypted ? SecureOrn::EncryptString(plain) : plain;
     };
     switch (damage) {
     case Damage::Empty: return {};
     case Damage::CutShort: return encrypted(text.substr(0, random() % text.size()));
-    case Damage::Random: {
-        std::string noise(1 + random() % 400, '\0');
-        for (char& byte : noise)
-            byte = static_cast<char>(random());
-        return noise;
-    }
+    case Damage::Random: return noise(random, 400);
     case Damage::WrongTypes: return encrypted(withWrongType(text, random));
     }
     return bytes;

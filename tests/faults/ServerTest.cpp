@@ -1,9 +1,12 @@
 #include "FaultsTest.h"
 #include "game/foundation/scenes/SceneChangeManager.h"
 #include "game/foundation/state/GameManager.h"
+#include "platform/Setting.h"
+#include "wire/Protocol.h"
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -65,11 +68,9 @@ private:
             std::array<char, 4096> request{};
             (void)::recv(connection, request.data(), request.size(), 0);
             if (misbehaviour == Misbehaviour::AnswersNoise) {
-                std::string noise(1 + random() % 2000, '\0');
-                for (char& byte : noise)
-                    byte = static_cast<char>(random());
-                if (random() % 2 == 0) noise = "HTTP/1.1 200 OK\r\nContent-Length: 99999\r\n\r\n" + noise;
-                (void)::send(connection, noise.data(), noise.size(), MSG_NOSIGNAL);
+                std::string answer = noise(random, 2000);
+                if (random() % 2 == 0) answer = "HTTP/1.1 200 OK\r\nContent-Length: 99999\r\n\r\n" + answer;
+                (void)::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
             }
             ::close(connection);
         }
@@ -118,6 +119,25 @@ TEST_F(Server, TheGamePlaysOnAndThePanelsAnswerWhateverTheServerDoes) {
         EXPECT_EQ(takeFaults(), "");
         EXPECT_GT(server.connections(), 1);
     }
+}
+
+TEST_F(Server, QuittingWaitsNoMoreThanFiveSecondsForAServerThatHangs) {
+    serverOption = "none";
+    restart();
+    open("Scene_A1");
+    play("wait 2");
+
+    // The requests of the quit go to a server that takes them and never answers, and would wait a minute for it.
+    const BadServer server(Misbehaviour::Hangs);
+    wire::serverAddress.set(server.url());
+    platform::settings().set("requestTimeoutSeconds", 60);
+    const auto quitting = std::chrono::steady_clock::now();
+    restart();
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - quitting;
+
+    EXPECT_GE(server.connections(), 1);
+    EXPECT_GT(waited.count(), 4.5);
+    EXPECT_LT(waited.count(), 7);
 }
 
 } // namespace

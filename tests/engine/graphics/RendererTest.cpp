@@ -87,6 +87,20 @@ TEST_F(RendererTest, SpritesAreUprightAndCanBeFlippedGreyedAndCut) {
     EXPECT_FALSE(SpriteLibrary::loadFile(folder.path() / "absent.png"));
 }
 
+TEST_F(RendererTest, APictureShownAtAQuarterOfItsSizeShowsItsMeanColour) {
+    loadXml(R"(<Canvas name="Canvas"><Image name="Fence" size="32"/></Canvas>)");
+    // One white column in four. Sampled from the full picture alone, the screen would show black or white.
+    Bitmap fence(64, 64, black);
+    for (int y = 0; y < fence.height; ++y) {
+        for (int x = 0; x < fence.width; x += 4)
+            fence.at(x, y) = {255, 255, 255, 255};
+    }
+    fence.writePng(folder.path() / "fence.png");
+    getComponent<Image>("Fence").setSprite(SpriteLibrary::loadFile(folder.path() / "fence.png"));
+
+    expectPixels({{"fence", {0, 0}, {64, 64, 64, 255}}});
+}
+
 TEST_F(RendererTest, ACamerasPictureStaysUntilItRendersAgain) {
     loadXml(R"(
         <Camera name="Lens" position="9000 0" pictureSize="200" background="#0000FF"/>

@@ -31,6 +31,26 @@ Function* glFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+/// Each pixel the mean of the four that it covers. The sizes round down as OpenGL's levels do, so an odd last row or
+/// column is left out.
+Bitmap halved(const Bitmap& larger) {
+    Bitmap smaller(std::max(1, larger.width / 2), std::max(1, larger.height / 2), {});
+    for (int y = 0; y < smaller.height; ++y) {
+        const int top = std::min(2 * y, larger.height - 1);
+        const int bottom = std::min(2 * y + 1, larger.height - 1);
+        for (int x = 0; x < smaller.width; ++x) {
+            const int left = std::min(2 * x, larger.width - 1);
+            const int right = std::min(2 * x + 1, larger.width - 1);
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                const int sum = larger.at(left, top)[channel] + larger.at(right, top)[channel] +
+                                larger.at(left, bottom)[channel] + larger.at(right, bottom)[channel];
+                smaller.at(x, y)[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return smaller;
+}
+
 } // namespace
 
 TextureStore::TextureStore(SDL_Renderer* renderer) : renderer(renderer), usesOpenGl(isOpenGl(renderer)) {}
@@ -92,20 +112,33 @@ void TextureStore::upload(const Texture& texture, bool grey, Copy& copy) const {
     if (!copy.texture) copy.texture = create(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
     SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Rgba)));
     // Glyphs are made at the size at which they are shown.
-    if (usesOpenGl && !texture.holdsGlyphs()) addSmallerLevels(copy.texture.get());
+    if (usesOpenGl && !texture.holdsGlyphs()) addSmallerLevels(copy.texture.get(), bitmap);
 }
 
-/// SDL has no mipmaps, and without them a picture at less than half its size turns ragged.
-void TextureStore::addSmallerLevels(SDL_Texture* texture) const {
-    const auto generateMipmap = glFunction<void(GLenum)>("glGenerateMipmap");
+/// SDL has no mipmaps, and without them a picture at less than half its size turns ragged. They are made here rather
+/// than by the driver's own call, which a software renderer carries out by compiling and running a shader, taking
+/// longer than the whole first frame.
+void TextureStore::addSmallerLevels(SDL_Texture* texture, const Bitmap& bitmap) const {
+    const auto setImage =
+        glFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
     const auto setParameter = glFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    const auto setUnpacking = glFunction<void(GLenum, GLint)>("glPixelStorei");
     SDL_RenderFlush(renderer);
-    if (!generateMipmap || !setParameter || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    if (!setImage || !setParameter || !setUnpacking || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
 
+    // SDL leaves the row length of its last upload behind.
+    setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
+    setUnpacking(GL_UNPACK_ALIGNMENT, 1);
+    Bitmap level;
+    const Bitmap* larger = &bitmap;
+    for (int number = 1; number <= smallestLevel; ++number, larger = &level) {
+        level = halved(*larger);
+        setImage(GL_TEXTURE_2D, number, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.pixels.data());
+    }
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestLevel);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, levelBias);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    generateMipmap(GL_TEXTURE_2D);
     SDL_GL_UnbindTexture(texture);
 }
 

@@ -37,7 +37,7 @@ private:
     Entry& entryOf(Texture& texture);
     SdlPointer<SDL_Texture> create(int width, int height, SDL_TextureAccess access) const;
     void upload(const Texture& texture, bool grey, Copy& copy) const;
-    void addSmallerLevels(SDL_Texture* texture) const;
+    void addSmallerLevels(SDL_Texture* texture, const Bitmap& bitmap) const;
 
     SDL_Renderer* renderer;
     bool usesOpenGl;
