@@ -28,6 +28,10 @@ void HeistPathPrefab::describe(engine::Binding<HeistPathPrefab>& bind) {
 }
 
 void HeistPathPrefab::onCreate() {
+    StartPath();
+}
+
+void HeistPathPrefab::StartPath() {
     for (int point = 0; point < points->childCount() - 1; ++point) {
         CreatePath(pathSegmentPrefab, point).moveToBack();
         progressSegments.emplace_back(CreatePath(pathProgressSegmentPrefab, point));

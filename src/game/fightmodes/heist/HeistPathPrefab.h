@@ -21,6 +21,8 @@ public:
 
 private:
     void onCreate() override;
+    /// Lays the road from point to point: below, the whole of it; above, the part that the car has covered.
+    void StartPath();
     void update() override;
 
     engine::Vec2 positionOf(int point) const;
