@@ -67,6 +67,7 @@ public:
     }
 
     void step() { run->step(frameSeconds); }
+    IdleManager& manager() { return *IdleManager::current(); }
 
 private:
     void open() {
@@ -103,8 +104,23 @@ void drawBusiness(benchmark::State& state) {
     state.counters["drawCalls"] = static_cast<double>(mostCalls);
 }
 
+/// A floor's level bought, with the save that it makes, and the frame after it.
+void levelUp(benchmark::State& state) {
+    FullBusiness business(0);
+    const std::vector<engine::Ref<IdleBase>> floors = business.manager().openUnits();
+    std::size_t bought = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameManager::addCashMoney(1e30);
+        state.ResumeTiming();
+        floors.at(bought++ % floors.size())->BuyLevel();
+        business.step();
+    }
+}
+
 BENCHMARK(updateBusiness)->Arg(0)->Arg(399)->Iterations(3600)->Unit(benchmark::kMillisecond);
 BENCHMARK(drawBusiness)->Arg(0)->Arg(399)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(levelUp)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace game
