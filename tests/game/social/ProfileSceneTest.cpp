@@ -62,6 +62,8 @@ TEST_F(ProfileScene, APortraitIsTakenWhenTheChooserClosesAndALockedOneNever) {
     play("tap SelectProfilePanel/Content/Pictures/Portrait5\nwait 0.3");
     EXPECT_EQ(textAt("SelectProfilePanel/Content/SelectedProfilePanel/ContentText02"), "Unlock Hollywood");
     play("tap SelectProfilePanel/Exit\nwait 1");
+    EXPECT_FALSE(isVisible("SelectProfilePanel/Content"));
+    EXPECT_TRUE(isVisible("Profile/Viewport/Content/Extras/BonusButton")) << "only the chooser closes";
     EXPECT_EQ(PlayerProfileController::display().pictureIndex, 1);
     restart();
     EXPECT_EQ(PlayerProfileController::display().pictureIndex, 1);

@@ -159,7 +159,9 @@ void SelectPlayerProfilePicture::OnExitButtonClicked() {
         if (const auto tab = engine::findComponent<PlayerProfilePanelController>("Profile"))
             tab->loadProfilePicture(chosenIndex);
     }
-    closePanel();
+    // The chooser is a window of the profile scene, whose own panel would close the whole scene.
+    RemovePanelFromBackStack();
+    object().setActive(false);
 }
 
 } // namespace game
