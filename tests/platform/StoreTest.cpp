@@ -61,5 +61,24 @@ TEST_F(StoreTest, WhatCannotBeSoldOrRecordedFails) {
     EXPECT_FALSE(store().find("removeads")->owned);
 }
 
+TEST_F(StoreTest, ForcedFailuresEndWithoutASheetAndThenTheStoreSellsAgain) {
+    store().failNextPurchases(2);
+    buy("bm300");
+    buy("removeads");
+    frame();
+    EXPECT_FALSE(store().productOnSheet());
+    buy("removeads");
+    frame();
+    store().answerSheet(PurchaseOutcome::Completed);
+    frame();
+
+    ASSERT_EQ(purchases.size(), 3);
+    EXPECT_EQ(purchases[0].outcome, PurchaseOutcome::Failed);
+    EXPECT_EQ(purchases[1].outcome, PurchaseOutcome::Failed);
+    EXPECT_EQ(purchases[1].transactionId, "");
+    EXPECT_EQ(purchases[2].outcome, PurchaseOutcome::Completed);
+    EXPECT_TRUE(store().find("removeads")->owned);
+}
+
 } // namespace
 } // namespace platform

@@ -56,6 +56,15 @@ TEST_F(VideosTest, FailuresShowNothing) {
     EXPECT_FALSE(screening().isRunning());
 }
 
+TEST_F(VideosTest, AsManyShowsFailAsAskedAndTheNextOnePays) {
+    videos().failNextShow(2);
+    loadAndShow();
+    loadAndShow();
+    loadAndShow();
+    wait(5.1);
+    EXPECT_EQ(events, "loaded displayFailed loaded displayFailed loaded displayed rewarded hidden ");
+}
+
 TEST_F(VideosTest, AFilmPlaysOnceItIsPreparedAndPaysNothing) {
     videoPlayer().prepare("videos/the_end.mp4");
     videoPlayer().play();

@@ -3,6 +3,8 @@
 #include "engine/base/Random.h"
 #include "engine/core/Faults.h"
 #include "engine/scenefile/Assets.h"
+#include "platform/store/Store.h"
+#include "platform/video/RewardedVideos.h"
 #include "wire/CommandLine.h"
 
 #include <fstream>
@@ -15,6 +17,8 @@ struct Options {
     std::string now;
     std::string zone = "UTC";
     std::string size = "1080x2160";
+    int failingPurchases = 0;
+    int failingVideos = 0;
     std::string script;
 };
 
@@ -54,6 +58,8 @@ int play(const Options& options) {
     bool played = false;
     {
         app::GameRun run(options.run);
+        platform::store().failNextPurchases(options.failingPurchases);
+        platform::videos().failNextShow(options.failingVideos);
         drive::Driver driver(run, options.size);
         played = playScript(driver, options.script);
         run.quit();
@@ -75,6 +81,14 @@ int main(int argc, char** argv) {
     options.add_option("--zone", chosen.zone, "Such as Europe/Berlin")->capture_default_str();
     options.add_option("--size", chosen.size, "Of the window, in pixels")->capture_default_str();
     options.add_option("--server", chosen.run.server, "A URL, or \"none\"; by default the game runs its own");
+    options
+        .add_option("--failing-purchases", chosen.failingPurchases,
+                    "How many purchases of this run end in a store error before the store sells again")
+        ->capture_default_str();
+    options
+        .add_option("--failing-videos", chosen.failingVideos,
+                    "How many videos of this run fail to show before they play again")
+        ->capture_default_str();
     options.add_option("script", chosen.script, "A file of commands, or - to answer standard input")->required();
     return wire::runProgram(options, argc, argv, [&] { return play(chosen); });
 }

@@ -74,6 +74,9 @@ void Store::purchase(std::string_view productId, std::function<void(const Purcha
     Order order{find(productId).value_or(Product{.id = std::string(productId)}), std::move(onDone)};
     if (!order.product.available) {
         conclude(order, PurchaseOutcome::Failed);
+    } else if (purchasesToFail > 0) {
+        --purchasesToFail;
+        conclude(order, PurchaseOutcome::Failed);
     } else if (automaticOutcome) {
         conclude(order, *automaticOutcome);
     } else {

@@ -68,6 +68,9 @@ public:
     void setAutomaticOutcome(std::optional<PurchaseOutcome> outcome) { automaticOutcome = outcome; }
     /// For tests: initialising and restoring fail.
     void setFailing(bool isFailing) { failing = isFailing; }
+    /// For tests and plays: the next `count` purchases of priced products fail on a later frame, without a sheet, as
+    /// when the store reports an error. Those after them are sold as usual.
+    void failNextPurchases(int count = 1) { purchasesToFail = count; }
 
 private:
     struct Order {
@@ -85,6 +88,7 @@ private:
     std::deque<Order> orders;
     std::optional<PurchaseOutcome> automaticOutcome;
     bool failing = false;
+    int purchasesToFail = 0;
 };
 
 Store& store();

@@ -24,7 +24,8 @@ void RewardedVideos::load() {
 void RewardedVideos::show(std::string_view placement) {
     placementShown = placement;
     const bool wasReady = std::exchange(ready, false);
-    const bool mustFail = std::exchange(showFails, false);
+    const bool mustFail = showsToFail > 0;
+    if (mustFail) --showsToFail;
     const auto onEnd = [this](bool watchedToEnd) {
         if (watchedToEnd) answers.post(listener.rewarded, std::string("Reward"));
         answers.post(listener.hidden);

@@ -42,7 +42,7 @@ public:
 
     /// For tests. To leave a video early, close the `screening()`.
     void failNextLoads(int count = 1) { loadsToFail = count; }
-    void failNextShow() { showFails = true; }
+    void failNextShow(int count = 1) { showsToFail = count; }
 
 private:
     Answers& answers;
@@ -51,7 +51,7 @@ private:
     std::string placementShown;
     bool ready = false;
     int loadsToFail = 0;
-    bool showFails = false;
+    int showsToFail = 0;
 };
 
 RewardedVideos& videos();
