@@ -1,6 +1,7 @@
 #include "game/devtools/DevTools.h"
 #include "game/devtools/scripts/DeveloperScripts.h"
 #include "game/foundation/online/account/UserController.h"
+#include "game/ui/rewards/SuperCashFlyer.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -32,6 +33,10 @@ TEST_F(Scripts, TheMailSampleListsAndDeletesTheFirstAccountsMails) {
     EXPECT_EQ(textAt("MailSample/Mails/Viewport/Content/MailRow(Clone)/ItemText"), "Welcome to the family");
     play("tap MailRow(Clone)/CollectButton\nwait 0.5");
     EXPECT_FALSE(isVisible("MailRow(Clone)"));
+
+    EXPECT_FALSE(engine::findAny<SuperCashFlyer>());
+    play("tap Buttons/CashButton\nwait 0.5");
+    EXPECT_TRUE(engine::findAny<SuperCashFlyer>()) << "the scene's own bar takes the flight";
 }
 
 } // namespace
