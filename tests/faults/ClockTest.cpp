@@ -1,6 +1,11 @@
 #include "FaultsTest.h"
 #include "engine/Engine.h"
+#include "game/foundation/Foundation.h"
+#include "game/foundation/saves/SaveLoadManager.h"
+#include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/idle/IdleManager.h"
+#include "game/idle/units/IdleBase.h"
 
 #include <functional>
 
@@ -76,6 +81,50 @@ TEST_F(Clocks, NoChangeOfTheClockLocksThePlayOrPaysADayTwice) {
         EXPECT_TRUE(switchTo("Scene_A1")) << clockChange.name;
         engine::clock().setZone("UTC");
     }
+}
+
+/// Away for a day, and the cash that the welcome-back panel pays for it.
+constexpr std::string_view awayForADay = R"(minimise
+clock +86400
+restore
+until WelcomeBackPanel/ButtonX1 10
+wait 1
+tap WelcomeBackPanel/ButtonX1
+until-gone WelcomeBackCanvas 10
+wait 3)";
+constexpr std::string_view clockSetBackADay = R"(minimise
+clock -86400
+restore
+wait 5)";
+
+TEST_F(Clocks, AClockSetForwardAndBackPaysTheDayOnceAndLosesNothing) {
+    engine::clock().simulate(engine::DateTime::parse("2026-03-10T12:00:00Z").value());
+    open("Scene_A1");
+    game::TutorialSettings::SetInt(game::firstSceneId, game::TutorialSettings::finishedStep);
+    for (game::FloorIdleProps& floor : game::IdleManager::current()->HellIdles)
+        floor.unlocked = true;
+    for (const auto& unit : game::IdleManager::current()->openUnits())
+        unit->hireManagerAndReturnIndex(0);
+    game::SaveLoadManager::Save();
+    open("Scene_A1");
+    play("wait 3");
+    // What the business earns by itself while these commands play: a minute's worth is plenty.
+    const double minute = 60 * static_cast<double>(game::IdleManager::current()->CalculateIdleCash());
+    ASSERT_GT(minute, 0);
+    const auto cashAfter = [this](std::string_view commands) {
+        const double before = GameManager::getCashMoney();
+        play(commands);
+        return static_cast<double>(GameManager::getCashMoney()) - before;
+    };
+
+    const double day = cashAfter(awayForADay);
+    EXPECT_NEAR(day, 24 * 60 * minute, minute);
+    EXPECT_LT(cashAfter(clockSetBackADay), minute) << "the way back paid";
+    EXPECT_FALSE(isVisible("WelcomeBackPanel"));
+    // Setting the clock back restarts the absence from there, as the rule says; what comes of it is paid once.
+    EXPECT_LT(cashAfter(awayForADay), day + minute);
+    expectSoundBalances("after the clock's round trips");
+    EXPECT_EQ(takeFaults(), "");
 }
 
 } // namespace
