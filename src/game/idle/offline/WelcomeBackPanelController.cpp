@@ -21,7 +21,7 @@ void WelcomeBackPanelController::start() {
     const double earnings = OfflineManager::calculatedOfflineEarnings;
     const IdleNumber cash = GameManager::getCashMoney(GameManager::getCurrentLocation());
     get<Text>("Absence/TimerText").setText(TimeSpanToString(OfflineManager::offlineTime));
-    get<CashCounter>("Earnings/MoneyAmount").StartCounting(earnings);
+    get<CashCounter>("Content_Smal/MoneyAmount").StartCounting(earnings);
     get<Text>("RemainigBoostText")
         .setText(fmt::format("{} {}\n{} {}\n{} {}",
                              OfflineManager::CalculateWelcomeBackTimeLabel(OfflineManager::offlineTime),
