@@ -96,6 +96,8 @@ public:
     /// 1 for the floors 6 to 10, 2 for the next five, and so on.
     static int getBlockadeNumber(int thisIdle);
     static IdleNumber getCashMoneyNeededForUnblocking(int thisIdle);
+    /// That of the first super manager in this business who lowers it.
+    static double getSuperManagerFactorForbarrierCost();
     static float getSecondsNeededForUnblocking(int thisIdle);
     /// One for each minute that is left.
     static double getBossMoneyNeededForUnblocking(int thisIdle);

@@ -9,6 +9,8 @@
 #include "game/idle/values/Bonuses.h"
 #include "game/shop/ShopItemsManager.h"
 
+#include <fmt/format.h>
+
 namespace game {
 
 namespace {
@@ -35,12 +37,11 @@ int positionOf(int thisIdle) {
     return thisIdle < 0 ? -thisIdle - 1 : thisIdle;
 }
 
-Blockade blockadeAt(int thisIdle) {
+/// Nothing past the last blockade of the table.
+std::optional<Blockade> blockadeAt(int thisIdle) {
     const int number = IdleManager::getBlockadeNumber(thisIdle);
-    if (number >= 1 && number <= std::ssize(blockades)) return blockades.at(static_cast<std::size_t>(number - 1));
-
-    VexLogger::Error("no value for blockage number " + std::to_string(number) + " available!");
-    return {};
+    if (number < 1 || number > std::ssize(blockades)) return std::nullopt;
+    return blockades.at(static_cast<std::size_t>(number - 1));
 }
 
 } // namespace
@@ -63,14 +64,25 @@ int IdleManager::getBlockadeNumber(int thisIdle) {
 }
 
 IdleNumber IdleManager::getCashMoneyNeededForUnblocking(int thisIdle) {
-    const double fixer = SuperManagerController::passiveFactorIn(GameSceneManager::GetSceneId(),
-                                                                 ManagerObject::Effect::ReduceBlockadeCosts);
     const double city = GameManager::getCurrentLocation() == Location::Location4 ? 5 : 1;
-    return blockadeAt(thisIdle).cash / bonuses::blockadeCost() * fixer * city;
+    const double cash = blockadeAt(thisIdle).value_or(Blockade{}).cash;
+    return cash / bonuses::blockadeCost() * getSuperManagerFactorForbarrierCost() * city;
+}
+
+double IdleManager::getSuperManagerFactorForbarrierCost() {
+    return SuperManagerController::passiveFactorIn(GameSceneManager::GetSceneId(),
+                                                   ManagerObject::Effect::ReduceBlockadeCosts);
 }
 
 float IdleManager::getSecondsNeededForUnblocking(int thisIdle) {
-    return blockadeAt(thisIdle).seconds / static_cast<float>(bonuses::blockadeTime());
+    const std::optional<Blockade> blockade = blockadeAt(thisIdle);
+    if (!blockade) {
+        VexLogger::Error(
+            fmt::format("getBossMoneyNeededForUnblocking(Floor {}) : no value for blockage number {} available!",
+                        thisIdle, getBlockadeNumber(thisIdle)));
+        return 0;
+    }
+    return blockade->seconds / static_cast<float>(bonuses::blockadeTime());
 }
 
 double IdleManager::getBossMoneyNeededForUnblocking(int thisIdle) {

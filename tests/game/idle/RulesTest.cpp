@@ -1,4 +1,5 @@
 #include "BusinessTest.h"
+#include "engine/base/Log.h"
 #include "game/idle/boosts/BoostManager.h"
 #include "game/idle/boosts/InstantCashManager.h"
 #include "game/idle/floors/BlockadeController.h"
@@ -111,6 +112,16 @@ TEST_F(IdleRules, BlockadesBusinessesAndCitiesHaveTheirPrices) {
     EXPECT_EQ(IdleManager::getBossMoneyNeededForUnblocking(-6), 60);
     GameManager::setActiveSceneId("B4");
     EXPECT_EQ(IdleManager::getCashMoneyNeededForUnblocking(-6), 1.2e9);
+
+    std::string log;
+    engine::log::setListener([&log](engine::log::Level, std::string_view line) { log.append(line).append("\n"); });
+    EXPECT_EQ(IdleManager::getCashMoneyNeededForUnblocking(-31), 0);
+    EXPECT_TRUE(log.empty()) << log;
+    EXPECT_EQ(IdleManager::getSecondsNeededForUnblocking(-31), 0);
+    engine::log::setListener({});
+    EXPECT_NE(log.find("getBossMoneyNeededForUnblocking(Floor -31) : no value for blockage number 6 available!"),
+              std::string::npos)
+        << log;
 
     for (const auto& [id, price] : {std::pair{"A1", 0.0}, {"B1", 7.6e19}, {"E3", 6.45e30}, {"F5", 7.37e36}, {"b1", 0}})
         EXPECT_EQ(IdleManager::getSceneUnlockCosts(id), price) << id;

@@ -254,7 +254,9 @@ TEST_F(Units, AVehicleIsUsedInABusinessUntilItsOwnCarIsChosen) {
 
     tap("DefaultVehicle");
     comeBackAfter(1);
-    EXPECT_FALSE(VehicleManager::findOwned(name)->isInUse);
+    const Vehicle* released = VehicleManager::getVehicleFromAvailableList(name);
+    EXPECT_FALSE(released->isInUse);
+    EXPECT_EQ(released->activeScene, "");
 }
 
 } // namespace

@@ -59,8 +59,7 @@ std::string GameSceneManager::localizeLocation(std::string_view sceneId) {
 GameSceneManager::OpMode GameSceneManager::getOpMode() {
     if (opMode != OpMode::UNDEFINED) return opMode;
 
-    if (const auto car = engine::findAny<GetAwayCar>(engine::Inactive::Include))
-        opMode = car->isDelivering() ? OpMode::Deliver : OpMode::Normal;
+    if (const auto car = engine::findAny<GetAwayCar>(engine::Inactive::Include)) opMode = car->getOpMode();
     return opMode;
 }
 

@@ -1,5 +1,6 @@
 #include "game/idle/flow/GetAwayCar.h"
 
+#include "engine/base/Numbers.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/state/GameSceneManager.h"
 #include "game/idle/FirstLessons.h"
@@ -22,9 +23,18 @@ void GetAwayCar::describe(engine::Binding<GetAwayCar>& bind) {
     ENGINE_BIND(unit, station, baseStop, amountTag, shine, headlights, tires, OnGetAwayCarButtonClicked);
 }
 
-bool GetAwayCar::isDelivering() {
+GameSceneManager::OpMode GetAwayCar::getOpMode() {
     if (!placedX) placedX = object().position().x;
-    return *placedX < 0;
+    return *placedX < 0 ? GameSceneManager::OpMode::Deliver : GameSceneManager::OpMode::Normal;
+}
+
+float GetAwayCar::GetAwayCarSpeed() {
+    const int movers = engine::toInt(unit->getCurrentIdleAmountOfMoneyMovers());
+    return unit->GetTransporterSpeed() * static_cast<float>(movers);
+}
+
+double GetAwayCar::getMoneyToPickUp() {
+    return unit->carLoad();
 }
 
 bool GetAwayCar::GetAwayCarIsInHomePosition() const {
@@ -58,10 +68,10 @@ void GetAwayCar::update() {
     }
     if (!transfer.isRunning()) {
         buttonClicked = buttonClicked || isStaffed;
-        direction == 0 ? waitAtStation() : drive();
+        direction == 0 ? waitAtStation() : handleGetAwayCarMovement();
     }
 
-    amountTag->show(load());
+    amountTag->show(getGetAwayCarMoney());
     headlights->setActive(direction != 0);
     shine->setActive(!transfer.isRunning() && !isStaffed && firstLessons::step() <= firstLessons::lastWithShine);
 }
@@ -76,29 +86,28 @@ void GetAwayCar::finishUnloading() {
 }
 
 void GetAwayCar::waitAtStation() {
-    if (isDelivering() && load() > 0) return unloadIntoStation();
+    if (isDelivering() && getGetAwayCarMoney() > 0) return unloadIntoStation();
     if (!std::exchange(buttonClicked, false)) return;
 
     if (!isDelivering()) {
         IdleNumber& waiting = GameSceneManager::moneyInTransferStation;
         if (waiting <= 0) return;
 
-        const double taken = std::min(waiting.getValue(), unit->carLoad());
+        const double taken = std::min(waiting.getValue(), getMoneyToPickUp());
         waiting -= taken;
-        load() += taken;
+        getGetAwayCarMoney() += taken;
     }
     direction = 1;
 }
 
-void GetAwayCar::drive() {
+void GetAwayCar::handleGetAwayCarMovement() {
     const float step = direction * engine::clock().deltaTime();
-    const auto movers = static_cast<float>(unit->getCurrentIdleAmountOfMoneyMovers());
     const float from = object().position().x;
-    const float to = from + step * std::max(unit->GetTransporterSpeed() * movers, lowestSpeed);
+    const float to = from + step * std::max(GetAwayCarSpeed(), lowestSpeed);
     for (const auto& tire : tires)
         tire->setRotation(std::fmod(tire->rotation() - step * tireDegreesASecond, 360.0f));
 
-    const bool reachesStation = direction > 0 ? from < stationX() && to >= stationX() : to <= stationX();
+    const bool reachesStation = getAwayCarReachedTransferStation(from, to);
     const float baseX = baseStop->worldPosition().x - unit->object().worldRect().min.x;
     if (reachesStation) {
         object().setX(stationX());
@@ -111,15 +120,20 @@ void GetAwayCar::drive() {
     }
 }
 
+bool GetAwayCar::getAwayCarReachedTransferStation(float from, float to) const {
+    const float stop = stationX();
+    return from != stop && std::min(from, to) <= stop && stop <= std::max(from, to);
+}
+
 void GetAwayCar::reachBase() {
     if (isDelivering()) {
         object().setX(placedX.value());
-        load() = unit->carLoad();
-    } else if (load() > 0) {
+        getGetAwayCarMoney() = getMoneyToPickUp();
+    } else if (getGetAwayCarMoney() > 0) {
         direction = 0;
         unloadsAtBase = true;
-        transfer.begin([this]() -> IdleNumber& { return load(); },
-                       [this]() -> IdleNumber& { return unit->getIdleManagerIdle()._baseMoney; }, load(),
+        transfer.begin([this]() -> IdleNumber& { return getGetAwayCarMoney(); },
+                       [this]() -> IdleNumber& { return unit->getIdleManagerIdle()._baseMoney; }, getGetAwayCarMoney(),
                        unit->getCurrentIdleLoadSpeed());
     } else {
         direction = -1;
@@ -127,12 +141,12 @@ void GetAwayCar::reachBase() {
 }
 
 void GetAwayCar::unloadIntoStation() {
-    transfer.begin([this]() -> IdleNumber& { return load(); },
-                   []() -> IdleNumber& { return GameSceneManager::moneyInTransferStation; }, load(),
+    transfer.begin([this]() -> IdleNumber& { return getGetAwayCarMoney(); },
+                   []() -> IdleNumber& { return GameSceneManager::moneyInTransferStation; }, getGetAwayCarMoney(),
                    unit->getCurrentIdleLoadSpeed() * unit->getCurrentIdleAmountOfMoneyMovers());
 }
 
-IdleNumber& GetAwayCar::load() const {
+IdleNumber& GetAwayCar::getGetAwayCarMoney() const {
     return unit->getIdleManagerIdle().getAwayCarMoney(0);
 }
 

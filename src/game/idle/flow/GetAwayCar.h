@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/State.h"
+#include "game/foundation/state/GameSceneManager.h"
 #include "game/idle/flow/MoneyTransferHandler.h"
 
 namespace game {
@@ -19,8 +20,12 @@ public:
     static void describe(engine::Binding<GetAwayCar>& bind);
 
     /// A scene that places its car left of the street runs in deliver mode.
-    bool isDelivering();
+    GameSceneManager::OpMode getOpMode();
     bool GetAwayCarIsInHomePosition() const;
+    /// World units a second, before the lowest speed.
+    float GetAwayCarSpeed();
+    /// What the car takes away from the station, or brings to it.
+    double getMoneyToPickUp();
 
 private:
     void start() override;
@@ -29,10 +34,13 @@ private:
 
     void finishUnloading();
     void waitAtStation();
-    void drive();
+    bool isDelivering() { return getOpMode() == GameSceneManager::OpMode::Deliver; }
+    void handleGetAwayCarMovement();
+    /// A step from `from` to `to` that ends on the stop counts; one that starts there is leaving it.
+    bool getAwayCarReachedTransferStation(float from, float to) const;
     void reachBase();
     void unloadIntoStation();
-    IdleNumber& load() const;
+    IdleNumber& getGetAwayCarMoney() const;
     float stationX() const;
 
     engine::Ref<MoneyTransportController> unit;

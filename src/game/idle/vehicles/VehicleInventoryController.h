@@ -11,11 +11,18 @@ class VehicleInventoryController : public PanelControllerBase {
 public:
     static void describe(engine::Binding<VehicleInventoryController>& bind);
 
+    /// Marks it as this business's car, beside any others already marked here, and saves.
+    void activateVehicle(Vehicle vehicle);
+    /// Leaves this business to its own car, and saves.
+    void activateDefaultVehicle();
+    /// As "Bank - Hollywood".
+    static std::string getSceneNameFromSceneId(const std::string& sceneId);
+
 private:
-    void start() override { showVehicles(); }
+    void start() override;
     void showVehicles();
     void addDefaultVehicle();
-    void addEntry(engine::Object& list, const Vehicle& vehicle);
+    void instantiateNewVehiclePrefab(engine::Object& parent, const Vehicle& vehicle);
 
     engine::Ref<engine::Object> ownedVehiclePanel;
     engine::Ref<engine::Object> notOwnedVehiclePanel;

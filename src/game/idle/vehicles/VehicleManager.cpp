@@ -3,6 +3,9 @@
 #include "engine/Engine.h"
 #include "game/foundation/saves/SaveHooks.h"
 #include "game/foundation/saves/SaveLoadManager.h"
+#include "game/foundation/util/VexLogger.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
@@ -22,6 +25,12 @@ void saveIfLoaded() {
 
 const AddSaveHooks saveHooks({.saveBeforeUpload = &saveIfLoaded});
 
+Vehicle* ownedNamed(std::string_view name) {
+    auto& owned = VehicleManager::availableVehicleList;
+    const auto match = std::ranges::find(owned, name, &Vehicle::name);
+    return match == owned.end() ? nullptr : &*match;
+}
+
 } // namespace
 
 ENGINE_COMPONENT(VehicleManager);
@@ -39,38 +48,28 @@ void VehicleManager::saveToJSON() {
 std::vector<Vehicle> VehicleManager::getAllVehicles() {
     std::vector<Vehicle> all{{.name = "1940 Ford Coupé"}};
     for (Vehicle& vehicle : all) {
-        if (const Vehicle* owned = findOwned(vehicle.name)) vehicle = *owned;
+        if (const Vehicle* owned = ownedNamed(vehicle.name)) vehicle = *owned;
     }
     return all;
 }
 
-Vehicle* VehicleManager::findOwned(std::string_view name) {
-    const auto match = std::ranges::find(availableVehicleList, name, &Vehicle::name);
-    return match == availableVehicleList.end() ? nullptr : &*match;
+Vehicle* VehicleManager::getVehicleFromAvailableList(std::string_view name) {
+    if (Vehicle* owned = ownedNamed(name)) return owned;
+
+    VexLogger::Error(fmt::format("Didn't find ownedVehicle with name = {}", name));
+    return nullptr;
+}
+
+void VehicleManager::SetVehicleInList(const Vehicle& vehicle) {
+    for (Vehicle& owned : availableVehicleList) {
+        if (owned.name == vehicle.name) owned = vehicle;
+    }
 }
 
 void VehicleManager::addNewVehicleWithDefinedValues(std::string name, int spriteIndex, Vehicle::VehicleTypes type,
                                                     bool isUnlocked) {
     availableVehicleList.push_back(
         {.spriteIndex = spriteIndex, .name = std::move(name), .isUnlocked = isUnlocked, .vehicleType = type});
-    saveToJSON();
-}
-
-void VehicleManager::useIn(std::string_view name, std::string sceneId) {
-    Vehicle* vehicle = findOwned(name);
-    if (!vehicle) return;
-
-    vehicle->isInUse = true;
-    vehicle->activeScene = std::move(sceneId);
-    saveToJSON();
-}
-
-void VehicleManager::releaseAllIn(std::string_view sceneId) {
-    for (Vehicle& vehicle : availableVehicleList) {
-        if (vehicle.activeScene != sceneId) continue;
-        vehicle.isInUse = false;
-        vehicle.activeScene.clear();
-    }
     saveToJSON();
 }
 

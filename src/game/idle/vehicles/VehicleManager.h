@@ -31,14 +31,14 @@ public:
 
     /// The catalogue, with the owned vehicle in place of each that the player has.
     static std::vector<Vehicle> getAllVehicles();
-    /// Null if it is not owned.
-    static Vehicle* findOwned(std::string_view name);
+    /// Null, after an error in the log, if it is not owned.
+    static Vehicle* getVehicleFromAvailableList(std::string_view name);
+    /// Puts the vehicle in place of each owned one of its name.
+    static void SetVehicleInList(const Vehicle& vehicle);
 
-    /// Each of these saves.
+    /// Saves.
     static void addNewVehicleWithDefinedValues(std::string name, int spriteIndex, Vehicle::VehicleTypes type,
                                                bool isUnlocked);
-    static void useIn(std::string_view name, std::string sceneId);
-    static void releaseAllIn(std::string_view sceneId);
 
 private:
     void onCreate() override { loadFromJSON(); }

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Keeps the side buttons in one column over the lift's shaft, and takes a second only when the screen is too short.
+/// Keeps the side buttons in one column over the lift's shaft, from its foot upward, and takes a second only when the
+/// screen is too short.
 class SideButtonColumns : public engine::Component {
 public:
     /// Of those children that stand in the columns.
