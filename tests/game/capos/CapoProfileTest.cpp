@@ -1,4 +1,6 @@
 #include "CapoTest.h"
+#include "drive/Sight.h"
+#include "engine/graphics/Image.h"
 #include "game/capos/profile/CapoProfilePanelController.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 
@@ -6,6 +8,11 @@ namespace game {
 namespace {
 
 using Profile = CapoTest;
+
+/// The tint of a step button: white when it is chosen, grey otherwise.
+bool isLit(std::string_view button) {
+    return drive::theOneSeenAt(button).object->get<engine::Image>().color() == engine::Color{};
+}
 
 TEST_F(Profile, CaposStandByRankAndPagingGoesRound) {
     own("Smoky")->level = 20;
@@ -49,6 +56,7 @@ TEST_F(Profile, NoStepPassesTheMaximumUntilAStarRaisesIt) {
     openInventory();
     tap({"OwnedCardGrid/CapoCard[2]", "x10Button", "BottomNav/UpgradeButton"});
     EXPECT_EQ(smoky->level, 19);
+    EXPECT_EQ(std::tuple(isLit("x1Button"), isLit("x10Button"), isLit("MaxButton")), std::tuple(false, true, false));
     tap({"x1Button", "BottomNav/UpgradeButton", "BottomNav/UpgradeButton"});
     EXPECT_EQ(textAt("CostText"), "-");
     EXPECT_TRUE(isVisible("MaxPanel"));

@@ -11,16 +11,20 @@ using engine::Text;
 ENGINE_COMPONENT(CapoLevelUpBar);
 
 void CapoLevelUpBar::describe(engine::Binding<CapoLevelUpBar>& bind) {
-    ENGINE_BIND(costColor, tooDearColor, OnMultiplyButtonClicked, OnUpgradeButtonClicked);
+    ENGINE_BIND(selectedColor, notSelectedColor, costColor, tooDearColor, OnMultiplyButtonClicked,
+                OnUpgradeButtonClicked);
 }
 
-int CapoLevelUpBar::levelsOfStep(const Capo& capo, MultiplyButtonState step, double bullets) {
-    if (step != MultiplyButtonState::Max) return step == MultiplyButtonState::x10 ? 10 : 1;
+int CapoLevelUpBar::maxAffordableLevels(const Capo& capo, double bullets) {
     int affordable = 1;
     while (affordable < capo.levelsLeft() && capo.GetCapoUpgradeCost(affordable + 1) <= bullets) {
         ++affordable;
     }
     return affordable;
+}
+
+int CapoLevelUpBar::GetUpgradeAmountAfterLeveling() const {
+    return multiplyButtonState == MultiplyButtonState::x10 ? 10 : 1;
 }
 
 void CapoLevelUpBar::show(const CapoPtr& newCapo) {
@@ -62,12 +66,11 @@ void CapoLevelUpBar::update() {
 
 void CapoLevelUpBar::refresh() {
     bulletsShown = BulletManager::bullets;
-    levels = levelsOfStep(*capo, multiplyButtonState, bulletsShown);
+    const bool isMax = multiplyButtonState == MultiplyButtonState::Max;
+    levels = isMax ? maxAffordableLevels(*capo, bulletsShown) : GetUpgradeAmountAfterLeveling();
 
-    for (const MultiplyButtonState step : engine::enumValues<MultiplyButtonState>()) {
-        child(fmt::format("{}Button/Selected", engine::enumName(step))).setActive(step == multiplyButtonState);
-    }
-    child("LevelPanel").setActive(multiplyButtonState == MultiplyButtonState::Max);
+    SetButtonColors(GetUpgradeAmountAfterLeveling(), isMax);
+    child("LevelPanel").setActive(isMax);
     get<Text>("LevelPanel/Text").setText(fmt::format("+{}", levels));
     get<Text>("Bullets/Text").setText(shortAmount(bulletsShown));
 
@@ -77,6 +80,13 @@ void CapoLevelUpBar::refresh() {
     costText.setText(isAtMaximum ? "-" : shortAmount(cost));
     costText.setColor(isAtMaximum || BulletManager::HasEnoughBulletsToRemove(cost) ? costColor : tooDearColor);
     get<engine::Button>("UpgradeButton").setInteractable(IsCapoUpgradeable());
+}
+
+void CapoLevelUpBar::SetButtonColors(int amount, bool max) {
+    const auto tint = [this](bool selected) { return selected ? selectedColor : notSelectedColor; };
+    get<engine::Image>("x1Button").setColor(tint(amount == 1 && !max));
+    get<engine::Image>("x10Button").setColor(tint(amount == 10 && !max));
+    get<engine::Image>("MaxButton").setColor(tint(max));
 }
 
 } // namespace game

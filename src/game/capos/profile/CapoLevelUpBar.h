@@ -13,12 +13,14 @@ public:
     enum class MultiplyButtonState { x1, x10, Max };
 
     static void describe(engine::Binding<CapoLevelUpBar>& bind);
-    /// Max is as many levels as the bullets pay for, but never none.
-    static int levelsOfStep(const Capo& capo, MultiplyButtonState step, double bullets);
+    /// As many levels as the bullets pay for, but never none.
+    static int maxAffordableLevels(const Capo& capo, double bullets);
 
     /// The chosen step stays.
     void show(const CapoPtr& newCapo);
     int upgradeAmount() const { return levels; }
+    /// The step the bar goes back to after a level-up or a page: Max is worked out afresh from 1.
+    int GetUpgradeAmountAfterLeveling() const;
 
     void OnMultiplyButtonClicked(MultiplyButtonState state);
     void OnUpgradeButtonClicked();
@@ -30,8 +32,12 @@ public:
 private:
     void update() override;
     void refresh();
+    /// Lights the step that is chosen and dims the others.
+    void SetButtonColors(int amount, bool max);
     bool IsCapoUpgradeable() const { return levels <= capo->levelsLeft(); }
 
+    engine::Color selectedColor;
+    engine::Color notSelectedColor = engine::Color::fromBytes(164, 164, 164);
     engine::Color costColor;
     engine::Color tooDearColor;
     CapoPtr capo;
