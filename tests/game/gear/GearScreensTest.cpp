@@ -139,9 +139,28 @@ TEST_F(GearScreens, TheParadeAndTheTrialDealGiveNothing) {
     play("until Reward/Card\nuntil-gone CongratPanel");
     EXPECT_TRUE(LevelCalculator::upgradedCards.empty());
 
-    GearCardsDisplay::CreateTestList(10);
+    GearManager::TestopenLegendaryCardPack();
     play("until CollectButton");
-    EXPECT_EQ(GearManager::GetAllOwnedGearCards().size(), 1u);
+    const std::size_t ownedAfterPack = GearManager::GetAllOwnedGearCards().size();
+    EXPECT_GT(ownedAfterPack, 1u);
+
+    // Each trial deal replaces the last, mid-deal or not; only the first is waited for.
+    auto& display = *engine::findAny<GearCardsDisplay>();
+    const std::vector<std::pair<void (GearCardsDisplay::*)(), std::size_t>> deals = {
+        {&GearCardsDisplay::Draw10Cards, 10},
+        {&GearCardsDisplay::Draw25Cards, 25},
+        {&GearCardsDisplay::Draw100Cards, 100}};
+    for (const auto& [draw, perType] : deals) {
+        (display.*draw)();
+        play("wait 0.1");
+        for (const char* grid : {"Grid1605", "Grid1606", "Grid1607"}) {
+            const engine::Object& cards = engine::getObject(std::string(grid) + "/Cards");
+            ASSERT_EQ(cards.childCount(), perType);
+            EXPECT_EQ(cards.child(0).name(), "TommyGun");
+        }
+        if (perType == 10) play("until CollectButton");
+    }
+    EXPECT_EQ(GearManager::GetAllOwnedGearCards().size(), ownedAfterPack);
 }
 
 } // namespace

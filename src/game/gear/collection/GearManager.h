@@ -46,6 +46,7 @@ public:
     static double getAccessoryGearBonus() { return getGearBonus(Type::Accessory); }
 
     // For the developer tools.
+    static void TestopenLegendaryCardPack() { draftCardPack(Rarity::Legendary); }
     static void addAllGearCardsForTesting();
     static void SetGearBonusForTests(double bonus);
 

@@ -6,10 +6,10 @@
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
+#include "game/fight/gear/GearAbility.h"
 #include "game/foundation/Foundation.h"
 #include "game/gear/cards/GearCardDisplay.h"
 #include "game/gear/cards/GearLooks.h"
-#include "game/gear/collection/GearData.h"
 #include "game/gear/collection/GearInventoryPanelController.h"
 #include "game/gear/collection/LevelCalculator.h"
 #include "game/gear/packs/GearCardsUpgradeCongratulations.h"
@@ -18,8 +18,21 @@ namespace game {
 namespace {
 
 constexpr double secondsBeforeButtons = 1;
-/// The animator's number for a common pack; the rarer ones follow.
-constexpr int commonPackType = 2;
+constexpr auto testCardName = "TommyGun";
+
+/// Of any rarity, with any ability, and worn.
+GearCard testCard(GearCard::GearCardType type) {
+    const auto rarities = engine::enumValues<GearCard::Rarity>();
+    const auto abilities = engine::enumValues<GearAbility::GearAbilityType>();
+    return {.cardName = testCardName,
+            .gearCardRarity = engine::random().pick(rarities),
+            .gearCardType = type,
+            .amount = 1,
+            .level = 1,
+            .isUsed = true,
+            .gearAbility =
+                std::make_shared<GearAbility>(GearAbility{.gearAbilityType = engine::random().pick(abilities)})};
+}
 
 engine::Routine fadeIn(engine::Object& object, double seconds) {
     object.setActive(true);
@@ -33,32 +46,52 @@ ENGINE_COMPONENT(GearCardsDisplay);
 
 void GearCardsDisplay::describe(engine::Binding<GearCardsDisplay>& bind) {
     ENGINE_BIND(cardGrids, deck, buttonPanel, scrollRect, curves, animTime, animDelay, StartCardDrawAnimation,
-                closeObject, openGearInventoryObject);
+                closeObject, openGearInventoryObject, Draw10Cards, Draw25Cards, Draw100Cards);
 }
 
 void GearCardsDisplay::open(GearCard::Rarity pack, const std::vector<GearManager::DrawnCard>& cards) {
     auto& display = engine::instantiate("gear/GearCardPrefab").get<GearCardsDisplay>();
+    display.InstantiateCards(cards);
+    display.get<engine::Image>("Pack/Image").setSprite(GearLooks::ofRarity("items/pack", pack));
+    display.DrawPack(static_cast<DeckRarity>(static_cast<int>(DeckRarity::Common) + static_cast<int>(pack)));
+}
+
+void GearCardsDisplay::CreateTestList(int amount) {
+    // A deal that is under way would move cards that are gone.
+    stopAllRoutines();
+    for (const auto& grid : cardGrids) {
+        grid->child("Cards").destroyChildren();
+        grid->getOrAdd<engine::CanvasGroup>().setAlpha(0);
+    }
+
+    std::vector<GearManager::DrawnCard> cards;
+    for (const auto type : engine::enumValues<GearCard::GearCardType>()) {
+        std::vector<GearManager::DrawnCard> ofType;
+        for (int count = 0; count < amount; ++count) {
+            ofType.push_back({testCard(type), 1});
+        }
+        std::ranges::stable_sort(ofType, std::greater(), [](const auto& drawn) { return drawn.card.gearCardRarity; });
+        cards.insert(cards.end(), ofType.begin(), ofType.end());
+    }
+    InstantiateCards(cards);
+    // The pack is torn again from the start.
+    get<engine::Animator>().restart();
+    DrawPack(static_cast<DeckRarity>(engine::random().range(1, 6)));
+}
+
+void GearCardsDisplay::InstantiateCards(const std::vector<GearManager::DrawnCard>& cards) {
     for (const auto& [card, copies] : cards) {
-        const engine::Object& grid = *display.cardGrids.at(static_cast<std::size_t>(card.gearCardType));
+        const engine::Object& grid = *cardGrids.at(static_cast<std::size_t>(card.gearCardType));
         GearCardDisplay& view = GearCardDisplay::addTo(grid.child("Cards"), card);
         view.SetAmount(copies);
         view.object().setActive(false);
     }
-    display.cardsInDeck = static_cast<int>(cards.size());
-    display.get<engine::Image>("Pack/Image").setSprite(GearLooks::ofRarity("items/pack", pack));
-    display.get<engine::Animator>().setInt("CardPackType", commonPackType + static_cast<int>(pack));
+    cardsInDeck = static_cast<int>(cards.size());
+    buttonPanel->setActive(false);
 }
 
-void GearCardsDisplay::CreateTestList(int amount) {
-    std::vector<GearManager::DrawnCard> cards;
-    for (const auto type : engine::enumValues<GearCard::GearCardType>()) {
-        std::vector<GearCard> choice = GearData::GetAllGearCards();
-        std::erase_if(choice, [type](const GearCard& card) { return card.gearCardType != type; });
-        for (int count = 0; count < amount; ++count)
-            cards.push_back({engine::random().pick(choice), 1});
-    }
-    std::ranges::stable_sort(cards, std::greater(), [](const auto& drawn) { return drawn.card.gearCardRarity; });
-    open(engine::random().pick(GearData::GetAllGearCards()).gearCardRarity, cards);
+void GearCardsDisplay::DrawPack(DeckRarity pack) {
+    get<engine::Animator>().setInt("CardPackType", static_cast<int>(pack));
 }
 
 engine::Routine GearCardsDisplay::StartCardDrawAnimation() {
