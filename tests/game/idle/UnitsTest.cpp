@@ -234,8 +234,17 @@ TEST_F(Units, DiamondsAlwaysRaiseTheOwnedSuperManager) {
     SceneChangeManager::LoadSceneAdditive("SuperManagerInventory");
     play("wait 0.5");
     tap("NotOwnedSuperManagerPanel/Cigar Cigarros");
-    for (int taps = 0; taps < 3; ++taps)
+    tap("LevelSuperManagerPanel/LevelButton");
+    // Only a level-up flashes; the unlock moves him to the hired list instead.
+    const auto flash = [] {
+        return engine::getObject("LevelSuperManagerPanel/Portrait/Window/Image/LevelUpEffect")
+            .get<engine::Image>("ManagerImage_1")
+            .sprite();
+    };
+    EXPECT_FALSE(flash());
+    for (int taps = 0; taps < 2; ++taps)
         tap("LevelSuperManagerPanel/LevelButton");
+    EXPECT_TRUE(flash());
     EXPECT_EQ(textAt("HiredCount/Text"), "Hired 1/6");
 
     comeBackAfter(1);

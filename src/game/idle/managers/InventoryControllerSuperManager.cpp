@@ -28,27 +28,37 @@ void InventoryControllerSuperManager::start() {
 }
 
 void InventoryControllerSuperManager::update() {
-    get<Text>("DiamondsPanel/DiamondText").setText(std::to_string(GameManager::getDiamonds()));
+    setDiamondBalanceText();
     content->child("VIPManagerPanel").setActive(ShopItemsManager::vezazClubIndex != 1);
+}
+
+void InventoryControllerSuperManager::setDiamondBalanceText() {
+    get<Text>("DiamondsPanel/DiamondText").setText(std::to_string(GameManager::getDiamonds()));
 }
 
 void InventoryControllerSuperManager::showManagers() {
     content->child("OwnedSuperManagerPanel").destroyChildren();
     content->child("NotOwnedSuperManagerPanel").destroyChildren();
-    const auto all = SuperManagerController::getAllSuperManagers();
-    for (const SuperManagerObject& manager : all)
-        addEntry(manager);
+    for (const SuperManagerObject& manager : SuperManagerController::getAllSuperManagers()) {
+        const bool isHired = manager.isSuperManagerUnlocked();
+        instantiateNewSuperManagerPrefab(
+            content->child(isHired ? "OwnedSuperManagerPanel" : "NotOwnedSuperManagerPanel"), manager);
+    }
+    SetHiredText();
+}
 
+void InventoryControllerSuperManager::SetHiredText() {
+    const auto all = SuperManagerController::getAllSuperManagers();
     const auto hired = std::ranges::count_if(all, &SuperManagerObject::isSuperManagerUnlocked);
     content->get<Text>("HiredCount/Text").setText(fmt::format("{} {}/{}", localize("1183"), hired, all.size()));
     content->get<Text>("NotHiredCount/Text")
         .setText(fmt::format("{} {}/{}", localize("1184"), std::ssize(all) - hired, all.size()));
 }
 
-void InventoryControllerSuperManager::addEntry(const SuperManagerObject& manager) {
+void InventoryControllerSuperManager::instantiateNewSuperManagerPrefab(engine::Object& parent,
+                                                                       const SuperManagerObject& manager) {
     const bool isHired = manager.isSuperManagerUnlocked();
-    engine::Object& list = content->child(isHired ? "OwnedSuperManagerPanel" : "NotOwnedSuperManagerPanel");
-    engine::Object& entry = engine::instantiate("idle/SuperManagerEntry", list);
+    engine::Object& entry = engine::instantiate("idle/SuperManagerEntry", parent);
     entry.setName(manager.managerName);
 
     entry.get<engine::Image>("Window/Image").setSprite(managerLooks::profile(manager));

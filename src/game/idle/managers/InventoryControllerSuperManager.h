@@ -12,11 +12,13 @@ class InventoryControllerSuperManager : public PanelControllerBase {
 public:
     static void describe(engine::Binding<InventoryControllerSuperManager>& bind);
     void showManagers();
+    void setDiamondBalanceText();
+    void SetHiredText();
 
 private:
     void start() override;
     void update() override;
-    void addEntry(const SuperManagerObject& manager);
+    void instantiateNewSuperManagerPrefab(engine::Object& parent, const SuperManagerObject& manager);
 
     engine::Ref<engine::Object> content;
     engine::Ref<LevelPanelControllerSuperManager> levelPopUpPanel;

@@ -88,12 +88,15 @@ void LevelPanelControllerSuperManager::showPassiveEffects() {
 }
 
 void LevelPanelControllerSuperManager::onLevelButtonClicked() {
-    const std::size_t nextStage = manager().getStageForPassiveEffect();
+    const SuperManagerObject before = manager();
+    const std::size_t nextStage = before.getStageForPassiveEffect();
     if (!SuperManagerController::buyLevel(managerName)) return;
 
     playSound("levelUp");
     showLevel();
-    get<LevelUpEffect>("Portrait/Window/Image/LevelUpEffect").triggerLevelUpEffect();
+    // Unlocking moves the entry to the hired list instead.
+    if (before.isSuperManagerUnlocked())
+        get<LevelUpEffect>("Portrait/Window/Image/LevelUpEffect").triggerLevelUpEffect();
     if (manager().getStageForPassiveEffect() > nextStage) stageRow(nextStage).get<Lock_Prefab>("Lock").OpenLock();
     inventory->showManagers();
 }
