@@ -1,9 +1,24 @@
+import shutil
+import socket
 import time
+from pathlib import Path
 
 from desktop import DesktopTest, wait_for
 
 PAGE = (0x17, 0x23, 0x38)
 BLACK = (0, 0, 0)
+
+
+def waiting_connections(server):
+    """How many connections the server's queue holds."""
+    server.setblocking(False)
+    count = 0
+    try:
+        while True:
+            server.accept()[0].close()
+            count += 1
+    except BlockingIOError:
+        return count
 
 
 class WindowTest(DesktopTest):
@@ -33,6 +48,29 @@ class WindowTest(DesktopTest):
         self.xdotool("windowmap", "--sync", self.window)
         wait_for(lambda: self.pixels(500, 5) == [PAGE], "the page to return")
         self.close_window()
+
+    def test_the_game_moves_on_while_its_server_takes_requests_and_never_answers(self):
+        # A business, whose workers walk in every frame.
+        shutil.copytree(Path(__file__).resolve().parents[2] / "tests/saves/plays/chapter-1", self.data)
+        # The system takes the connections into its queue; nobody ever reads them.
+        with socket.create_server(("127.0.0.1", 0), backlog=64) as server:
+            self.launch("corvado", "--server", f"http://127.0.0.1:{server.getsockname()[1]}")
+            self.resize(540, 1080)
+            # Each request waits 15 s for its answer. A frame that waited for one would hold the picture that long.
+            longest_still = 0
+            picture, since = self.picture(), time.monotonic()
+            for _ in range(100):
+                time.sleep(0.1)
+                if (now := self.picture()) != picture:
+                    picture, since = now, time.monotonic()
+                longest_still = max(longest_still, time.monotonic() - since)
+            self.assertLess(longest_still, 2)
+            self.assertGreater(waiting_connections(server), 0)
+            self.close_window()
+
+    def picture(self):
+        """Every sixtieth row of the window."""
+        return [self.pixels(0, y, 540) for y in range(0, 1080, 60)]
 
     def settled(self, x, y, width):
         before = self.pixels(x, y, width)
