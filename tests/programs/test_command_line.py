@@ -1,5 +1,6 @@
 import json
 import os
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -53,3 +54,15 @@ class CommandLineTest(unittest.TestCase):
         self.assertRegex(tapped, "^error: ")
         self.assertTrue(json.loads(tree.removeprefix("ok "))["objects"])
         self.assertEqual(first.stdout, second.stdout)
+
+    def test_the_driver_reads_the_story_and_the_purse_of_a_save(self):
+        shutil.copytree(Path(__file__).parents[1] / "saves/chapter-3", self.folder / "save")
+        result = run("corvado-drive", "--data", self.folder / "save", "--server", "none", "-",
+                     commands="wait 5\nstate\n")
+        state = json.loads(result.stdout.splitlines()[1].removeprefix("ok "))
+
+        self.assertEqual((state["chapter"], state["tasksDone"], state["tasksInChapter"]), (2, 0, 7))
+        self.assertEqual([(task["type"], task["done"], task["needed"]) for task in state["tasks"]],
+                         [("WIN_FIGHTS", 0, 2)])
+        self.assertEqual((state["business"], state["bossMoney"]), ("A1", 120))
+        self.assertGreater(state["cash"], 0)

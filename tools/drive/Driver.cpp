@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "drive/GameState.h"
 #include "drive/Sight.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
@@ -102,6 +103,7 @@ std::span<const Driver::Command> Driver::commands() {
         {"clock", 1, 1, &Driver::moveClock},
         {"expect", 2, 2, &Driver::expect},
         {"tree", 0, 0, &Driver::tree},
+        {"state", 0, 0, &Driver::state},
         {"faults", 0, 0, &Driver::listFaults},
         {"shot", 1, 1, &Driver::shot},
         {"include", 1, 1, &Driver::include},
@@ -274,6 +276,10 @@ void Driver::expect(Arguments arguments) {
 
 void Driver::tree(Arguments) {
     answer = describeScreen().dump();
+}
+
+void Driver::state(Arguments) {
+    answer = describeGame().dump();
 }
 
 void Driver::listFaults(Arguments) {

@@ -56,6 +56,7 @@ private:
     void moveClock(Arguments arguments);
     void expect(Arguments arguments);
     void tree(Arguments arguments);
+    void state(Arguments arguments);
     void listFaults(Arguments arguments);
     void shot(Arguments arguments);
     void include(Arguments arguments);
