@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing and runs every check and test. Options go to the last ctest: try -R idle.
-# With --soak first, the trials of tests/faults/ run their long loops.
+# With --soak first, the trials of tests/faults/ run their long loops. With --campaign first, it builds the game and
+# only plays the campaign (tests/campaign/campaign.py, which takes the options that follow, such as --from).
 set -euo pipefail
+campaign=0
 if [[ ${1-} == --soak ]]; then
     export CORVADO_SOAK=1
+    shift
+elif [[ ${1-} == --campaign ]]; then
+    campaign=1
     shift
 fi
 cd "$(dirname "$(readlink -f "$0")")"
@@ -21,6 +26,11 @@ find src tests tools bench cmake \( -name '*.h' -o -name '*.cpp' \) -print0 |
 step "Build"
 cmake --preset release --log-level=WARNING
 cmake --build --preset release
+
+if ((campaign)); then
+    step "Campaign"
+    exec /usr/bin/python3 tests/campaign/campaign.py --drive build/release/corvado-drive "$@"
+fi
 
 step "clang-tidy"
 /usr/bin/python3 tools/tidy.py build/release

@@ -57,6 +57,11 @@ if("tests/tools" IN_LIST folders)
     add_test(NAME tools COMMAND ${PYTHON} -m unittest discover tests/tools WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endif()
 
+# A short leg of the campaign, played from a fixture save as tests/campaign/ plays all of it.
+add_test(NAME campaign-leg COMMAND ${PYTHON} tests/campaign/campaign.py --from tests/saves/chapter-3 --until 5
+    --drive ${PROJECT_BINARY_DIR}/corvado-drive --data ${PROJECT_BINARY_DIR}/campaign-leg/data
+    --out ${PROJECT_BINARY_DIR}/campaign-leg WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+
 # These start the built programs, some of them on a virtual display.
 add_test(NAME programs COMMAND ${PYTHON} -m unittest discover tests/programs WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 set_tests_properties(programs PROPERTIES ENVIRONMENT CORVADO_BUILD=${PROJECT_BINARY_DIR})

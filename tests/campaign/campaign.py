@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Plays the campaign as a sensible player does, from an empty data folder or from a fixture save, and says where it
+got to. Chapters are counted as the screen shows them."""
+
+import argparse
+import json
+import shutil
+import sys
+import time
+from pathlib import Path
+
+from drive import Drive, DriveError
+from player import Player, Stuck, describe_task
+
+ROOT = Path(__file__).resolve().parents[2]
+
+
+class Report:
+    """Days and lost fights for each chapter, as the run goes."""
+
+    def __init__(self, log):
+        self.log = log
+        self.chapters = {}
+        self.day = 0
+        self.started_chapter = None
+
+    def chapter(self, number):
+        return self.chapters.setdefault(number, {"firstDay": self.day, "fights": 0, "lost": 0, "chapterTries": 0})
+
+    def fight(self, chapter, kind, won):
+        row = self.chapter(chapter + 1)
+        row["fights"] += 1
+        row["lost"] += 0 if won else 1
+        if kind == "chapter":
+            row["chapterTries"] += 1
+        self.log.write(f"# fight {kind} in chapter {chapter + 1}: {'won' if won else 'lost'}\n")
+
+    def safe(self, chapter):
+        self.log.write(f"# safe opened in chapter {chapter + 1}\n")
+
+    def sides(self, kind, health, firepower, enemy_health, enemy_firepower):
+        self.log.write(f"# {kind} fight: us {health} health, {firepower} firepower; them {enemy_health}, {enemy_firepower}\n")
+
+    def visit_ended(self, day, visit, state):
+        self.day = day + (visit + 1) / 4
+        row = self.chapter(state["chapter"] + 1)
+        task = state["tasks"][0] if state["tasks"] else {}
+        line = (
+            f"day {self.day:5.2f}  chapter {state['chapter'] + 1:2}  task {state['tasksDone']}/{state['tasksInChapter']}"
+            f"  {describe_task(task)}  bullets {state['bullets']:.0f}  ladder {state['ladderStage']}"
+            f"  cash {state['cash']:.3g} at {state['cashPerSecond']:.3g}/s in {state['business'] or '-'}"
+        )
+        print(line, flush=True)
+        self.log.write("# " + line + "\n")
+        return row
+
+    def summary(self):
+        rows = sorted(self.chapters.items())
+        lines = ["chapter  days  fights  lost"]
+        for index, (number, row) in enumerate(rows):
+            following = rows[index + 1][1]["firstDay"] if index + 1 < len(rows) else self.day
+            lines.append(f"{number:7}  {following - row['firstDay']:4.2f}  {row['fights']:6}  {row['lost']:4}")
+        return "\n".join(lines)
+
+
+def start_folder(source, data):
+    if data.exists():
+        shutil.rmtree(data)
+    if source:
+        shutil.copytree(source, data)
+    else:
+        data.mkdir(parents=True)
+
+
+def save_fixture(data, target):
+    if target.exists():
+        shutil.rmtree(target)
+    shutil.copytree(data, target)
+
+
+def main():
+    options = argparse.ArgumentParser(description=__doc__)
+    options.add_argument("--from", dest="source", type=Path, help="a fixture save to start from, else an empty folder")
+    options.add_argument("--data", type=Path, default=ROOT / "build/campaign/data")
+    options.add_argument("--drive", type=Path, default=ROOT / "build/release/corvado-drive")
+    options.add_argument("--seed", type=int, default=1)
+    options.add_argument("--until", type=int, default=72, help="stop on reaching this chapter")
+    options.add_argument("--save", type=int, action="append", default=[], help="write tests/saves/chapter-N there")
+    options.add_argument("--minutes", type=float, default=45)
+    options.add_argument("--days", type=int, default=40)
+    options.add_argument("--out", type=Path, default=ROOT / "build/campaign")
+    arguments = options.parse_args()
+
+    arguments.out.mkdir(parents=True, exist_ok=True)
+    start_folder(arguments.source, arguments.data)
+    log = (arguments.out / "campaign.log").open("w")
+    report = Report(log)
+    started = time.monotonic()
+    budget = arguments.minutes * 60
+    stops = sorted(set(arguments.save) | {arguments.until})
+
+    outcome = 0
+    first_hour = not arguments.source
+    for stop in stops:
+        drive = Drive(arguments.drive, arguments.data, arguments.seed, log)
+        player = Player(drive, report)
+        try:
+            if first_hour:
+                # A new player's first hour is the tutorial's, tap by tap as its script plays it.
+                drive.send(f"include {ROOT / 'tests/play/first-hour.play'}")
+                first_hour = False
+            drive.wait(5)
+            player.play(stop - 1, budget - (time.monotonic() - started), arguments.days)
+        except (Stuck, DriveError) as problem:
+            stuck_at(drive, arguments.out, problem)
+            drive.close()
+            outcome = 1
+            break
+        # The driver's exit code counts the taps that the player only tried, so the faults alone tell.
+        faults = drive.faults()
+        drive.close()
+        if faults:
+            print(f"faults: {json.dumps(faults)}")
+            outcome = 1
+            break
+        if stop in arguments.save:
+            save_fixture(arguments.data, ROOT / f"tests/saves/chapter-{stop}")
+            print(f"saved tests/saves/chapter-{stop}", flush=True)
+
+    print(report.summary())
+    print(f"wall time {time.monotonic() - started:.0f} s")
+    return outcome
+
+
+def stuck_at(drive, out, problem):
+    try:
+        state = drive.state()
+        task = state["tasks"][0] if state["tasks"] else {}
+        print(f"stuck in chapter {state['chapter'] + 1} at task {state['tasksDone'] + 1}: {describe_task(task)}")
+        drive.shot(str(out / "stuck.png"))
+        (out / "stuck-tree.json").write_text(json.dumps(drive.tree().objects, indent=1))
+        (out / "stuck-state.json").write_text(json.dumps(state, indent=1))
+        print(f"screenshot {out / 'stuck.png'}, tree {out / 'stuck-tree.json'}")
+    except DriveError as again:
+        print(f"the game could not be asked: {again}")
+    print(f"because: {problem}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,123 @@
+"""The game as the campaign player sees it: one corvado-drive, spoken to a line at a time."""
+
+import json
+import subprocess
+from pathlib import Path
+
+
+class DriveError(RuntimeError):
+    """The driver refused a command, or the game is gone."""
+
+
+class Screen:
+    """One answer of `tree`: the visible objects, by path."""
+
+    def __init__(self, answer):
+        self.scenes = answer["scenes"]
+        self.objects = answer["objects"]
+
+    def find(self, tail):
+        """The paths that end in `tail`, as the driver matches them (a whole name, or a name with "(Clone)")."""
+        found = []
+        for item in self.objects:
+            path = item["path"]
+            trimmed = path.replace("(Clone)", "")
+            if trimmed == tail or trimmed.endswith("/" + tail):
+                found.append(item)
+        return found
+
+    def has(self, tail):
+        return bool(self.find(tail))
+
+    def tappable(self, tail):
+        return [item for item in self.find(tail) if item.get("tappable")]
+
+    def text(self, tail):
+        for item in self.find(tail):
+            if "text" in item:
+                return item["text"]
+        for item in self.objects:
+            if item["path"].replace("(Clone)", "").find(tail + "/") >= 0 and "text" in item:
+                return item["text"]
+        return None
+
+
+class Drive:
+    """Runs the game on a data folder; every method is a command of docs/testing.md."""
+
+    def __init__(self, program, data, seed, log):
+        self.log = log
+        self.process = subprocess.Popen(
+            [str(program), "--data", str(data), "--seed", str(seed), "--server", "none", "-"],
+            stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+            text=True,
+            bufsize=1,
+        )
+        self.seconds = 0.0
+
+    def send(self, line):
+        if self.process.poll() is not None:
+            raise DriveError(f"the driver has ended, at: {line}")
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline().rstrip("\n")
+        self.log.write(f"> {line}\n")
+        if answer.startswith("error:"):
+            self.log.write(answer + "\n")
+            raise DriveError(answer[len("error: ") :])
+        if not answer.startswith("ok"):
+            raise DriveError(f"the driver answered {answer!r} to {line}")
+        return answer[3:]
+
+    def attempt(self, line):
+        """True if the command went through."""
+        try:
+            self.send(line)
+            return True
+        except DriveError:
+            return False
+
+    def wait(self, seconds):
+        self.seconds += seconds
+        self.send(f"wait {seconds:g}")
+
+    def tap(self, path, settle=0.4):
+        self.send(f'tap "{path}"')
+        self.wait(settle)
+
+    def until(self, path, seconds=10):
+        return self.attempt(f'until "{path}" {seconds:g}')
+
+    def until_scene(self, name, seconds=30):
+        return self.attempt(f"until-scene {name} {seconds:g}")
+
+    def tree(self):
+        return Screen(json.loads(self.send("tree")))
+
+    def state(self):
+        return json.loads(self.send("state"))
+
+    def shot(self, file):
+        Path(file).parent.mkdir(parents=True, exist_ok=True)
+        self.send(f"shot {file}")
+
+    def away(self, seconds):
+        """The player puts the phone down for a while."""
+        self.send("minimise")
+        self.send(f"clock +{seconds:.0f}")
+        self.send("restore")
+
+    def faults(self):
+        return json.loads(self.send("faults"))
+
+    def close(self):
+        if self.process.poll() is None:
+            try:
+                self.send("quit")
+            except DriveError:
+                pass
+            self.process.stdin.close()
+            self.process.wait(timeout=60)
+        return self.process.returncode

@@ -1,0 +1,542 @@
+"""A sensible player: four visits a day of about a quarter of an hour, the open task first, and the rest of the visit
+spent on what any player does between tasks. It reads the screen (`tree`) and the game (`state`) and acts only by
+taps, drags, waits and by putting the phone away."""
+
+import time
+
+from drive import DriveError
+
+BUSINESS_UNITS = ("Elevator", "Entrance")
+LADDER_TASKS = {"WIN_FIGHTS", "WIN_FUN_FIGHTS", "REACH_BULLET_FIGHT_STAGE", "EARN_BULLETS", "UNLOCK_CAPO"}
+# The screens under every panel, which the player leaves by their own buttons.
+BASE_SCREENS = ("Canvas/Game_UI/", "FightMenuPanel", "SelectCaposPanel", "MapScene")
+UNIT_OF_TASK = {"LEVEL_ELEVATOR": "Elevator", "LEVEL_BASE": "Entrance"}
+
+# Videos that double something; the player watches each once a visit.
+ONCE_A_VISIT = ("BoostPanel/PlayButton", "CashBoostPanel/CashAdButton")
+
+# Panels that only tell or offer something; the player closes them, or takes what they give for free.
+CLOSERS = (
+    "WelcomeBackPanel/ButtonX2",
+    "WelcomeBackPanel/ButtonX1",
+    "CollectBoostRewards/Panel/CollectButton",
+    "CashBoostPanel/CashAdButton",
+    "CashBoostPanel/MissOutButton",
+    "BoostPanel/PlayButton",
+    "NextChapterPanel/ContinueButton",
+    "CongratulationsPanel/OkButton",
+    "ShopCongratulationPanel/Content/OkButton",
+    "OneTimeOfferPanel/Content/Exit",
+    "FamilyMembership/Content/Exit",
+    "RemoveAds/Content/Exit",
+    "WelcomeBackRewardPanel/Panel/CollectButton",
+    "WelcomeBackRewardPanel/ExitButton",
+    "WelcomeBackPanel/CollectButton",
+    "LevelUpPanel/CollectButton",
+    "CapoReveal/CapoCardsPanel/CollectButton",
+    "StoryGuiCanvas/ExitButton",
+    "MissionInfoPanel/TopBar/ExitButton",
+    "LevelPanel/ExitButton",
+    "RecruitManagerPanel/TitlePanel/ExitButton",
+    "BoostPanel/ExitButton",
+    "BoostInventoryOverviewPanel/TitlePanel/ExitButton",
+    "StartFightPanel/ExitButton",
+    "ProfilePanel/TopNav/ExitButton",
+    "CapoInventoryPanel/TopNav/ExitButton",
+    "SafeShopPanel 1/Top Nav/ExitButton",
+    "ShopPanel/Top Nav/Exit",
+    "CloseGame",
+)
+
+
+class Stuck(RuntimeError):
+    """The player can go no further: the campaign has a dead end here."""
+
+
+class Player:
+    def __init__(self, drive, report, visit_seconds=900, visits_a_day=4):
+        self.drive = drive
+        self.report = report
+        self.visit_seconds = visit_seconds
+        self.visits_a_day = visits_a_day
+        self.game_seconds = 0.0
+        self.fights_lost = {}
+        self.last_progress = (None, None, None)
+        self.visits_without_progress = 0
+        self.closers_tried = set()
+        self.done_this_visit = set()
+        self.turn = 0
+        self.arrows_followed = set()
+
+    # What is on the screen
+
+    def screen(self):
+        return self.drive.tree()
+
+    def state(self):
+        return self.drive.state()
+
+    def in_business(self, screen):
+        return any(scene.startswith("Scene_") for scene in screen.scenes)
+
+    def in_hub(self, screen):
+        return "FightSystemScene" in screen.scenes
+
+    def tap_if(self, screen, tail, settle=0.5):
+        if screen.tappable(tail):
+            try:
+                self.drive.tap(tail, settle)
+                return True
+            except DriveError:
+                return False
+        return False
+
+    # The day
+
+    def play(self, until_chapter, wall_budget, days_budget):
+        started = time.monotonic()
+        day = 0
+        while True:
+            for visit in range(self.visits_a_day):
+                chapter = self.state()["chapter"]
+                if chapter >= until_chapter:
+                    return
+                if time.monotonic() - started > wall_budget:
+                    raise Stuck(f"out of time in chapter {chapter + 1} after {day} days")
+                self.visit()
+                self.check_progress()
+                self.report.visit_ended(day, visit, self.state())
+                self.put_away(24 * 3600 / self.visits_a_day - self.visit_seconds)
+            day += 1
+            if day >= days_budget:
+                raise Stuck(f"{days_budget} days of play without reaching chapter {until_chapter + 1}")
+
+    def put_away(self, seconds):
+        self.drive.away(seconds)
+        self.game_seconds += seconds
+        self.drive.wait(3)
+
+    def check_progress(self):
+        state = self.state()
+        task = state["tasks"][0] if state["tasks"] else {}
+        progress = (state["chapter"], state["tasksDone"], task.get("done"))
+        if progress == self.last_progress:
+            self.visits_without_progress += 1
+        else:
+            self.visits_without_progress = 0
+            self.last_progress = progress
+        if self.visits_without_progress >= 12:
+            raise Stuck(f"three days without progress on {describe_task(task)}")
+
+    def visit(self):
+        """About a quarter of an hour of play."""
+        spent = self.drive.seconds
+        self.done_this_visit = set()
+        while self.drive.seconds - spent < self.visit_seconds:
+            if not self.act() and not self.close_top(self.screen(), BASE_SCREENS):
+                self.drive.wait(20)
+            # Every decision takes the player a moment, so that no loop of them stands still in game time.
+            self.drive.wait(0.5)
+
+    # One decision
+
+    def act(self):
+        screen = self.screen()
+        if self.take_reward(screen) or self.close_panels(screen):
+            return True
+        state = self.state()
+        task = self.next_task(state)
+        if "upkeep" not in self.done_this_visit:
+            return self.upkeep(screen)
+        if screen.tappable("FightPanel/FightButton") and self.in_business(screen):
+            if "chapter lost" not in self.done_this_visit:
+                return self.chapter_fight()
+        elif task and task["type"] in LADDER_TASKS and task["done"] < task["needed"]:
+            if "ladder lost" not in self.done_this_visit:
+                return self.ladder(screen)
+        if not self.in_business(screen):
+            return self.back_to_business(screen)
+        if not task or task["type"] in LADDER_TASKS:
+            return self.level_cheapest(screen)
+        if task["scene"] and task["scene"] != state["business"]:
+            return self.go_to_task(screen)
+        return self.work(screen, state, task)
+
+    def next_task(self, state):
+        """A fight task first, while fights are won; the tasks of the business take turns, so that one that must wait
+        holds up none of the others."""
+        open_tasks = [task for task in state["tasks"] if task["done"] < task["needed"]]
+        if not open_tasks:
+            return state["tasks"][0] if state["tasks"] else None
+        fighting = [task for task in open_tasks if task["type"] in LADDER_TASKS]
+        if fighting and "ladder lost" not in self.done_this_visit:
+            return fighting[0]
+        open_tasks = [task for task in open_tasks if task["type"] not in LADDER_TASKS] or open_tasks
+        self.turn += 1
+        return open_tasks[self.turn % len(open_tasks)]
+
+    def upkeep(self, screen):
+        """What every visit begins with: the bullets taken from the store and spent on the capos."""
+        if not self.to_hub(screen):
+            return True
+        if self.collect_bullets(self.screen()):
+            return True
+        self.open_safes()
+        self.level_capos()
+        self.done_this_visit.add("upkeep")
+        return True
+
+    def to_hub(self, screen):
+        """True once the fight hub is open."""
+        if self.in_hub(screen):
+            return True
+        if self.in_business(screen):
+            if self.tap_if(screen, "FightSystemButton", 1):
+                self.drive.until_scene("FightSystemScene", 20)
+                self.drive.wait(2)
+            else:
+                self.close_top(screen)
+        else:
+            self.back_to_business(screen)
+        return False
+
+    def take_reward(self, screen):
+        label = screen.text("MissionInfoPanel/GoToButton/GoToText") or ""
+        if label.lower() == "collect" and self.drive.attempt('tap "MissionInfoPanel/GoToButton"'):
+            self.drive.wait(1.5)
+            return True
+        for tail in ("Task01/CompletedPanel/CollectButton", "Task02/CompletedPanel/CollectButton"):
+            if screen.has(tail) and self.drive.attempt(f'tap "{tail}"'):
+                self.drive.wait(1.5)
+                return True
+        return False
+
+    def close_panels(self, screen):
+        """Taps the first closer that has not just been tried; a panel that stays after its first button gets the
+        next one."""
+        for tail in CLOSERS:
+            if tail in self.closers_tried or (tail in ONCE_A_VISIT and tail in self.done_this_visit):
+                continue
+            if self.tap_if(screen, tail, 1.0):
+                self.closers_tried.add(tail)
+                self.done_this_visit.add(tail)
+                return True
+        self.closers_tried.clear()
+        if self.follow_arrow(screen):
+            return True
+        if screen.has("NotEnoughBulletsPanel") and self.close_top(screen):
+            return True
+        if screen.has("VideoCanvas"):
+            self.drive.attempt("until-gone VideoCanvas 60")
+            self.drive.wait(1)
+            return True
+        return False
+
+    def follow_arrow(self, screen):
+        """A tutorial arrow points at what the game wants tapped next."""
+        for item in screen.objects:
+            parts = item["path"].split("/")
+            arrows = [index for index, part in enumerate(parts) if part.startswith(("TutArrow", "TutorialArrow"))]
+            if not arrows:
+                continue
+            target = "/".join(parts[: arrows[0]]).removesuffix("/TutorialArrowParent").removesuffix("/TutArrowParent")
+            for candidate in (target, target + "/Button"):
+                if any(found["path"] == candidate for found in screen.objects if found.get("tappable")):
+                    tail = tail_of(candidate, 3)
+                    if tail not in self.arrows_followed and self.drive.attempt(f'tap "{tail}"'):
+                        self.arrows_followed.add(tail)
+                        self.drive.wait(1.5)
+                        return True
+        self.arrows_followed.clear()
+        return False
+
+    def go_to_task(self, screen):
+        if not self.tap_if(screen, "QuestTopPanel/Tasks/Task01", 1.0):
+            return False
+        if not self.drive.until("MissionInfoPanel/GoToButton", 5):
+            return False
+        self.drive.tap("MissionInfoPanel/GoToButton", 3)
+        return True
+
+    def back_to_business(self, screen):
+        for tail in ("ProductionButton", "BackButton", "ExitButton"):
+            if self.tap_if(screen, tail, 3):
+                return True
+        self.drive.send("back")
+        self.drive.wait(2)
+        return True
+
+    # The business
+
+    def work(self, screen, state, task):
+        """Saves the cash for the task's own unit or floor; only tasks that count any level or any cash let the
+        player spend it where it pays best."""
+        kind = task["type"]
+        if kind == "UNLOCK_FLOOR":
+            return self.unlock_floor(screen) or self.let_it_earn()
+        if kind == "LEVEL_FLOOR":
+            return self.level_unit(f"Floor {task['which']}/LevelButton") or self.let_it_earn()
+        if kind in UNIT_OF_TASK:
+            return self.level_unit(f"{UNIT_OF_TASK[kind]}/LevelButton") or self.let_it_earn()
+        if kind in ("HIRE_MANAGERS", "AUTOMATE_FLOOR", "AUTOMATE_ELEVATOR", "AUTOMATE_BASE"):
+            return self.hire(screen) or self.let_it_earn()
+        if kind in ("EARN_CASH", "SET_LEVELS"):
+            return self.level_cheapest(screen)
+        return self.go_to_task(screen) or self.level_cheapest(screen)
+
+    def let_it_earn(self):
+        self.drive.wait(30)
+        return True
+
+    def reach(self, tail):
+        """Scrolls the business until the button can be tapped."""
+        for _ in range(4):
+            screen = self.screen()
+            if screen.tappable(tail):
+                return True
+            found = screen.find(tail)
+            upwards = bool(found) and found[0]["rect"][1] < 1000
+            self.drive.attempt("drag 540 800 540 1500" if upwards else "drag 540 1500 540 800")
+            self.drive.wait(1)
+        return False
+
+    def level_unit(self, tail, scroll=True):
+        if not (self.reach(tail) if scroll else self.screen().tappable(tail)):
+            return False
+        self.drive.tap(tail, 0.6)
+        if not self.drive.until("LevelPanel/UpgradeFactorPanel/UpgradeButton", 5):
+            return False
+        self.drive.attempt('tap "FactorMax"')
+        self.drive.wait(0.4)
+        bought = self.drive.attempt('tap "UpgradeButton"')
+        self.drive.wait(0.5)
+        self.drive.attempt('tap "LevelPanel/ExitButton"')
+        self.drive.wait(0.6)
+        return bought
+
+    def level_cheapest(self, screen):
+        """Spends what the business has earned on the unit with the lowest level, and lets the time run."""
+        levels = []
+        for item in screen.objects:
+            path = item["path"]
+            if path.endswith("/LevelButton/Text") and item.get("text", "").isdigit():
+                levels.append((int(item["text"]), path[: -len("/Text")]))
+        for _, path in sorted(levels):
+            tail = "/".join(path.split("/")[-2:])
+            if self.level_unit(tail, scroll=False):
+                self.drive.wait(15)
+                return True
+        self.drive.wait(30)
+        return True
+
+    def unlock_floor(self, screen):
+        for tail in ("UnblockButton", "UnlockWithCashButton", "UnlockWithFightButton", "UnlockWithSCButton"):
+            for item in screen.tappable(tail):
+                if not self.drive.attempt(f'tap "{tail_of(item["path"], 4)}"'):
+                    continue
+                self.drive.wait(1.5)
+                after = self.screen()
+                if "floor lost" in self.done_this_visit:
+                    self.close_top(after, BASE_SCREENS)
+                elif self.tap_if(after, "FloorFightConfirmPanel/Content/ButtonsPanel/FightButton", 3):
+                    if not self.fight("floor"):
+                        self.done_this_visit.add("floor lost")
+                return True
+        self.drive.attempt("drag 540 1600 540 600")
+        self.drive.wait(1)
+        return False
+
+    def hire(self, screen):
+        for item in screen.tappable("Manager"):
+            path = item["path"]
+            tail = "/".join(path.split("/")[-2:])
+            self.drive.tap(tail, 1.0)
+            if self.drive.until("HireButton", 3):
+                self.drive.tap("HireButton", 1.5)
+                self.drive.attempt('tap "RecruitManagerPanel/TitlePanel/ExitButton"')
+                self.drive.wait(0.5)
+                return True
+            self.close_panels(self.screen())
+        return False
+
+    # Fights
+
+    def ladder(self, screen):
+        if not self.to_hub(screen):
+            return True
+        if not self.tap_if(self.screen(), "FightPanel/FightButton", 1):
+            return False
+        if not self.drive.until("StartFightPanel/Content/FightButton", 5):
+            return False
+        self.drive.tap("StartFightPanel/Content/FightButton", 2)
+        if self.fight("ladder"):
+            self.done_this_visit.discard("upkeep")
+        else:
+            # A lost fight is tried again in the next visit, once the bullets have made the capos stronger.
+            self.done_this_visit.add("ladder lost")
+        return True
+
+    def collect_bullets(self, screen):
+        stored = screen.text("BulletGainPanel/CollectImage/ClaimText_1") or "0"
+        return is_number(stored) and float(stored) >= 1 and self.tap_if(screen, "BulletGainPanel/CollectButton", 1)
+
+    def open_safes(self):
+        """Opens the safes that tasks have paid; those that cost boss money stay shut."""
+        if not self.tap_if(self.screen(), "SafeInventoryButton", 1.5):
+            return
+        for _ in range(20):
+            screen = self.screen()
+            owned = [
+                item["path"].removesuffix("/Price")
+                for item in screen.objects
+                if item["path"].endswith("/BuyButton/Price") and owned_count(item.get("text", "")) > 0
+            ]
+            if not owned or not self.drive.attempt(f'tap "{tail_of(owned[0], 2)}"'):
+                break
+            self.drive.wait(1)
+            self.drive.attempt('tap "ConfirmSafePanel/Content/ButtonPanel/BuyButton"')
+            if self.drive.until("CapoReveal/CapoCardsPanel/CollectButton", 10):
+                self.drive.wait(1)
+                self.drive.attempt('tap "CapoReveal/CapoCardsPanel/CollectButton"')
+                self.drive.wait(1.5)
+                self.report.safe(self.state()["chapter"])
+        self.drive.attempt('tap "SafeShopPanel 1/Top Nav/ExitButton"')
+        self.drive.wait(1)
+
+    def level_capos(self):
+        """Spends the bullets on the capos, the first of the collection first."""
+        if not self.tap_if(self.screen(), "CapoInventoryButton", 1.5):
+            return
+        for card in range(1, 6):
+            if not self.drive.attempt(f'tap "OwnedCardGrid/CapoCard[{card}]"'):
+                break
+            self.drive.wait(1)
+            for _ in range(10):
+                if not self.drive.attempt('tap "BottomNav/UpgradeButton"'):
+                    break
+                self.drive.wait(0.5)
+                if self.screen().has("NotEnoughBulletsPanel"):
+                    self.close_top(self.screen())
+                    break
+            self.drive.attempt('tap "ProfilePanel/TopNav/ExitButton"')
+            self.drive.wait(0.8)
+        self.drive.attempt('tap "CapoInventoryPanel/TopNav/ExitButton"')
+        self.drive.wait(1)
+
+    def close_top(self, screen, keep=()):
+        """Closes whatever panel lies on top, by its own exit, unless it is one of the screens to `keep`."""
+        exits = [
+            item["path"]
+            for item in screen.objects
+            if item.get("tappable") and is_exit(item["path"]) and not lies_on(item["path"], keep)
+        ]
+        for path in reversed(exits):
+            self.drive.log.write(f"# closing {path}\n")
+            if self.drive.attempt(f'tap "{tail_of(path, 3)}"'):
+                self.drive.wait(1)
+                return True
+        return False
+
+    def chapter_fight(self):
+        self.drive.tap("FightPanel/FightButton", 1)
+        if not self.drive.until_scene("MapScene", 20):
+            return False
+        if self.drive.until("UnlockLocationPanel/FightButton", 5) or (
+            self.drive.attempt('tap "ChapterFightButton"') and self.drive.until("UnlockLocationPanel/FightButton", 5)
+        ):
+            self.drive.wait(1)
+            self.drive.tap("UnlockLocationPanel/FightButton", 2)
+            self.drive.until_scene("FightSystemScene", 20)
+            if not self.fight("chapter"):
+                self.done_this_visit.add("chapter lost")
+        return True
+
+    def fight(self, kind):
+        """Sends the strongest squad, and tells whether it won."""
+        if not self.drive.until("SquadCard[1]/Button", 10):
+            return False
+        self.drive.wait(1)
+        screen = self.screen()
+        fields = len([item for item in screen.objects if "/FriendlyCapos/CapoField" in item["path"] and item.get("tappable")])
+        firepower = [amount(item["text"]) for item in screen.objects if item["path"].endswith("/FirePowerText")]
+        strongest = sorted(range(len(firepower)), key=lambda index: -firepower[index])[: max(fields, 1)]
+        for index in sorted(strongest):
+            self.drive.attempt(f'tap "SquadCard[{index + 1}]/Button"')
+            self.drive.wait(0.4)
+        sides = self.screen()
+        self.report.sides(
+            kind,
+            sides.text("TopNavBar/PlayerHealthPointText"),
+            sides.text("TopNavBar/PlayerFirePowerText"),
+            sides.text("TopNavBar/EnemyHealthPointText"),
+            sides.text("TopNavBar/EnemyFirePowerText"),
+        )
+        self.drive.tap("StartButton", 1)
+        for _ in range(180):
+            self.drive.wait(1)
+            screen = self.screen()
+            for tail in (
+                "VictoryLoopPanel/CollectButton",
+                "TerritoryWonPanel/CollectButton",
+                "FloorClaimedVictoryPanel/GoBackButton",
+            ):
+                if self.tap_if(screen, tail, 3):
+                    self.report.fight(self.state()["chapter"], kind, True)
+                    return True
+            for panel in ("DeathPanel", "TiePanel"):
+                if screen.has(panel):
+                    self.report.fight(self.state()["chapter"], kind, False)
+                    self.tap_if(screen, f"{panel}/ButtonPanel/EndGameButton", 3)
+                    return False
+        raise Stuck(f"a {kind} fight did not end")
+
+
+def is_exit(path):
+    name = path.rsplit("/", 1)[-1]
+    return name in ("ExitButton", "Exit", "CloseButton", "Close_Button", "OkButton", "CollectButton", "ContinueButton", "ButtonX1")
+
+
+def lies_on(path, screens):
+    """The object is a part of one of the screens, and not of a panel laid over it."""
+    for screen in screens:
+        where = path.find(screen)
+        if where >= 0:
+            rest = path[where + len(screen) :].removeprefix("(Clone)")
+            return "(Clone)/" not in rest
+    return False
+
+
+def tail_of(path, parts):
+    return "/".join(path.split("/")[-parts:])
+
+
+SUFFIXES = {"K": 1e3, "M": 1e6, "B": 1e9, "T": 1e12}
+
+
+def amount(text):
+    """A number as the game shows it, such as "279.5" or "1.2K"; 0 for anything else."""
+    text = (text or "").replace(",", "").strip()
+    factor = SUFFIXES.get(text[-1:], 1)
+    body = text[:-1] if text[-1:] in SUFFIXES else text
+    return float(body) * factor if is_number(body) else 0
+
+
+def owned_count(price):
+    """A safe's button shows "2/5" for safes owned, and a price for those that are bought."""
+    owned = price.split("/")[0]
+    return int(owned) if "/" in price and owned.isdigit() else 0
+
+
+def is_number(text):
+    try:
+        float(text.replace(",", ""))
+        return True
+    except ValueError:
+        return False
+
+
+def describe_task(task):
+    if not task:
+        return "no open task"
+    where = f" in {task['scene']}" if task.get("scene") else ""
+    return f"{task['type']} {task['which']}{where} ({task['done']:g}/{task['needed']:g})"
