@@ -17,6 +17,9 @@ ONCE_A_VISIT = ("BoostPanel/PlayButton", "CashBoostPanel/CashAdButton")
 
 # Panels that only tell or offer something; the player closes them, or takes what they give for free.
 CLOSERS = (
+    "TerritoryWonPanel/CollectButton",
+    "VictoryLoopPanel/CollectButton",
+    "FloorClaimedVictoryPanel/GoBackButton",
     "WelcomeBackPanel/ButtonX2",
     "WelcomeBackPanel/ButtonX1",
     "CollectBoostRewards/Panel/CollectButton",
@@ -112,6 +115,10 @@ class Player:
                 raise Stuck(f"{days_budget} days of play without reaching chapter {until_chapter + 1}")
 
     def put_away(self, seconds):
+        """Closes what is open first: the business pays for the absence only once no panel is in the way."""
+        for _ in range(5):
+            if not self.close_top(self.screen(), BASE_SCREENS):
+                break
         self.drive.away(seconds)
         self.game_seconds += seconds
         self.drive.wait(3)
@@ -156,6 +163,10 @@ class Player:
                 return self.ladder(screen)
         if not self.in_business(screen):
             return self.back_to_business(screen)
+        if "hire" not in self.done_this_visit:
+            self.done_this_visit.add("hire")
+            self.hire(screen)
+            return True
         if not task or task["type"] in LADDER_TASKS:
             return self.level_cheapest(screen)
         if task["scene"] and task["scene"] != state["business"]:
@@ -222,7 +233,7 @@ class Player:
                 self.done_this_visit.add(tail)
                 return True
         self.closers_tried.clear()
-        if self.follow_arrow(screen):
+        if self.follow_arrow(screen) or self.read_tutorial(screen):
             return True
         if screen.has("NotEnoughBulletsPanel") and self.close_top(screen):
             return True
@@ -250,6 +261,16 @@ class Player:
         self.arrows_followed.clear()
         return False
 
+    def read_tutorial(self, screen):
+        """A tutorial's page is read and turned."""
+        for item in screen.objects:
+            path = item["path"]
+            if item.get("tappable") and "TutorialPanel" in path and path.rsplit("/", 1)[-1] in ("Next", "Button", "OkButton"):
+                if self.drive.attempt(f'tap "{tail_of(path, 3)}"'):
+                    self.drive.wait(1)
+                    return True
+        return False
+
     def go_to_task(self, screen):
         if not self.tap_if(screen, "QuestTopPanel/Tasks/Task01", 1.0):
             return False
@@ -269,15 +290,17 @@ class Player:
     # The business
 
     def work(self, screen, state, task):
-        """Saves the cash for the task's own unit or floor; only tasks that count any level or any cash let the
-        player spend it where it pays best."""
+        """Saves the cash for the task's own unit or floor; while that is out of sight, and for tasks that count any
+        level or any cash, the player spends it where it is cheapest."""
         kind = task["type"]
         if kind == "UNLOCK_FLOOR":
             return self.unlock_floor(screen) or self.let_it_earn()
-        if kind == "LEVEL_FLOOR":
-            return self.level_unit(f"Floor {task['which']}/LevelButton") or self.let_it_earn()
-        if kind in UNIT_OF_TASK:
-            return self.level_unit(f"{UNIT_OF_TASK[kind]}/LevelButton") or self.let_it_earn()
+        unit = {"LEVEL_FLOOR": f"Floor {task['which']}/LevelButton"}.get(kind) or UNIT_OF_TASK.get(kind)
+        if unit:
+            unit = unit if unit.endswith("LevelButton") else f"{unit}/LevelButton"
+            if not self.reach(unit):
+                return self.level_cheapest(self.screen())
+            return self.level_unit(unit, scroll=False) or self.let_it_earn()
         if kind in ("HIRE_MANAGERS", "AUTOMATE_FLOOR", "AUTOMATE_ELEVATOR", "AUTOMATE_BASE"):
             return self.hire(screen) or self.let_it_earn()
         if kind in ("EARN_CASH", "SET_LEVELS"):
@@ -347,17 +370,18 @@ class Player:
         return False
 
     def hire(self, screen):
-        for item in screen.tappable("Manager"):
-            path = item["path"]
-            tail = "/".join(path.split("/")[-2:])
-            self.drive.tap(tail, 1.0)
-            if self.drive.until("HireButton", 3):
-                self.drive.tap("HireButton", 1.5)
-                self.drive.attempt('tap "RecruitManagerPanel/TitlePanel/ExitButton"')
-                self.drive.wait(0.5)
-                return True
-            self.close_panels(self.screen())
-        return False
+        """Hires a manager for every post that has none; tells whether one was hired."""
+        hired = False
+        posts = screen.tappable("Manager") + screen.tappable("ElevatorManager") + screen.tappable("BaseManager")
+        for item in posts:
+            if not self.drive.attempt(f'tap "{tail_of(item["path"], 2)}"'):
+                continue
+            self.drive.wait(1)
+            if self.drive.until("HireButton", 2) and self.drive.attempt('tap "HireButton"'):
+                hired = True
+                self.drive.wait(1.5)
+            self.close_top(self.screen(), BASE_SCREENS)
+        return hired
 
     # Fights
 
