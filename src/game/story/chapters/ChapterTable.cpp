@@ -62,7 +62,7 @@ std::vector<ChapterRows> chapterRows() {
          {SET_LEVELS,               "A1",   0,    150, Cash,           150},
          {LEVEL_FLOOR,              "A1",  -6,     50, Bullets,         10},
          {UNLOCK_FLOOR,             "A1",  -9,      1, GoldenSafe,       1},
-         {LEVEL_FLOOR,              "A1",  -8,     20, Cash,           150},
+         {LEVEL_FLOOR,              "A1",  -8,     10, Cash,           150},
          {REACH_BULLET_FIGHT_STAGE, "A1",   0,     20, GoldenSafe,       1}},
         // Chapter 6
         {{LEVEL_BASE,               "B1",   0,     60, Cash,           180},
