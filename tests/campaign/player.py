@@ -38,6 +38,7 @@ CLOSERS = (
     "LevelUpPanel/CollectButton",
     "CapoReveal/CapoCardsPanel/CollectButton",
     "StoryGuiCanvas/ExitButton",
+    "CharacterSpeechBubble/FullscreenButton",
     "MissionInfoPanel/TopBar/ExitButton",
     "LevelPanel/ExitButton",
     "RecruitManagerPanel/TitlePanel/ExitButton",
