@@ -39,6 +39,7 @@ CLOSERS = (
     "CapoReveal/CapoCardsPanel/CollectButton",
     "StoryGuiCanvas/ExitButton",
     "CharacterSpeechBubble/FullscreenButton",
+    "CharacterSpeechBubble/GoToEventButton",
     "MissionInfoPanel/TopBar/ExitButton",
     "LevelPanel/ExitButton",
     "RecruitManagerPanel/TitlePanel/ExitButton",
@@ -167,6 +168,7 @@ class Player:
         if "hire" not in self.done_this_visit:
             self.done_this_visit.add("hire")
             self.hire(screen)
+            self.move_goods()
             return True
         if not task or task["type"] in LADDER_TASKS:
             return self.level_cheapest(screen)
@@ -300,7 +302,8 @@ class Player:
         if unit:
             unit = unit if unit.endswith("LevelButton") else f"{unit}/LevelButton"
             if not self.reach(unit):
-                return self.level_cheapest(self.screen())
+                # A floor that is still shut is opened first.
+                return self.unlock_floor(self.screen()) or self.level_cheapest(self.screen())
             return self.level_unit(unit, scroll=False) or self.let_it_earn()
         if kind in ("HIRE_MANAGERS", "AUTOMATE_FLOOR", "AUTOMATE_ELEVATOR", "AUTOMATE_BASE"):
             return self.hire(screen) or self.let_it_earn()
@@ -383,6 +386,16 @@ class Player:
                 self.drive.wait(1.5)
             self.close_top(self.screen(), BASE_SCREENS)
         return hired
+
+    def move_goods(self):
+        """One round of the goods by hand, as a new business's tutorial asks: the workers, the lift, the car."""
+        screen = self.screen()
+        for item in screen.tappable("Worker"):
+            self.drive.attempt(f'tap "{tail_of(item["path"], 2)}"')
+            self.drive.wait(0.3)
+        for tail in ("Lift", "GetAwayCar"):
+            if self.tap_if(self.screen(), tail, 4):
+                continue
 
     # Fights
 
