@@ -34,6 +34,34 @@ TEST_F(Effects, SetsShareTheFramesOfOneAddressUntilTheyAreCleaned) {
     EXPECT_NE(entry.value, twin.value);
 }
 
+TEST_F(Effects, AFailedLoadIsLoggedOnceAndRefusedUntilItIsCleaned) {
+    std::vector<std::string> errors;
+    const auto listen = [&errors] {
+        errors.clear();
+        engine::log::setListener([&errors](engine::log::Level, std::string_view line) { errors.emplace_back(line); });
+    };
+    SpriteSet spriteSet{{{"Poof", "effects/nothing"}, {"Blank", ""}}};
+    auto& missing = *spriteSet.GetSpriteSetEntry("Poof");
+    auto& image = loadXml(R"(<Image name="Puff" sprite="effects/poof_2"/>)").holder().get<engine::Image>("Puff");
+
+    listen();
+    spriteSet.LoadAndCacheSprites();
+    EXPECT_THROW(missing.GetAsset(0), std::out_of_range);
+    EXPECT_THROW(spriteSet.GetSpriteSetEntry("Blank")->LoadAndCacheSprites(), std::out_of_range);
+    missing.UpdateFrame(image, 0);
+    engine::log::setListener({});
+    EXPECT_EQ(image.sprite().name(), "poof_2");
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"Cachespritestask value is null!", "Cachespritestask handle is not Valid!",
+                                        R"(No frames are cached for "effects/nothing")"}));
+
+    listen();
+    missing.CleanAsset();
+    EXPECT_THROW(missing.LoadAndCacheSprites(), std::out_of_range);
+    engine::log::setListener({});
+    EXPECT_EQ(errors, std::vector<std::string>{"Cachespritestask value is null!"}) << "cleaning allows another try";
+}
+
 TEST_F(Effects, APlayEndsOnceInEveryMode) {
     for (const auto& [mode, key] :
          {std::pair{"oneShot", "Poof"}, {"loop", "Poof"}, {"pingPong", "Poof"}, {"loop", "?"}}) {

@@ -1,18 +1,35 @@
 #include "game/ui/caches/SpriteSet.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/base/State.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/SpriteLibrary.h"
 
 #include <fmt/format.h>
 #include <map>
+#include <set>
+#include <stdexcept>
 
 namespace game {
 
 namespace {
 
 auto& cachedSprites = engine::state<std::map<std::string, std::weak_ptr<SpriteSet::Frames>>>();
+// Addresses whose load gave nothing. Nobody tries them again until one of their entries is cleaned.
+auto& failedLoads = engine::state<std::set<std::string, std::less<>>>();
+
+bool isCached(const std::string& address) {
+    return !cachedSprites[address].expired();
+}
+
+bool isRecorded(const std::string& address) {
+    return isCached(address) || failedLoads.contains(address);
+}
+
+void requestLoad(SpriteSet::SpriteSetEntry& entry) {
+    if (!isRecorded(entry.assetReference)) entry.CacheSpritesTask();
+}
 
 SpriteSet::Frames loadFrames(const std::string& address) {
     SpriteSet::Frames frames;
@@ -21,7 +38,7 @@ SpriteSet::Frames loadFrames(const std::string& address) {
     }
     if (!frames.empty()) return frames;
 
-    if (const engine::Sprite single(address); single) frames.push_back(single);
+    if (const engine::Sprite single = engine::sprites().find(address)) frames.push_back(single);
     return frames;
 }
 
@@ -31,13 +48,26 @@ void SpriteSet::SpriteSetEntry::describe(engine::Binding<SpriteSetEntry>& bind) 
     ENGINE_BIND(key, assetReference);
 }
 
-SpriteSet::Frames& SpriteSet::SpriteSetEntry::LoadAndCacheSprites() {
-    std::weak_ptr<Frames>& cached = cachedSprites[assetReference];
-    value = cached.lock();
-    if (!value) {
-        value = std::make_shared<Frames>(loadFrames(assetReference));
-        cached = value;
+void SpriteSet::SpriteSetEntry::CacheSpritesTask() {
+    if (assetReference.empty()) {
+        engine::log::error("Cachespritestask handle is not Valid!");
+        failedLoads.insert(assetReference);
+        return;
     }
+    Frames frames = loadFrames(assetReference);
+    if (frames.empty()) {
+        engine::log::error("Cachespritestask value is null!");
+        failedLoads.insert(assetReference);
+        return;
+    }
+    value = std::make_shared<Frames>(std::move(frames));
+    cachedSprites[assetReference] = value;
+}
+
+SpriteSet::Frames& SpriteSet::SpriteSetEntry::LoadAndCacheSprites() {
+    requestLoad(*this);
+    value = cachedSprites[assetReference].lock();
+    if (!value) throw std::out_of_range(fmt::format("No frames are cached for \"{}\"", assetReference));
     return *value;
 }
 
@@ -48,11 +78,16 @@ engine::Sprite SpriteSet::SpriteSetEntry::GetAsset(int index) {
 }
 
 void SpriteSet::SpriteSetEntry::UpdateFrame(engine::Image& target, int index) {
-    target.setSprite(GetAsset(index));
+    try {
+        target.setSprite(GetAsset(index));
+    } catch (const std::exception& error) {
+        engine::log::error(error.what());
+    }
 }
 
 void SpriteSet::SpriteSetEntry::CleanAsset() {
     cachedSprites.erase(assetReference);
+    failedLoads.erase(assetReference);
     value = nullptr;
 }
 
@@ -67,14 +102,14 @@ SpriteSet::SpriteSetEntry* SpriteSet::GetSpriteSetEntry(std::string_view key) {
 
 void SpriteSet::LoadAndCacheSprites() {
     for (SpriteSetEntry& entry : SpriteSetEntries)
-        entry.LoadAndCacheSprites();
+        requestLoad(entry);
 }
 
 void SpriteSet::UpdatePlayerProfileAssetReferences(const std::string& profileSprite) {
     for (SpriteSetEntry& entry : SpriteSetEntries) {
         if (entry.key != "CapoSprite") continue;
         entry.assetReference = profileSprite;
-        entry.LoadAndCacheSprites();
+        requestLoad(entry);
     }
 }
 

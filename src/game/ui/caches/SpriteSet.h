@@ -22,9 +22,14 @@ public:
     struct SpriteSetEntry {
         static void describe(engine::Binding<SpriteSetEntry>& bind);
 
+        /// Throws for an address whose load failed, until one of its entries is cleaned.
         Frames& LoadAndCacheSprites();
-        /// No sprite beyond the last frame; a negative index throws.
+        /// Loads the frames into the cache that all sets share. An address that names nothing logs an error and is
+        /// marked as failed.
+        void CacheSpritesTask();
+        /// No sprite beyond the last frame; a negative index or a failed load throws.
         engine::Sprite GetAsset(int index);
+        /// Leaves the image as it is, and logs why, when there is no such frame to show.
         void UpdateFrame(engine::Image& target, int index);
         /// Whoever asks next gets a fresh array.
         void CleanAsset();
@@ -39,6 +44,7 @@ public:
 
     /// The last entry with that key, or null.
     SpriteSetEntry* GetSpriteSetEntry(std::string_view key);
+    /// Starts the loads that are not under way; a failure shows only when an entry asks for its frames.
     void LoadAndCacheSprites();
     /// Points every "CapoSprite" entry at another picture.
     void UpdatePlayerProfileAssetReferences(const std::string& profileSprite);
