@@ -177,7 +177,10 @@ TEST_F(SettingsPanel, ALowRatingLeadsToAMailAndAHighOneIsRemembered) {
     EXPECT_EQ(opened().at(1), links::storePage.get());
     restart();
     open("BarsBusiness");
-    EXPECT_EQ(FeedbackPanelController::ratedGameString, "rated");
+    EXPECT_EQ(FeedbackPanelController::getRatedGameString(), "rated");
+
+    FeedbackPanelController::setRatedGameString("declined");
+    EXPECT_EQ(FeedbackPanelController::ratedGameString, "declined");
 }
 
 TEST_F(SettingsPanel, ThePrivacyNoticeBlocksTheScreenUntilItIsAccepted) {

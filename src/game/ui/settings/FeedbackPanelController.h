@@ -3,6 +3,9 @@
 #include "engine/base/State.h"
 #include "game/foundation/panels/PanelControllerAndroidBackButtonHandler.h"
 
+#include <string>
+#include <string_view>
+
 namespace game {
 
 /// Asks how the player likes the game. A high rating leads to the store's page, a low one to a mail to the makers.
@@ -13,6 +16,9 @@ public:
     static inline auto& ratedGameString = engine::state<std::string>();
 
     static void describe(engine::Binding<FeedbackPanelController>& bind);
+
+    static void setRatedGameString(std::string_view ratedStatus) { ratedGameString = ratedStatus; }
+    static const std::string& getRatedGameString() { return ratedGameString; }
 
     void RateGame();
     void openContactPanel() { contactPanel->setActive(true); }
