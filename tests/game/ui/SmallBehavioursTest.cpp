@@ -13,6 +13,17 @@
 namespace game {
 namespace {
 
+/// Notes, whenever a child arrives, whether a marker was being made just then.
+class MarkerWatch : public engine::Component {
+public:
+    static void describe(engine::Binding<MarkerWatch>& /*bind*/) {}
+    void onChildrenChanged() override { seen.push_back(Notifier::instantiating); }
+
+    std::vector<bool> seen;
+};
+
+ENGINE_COMPONENT(MarkerWatch);
+
 class SmallBehaviours : public support::GameTest {
 protected:
     SmallBehaviours() { open("SmallBehaviours"); }
@@ -95,6 +106,16 @@ TEST_F(SmallBehaviours, MarkersSitAtTheCornerOrAbove) {
     };
     EXPECT_LT(glm::distance(placeOf(Notifier::NOTIFIERSTYLE::ExclamationMark), {90, 36}), 0.01);
     EXPECT_LT(glm::distance(placeOf(Notifier::NOTIFIERSTYLE::Arrow), {50, 48}), 0.01);
+}
+
+TEST_F(SmallBehaviours, AMarkerIsBeingMadeOnlyUntilItIsThere) {
+    auto& watch = at("Hidden").add<MarkerWatch>();
+    Notifier::InstantiateAsync(watch.object(), Notifier::NOTIFIERSTYLE::ExclamationMark, 0.5f);
+    EXPECT_EQ(watch.seen, std::vector{true});
+    EXPECT_FALSE(Notifier::instantiating);
+
+    Notifier::InstantiateAsync(watch.object(), 1, Notifier::NOTIFIERSTYLE::Arrow);
+    EXPECT_EQ(watch.seen, (std::vector{true, false})) << "the second form does not raise it";
 }
 
 TEST_F(SmallBehaviours, TheSoundPlayerKeepsQuietWhenTheSoundIsOff) {

@@ -12,6 +12,15 @@ namespace {
 constexpr engine::Vec2 upperRightCorner{0.9f, 0.9f};
 constexpr engine::Vec2 aboveTopEdge{0.5f, 1.2f};
 
+// Raised for as long as a marker is made; also a failed creation lowers it, or nobody would make a marker again.
+class Instantiating {
+public:
+    Instantiating() { Notifier::instantiating = true; }
+    ~Instantiating() { Notifier::instantiating = false; }
+    Instantiating(const Instantiating&) = delete;
+    Instantiating& operator=(const Instantiating&) = delete;
+};
+
 } // namespace
 
 ENGINE_COMPONENT(Notifier);
@@ -21,6 +30,7 @@ void Notifier::describe(engine::Binding<Notifier>& bind) {
 }
 
 Notifier& Notifier::InstantiateAsync(engine::Object& target, NOTIFIERSTYLE style, float scale) {
+    const Instantiating flag;
     Notifier& marker = create(target, style);
     marker.pivot = style == NOTIFIERSTYLE::Arrow ? aboveTopEdge : upperRightCorner;
     marker.SetPivot();

@@ -18,6 +18,10 @@ public:
 
     static void describe(engine::Binding<Notifier>& bind);
 
+    /// True while the first form below makes a marker. Whoever puts one only where none is yet waits for it to be
+    /// false.
+    static inline bool instantiating = false;
+
     /// The marker is there when the call returns.
     static Notifier& InstantiateAsync(engine::Object& target, NOTIFIERSTYLE style, float scale);
     /// At full size, in the middle of its target. A `direction` above zero makes it bob sideways.
