@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/ScrollView.h"
+#include "game/fight/raids/CapoAttackController.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/shop/ShopItemsManager.h"
@@ -87,6 +88,12 @@ TEST_F(Bars, AreDeafWhileAFloorUnlocks) {
 
     buttons.handleButtons(true);
     play(fmt::format("tap {:.0f} {:.0f}\nuntil-scene SettingsScene 1", point.x, 2160 - point.y));
+}
+
+TEST_F(Bars, ARaidDoesNotCallForDefenceWithoutASecondFloor) {
+    CapoAttackController::floorBlockadeActive = true;
+    wait(5.5);
+    EXPECT_FALSE(isVisible("DefendButton"));
 }
 
 TEST_F(Bars, TheViewGlidesToEitherEndUnlessATouchStopsIt) {

@@ -1,6 +1,15 @@
+#include "engine/graphics/CanvasGroup.h"
+#include "engine/widgets/Button.h"
+#include "game/fight/lineups/FightLevelManager.h"
+#include "game/fight/raids/CapoAttackController.h"
+#include "game/fightmodes/FightSystemPersistency.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/TutorialSettings.h"
+#include "game/idle/IdleManager.h"
+#include "game/idle/floors/FloorController.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/story/StoryQuestManager.h"
+#include "game/ui/bars/ExternGUIButtonController.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -27,6 +36,38 @@ TEST_F(BusinessBars, SkippingTheTutorialBringsTheHiddenButtons) {
             until-gone Settings_UI
             until MapButton
             until HeadQuarterButton)");
+}
+
+TEST_F(BusinessBars, ARaidCallsForDefenceOnceThereIsASecondFloor) {
+    StoryQuestManager::chapterCounter = 1;
+    StoryQuestManager::saveQuestsToJson();
+    FightLevelManager::level = 2;
+    FightSystemPersistency::saveToJson();
+    enter("Scene_A1");
+    while (IdleManager::current()->floorStack().getNumUnlockedFloors() < 2) {
+        IdleManager::current()->floorStack().UnlockFloor();
+        wait(4);
+    }
+    CapoAttackController::floorBlockadeActive = true;
+    wait(5.5);
+    EXPECT_TRUE(isVisible("DefendButton"));
+}
+
+TEST_F(BusinessBars, WhileAFloorOpensTheBoostButtonsAreNotSeen) {
+    enter("Scene_A1");
+    auto& buttons = engine::getComponent<ExternGUIButtonController>("Game_UI");
+    const auto alphaOf = [](std::string_view path) {
+        const auto group = engine::getObject(path).find<engine::CanvasGroup>();
+        return group ? group->alpha() : 1;
+    };
+    buttons.handleButtons(false);
+    EXPECT_EQ(alphaOf("AdBoostButton/Button"), 0);
+    EXPECT_EQ(alphaOf("FastForwardButton/Button"), 0);
+    EXPECT_EQ(alphaOf("ShopButton"), 1);
+    EXPECT_FALSE(engine::getObject("ShopButton").get<engine::Button>().looksGrey());
+
+    buttons.handleButtons(true);
+    EXPECT_EQ(alphaOf("AdBoostButton/Button"), 1);
 }
 
 TEST_F(BusinessBars, TheBarsPlaceIsFilledWhileTheTutorialHidesTheBar) {

@@ -1,7 +1,10 @@
 #include "game/ui/bars/ExternGUIButtonController.h"
 
+#include "engine/graphics/CanvasGroup.h"
+#include "engine/widgets/Button.h"
 #include "game/fight/raids/CapoAttackController.h"
 #include "game/foundation/Foundation.h"
+#include "game/idle/floors/FloorController.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/social/league/EventInfoController.h"
 #include "game/story/StoryQuestManager.h"
@@ -17,6 +20,9 @@ namespace {
 constexpr double refreshSeconds = 5;
 constexpr double settlingSeconds = 0.1;
 constexpr int chaptersBeforeEvents = 5;
+
+// The two boost buttons are the ones of this name.
+constexpr std::string_view boostButtonName = "Button";
 
 constexpr std::array lockablePaths{
     "Settings Button",
@@ -61,7 +67,9 @@ void ExternGUIButtonController::wirePanel(std::string_view buttonPath, std::stri
 }
 
 void ExternGUIButtonController::refresh() {
-    const bool mustDefend = CapoAttackController::isAnyBlockadeActive();
+    // With a single floor there is nothing for the camera to take the player to.
+    const auto floors = engine::findComponent<FloorController>("HellFloorgrid");
+    const bool mustDefend = CapoAttackController::isAnyBlockadeActive() && floors && floors->getNumUnlockedFloors() > 1;
 
     const bool showsEvent =
         EventInfoController::IsEventActive() && StoryQuestManager::chapterCounter >= chaptersBeforeEvents;
@@ -83,10 +91,17 @@ void ExternGUIButtonController::showAttackedPlace() {
 
 void ExternGUIButtonController::handleButtons(bool interactable) {
     for (const char* path : lockablePaths)
-        get<engine::Button>(path).setInteractable(interactable);
+        lock(get<engine::Button>(path), !interactable);
     for (const auto& button : child("LeftButtonPanel").children()) {
-        if (button->tag() == SideButtonColumns::buttonTag) button->get<engine::Button>().setInteractable(interactable);
+        if (button->tag() == SideButtonColumns::buttonTag) lock(button->get<engine::Button>(), !interactable);
     }
+}
+
+void ExternGUIButtonController::lock(engine::Button& button, bool locked) {
+    button.setInteractable(!locked);
+    // The boosts cannot be used on a floor that is still opening, so they step out of sight meanwhile.
+    if (button.object().name() == boostButtonName)
+        button.object().getOrAdd<engine::CanvasGroup>().setAlpha(locked ? 0 : 1);
 }
 
 void ExternGUIButtonController::SetTime() {

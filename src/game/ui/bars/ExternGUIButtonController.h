@@ -2,6 +2,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class Button;
+} // namespace engine
+
 namespace game {
 
 /// The buttons around the edges of a business: settings, items, the event, the club and the call to defend. Those of
@@ -10,7 +14,8 @@ class ExternGUIButtonController : public engine::Component {
 public:
     static void describe(engine::Binding<ExternGUIButtonController>& bind);
 
-    /// Locks and frees the buttons around a floor's unlocking. They keep their look meanwhile.
+    /// Locks and frees the buttons around a floor's unlocking. They keep their look meanwhile, but for the two boost
+    /// buttons, which are not seen.
     void handleButtons(bool interactable);
     /// After an offer's window has been opened.
     void SetTime();
@@ -21,6 +26,7 @@ public:
 
 private:
     void start() override;
+    static void lock(engine::Button& button, bool locked);
     void wirePanel(std::string_view buttonPath, std::string sceneName);
     void refresh();
     void showAttackedPlace();
