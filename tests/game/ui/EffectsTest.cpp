@@ -28,6 +28,9 @@ TEST_F(Effects, SetsShareTheFramesOfOneAddressUntilTheyAreCleaned) {
     EXPECT_FALSE(entry.GetAsset(8));
     EXPECT_EQ(entry.value, twin.value);
     EXPECT_EQ(first.GetSpriteSetEntry("Other"), nullptr);
+    SpriteSet later{{{"CapoSprite", "effects/dust"}}};
+    later.UpdatePlayerProfileAssetReferences("effects/poof");
+    EXPECT_EQ(later.SpriteSetEntries.front().value, twin.value);
 
     entry.CleanAsset();
     entry.LoadAndCacheSprites();

@@ -31,6 +31,13 @@ void requestLoad(SpriteSet::SpriteSetEntry& entry) {
     if (!isRecorded(entry.assetReference)) entry.CacheSpritesTask();
 }
 
+// An entry's own request: the shared frames, or none after a failed load.
+std::shared_ptr<SpriteSet::Frames> takeFrames(SpriteSet::SpriteSetEntry& entry) {
+    requestLoad(entry);
+    entry.value = cachedSprites[entry.assetReference].lock();
+    return entry.value;
+}
+
 SpriteSet::Frames loadFrames(const std::string& address) {
     SpriteSet::Frames frames;
     while (const engine::Sprite next = engine::sprites().find(fmt::format("{}_{}", address, frames.size()))) {
@@ -65,9 +72,7 @@ void SpriteSet::SpriteSetEntry::CacheSpritesTask() {
 }
 
 SpriteSet::Frames& SpriteSet::SpriteSetEntry::LoadAndCacheSprites() {
-    requestLoad(*this);
-    value = cachedSprites[assetReference].lock();
-    if (!value) throw std::out_of_range(fmt::format("No frames are cached for \"{}\"", assetReference));
+    if (!takeFrames(*this)) throw std::out_of_range(fmt::format("No frames are cached for \"{}\"", assetReference));
     return *value;
 }
 
@@ -109,7 +114,7 @@ void SpriteSet::UpdatePlayerProfileAssetReferences(const std::string& profileSpr
     for (SpriteSetEntry& entry : SpriteSetEntries) {
         if (entry.key != "CapoSprite") continue;
         entry.assetReference = profileSprite;
-        requestLoad(entry);
+        takeFrames(entry);
     }
 }
 
