@@ -19,6 +19,12 @@ Positions positionsOf(const CapoFields& fields) {
     return positions;
 }
 
+/// A burn that outlasts any health of these tests in one round.
+void setAlight(Fighter& victim, Fighter& by) {
+    ActiveAbility molotov(ActiveAbilityObject{AbilityType::Molotov});
+    victim.BurnCapo(true, molotov, 1e6, by);
+}
+
 TEST_F(FightRules, AHitPassesArmorThenShieldThenHealth) {
     struct Case {
         double armor, shield, hit, healthLeft, shieldLeft;
@@ -134,7 +140,7 @@ TEST_F(FightRules, DodgedShotsEarnNothingAndCriticalOnesHitTwice) {
 
 TEST_F(FightRules, AShotAtOneWhoHasBurntToDeathIsWasted) {
     addFriend(0, capoOf(1000, 10));
-    addEnemy(0, capoOf(50, 0)).BurnCapo(100, friendAt(0));
+    setAlight(addEnemy(0, capoOf(50, 0)), friendAt(0));
     addEnemy(1, capoOf(50, 0));
     begin();
     playRounds(2);
@@ -145,7 +151,7 @@ TEST_F(FightRules, AShotAtOneWhoHasBurntToDeathIsWasted) {
 
 TEST_F(FightRules, ALastStandThatOutlivesTheOtherSideWins) {
     addFriend(0, capoOf(50, 10)).AddBuffEffect(BuffType::LastStand);
-    addEnemy(0, capoOf(50, 100)).BurnCapo(100, friendAt(0));
+    setAlight(addEnemy(0, capoOf(50, 100)), friendAt(0));
     begin();
     pass(2);
     EXPECT_EQ(battle->board.getGameWinningCapo().get(), &friendAt(0));

@@ -72,7 +72,7 @@ void AbilityAttack::applyTo(CapoField& field) const {
     case ShotgunShot:
     case DamageGrenade: return hit(target, amount);
     case RemoteBomb: return target.TaggedByRemoteBomb(amount, caster());
-    case Molotov: return target.BurnCapo(ability().GetEffectDamage(caster().firepower), caster());
+    case Molotov: return target.BurnCapo(true, ability(), caster().firepower, caster());
     case SelfShield:
     case ShieldTriple: return target.setShield(amount);
     case Taunt: field.capoToAttack = caster(); return target.startBeingTaunted(caster());
@@ -102,7 +102,7 @@ void AbilityAttack::endAbilityAttack(FightBoard& board) const {
 void AbilityAttack::undoOn(Fighter& target, double casterFirepower) const {
     switch (ability().activeAbilityType) {
     case RemoteBomb: return target.DamagedByRemoteBomb();
-    case Molotov: return target.endBurning();
+    case Molotov: return target.BurnCapo(false, ability(), caster().firepower, caster());
     case DamageReflection: return target.setReflectionActivationState(false);
     case HealOverTime:
         target.EndBuff(BuffType::HealOverTime);

@@ -157,19 +157,19 @@ void Fighter::EndDebuff(DebuffType type) {
     std::erase_if(debuffEffects, [type](const DebuffEffect& debuff) { return debuff.debuffEffectType == type; });
 }
 
-void Fighter::BurnCapo(double damagePerRound, Fighter& applier) {
-    AddDebuffEffect(DebuffType::Burn, damagePerRound, applier);
-    show(&Display::Ability_DebuffEffect, AbilityType::Molotov);
+void Fighter::BurnCapo(bool capoIsBurning, ActiveAbility& activeAbility, double capoFirepower, Fighter& fighter) {
+    if (!capoIsBurning) {
+        EndDebuff(DebuffType::Burn);
+        show(&Display::endDebuffAbility, activeAbility.activeAbilityType);
+        return;
+    }
+    AddDebuffEffect(DebuffType::Burn, activeAbility.GetEffectDamage(capoFirepower), fighter);
+    show(&Display::Ability_DebuffEffect, activeAbility.activeAbilityType);
 }
 
 void Fighter::BurnCapoForDamage() {
     if (const DebuffEffect* burn = GetDebuffEffectOfType(DebuffType::Burn))
         TakeDamage(burn->effectPower, false, DamageSource::DamageOverTime);
-}
-
-void Fighter::endBurning() {
-    EndDebuff(DebuffType::Burn);
-    show(&Display::endDebuffAbility, AbilityType::Molotov);
 }
 
 void Fighter::stunCapoFighter(AbilityType stunAbility, Fighter& applier) {

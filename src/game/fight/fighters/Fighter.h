@@ -78,9 +78,9 @@ public:
     /// Undoes nothing else: armor that a debuff has lowered stays low.
     void CleanseAllDebuffs() { debuffEffects.clear(); }
 
-    void BurnCapo(double damagePerRound, Fighter& applier);
+    /// Sets the fighter alight with what the ability burns for that firepower, or puts every burn on him out.
+    void BurnCapo(bool capoIsBurning, ActiveAbility& activeAbility, double capoFirepower, Fighter& fighter);
     void BurnCapoForDamage();
-    void endBurning();
     void stunCapoFighter(AbilityType stunAbility, Fighter& applier);
     void endStunCapoFighter();
     void TaggedByRemoteBomb(double damage, Fighter& applier);
