@@ -269,6 +269,43 @@ TEST_F(FightScene, ACoverTakesWholeHitsUntilItHasCollapsed) {
     EXPECT_EQ(covered.currentHealth, 1800);
 }
 
+TEST_F(FightScene, TheStarsOfAStunStunTheFigureWhileTheyStand) {
+    prepare(FightModes::StoryFight);
+    Fighter& stunned = fighter(false, 0);
+    engine::Object& slot = manager().slot(false, 0).object();
+    const auto figure = [&] {
+        return stunned.getFighterDisplayController()
+            ->child("Stance/Sprites")
+            .child(0)
+            .get<engine::Animator>()
+            .getBool("IsStunned");
+    };
+    const auto stars = [&] {
+        return std::ranges::count_if(slot.findAllInChildren<FightsystemFX>(), &FightsystemFX::isStunStars);
+    };
+    wait(0.5);
+
+    // Stars of their own, from no stun of the fight, and their end.
+    auto& loose = engine::instantiate("fight/effects/abilities/FX_Stars", slot).get<FightsystemFX>();
+    frames(1);
+    EXPECT_TRUE(figure());
+    loose.SelfDestruct();
+    EXPECT_FALSE(figure());
+
+    // A stun renewed keeps its stars, and its end takes those of every other stun too.
+    stunned.stunCapoFighter(AbilityType::FlashGrenade, fighter(false, 0));
+    stunned.stunCapoFighter(AbilityType::Bazooka, fighter(false, 0));
+    wait(0.5);
+    stunned.stunCapoFighter(AbilityType::FlashGrenade, fighter(false, 0));
+    wait(0.5);
+    EXPECT_TRUE(figure());
+    EXPECT_EQ(stars(), 2);
+    stunned.endStunCapoFighter();
+    wait(0.5);
+    EXPECT_FALSE(figure());
+    EXPECT_EQ(stars(), 0);
+}
+
 TEST_F(FightScene, AGrenadeLandsOnTheLivingEvenIfItsThrowerFallsFirst) {
     reachChapter(1);
     prepare(FightModes::StoryFight);

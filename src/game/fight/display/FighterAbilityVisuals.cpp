@@ -90,9 +90,9 @@ void FighterDisplayController::addVisuals(AbilityType type, const std::vector<st
     for (const std::string& address : templates) {
         // What a taunt brings after its first effect is its shield, which lasts as a shield does.
         const bool isTauntShield = type == AbilityType::Taunt && address != templates.front();
+        // A look that already runs stays: the stars of a stun renewed would otherwise stand him up as they go.
         auto& running = recorded[isTauntShield ? AbilityType::SelfShield : type];
-        despawn(running);
-        running = engine::instantiate(address, slot()).get<FightsystemFX>();
+        if (!running) running = engine::instantiate(address, slot()).get<FightsystemFX>();
     }
 }
 

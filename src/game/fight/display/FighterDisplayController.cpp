@@ -12,6 +12,7 @@
 #include "game/fight/display/FightsystemCamera.h"
 #include "game/fight/display/PopNumberColors.h"
 #include "game/fight/display/PopNumberQueue.h"
+#include "game/fight/display/effects/FightsystemFX.h"
 #include "game/fight/display/effects/FightsystemFX_Directed.h"
 #include "game/foundation/Foundation.h"
 
@@ -132,8 +133,12 @@ void FighterDisplayController::Stun() {
 
 void FighterDisplayController::UnStun() {
     animator->setBool("IsStunned", false);
-    endDebuffAbility(AbilityType::FlashGrenade);
-    endDebuffAbility(AbilityType::Bazooka);
+    // All stars go, whichever stun brought them.
+    for (const auto& effect : slot().findAllInChildren<FightsystemFX>()) {
+        if (effect->isStunStars()) effect->Despawn();
+    }
+    debuffAbilityFXComponents.erase(AbilityType::FlashGrenade);
+    debuffAbilityFXComponents.erase(AbilityType::Bazooka);
 }
 
 void FighterDisplayController::Die() {

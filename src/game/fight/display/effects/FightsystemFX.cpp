@@ -23,15 +23,20 @@ void FightsystemFX::start() {
 
 void FightsystemFX::Spawn() {
     SetPositionConstraint();
+    if (const auto display = isStunStars() ? shownFighter() : nullptr) display->Stun();
     if (failSafeDestructTime >= 0) run(endInTime());
+}
+
+FighterDisplayController* FightsystemFX::shownFighter() const {
+    const auto field = object().findInParents<CapoField>();
+    if (!field || !field->capoOnField) return nullptr;
+    return field->capoOnField->getFighterDisplayController().get();
 }
 
 void FightsystemFX::SetPositionConstraint() {
     const auto follow = find<engine::FollowConstraint>();
-    const auto field = object().findInParents<CapoField>();
-    if (!follow || !field || !field->capoOnField) return;
-
-    if (const auto display = field->capoOnField->getFighterDisplayController())
+    const auto display = shownFighter();
+    if (follow && display)
         follow->setSource(followsCover && display->coverObject ? display->coverObject->object() : display->stance());
 }
 
@@ -55,6 +60,7 @@ void FightsystemFX::Despawn() {
 }
 
 void FightsystemFX::SelfDestruct() {
+    if (const auto display = isStunStars() ? shownFighter() : nullptr) display->UnStun();
     const auto home = inUse ? ObjectPoolController::GetPool(pool) : nullptr;
     if (home)
         home->ReturnPooledObject(*this);

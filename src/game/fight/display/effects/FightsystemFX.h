@@ -9,6 +9,8 @@ class Text;
 
 namespace game {
 
+class FighterDisplayController;
+
 /// Anything short-lived on a slot of the board. With a `FollowConstraint` it stays with the slot's fighter. It ends
 /// when its clip says so or its time is up, and then goes back to its pool, if it came from one.
 class FightsystemFX : public PoolableObject {
@@ -22,10 +24,13 @@ public:
     /// Starts the clip that ends it.
     virtual void Despawn();
     void SelfDestruct();
+    /// The stars of a stun: while any stand on a slot, its fighter reels.
+    bool isStunStars() const { return object().name().find("FX_Stars") != std::string::npos; }
 
 private:
     void start() override;
     void SetPositionConstraint();
+    FighterDisplayController* shownFighter() const;
     engine::Routine endInTime();
 
     engine::Ref<engine::Text> textObject;
