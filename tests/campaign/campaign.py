@@ -102,7 +102,7 @@ def main():
     outcome = 0
     first_hour = not arguments.source
     for stop in stops:
-        drive = Drive(arguments.drive, arguments.data, arguments.seed, log)
+        drive = Drive(arguments.drive, arguments.data, arguments.seed, log, arguments.out)
         player = Player(drive, report)
         try:
             if first_hour:

@@ -45,10 +45,13 @@ class Screen:
 class Drive:
     """Runs the game on a data folder; every method is a command of docs/testing.md."""
 
-    def __init__(self, program, data, seed, log):
+    def __init__(self, program, data, seed, log, folder):
+        """Pictures that a script takes land in `folder`."""
         self.log = log
         self.process = subprocess.Popen(
-            [str(program), "--data", str(data), "--seed", str(seed), "--server", "none", "-"],
+            [str(Path(program).resolve()), "--data", str(Path(data).resolve()), "--seed", str(seed)]
+            + ["--server", "none", "-"],
+            cwd=folder,
             stdin=subprocess.PIPE,
             stdout=subprocess.PIPE,
             stderr=subprocess.DEVNULL,
