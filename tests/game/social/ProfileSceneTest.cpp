@@ -1,9 +1,11 @@
 #include "engine/graphics/Text.h"
 #include "engine/widgets/InputField.h"
 #include "game/foundation/online/account/UserController.h"
+#include "game/social/leaderboards/LeaderboardRequests.h"
 #include "game/social/profile/PlayerProfileController.h"
 #include "game/ui/settings/Links.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/net/Http.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -21,6 +23,8 @@ protected:
         open("PlayerProfile", engine::LoadMode::Added);
         frames(30);
     }
+
+    ~ProfileScene() override { platform::http().setResponder({}); }
 };
 
 TEST_F(ProfileScene, TheWorldsBestAreTheSeededRivalsAndThePlayerHasAPlace) {
@@ -127,16 +131,26 @@ TEST_F(ProfileScene, TheFriendBoardOrdersByTheBoardsPlaceAndThePlayerLeadsOnNone
 
 TEST_F(ProfileScene, EachTabEndsItsOwnWaitForTheBoards) {
     openAsNewPlayer();
-    serverOption = "none";
-    restart();
-    loadXml(R"(<Object name="Scripts"/>)");
-    open("PlayerProfile", engine::LoadMode::Added);
-    play("tap Ranking/ReloadButton\nwait 5\ntap BottomNav/Tabs/BoostButton\nwait 0.3\ntap Boost/ReloadButton");
-    play("wait 6");
-    EXPECT_TRUE(isVisible("Boost/RefreshAnimation")) << "the ranking's time-out leaves the friends waiting";
-    play("wait 5");
+    // The server takes the boards' requests but answers none of them in time.
+    platform::http().setResponder([](const platform::HttpRequest& request) {
+        return platform::HttpResponse{.status = request.url.find("get_score") != std::string::npos ? 0 : 200};
+    });
+    play("tap Ranking/ReloadButton\nwait 1\ntap BottomNav/Tabs/BoostButton\nwait 0.3\ntap Boost/ReloadButton");
+    play("wait 1\ntap BottomNav/Tabs/RankingButton\nwait 0.3\ntap BottomNav/BoardChoice/FriendButton\nwait 0.3");
+    play("tap Ranking/ReloadButton\nwait 11");
+    ASSERT_TRUE(isVisible("Ranking/RefreshErrorPanel")) << "the ranking tab has given up";
+
+    // The answer to the last request comes late, after the ranking tab's time-out but while the friends tab,
+    // which has been put away, still waits for it.
+    platform::http().setResponder({});
+    GetLeaderboardRequest& boards = GetLeaderboardRequest::GetInstance();
+    boards.runUntilDestroyed(boards.requestOrn());
+    frames(5);
+    ASSERT_TRUE(boards.isLeaderboardRequestCompleted());
+    play("tap BottomNav/Tabs/BoostButton\nwait 0.3");
     EXPECT_FALSE(isVisible("Boost/RefreshAnimation"));
-    EXPECT_TRUE(isVisible("Boost/RefreshErrorPanel"));
+    EXPECT_TRUE(isVisible("Boost/NoFriendPanel")) << "the friends tab shows the answer";
+    EXPECT_FALSE(isVisible("Boost/RefreshErrorPanel"));
 }
 
 } // namespace
