@@ -37,6 +37,8 @@ TEST_F(Collection, EveryCapoHasPicturesTextsAndNumbersUpToItsLastLevel) {
     }
     EXPECT_EQ(kinds.size(), 9U) << "the class safe needs every class in every rarity";
     EXPECT_EQ(actives.size(), 22U);
+    EXPECT_EQ(CapoLooks::getCapoClassName(CapoClass::Same), "Fighter");
+    EXPECT_THROW(CapoLooks::getClassSprite(CapoClass::None), std::out_of_range);
 }
 
 TEST_F(Collection, RarityAndStarsSetTheLimits) {

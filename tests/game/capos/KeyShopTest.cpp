@@ -2,6 +2,7 @@
 
 #include "CapoTest.h"
 #include "game/capos/shards/CapoKeyManager.h"
+#include "game/capos/shards/KeyItemView.h"
 #include "game/capos/shards/KeyShopOffers.h"
 #include "game/fightmodes/bullets/InstantBulletsManager.h"
 
@@ -35,6 +36,33 @@ TEST_F(Keys, OffersComeInBundlesAtTheirKindsPrice) {
     }
     EXPECT_LT(times[InstantBullet], times[SpecificCapoShard]);
     EXPECT_LT(times[SpecificCapoShard], times[CapoShard]);
+}
+
+TEST_F(Keys, OffersAndHoldingsAreNamedByKindAndOtherKindsAreRefused) {
+    struct Named {
+        KeyShop::Item item;
+        std::string offerName;
+        std::string collectText;
+    };
+    const std::vector<Named> names = {
+        {{InstantBullet, 30}, "30m Instant Bullets", "Collect 60 to get "},
+        {{SpecificCapoShard, 15}, "Master Keys", "Collect 60 to get a legendary capo of your choice"},
+        {{RandomCapoShard, 15}, "Legendary Keys", "Collect 60 to get a random legendary capo"},
+        {{CapoShard, 15, "Loretta Vale"}, "Loretta Vale Shards", "Collect 60 to get Loretta Vale"},
+    };
+    for (const auto& [item, offerName, collectText] : names) {
+        EXPECT_EQ(KeyItemView::getOfferName(item), offerName);
+        EXPECT_EQ(KeyItemView::getCollectText(item), collectText);
+        if (item.type != InstantBullet) EXPECT_EQ(KeyItemView::getInventoryItemName(item), offerName);
+    }
+    EXPECT_EQ(KeyItemView::getOfferSprite(RandomCapoShard), engine::Sprite("items/keyLegendary"));
+
+    // Instant bullets are never held, and shards picture their capo.
+    const KeyShop::Item nothing{static_cast<FightSystemShopOffer::OfferTypes>(4), 15};
+    EXPECT_THROW(KeyItemView::getInventoryItemName({InstantBullet, 30}), std::out_of_range);
+    EXPECT_THROW(KeyItemView::getOfferSprite(CapoShard), std::out_of_range);
+    EXPECT_THROW(KeyItemView::getOfferName(nothing), std::out_of_range);
+    EXPECT_THROW(KeyItemView::getCollectText(nothing), std::out_of_range);
 }
 
 TEST_F(Keys, ShardsOfOneCapoShareAnEntryThatGoesWhenSpentAndIsSavedAtOnce) {

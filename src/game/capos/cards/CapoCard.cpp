@@ -49,8 +49,9 @@ void CapoCard::showFace(const std::string& style, const engine::Sprite& portrait
     get<Image>().setSprite("kit/card" + style);
     get<Image>("Frame").setSprite("kit/frame" + style);
     setPortrait(portrait);
-    child("ClassImage").setActive(capoClass != Capo::CapoClass::None);
-    get<Image>("ClassImage").setSprite(CapoLooks::getClassSprite(capoClass));
+    const bool hasClass = capoClass != Capo::CapoClass::None;
+    child("ClassImage").setActive(hasClass);
+    if (hasClass) get<Image>("ClassImage").setSprite(CapoLooks::getClassSprite(capoClass));
     child("Stars").setActive(false);
     setBadge("");
 }

@@ -14,11 +14,6 @@ struct RarityLook {
     const char* profileNameKey;
 };
 
-struct ClassLook {
-    const char* nameKey;
-    const char* icon;
-};
-
 struct SafeLook {
     const char* nameKey;
     const char* style;
@@ -28,9 +23,9 @@ constexpr RarityLook legendary{"Legendary", "chest_legendary", "chest_legendary"
 constexpr std::array rarities = {RarityLook{"Rare", "chest_rare", "chest_common"},
                                  RarityLook{"Epic", "chest_epic", "chest_rare"}, legendary, legendary};
 
-constexpr ClassLook fighter{"1612", "icons/classFighter"};
-constexpr std::array classes = {fighter, ClassLook{"1723", "icons/classTank"}, ClassLook{"1783", "icons/classBuffer"},
-                                fighter, fighter};
+/// None and Same have a name, but no icon.
+constexpr std::array classNameKeys = {"1612", "1723", "1783", "1612", "1612"};
+constexpr std::array classIcons = {"icons/classFighter", "icons/classTank", "icons/classBuffer"};
 
 constexpr std::array safes = {SafeLook{"1392", "Steel"}, SafeLook{"1394", "Violet"}, SafeLook{"1395", "Brass"},
                               SafeLook{"1693", "Bullets"}, SafeLook{"1694", "Class"}};
@@ -58,11 +53,11 @@ std::string getRarityString(Capo::CapoRarityType rarity) {
 }
 
 std::string getCapoClassName(Capo::CapoClass capoClass) {
-    return localize(entry(classes, capoClass).nameKey);
+    return localize(entry(classNameKeys, capoClass));
 }
 
 engine::Sprite getClassSprite(Capo::CapoClass capoClass) {
-    return entry(classes, capoClass).icon;
+    return entry(classIcons, capoClass);
 }
 
 std::string getSafeName(SafeRarityTypes kind) {

@@ -16,6 +16,7 @@ std::string getRarityString(Capo::CapoRarityType rarity);
 
 /// None and Same read as Fighter.
 std::string getCapoClassName(Capo::CapoClass capoClass);
+/// Only Fighter, Tank and Buffer have one.
 engine::Sprite getClassSprite(Capo::CapoClass capoClass);
 
 std::string getSafeName(SafeRarityTypes kind);

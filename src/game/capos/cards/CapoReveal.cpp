@@ -16,12 +16,12 @@ ENGINE_COMPONENT(CapoReveal);
 
 void CapoReveal::describe(engine::Binding<CapoReveal>& bind) {
     bind.inherit<PanelControllerAndroidBackButtonHandler>();
-    ENGINE_BIND(safeSeconds, keySeconds, lightColors);
+    ENGINE_BIND(safeSeconds, keySeconds, lightColors, destroyRewardPanel);
 }
 
 CapoReveal& CapoReveal::open(std::optional<SafeRarityTypes> safe, std::vector<CapoGrant> grants) {
     auto& reveal = engine::instantiate("capos/CapoReveal", engine::scenes().base().holder()).get<CapoReveal>();
-    reveal.run(reveal.play(safe, std::move(grants)));
+    reveal.run(reveal.ShowCapoAfterAnimation(safe, std::move(grants)));
     return reveal;
 }
 
@@ -36,13 +36,14 @@ bool CapoReveal::isOpen() {
     return static_cast<bool>(engine::findAny<CapoReveal>());
 }
 
-void CapoReveal::OnExitButtonClicked() {
+void CapoReveal::destroyRewardPanel() {
     if (!isRevealed || isClosing()) return;
     closePanel();
     onCollected();
 }
 
-engine::Routine CapoReveal::play(std::optional<SafeRarityTypes> safe, std::vector<CapoGrant> grants) {
+engine::Routine CapoReveal::ShowCapoAfterAnimation(std::optional<SafeRarityTypes> safe, std::vector<CapoGrant> grants) {
+    isKeyReveal = !safe;
     engine::Object& opening = child(safe ? "SafePanel" : "KeyPanel");
     if (safe) {
         const std::string pictures = "capos/safes/" + CapoLooks::safeStyle(*safe);
@@ -66,32 +67,49 @@ engine::Routine CapoReveal::play(std::optional<SafeRarityTypes> safe, std::vecto
 }
 
 void CapoReveal::showOne(const CapoGrant& grant) {
-    const Capo& capo = *grant.capo;
     engine::Object& page = child("CapoCardsPanel/OneCapo");
     page.setActive(true);
-    page.get<Text>("CapoNameText").setText(capo.fullName);
-
-    auto& card = page.get<CapoCard>("Card");
-    card.show(capo);
-    card.setCaption(CapoLooks::rarityName(capo.capoRarityType));
-
     page.child(grant.isNew ? "NewCapo" : "AlreadyOwnedCapo").setActive(true);
     if (grant.isNew) {
-        showStats(capo);
+        fillNewCapoInformation(*grant.capo);
     } else {
-        card.setBadge(localize("CapoCardCount", 1));
-        page.get<Image>("AlreadyOwnedCapo/Details/Icon").setSprite(capo.face());
-        page.get<Text>("AlreadyOwnedCapo/Details/AmountText").setText(localize("CapoCardCount", capo.amount));
+        fillAlreadyOwnedCapoInformation(*grant.capo);
     }
 }
 
-void CapoReveal::showStats(const Capo& capo) {
+void CapoReveal::fillNewCapoInformation(const Capo& capo) {
+    activateRarityBackground(capo);
+    get<Text>("CapoCardsPanel/OneCapo/CapoNameText").setText(capo.fullName);
+    fillInfoPanel(capo);
+    activateRarityText(capo);
+}
+
+void CapoReveal::fillAlreadyOwnedCapoInformation(const Capo& capo) {
+    activateRarityBackground(capo);
+    const engine::Object& page = child("CapoCardsPanel/OneCapo");
+    page.get<Text>("CapoNameText").setText(capo.fullName);
+    activateRarityText(capo);
+    page.get<CapoCard>("Card").setBadge(localize("CapoCardCount", 1));
+    page.get<Image>("AlreadyOwnedCapo/Details/Icon").setSprite(capo.face());
+    page.get<Text>("AlreadyOwnedCapo/Details/AmountText").setText(localize("CapoCardCount", capo.amount));
+}
+
+void CapoReveal::fillInfoPanel(const Capo& capo) {
     const engine::Object& details = child("CapoCardsPanel/OneCapo/NewCapo/Details");
     details.get<Text>("Stats/Health/Value").setText(shortAmount(capo.GetCapoHp(true)));
     details.get<Text>("Stats/Firepower/Value").setText(shortAmount(capo.firepower));
-    details.get<Text>("Stats/Class/Value").setText(CapoLooks::getCapoClassName(capo.capoClass));
+    details.get<Text>("Stats/Class/Value")
+        .setText(isKeyReveal ? engine::enumName(capo.capoClass) : CapoLooks::getCapoClassName(capo.capoClass));
     details.get<Image>("Stats/Class/Icon").setSprite(CapoLooks::getClassSprite(capo.capoClass));
     CapoAbilityTexts::showSkills(details.child("Skills"), capo);
+}
+
+void CapoReveal::activateRarityBackground(const Capo& capo) {
+    get<CapoCard>("CapoCardsPanel/OneCapo/Card").show(capo);
+}
+
+void CapoReveal::activateRarityText(const Capo& capo) {
+    get<CapoCard>("CapoCardsPanel/OneCapo/Card").setCaption(CapoLooks::rarityName(capo.capoRarityType));
 }
 
 void CapoReveal::showAll(const std::vector<CapoGrant>& grants) {

@@ -20,15 +20,22 @@ public:
     static void openOneByOne(SafeRarityTypes safe, std::vector<CapoGrant> grants);
     static bool isOpen();
 
-    /// Collects, once there is something to see.
-    void OnExitButtonClicked() override;
+    /// Collects, once there is something to see: the collect button and the back key.
+    void destroyRewardPanel();
+    void OnExitButtonClicked() override { destroyRewardPanel(); }
 
     engine::Event<> onCollected;
 
 private:
-    engine::Routine play(std::optional<SafeRarityTypes> safe, std::vector<CapoGrant> grants);
+    engine::Routine ShowCapoAfterAnimation(std::optional<SafeRarityTypes> safe, std::vector<CapoGrant> grants);
     void showOne(const CapoGrant& grant);
-    void showStats(const Capo& capo);
+    void fillNewCapoInformation(const Capo& capo);
+    void fillAlreadyOwnedCapoInformation(const Capo& capo);
+    void fillInfoPanel(const Capo& capo);
+    /// The card in its rarity's colours, the unique capo in its own.
+    void activateRarityBackground(const Capo& capo);
+    /// The rarity in place of the name on the card.
+    void activateRarityText(const Capo& capo);
     void showAll(const std::vector<CapoGrant>& grants);
     void lightUp(const Capo& best);
 
@@ -38,6 +45,8 @@ private:
     /// By rarity.
     std::vector<engine::Color> lightColors;
     bool isRevealed = false;
+    /// A key's capo shows its class by the class's own name, untranslated.
+    bool isKeyReveal = false;
 };
 
 } // namespace game

@@ -75,7 +75,7 @@ void CapoShardPanelController::setReload() {
 }
 
 void CapoShardPanelController::setOfferPanel(const engine::Object& card, const FightSystemShopOffer& offer) {
-    KeyItemView::show(card, itemOf(offer));
+    KeyItemView::show(card, itemOf(offer), KeyItemView::getOfferName(itemOf(offer)));
     card.get<Text>("BuyButton/Price").setText(std::to_string(offer.costOnCard()));
     card.child("Discount").setActive(offer.discount > 0);
     card.get<Text>("Discount/Text").setText(fmt::format("-{}%", offer.discount));
@@ -85,7 +85,7 @@ void CapoShardPanelController::setOfferPanel(const engine::Object& card, const F
 }
 
 void CapoShardPanelController::setInventoryObj(const engine::Object& card, const KeyShop::Item& item) {
-    KeyItemView::show(card, item);
+    KeyItemView::show(card, item, KeyItemView::getInventoryItemName(item));
     if (item.type == CapoShard && !KeyShop::capoOfShards(item.capo)) {
         VexLogger::Info("capoToShow was null, search string was: " + item.capo);
         card.child("BuyButton").setActive(false);
@@ -108,14 +108,14 @@ void CapoShardPanelController::closeWindow(std::string_view name) const {
 void CapoShardPanelController::openConfirmPanel(const FightSystemShopOffer& offer) {
     shownOffer = offer;
     const engine::Object& window = openWindow("ConfirmPanel");
-    KeyItemView::show(window, itemOf(offer));
+    KeyItemView::show(window, itemOf(offer), KeyItemView::getOfferName(itemOf(offer)));
     window.get<Text>("PurchaseButton/Price").setText(engine::formatNumber(offer.cost(), "0"));
     window.child("InfoButton").setActive(offer.offerType != InstantBullet);
 }
 
 void CapoShardPanelController::openInfoPanel() {
     const engine::Object& window = openWindow("InfoPanel");
-    KeyItemView::show(window, itemOf(shownOffer));
+    KeyItemView::show(window, itemOf(shownOffer), KeyItemView::getInventoryItemName(itemOf(shownOffer)));
     window.get<Text>("CollectText").setText(KeyItemView::getCollectText(itemOf(shownOffer)));
 }
 
@@ -142,7 +142,7 @@ void CapoShardPanelController::onReloadButtonClicked() {
 void CapoShardPanelController::onInventoryItemClicked(const KeyShop::Item& item) {
     shownItem = item;
     const engine::Object& window = openWindow("UseKeyPanel");
-    KeyItemView::show(window, item);
+    KeyItemView::show(window, item, KeyItemView::getInventoryItemName(item));
     window.get<Text>("CollectText").setText(KeyItemView::getCollectText(item));
     window.get<Text>("Progress/Text").setText(KeyItemView::progressText(item));
     window.get<engine::Image>("Progress/Fill")
