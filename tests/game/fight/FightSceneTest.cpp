@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/EnumNames.h"
 #include "engine/graphics/CanvasGroup.h"
+#include "engine/graphics/Image.h"
 #include "game/fight/FightSceneController.h"
 #include "game/fight/display/CapoCover.h"
 #include "game/fight/display/effects/FightsystemFX.h"
@@ -257,9 +258,17 @@ TEST_F(FightScene, ACoverTakesWholeHitsUntilItHasCollapsed) {
     const auto hit = [&](double damage) { covered.TakeDamage(damage, false, Fighter::DamageSource::GearAbility); };
     covered.armor = 50;
     covered.SetCover(300);
+    const auto& cover = covered.getFighterDisplayController()->coverObject->object();
+    const auto& clip = cover.get<engine::Animator>();
+    EXPECT_TRUE(clip.isIn("Unseen"));
+    frames(1);
+    EXPECT_TRUE(clip.isIn("Spawn"));
     hit(120);
     covered.SetCover(900);
     EXPECT_EQ(covered.getFighterDisplayController()->coverObject->health(), 180);
+    EXPECT_FLOAT_EQ(clip.getFloat("HP"), 0.6f);
+    wait(0.5);
+    EXPECT_NEAR(cover.child("Sandbags/Worn").get<engine::Image>().color().a, 0.5, 0.01);
 
     hit(250);
     hit(250);

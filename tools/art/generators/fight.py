@@ -1,9 +1,9 @@
 """The fight's props, and the badges of the gear abilities. They reuse the motifs of the icons."""
 
 from .. import svg
-from ..forms import box, flat, oval, solid
+from ..forms import box, disc, flat, oval, solid
 from ..icons import abilities, combat, signs
-from ..palette import BURLAP, GREEN, OXBLOOD, STEEL, TEAL, VIOLET, WHITE, shade
+from ..palette import BURLAP, GREEN, INK, OXBLOOD, STEEL, TEAL, VIOLET, WHITE, shade, tint
 from ..svg import group
 
 THROWN = {
@@ -57,9 +57,21 @@ def sandbags():
     return "".join(bag(x, y) for x, y in places)
 
 
+def worn_sandbags():
+    """Laid over the sandbags as they are shot to pieces: rips, holes and the sand running out of them."""
+    sand = tint(BURLAP, 0.25)
+    hole = shade(BURLAP, 0.75)
+    rips = ("M12 -51L17 -44L22 -51L27 -44L33 -50", "M-36 -78L-31 -71L-26 -78L-21 -71", "M-4 -106L1 -99L6 -106")
+    torn = "".join(svg.line(rip, INK, 4) for rip in rips)
+    holes = "".join(flat(disc(x, y, 4), hole, ink=2) for x, y in ((-14, -50), (32, -80), (-34, -22), (14, -16)))
+    stream = flat("M20 -44Q23 -24 28 -6L36 -6Q29 -26 26 -44Z", sand, ink=2)
+    heap = solid(oval(36, -4, 24, 7), sand, depth=3)
+    return stream + heap + torn + holes
+
+
 def sprites():
     yield "fight/marker", svg.document(200, 72, marker(), origin=(100, 36))
-    for name, draw in (("gravestone", gravestone), ("sandbags", sandbags)):
+    for name, draw in (("gravestone", gravestone), ("sandbags", sandbags), ("sandbagsWorn", worn_sandbags)):
         yield f"fight/{name}", svg.document(128, 136, draw(), origin=(64, 122), pivot=(0.5, 0.1), scale=1.5)
     for name, draw in THROWN.items():
         yield f"fight/{name}", svg.document(96, 96, draw(), origin=(48, 48), scale=1.5)

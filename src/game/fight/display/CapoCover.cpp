@@ -21,6 +21,10 @@ void CapoCover::Init(double health) {
     bar->settle();
 }
 
+void CapoCover::start() {
+    get<engine::Animator>().setTrigger("Spawn");
+}
+
 void CapoCover::SetHP(double value) {
     HP = std::max(value, 0.0);
     UpdateAnimator();
@@ -29,6 +33,8 @@ void CapoCover::SetHP(double value) {
 void CapoCover::UpdateAnimator() {
     bar->updateProgressBar(HP, maxHP);
     hpBarText->setText(shortAmount(HP));
+    const double share = maxHP > 0 ? std::min(HP / maxHP, 1.0) : 0;
+    get<engine::Animator>().setFloat("HP", static_cast<float>(share));
     if (HP == 0) Die();
 }
 

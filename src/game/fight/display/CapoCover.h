@@ -23,6 +23,8 @@ public:
     double health() const { return HP; }
 
 private:
+    /// It is put up once it stands on the board.
+    void start() override;
     void SetHP(double value);
     /// Shows what is left, and falls when nothing is.
     void UpdateAnimator();
