@@ -7,6 +7,8 @@
 #include "game/story/StoryQuestManager.h"
 #include "support/GameTest.h"
 
+#include <gmock/gmock.h>
+
 namespace game {
 namespace {
 
@@ -75,6 +77,54 @@ TEST_F(GalleryOffer, TheTimedOfferOpensAfterFifteenMinutesOfPlayAndLastsAMinute)
     EXPECT_FALSE(MiniGamePersistency::GetInstance().isTimeStampSet);
     EXPECT_EQ(MiniGameInitiator::lastTimeInsessionWhenStartedMiniGame,
               EventTrackingBase::session.timePlayingSinceNewSession);
+}
+
+/// The same offer on the map: a badge on one business of the player's city while the window is open.
+class GalleryOfferOnTheMap : public support::GameTest {
+protected:
+    void SetUp() override {
+        platform::preferences().setString("dataPrivacy", "checked");
+        open("MapScene");
+        GameManager::setActiveSceneId("D3");
+        MiniGamePersistency::GetInstance().newYorkMiniGameState = 1;
+        EventTrackingBase::session.timePlayingSinceNewSession = 800;
+        wait(0.5);
+    }
+
+    /// The badges that show, by their place in the map's list: five a city, in the order of the businesses.
+    static std::vector<int> shownBadges() {
+        std::vector<int> shown;
+        int index = 0;
+        for (const auto& [city, number] :
+             {std::pair{"NewYork", 1}, {"Chicago", 2}, {"Hollywood", 3}, {"LasVegas", 4}}) {
+            for (const char letter : std::string_view("ABDEF")) {
+                const std::string path = fmt::format("MapCanvas/CityView/{}{}/GalleryOffer", letter, number);
+                if (engine::getObject(city).child(path).isActiveSelf()) shown.push_back(index);
+                ++index;
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(GalleryOfferOnTheMap, ShowsOneBadgeOfTheCityWhileTheOfferLastsAndHidesThemAllAfter) {
+    EXPECT_THAT(shownBadges(), testing::IsEmpty());
+
+    EventTrackingBase::session.timePlayingSinceNewSession = 901;
+    wait(0.2);
+    const std::vector<int> shown = shownBadges();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_THAT(shown.front(), testing::AllOf(testing::Ge(10), testing::Le(14)));
+    EXPECT_EQ(MiniGamePersistency::GetInstance().indexOfMapIcon, shown.front());
+
+    // Coming back to the map within the minute shows the same badge again.
+    open("MapScene");
+    wait(0.2);
+    EXPECT_EQ(shownBadges(), shown);
+
+    wait(61);
+    EXPECT_THAT(shownBadges(), testing::IsEmpty());
+    EXPECT_EQ(MiniGamePersistency::GetInstance().indexOfMapIcon, -1);
 }
 
 } // namespace
