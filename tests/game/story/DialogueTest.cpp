@@ -1,4 +1,5 @@
 #include "StoryTest.h"
+#include "engine/graphics/Stage.h"
 #include "engine/scenefile/Assets.h"
 #include "game/social/profile/PlayerProfileController.h"
 #include "game/story/StoryQuestPanelController.h"
@@ -7,6 +8,7 @@
 #include "game/story/dialogue/StorySequence.h"
 #include "game/story/dialogue/StorySpeechBubble.h"
 #include "game/story/dialogue/StoryTransformer.h"
+#include "game/ui/rewards/AnimateRewardsScript.h"
 
 #include <set>
 
@@ -111,6 +113,27 @@ TEST_F(Dialogue, AnEpisodeWithNoLinesClosesAsWatched) {
     openEpisode(40, 1);
     EXPECT_FALSE(engine::scenes().isLoaded("StorySequence"));
     EXPECT_EQ(Quests::amountOfStorySequencesSkipped, 0);
+}
+
+TEST_F(Dialogue, CoversTheIconsThatFlyInTheBusiness) {
+    openBusiness();
+    const auto drawnAt = [](std::string_view path) {
+        const std::vector<engine::VisibleGraphic> graphics = engine::stage().visibleGraphics();
+        const auto found = std::ranges::find_if(graphics, [&](const engine::VisibleGraphic& shown) {
+            return engine::contains(shown.graphic->object().path(), path);
+        });
+        return found == graphics.end() ? -1 : std::distance(graphics.begin(), found);
+    };
+    auto& cash = engine::getObject("CurrencyPanel/CASH");
+    cash.get<AnimateRewardsScript>().AnimateReward(5, engine::getObject("QuestTopPanel"));
+    wait(0.3);
+    EXPECT_GT(drawnAt("CoinLayer/"), drawnAt("Canvas/Game_UI")) << "the icons fly over the business";
+
+    openEpisode(0, 11);
+    cash.get<AnimateRewardsScript>().AnimateReward(5, engine::getObject("QuestTopPanel"));
+    wait(0.3);
+    ASSERT_GE(drawnAt("CoinLayer/"), 0);
+    EXPECT_LT(drawnAt("CoinLayer/"), drawnAt("StoryGuiCanvas/Curtain"));
 }
 
 TEST_F(Dialogue, FiguresStayMoveAndAreReplaced) {

@@ -18,6 +18,9 @@ constexpr float randomOffset = 0.5f;
 constexpr int firstPoolSize = 5;
 constexpr int largestPoolSize = 180;
 constexpr int lastStepWithoutShop = 30;
+/// In front of every panel that sends icons flying, the congratulation popup included, and behind a dialogue, which
+/// covers the business and all that goes on in it.
+constexpr int coinLayerOrder = 310;
 
 engine::Vec2 screenPointOf(const engine::Object& object) {
     return engine::screenRectOf(object).center();
@@ -29,7 +32,7 @@ engine::Object& coinLayer() {
     if (const auto present = roots.find("CoinLayer")) return *present;
 
     engine::Object& layer = engine::scenes().base().createRoot("CoinLayer");
-    layer.add<engine::Canvas>().setSortingLayer(engine::SortingLayer::Overlay);
+    layer.add<engine::Canvas>().setSorting(engine::SortingLayer::Gui, coinLayerOrder);
     return layer;
 }
 
