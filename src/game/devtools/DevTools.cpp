@@ -21,6 +21,7 @@ constexpr std::array tools{
     Tool{"RewardsCheck", "DevScripts", true},
     Tool{"DevPanel", "DevPanel", false},
     Tool{"DebugScripts", "DebugScripts", false},
+    Tool{"DebugStory", "DebugStory", false, "", "StorySequence"},
     Tool{"TestFight", "TestFightPanel", false, "FightSystemScene"},
 };
 
@@ -41,6 +42,8 @@ private:
             SceneChangeManager::LoadScene(tool.over);
             return;
         }
+        // The tool's scene finds its parts in that one as it loads, so it is asked for right behind it.
+        if (!tool.beside.empty()) SceneChangeManager::LoadSceneAdditive(tool.beside);
         SceneChangeManager::LoadSceneAdditive(tool.scene);
         object().destroy();
     }

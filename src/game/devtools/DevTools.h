@@ -21,6 +21,8 @@ struct Tool {
     bool isSimulator = false;
     /// The scene that the tool needs beneath it; any that the player plays in if empty.
     std::string_view over;
+    /// A panel scene that is opened first, for the tool to work in.
+    std::string_view beside;
 };
 
 std::optional<Tool> find(std::string_view name);

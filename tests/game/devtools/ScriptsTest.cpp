@@ -80,3 +80,52 @@ TEST_F(Scripts, TheScrollTargetTestLightsTheQuarter) {
 
 } // namespace
 } // namespace game
+
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
+#include "game/foundation/saves/TutorialSettings.h"
+#include "game/story/StoryQuestManager.h"
+#include "game/story/dialogue/StoryCharacter.h"
+#include "game/story/dialogue/StorySceneController.h"
+#include "game/story/dialogue/StorySequence.h"
+#include "game/story/dialogue/StorySpeechBubble.h"
+
+namespace game {
+namespace {
+
+TEST_F(Scripts, TheStoryStepsOfTheSceneFilePlayInTheStorySceneBeneath) {
+    // The story scene plays whichever episode is due: here the first of the story.
+    loadXml(R"(<Include template="foundation/BaseScene"/>)");
+    TutorialSettings::SetInt("A1", TutorialSettings::finishedStep);
+    for (bool isDue = false; !isDue;) {
+        isDue = StoryQuestManager::needToLoadStoryScene();
+        StoryQuestManager::progressChapterPoints();
+        StoryQuestManager::progressStoryCounter();
+    }
+    StoryQuestManager::saveQuestsToJson();
+    DevTools::openOverGame(*DevTools::find("DebugStory"));
+    open("Scene_A1");
+    play("until BarStep\nwait 1.5");
+    ASSERT_TRUE(engine::scenes().isLoaded("StorySequence"));
+    play("tap BarStep\nwait 1.5");
+    const auto bubbleText = [] { return engine::findAny<StorySpeechBubble>()->get<engine::Text>("Body/Text").text(); };
+    EXPECT_EQ(bubbleText(), "Two men at the bar, and only one of them is paying.");
+
+    const StorySequence& set = *engine::findAny<StorySceneController>()->currentSequence;
+    ASSERT_EQ(set.characters.size(), 2);
+    EXPECT_EQ(set.characters[1]->characterType(), CHARACTERS::StoutLenny);
+    const auto pictureOf = [&](int index) {
+        return set.characters.at(static_cast<std::size_t>(index))->get<engine::Image>("Body/Image").sprite().name();
+    };
+    const std::string firstBefore = pictureOf(0);
+    EXPECT_FALSE(pictureOf(1).ends_with("Happy"));
+    play("tap SecondPose\nwait 0.3");
+    EXPECT_TRUE(pictureOf(1).ends_with("Happy")) << pictureOf(1);
+    EXPECT_EQ(pictureOf(0), firstBefore) << "only the second one smiles";
+
+    play("tap PhoneStep\nwait 2");
+    EXPECT_EQ(bubbleText(), "A call at this hour is never good news.");
+}
+
+} // namespace
+} // namespace game

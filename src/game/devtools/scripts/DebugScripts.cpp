@@ -121,7 +121,7 @@ void TestStoryScript::checkFullStory() {
 }
 
 void StoryTest::describe(engine::Binding<StoryTest>& bind) {
-    ENGINE_BIND(storySceneController, Test, TestPose);
+    ENGINE_BIND(storySceneController, testSteps, Test, TestPose);
 }
 
 void StoryTest::Test(int index) {

@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+template <class T>
+class Binding;
+}
+
 namespace game {
 
 // The story file and the pictures go by the names of these members.
@@ -41,6 +46,8 @@ enum class POSITION { LeftFront, RightFront, LeftBack, RightBack, MiddleBack, Mi
 enum class POSES { Neutral, Happy, Angry, Sad };
 
 struct CharacterData {
+    static void describe(engine::Binding<CharacterData>& bind);
+
     POSITION Position = POSITION::LeftFront;
     CHARACTERS Character = CHARACTERS::Smoky;
     POSES Pose = POSES::Neutral;
@@ -52,6 +59,9 @@ struct CharacterData {
 
 /// One step of an episode: who says what, where, and before whom.
 struct StoryDialogue {
+    /// For steps written into a scene by hand.
+    static void describe(engine::Binding<StoryDialogue>& bind);
+
     std::string textSpoken;
     CHARACTERS characterSpeaking = CHARACTERS::Smoky;
     std::vector<CharacterData> characters;
