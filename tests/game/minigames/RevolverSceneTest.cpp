@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "engine/graphics/Canvas.h"
 #include "engine/widgets/Button.h"
 #include "game/foundation/Foundation.h"
 #include "game/gear/chests/ChestManager.h"
@@ -232,6 +233,36 @@ TEST_F(RevolverScene, TheHalfPriceSpinIsSoldOnceAUtcDay) {
     wait(1);
     openRevolver();
     EXPECT_TRUE(isVisible("BuyButtonHalfPrice"));
+}
+
+/// The revolver over a business, whose screen lies whole beneath the page.
+class RevolverOverABusiness : public support::GameTest {
+protected:
+    void SetUp() override {
+        platform::preferences().setString("dataPrivacy", "checked");
+        platform::preferences().setString("AlreadyRechedRevolverScene", "true");
+        open("Scene_A1");
+        wait(0.5);
+    }
+
+    static bool businessDrawn() { return engine::getObject("Canvas").get<engine::Canvas>().isEnabled(); }
+};
+
+TEST_F(RevolverOverABusiness, TheBusinessStopsDrawingWhileThePageCoversItAndIsBackOnceItCloses) {
+    ASSERT_TRUE(businessDrawn());
+    SceneChangeManager::LoadSceneAdditive("RevolverScene");
+    play("until RevolverPanel\nwait 0.6");
+    EXPECT_FALSE(businessDrawn());
+    play("tap TopNav/ExitButton\nuntil-gone RevolverPanel");
+    EXPECT_TRUE(businessDrawn());
+
+    // Unloaded without its closing clip, as when the shop takes its place, the page still gives the business back.
+    SceneChangeManager::LoadSceneAdditive("RevolverScene");
+    play("until RevolverPanel\nwait 0.6");
+    EXPECT_FALSE(businessDrawn());
+    SceneChangeManager::UnloadScene(engine::scenes().active());
+    wait(0.5);
+    EXPECT_TRUE(businessDrawn());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/minigames/revolver/RevolverGUIController.h"
 
 #include "engine/base/Numbers.h"
+#include "engine/graphics/Canvas.h"
 #include "engine/widgets/Button.h"
 #include "game/foundation/Foundation.h"
 #include "game/minigames/revolver/RevolverController.h"
@@ -34,7 +35,21 @@ void RevolverGUIController::describe(engine::Binding<RevolverGUIController>& bin
     ENGINE_BIND(_revolverController, _congratulationsPanelController, informationPanel, notEnoughBossMoneyPnale,
                 confirmCloseScene, deathBulletSprite, instantBulletSprites, instantCashSprites, chestSprites,
                 safeSprites, powerUpSpritesX2, powerUpSpritesX6, powerUpSpritesX12, rewardSound, deathBulletSound);
-    ENGINE_BIND(goToShop, handleNotEnoughBossMoney, cashOutRewards, exitScene);
+    ENGINE_BIND(goToShop, handleNotEnoughBossMoney, cashOutRewards, exitScene, initializeCanvasComponent,
+                setStateOfCanvasComponent);
+}
+
+void RevolverGUIController::initializeCanvasComponent() {
+    canvasBelow = engine::findComponent<engine::Canvas>("Canvas");
+}
+
+void RevolverGUIController::setStateOfCanvasComponent(bool enabled) {
+    if (canvasBelow) canvasBelow->setEnabled(enabled);
+}
+
+void RevolverGUIController::onDestroy() {
+    // Unloaded without its closing clip, the page must still give the screen below back.
+    setStateOfCanvasComponent(true);
 }
 
 void RevolverGUIController::start() {

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Button;
+class Canvas;
 class Image;
 class Text;
 } // namespace engine
@@ -37,9 +38,15 @@ public:
     /// Today's half-price spin has not been bought yet.
     static bool isDailyOfferAvailable();
 
+    /// The screen below, which the open page covers whole: the page's clips switch it off once the page is open
+    /// and on again as it begins to close.
+    void initializeCanvasComponent();
+    void setStateOfCanvasComponent(bool enabled);
+
 private:
     void start() override;
     void physicsStep() override;
+    void onDestroy() override;
     void OnExitButtonClicked() override;
 
     void firstStepToBuySpins(int cost);
@@ -93,6 +100,7 @@ private:
     engine::Ref<engine::Object> confirmPanelTicket;
     engine::Ref<engine::Text> confirmDescriptionTicketText;
     engine::Ref<engine::Text> confirmPanelTicketText;
+    engine::Ref<engine::Canvas> canvasBelow;
 
     int amountOfBossMoneyNeededForSpin = 300;
     bool rewardIsDeathBullet = false;
