@@ -156,6 +156,20 @@ TEST_F(GalleryGame, TheSpaceBarReloadsAsTheReloadButtonDoes) {
     EXPECT_EQ(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo());
 }
 
+TEST_F(GalleryGame, TheMagazineIsFullOnceTheWeaponsReloadClipHasPlayed) {
+    startStage();
+    Gun& gun = MiniGameManager::Instance->gun();
+    const float reloadSeconds = gun.weapon().GetReloadTime();
+    ASSERT_GT(reloadSeconds, 0.5f);
+    shootFor(3);
+    ASSERT_LT(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo());
+    play("tap ReloadButton");
+    wait(reloadSeconds - 0.2);
+    EXPECT_LT(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo());
+    wait(0.3);
+    EXPECT_EQ(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo());
+}
+
 TEST_F(Gallery, TheScreenWideOverlaysAreDrawnOverTheWholeScreen) {
     engine::Object& scene = engine::scenes().base().holder();
     for (const std::string_view overlay :

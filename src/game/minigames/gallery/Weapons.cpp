@@ -1,8 +1,10 @@
 #include "game/minigames/gallery/Weapons.h"
 
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/widgets/Button.h"
@@ -169,7 +171,7 @@ void Gun::update() {
 
 void WeaponPrefab::describe(engine::Binding<WeaponPrefab>& bind) {
     ENGINE_BIND(_animator, _bangPosition, bangSound, clickSound, weaponInSound, weaponOutSound, Bang, casing,
-                defaultAmmo, ReloadTime, automatic);
+                defaultAmmo, automatic);
     ENGINE_BIND(PerformShoot, ReloadComplete, cloneBang, resetFire, activateBangSound, activateClickSound,
                 activateWeaponInSound, activateWeaponOutSound, CloneCasing);
 }
@@ -181,6 +183,17 @@ void WeaponPrefab::start() {
 void WeaponPrefab::Shoot(int rounds) {
     _animator->setInt("Bullets", rounds);
     _animator->setTrigger("Fire");
+}
+
+float WeaponPrefab::GetReloadTime() const {
+    const auto machine = engine::animations().machine(_animator->controller());
+    for (const auto& layer : machine->layers) {
+        for (const auto& state : layer.states) {
+            if (engine::toLower(state.name).find("reload") != std::string::npos && !state.clips.empty())
+                return state.clips.front().clip->length;
+        }
+    }
+    return 0;
 }
 
 void WeaponPrefab::StartReloading() {

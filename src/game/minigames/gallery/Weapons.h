@@ -111,7 +111,9 @@ public:
 
     void Shoot(int rounds);
     void StartReloading();
-    float GetReloadTime() const { return ReloadTime; }
+    /// Seconds: the length of the weapon's reload clip, the first of its clips with "reload" in its name. A weapon
+    /// without one takes none.
+    float GetReloadTime() const;
     engine::Animator& animator() const { return *_animator; }
 
     // Called by the clips
@@ -140,7 +142,6 @@ private:
     std::string Bang = "minigames/gallery/MuzzleFlash";
     std::string casing = "minigames/gallery/Casing";
     engine::Ref<Gun> _gun;
-    float ReloadTime = 1;
     /// Fires for as long as the pointer is held on the shoot panel.
     bool automatic = false;
 };
