@@ -153,6 +153,39 @@ TEST_F(ProfileScene, EachTabEndsItsOwnWaitForTheBoards) {
     EXPECT_FALSE(isVisible("Boost/RefreshErrorPanel"));
 }
 
+TEST_F(ProfileScene, ATabPutAwayWhileItWaitsGivesUpTenSecondsAfterItsReload) {
+    openAsNewPlayer();
+    // The server takes the boards' requests but answers none of them.
+    platform::http().setResponder([](const platform::HttpRequest& request) {
+        return platform::HttpResponse{.status = request.url.find("get_score") != std::string::npos ? 0 : 200};
+    });
+    const auto show = [this](const std::string& tab) {
+        play("tap BottomNav/Tabs/" + tab + "Button\nwait 0.3");
+        if (tab == "Ranking") play("tap BottomNav/BoardChoice/GlobalButton\nwait 0.3");
+    };
+    for (const auto& [tab, other] : {std::pair<std::string, std::string>{"Ranking", "Boost"}, {"Boost", "Ranking"}}) {
+        SCOPED_TRACE(tab);
+        show(tab);
+        play("tap " + tab + "/ReloadButton\nwait 1");
+        show(other);
+        play("wait 2");
+        show(tab);
+        play("wait 5");
+        EXPECT_TRUE(isVisible(tab + "/RefreshAnimation")) << "the ten seconds have not passed";
+        play("wait 2");
+        EXPECT_FALSE(isVisible(tab + "/RefreshAnimation")) << "the rest of the ten seconds was waited out";
+        EXPECT_TRUE(isVisible(tab + "/RefreshErrorPanel"));
+
+        engine::getObject(tab + "/RefreshErrorPanel").setActive(false);
+        play("tap " + tab + "/ReloadButton\nwait 1");
+        show(other);
+        play("wait 11");
+        show(tab);
+        EXPECT_FALSE(isVisible(tab + "/RefreshAnimation")) << "the time ran out while the tab was put away";
+        EXPECT_TRUE(isVisible(tab + "/RefreshErrorPanel"));
+    }
+}
+
 } // namespace
 } // namespace game
 

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int boostedFriends = 20;
 constexpr int percentPerFriend = 5;
-constexpr double reloadTimeOutSeconds = 10;
 constexpr std::array<std::pair<Board, std::string_view>, 4> shownCities{{
     {Board::NewYork, "NewYork"},
     {Board::Chicago, "Chicago"},
@@ -125,13 +124,19 @@ void FriendshipBoostPanelController::setBar() {
 
 void FriendshipBoostPanelController::onReloadButtonClicked() {
     setReloadState(true);
+    timeOut.begin();
     run(endReloadAfterTimeOut());
+}
+
+void FriendshipBoostPanelController::onEnable() {
+    if (waitingForReply && timeOut.isRunning()) run(endReloadAfterTimeOut());
 }
 
 void FriendshipBoostPanelController::setReloadState(bool isReloading) {
     child("RefreshAnimation").setActive(isReloading);
     rankingContent->setActive(!isReloading);
     waitingForReply = isReloading;
+    if (!isReloading) timeOut.end();
 }
 
 void FriendshipBoostPanelController::update() {
@@ -147,8 +152,9 @@ void FriendshipBoostPanelController::update() {
 }
 
 engine::Routine FriendshipBoostPanelController::endReloadAfterTimeOut() {
-    co_await engine::seconds(reloadTimeOutSeconds);
-    if (!waitingForReply) co_return;
+    co_await engine::seconds(timeOut.remainingSeconds());
+    // An answer that came while the tab was put away is shown in the next frame, not given up on.
+    if (!waitingForReply || GetLeaderboardRequest::GetInstance().isLeaderboardRequestCompleted()) co_return;
     setReloadState(false);
     child("RefreshErrorPanel").setActive(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/panels/PanelControllerBase.h"
+#include "game/social/leaderboards/ReloadTimeOut.h"
 #include "game/social/profile/PlayerRecords.h"
 
 namespace game {
@@ -33,6 +34,7 @@ public:
 
 private:
     void start() override;
+    void onEnable() override;
     void update() override;
     void initThisPanel();
     void setBar();
@@ -45,6 +47,7 @@ private:
     bool initializationNeeded = true;
     /// This tab waits for the leaderboards; its own time-out ends only its own wait.
     bool waitingForReply = false;
+    ReloadTimeOut timeOut;
 };
 
 /// The ladder of rewards for players who came by the player's invitation code.

@@ -18,7 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr double reloadTimeOutSeconds = 10;
 constexpr engine::Color activeColour{1, 1, 1, 1};
 constexpr engine::Color inactiveColour{0.7F, 0.7F, 0.7F, 1};
 constexpr engine::Color globalBannerColour{1, 0.87F, 0.19F, 1};
@@ -263,7 +262,12 @@ void FriendRankingPlayerController::setButtonBackgroundsForActiveLeaderboardType
 void FriendRankingPlayerController::onReloadButtonClicked() {
     setActivationStateForPanelsInReloadProcess(true);
     request().requestAllFriendAndTopScorerProfilesAndScores();
+    timeOut.begin();
     run(endReloadAfterTimeOut());
+}
+
+void FriendRankingPlayerController::onEnable() {
+    if (waitingForReply && timeOut.isRunning()) run(endReloadAfterTimeOut());
 }
 
 void FriendRankingPlayerController::setActivationStateForPanelsInReloadProcess(bool isReloading) {
@@ -271,11 +275,13 @@ void FriendRankingPlayerController::setActivationStateForPanelsInReloadProcess(b
     content(true).setActive(!isReloading);
     content(false).setActive(!isReloading);
     waitingForReply = isReloading;
+    if (!isReloading) timeOut.end();
 }
 
 engine::Routine FriendRankingPlayerController::endReloadAfterTimeOut() {
-    co_await engine::seconds(reloadTimeOutSeconds);
-    if (!waitingForReply) co_return;
+    co_await engine::seconds(timeOut.remainingSeconds());
+    // An answer that came while the tab was put away is shown in the next frame, not given up on.
+    if (!waitingForReply || request().isLeaderboardRequestCompleted()) co_return;
     setActivationStateForPanelsInReloadProcess(false);
     child("RefreshErrorPanel").setActive(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/social/leaderboards/ReloadTimeOut.h"
 #include "game/social/profile/PlayerRecords.h"
 
 namespace game {
@@ -22,6 +23,7 @@ public:
 
 private:
     void start() override;
+    void onEnable() override;
     void update() override;
     void fillAndActivateLeaderboard();
     /// The profile's friends and the player, in the panel's own copy.
@@ -59,6 +61,7 @@ private:
     std::size_t indexOfOwnPlayerProfileInLeaderboard = 0;
     /// This tab waits for the leaderboards; its own time-out ends only its own wait.
     bool waitingForReply = false;
+    ReloadTimeOut timeOut;
 };
 
 } // namespace game
