@@ -22,6 +22,7 @@ constexpr std::array tools{
     Tool{"DevPanel", "DevPanel", false},
     Tool{"DebugScripts", "DebugScripts", false},
     Tool{"DebugStory", "DebugStory", false, "", "StorySequence"},
+    Tool{"DebugFight", "DebugFight", false, "FightSystemScene"},
     Tool{"TestFight", "TestFightPanel", false, "FightSystemScene"},
 };
 

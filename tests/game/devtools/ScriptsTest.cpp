@@ -129,3 +129,44 @@ TEST_F(Scripts, TheStoryStepsOfTheSceneFilePlayInTheStorySceneBeneath) {
 
 } // namespace
 } // namespace game
+
+#include "game/fight/FightManager.h"
+#include "game/fight/display/FighterDisplayController.h"
+#include "game/fight/display/effects/FightsystemFX_Grenade.h"
+#include "game/foundation/Scripts.h"
+
+namespace game {
+namespace {
+
+TEST_F(Scripts, TheFightsDebugScriptHitsAndThrowsOnACapoOfTheLibrary) {
+    open("FightSystemScene");
+    DevTools::openOverGame(*DevTools::find("DebugFight"));
+    play("until Throw\nwait 0.5");
+    const engine::Object& slot = scripts<FightManager>().getCapoFieldTransformForPosition(true, 0);
+    ASSERT_EQ(slot.findAllInChildren<FighterDisplayController>().size(), 1U) << "the subject stands on the first slot";
+
+    const auto shownTexts = [&] {
+        std::vector<std::string> texts;
+        for (const auto& text : slot.findAllInChildren<engine::Text>())
+            texts.push_back(text->text());
+        return texts;
+    };
+    for (const auto& [button, number] :
+         {std::pair{"Shot", "2"}, {"Ability", "5"}, {"CriticalShot", "Critical!\n16"}, {"CriticalAbility", "256"}}) {
+        play(std::string("tap ") + button + "\nwait 0.6");
+        EXPECT_THAT(shownTexts(), testing::Contains(number)) << button;
+    }
+
+    ASSERT_TRUE(slot.findAllInChildren<FightsystemFX_Grenade>(engine::Inactive::Include).empty());
+    play("tap Throw\nwait 1");
+    EXPECT_FALSE(slot.findAllInChildren<FightsystemFX_Grenade>(engine::Inactive::Include).empty())
+        << "Danny Dynamite's grenade is thrown";
+
+    play("tap Slow\nwait 0.3");
+    EXPECT_EQ(engine::clock().timeScale(), 0.25F);
+    play("tap Normal\nwait 0.3");
+    EXPECT_EQ(engine::clock().timeScale(), 1.0F);
+}
+
+} // namespace
+} // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
+#include "game/capos/collection/CapoManager.h"
+#include "game/fight/FightManager.h"
 #include "game/fight/display/FighterDisplayController.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/util/AmountText.h"
@@ -172,7 +174,20 @@ void TestShopSCene::update() {
 }
 
 void DebugFightScene::describe(engine::Binding<DebugFightScene>& bind) {
-    ENGINE_BIND(testSubject, target, SetTime, Test, Test1, Test2, Test3, Test4);
+    ENGINE_BIND(testSubject, target, subjectCapo, subjectSlot, SetTime, Test, Test1, Test2, Test3, Test4);
+}
+
+void DebugFightScene::start() {
+    if (testSubject || subjectCapo.empty()) return;
+    const auto fights = findScripts<FightManager>();
+    const CapoList& library = CapoManager::GetAllCapoList();
+    const auto found = std::ranges::find(library, subjectCapo, &Capo::fullName);
+    if (!fights || found == library.end()) {
+        VexLogger::Error("The fight's debug script finds no fight scene or no capo named " + subjectCapo);
+        return;
+    }
+    testSubject =
+        FighterDisplayController::NewCapo(**found, fights->getCapoFieldTransformForPosition(true, subjectSlot));
 }
 
 void DebugFightScene::SetTime(float t) {

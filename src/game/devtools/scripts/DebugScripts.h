@@ -95,7 +95,9 @@ private:
     std::uint64_t boughtDailyDelivery = 0;
 };
 
-/// Fight pop-ups and the throw of an ability, on a figure of the scene.
+/// Fight pop-ups and the throw of an ability, on a figure of the fight scene beneath. Figures exist only once a
+/// fight has been set up, so without one named in the scene it puts the library's capo `subjectCapo` on the player's
+/// slot `subjectSlot` as it starts.
 class DebugFightScene : public engine::Component {
 public:
     static void describe(engine::Binding<DebugFightScene>& bind);
@@ -107,8 +109,12 @@ public:
     void Test4();
 
 private:
+    void start() override;
+
     engine::Ref<FighterDisplayController> testSubject;
     engine::Ref<engine::Object> target;
+    std::string subjectCapo;
+    int subjectSlot = 0;
 };
 
 /// Kept for the scenes that name them; they do nothing.
