@@ -16,6 +16,8 @@ public:
     static void describe(Binding<Sorted>& bind);
 
     int sortingOrder() const { return order.value_or(0); }
+    /// False while the order is taken over from the canvas above.
+    bool hasOwnOrder() const { return order.has_value(); }
     void setSortingOrder(int order);
     SortingLayer sortingLayer() const { return layer.value_or(SortingLayer::Default); }
     void setSortingLayer(SortingLayer layer);

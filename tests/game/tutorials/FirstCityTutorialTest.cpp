@@ -1,3 +1,7 @@
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Stage.h"
+#include "engine/input/Input.h"
+#include "game/fightmodes/floors/FloorFightConfirmPanelController.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/util/Messenger.h"
@@ -118,6 +122,24 @@ TEST_F(FirstCityTutorial, APlayerWhoStallsBeforeTheManagersIsShownTheWorkerAndTh
             tap "Floor -1/Worker"
             until LiftHelpArrow 8)");
     EXPECT_FALSE(isVisible("WorkerHelpArrow"));
+}
+
+// The hints lie over the business and its bars, but a panel that opens over the business covers them.
+TEST_F(FirstCityTutorial, APanelOverTheBusinessCoversItsHints) {
+    openAt(36);
+    play("until TutArrow6/Hint 5\nwait 2");
+    const engine::Vec2 hint = engine::screenRectOf(engine::getObject("TutArrow6/Hint")).center();
+
+    engine::Object& panel = engine::instantiate("FloorFightConfirmPanel", engine::getObject("Game_UI"));
+    panel.get<FloorFightConfirmPanelController>().Init(-3);
+    wait(1);
+    const auto drawn = engine::stage().visibleGraphics();
+    const auto topmost = std::find_if(drawn.rbegin(), drawn.rend(), [&](const engine::VisibleGraphic& seen) {
+        return seen.rect.contains(hint) && seen.graphic->alpha() > 0;
+    });
+    ASSERT_NE(topmost, drawn.rend());
+    EXPECT_TRUE(topmost->graphic->object().isWithin(panel)) << topmost->graphic->object().name();
+    EXPECT_TRUE(engine::input().tapTargetAt(hint)->isWithin(panel));
 }
 
 } // namespace

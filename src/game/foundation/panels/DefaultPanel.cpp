@@ -5,7 +5,9 @@
 #include "engine/animation/Tween.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Numbers.h"
+#include "engine/graphics/Canvas.h"
 #include "engine/graphics/CanvasGroup.h"
+#include "engine/graphics/Sorting.h"
 #include "game/foundation/scenes/SceneChangeManager.h"
 
 namespace game {
@@ -18,12 +20,24 @@ constexpr double failSafeSeconds = 2;
 constexpr double slideSeconds = 1.0 / 6;
 constexpr double canvasFadeSeconds = 0.25;
 constexpr float soundVolume = 0.4f;
+/// Tutorial hints lie over the rest of their screen at orders up to 20.
+constexpr int overTheScreensHints = 30;
 
 engine::Ref<CanvasGroup> baseCanvasGroup() {
     for (const char* name : {"MapCanvas", "QuarterCanvas", "GameCanvas", "Canvas"}) {
         if (const auto canvas = engine::scenes().base().holder().find(name)) return canvas->getOrAdd<CanvasGroup>();
     }
     return nullptr;
+}
+
+/// True while the object draws at its screen's own order, where the hints of a tutorial, which set orders of their
+/// own, lie over it.
+bool liesUnderTheScreensHints(const engine::Object& object) {
+    for (const engine::Object* holder = &object; holder; holder = holder->parent().get()) {
+        const auto canvas = holder->find<engine::Canvas>();
+        if (canvas && canvas->hasOwnOrder()) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -67,6 +81,13 @@ void DefaultPanel::UnloadScene() {
 
 void DefaultPanel::SelfDesctruct() {
     (objectToDestroy ? *objectToDestroy : object()).destroy();
+}
+
+void DefaultPanel::onCreate() {
+    // A panel that opens into a screen such as a business covers all of it. A group, so that the canvases inside the
+    // panel keep their places among its own parts.
+    if (liesUnderTheScreensHints(object()))
+        object().getOrAdd<engine::SortingGroup>().setSortingOrder(overTheScreensHints);
 }
 
 void DefaultPanel::onEnable() {

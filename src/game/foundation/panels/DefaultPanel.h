@@ -50,6 +50,7 @@ public:
     void LerpRetour() { retour = true; }
 
 private:
+    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
     engine::Routine failSafe();
