@@ -1,6 +1,7 @@
 #include "BusinessTest.h"
 #include "game/foundation/saves/SecurePlayerPrefs.h"
 #include "game/idle/floors/BlockadeController.h"
+#include "game/idle/floors/FloorController.h"
 #include "game/idle/managers/SuperManagerController.h"
 #include "game/idle/vehicles/VehicleManager.h"
 #include "game/shop/ShopItemsManager.h"
@@ -92,6 +93,14 @@ TEST_P(EitherMode, FloorsOpenForCashOrBossMoneyAndEveryOtherByAFight) {
     tap("UnlockWithSCButton");
     EXPECT_EQ(GameManager::getBossMoney(), 1);
     EXPECT_EQ(hub().calcNumUnlockerdFloors(), 4);
+}
+
+TEST_P(EitherMode, TheViewReachesTheFloorThatComesNextDuringTheVisit) {
+    unlockFloors(3);
+    hub().floorStack().UnlockFloor();
+    play("wait 2\nwheel 540 1000 -40\nwait 1");
+    tap("Floor -5/FloorLockedSymbol/UnlockPanel/UnlockButtonParent/UnlockWithFightButton");
+    EXPECT_TRUE(isVisible("FloorFightConfirmPanel"));
 }
 
 TEST_P(EitherMode, ABlockadeIsBribedShortenedAndSkipped) {
