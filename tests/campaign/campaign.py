@@ -90,6 +90,8 @@ def main():
     options.add_argument("--days", type=int, default=40)
     options.add_argument("--out", type=Path, default=ROOT / "build/campaign")
     arguments = options.parse_args()
+    # The driver runs in the output folder, and the pictures it takes are named from here.
+    arguments.out = arguments.out.resolve()
 
     arguments.out.mkdir(parents=True, exist_ok=True)
     start_folder(arguments.source, arguments.data)

@@ -11,6 +11,8 @@ LADDER_TASKS = {"WIN_FIGHTS", "WIN_FUN_FIGHTS", "REACH_BULLET_FIGHT_STAGE", "EAR
 # The screens under every panel, which the player leaves by their own buttons.
 BASE_SCREENS = ("Canvas/Game_UI/", "FightMenuPanel", "SelectCaposPanel", "MapScene")
 UNIT_OF_TASK = {"LEVEL_ELEVATOR": "Elevator", "LEVEL_BASE": "Entrance"}
+# The posts where a manager stands: one on each floor, one at the lift and one at the base.
+MANAGER_POSTS = ("Manager", "ElevatorManager", "BaseManager")
 
 # Videos that double something; the player watches each once a visit.
 ONCE_A_VISIT = ("BoostPanel/PlayButton", "CashBoostPanel/CashAdButton")
@@ -72,6 +74,7 @@ class Player:
         self.done_this_visit = set()
         self.turn = 0
         self.arrows_followed = set()
+        self.tour_left = None
 
     # What is on the screen
 
@@ -141,6 +144,7 @@ class Player:
         """About a quarter of an hour of play."""
         spent = self.drive.seconds
         self.done_this_visit = set()
+        self.tour_left = None
         while self.drive.seconds - spent < self.visit_seconds:
             if not self.act() and not self.close_top(self.screen(), BASE_SCREENS):
                 self.drive.wait(20)
@@ -157,6 +161,8 @@ class Player:
         task = self.next_task(state)
         if "upkeep" not in self.done_this_visit:
             return self.upkeep(screen)
+        if "tour" not in self.done_this_visit:
+            return self.tour(screen, state)
         if screen.tappable("FightPanel/FightButton") and self.in_business(screen):
             if "chapter lost" not in self.done_this_visit:
                 return self.chapter_fight()
@@ -212,6 +218,65 @@ class Player:
                 self.close_top(screen)
         else:
             self.back_to_business(screen)
+        return False
+
+    # The city
+
+    def tour(self, screen, state):
+        """Opens every business of the city once a visit: each pays on opening what it earned while the player was in
+        another, and the cash is the city's, so the tour ends where the task will spend it."""
+        if self.tour_left is None:
+            self.tour_left = self.plan_tour(screen, state)
+            return True
+        if self.tour_left and f"Scene_{self.tour_left[0]}" in screen.scenes:
+            self.tour_left.pop(0)
+            return True
+        if not self.tour_left:
+            self.done_this_visit.add("tour")
+            return True
+        if not self.open_business(self.tour_left[0]):
+            # A business that will not open is left for the next visit.
+            self.tour_left.pop(0)
+        return True
+
+    def plan_tour(self, screen, state):
+        """The open businesses as the city's map shows them: those the player is not in first, the task's last."""
+        if not self.to_city_map(screen):
+            return []
+        shown = self.screen()
+        # A business that is open shows its name on its plot, one that is shut its chapter.
+        open_here = [
+            item["path"].rsplit("/", 2)[-2]
+            for item in shown.objects
+            if item["path"].endswith("/Name") and "/CityView/" in item["path"]
+        ]
+        wanted = [task["scene"] for task in state["tasks"] if task["scene"] and task["done"] < task["needed"]]
+        last = next((scene for scene in wanted if scene in open_here), state["business"])
+        tour = [scene for scene in open_here if scene not in (state["business"], last)]
+        return tour + [last] if last in open_here else tour
+
+    def to_city_map(self, screen):
+        if "MapScene" in screen.scenes:
+            return True
+        if not self.tap_if(screen, "MapButton", 1.5) or not self.tap_if(self.screen(), "CityMapButton", 1):
+            return False
+        if not self.drive.until_scene("MapScene", 20):
+            return False
+        self.drive.wait(3)
+        return True
+
+    def open_business(self, scene):
+        """From the city's map, where a business is a button on its plot."""
+        if not self.to_city_map(self.screen()):
+            return False
+        for _ in range(2):
+            if self.tap_if(self.screen(), f"CityView/{scene}", 1) and self.drive.until_scene(f"Scene_{scene}", 20):
+                # The welcome-back panel comes once the business has loaded its save.
+                self.drive.wait(3)
+                return True
+            # The battle map lies over the businesses; its panels are closed and the city's streets shown.
+            self.close_top(self.screen(), BASE_SCREENS)
+            self.tap_if(self.screen(), "CityTypeButton", 2)
         return False
 
     def take_reward(self, screen):
@@ -306,7 +371,7 @@ class Player:
                 return self.unlock_floor(self.screen()) or self.level_cheapest(self.screen())
             return self.level_unit(unit, scroll=False) or self.let_it_earn()
         if kind in ("HIRE_MANAGERS", "AUTOMATE_FLOOR", "AUTOMATE_ELEVATOR", "AUTOMATE_BASE"):
-            return self.hire(screen) or self.let_it_earn()
+            return self.hire(screen, anywhere=kind == "HIRE_MANAGERS") or self.let_it_earn()
         if kind in ("EARN_CASH", "SET_LEVELS"):
             return self.level_cheapest(screen)
         return self.go_to_task(screen) or self.level_cheapest(screen)
@@ -316,13 +381,22 @@ class Player:
         return True
 
     def reach(self, tail):
-        """Scrolls the business until the button can be tapped."""
-        for _ in range(4):
+        """Scrolls the business until the button can be tapped: towards it when it is in part in sight, else down
+        from the street."""
+        screen = self.screen()
+        if not screen.find(tail):
+            self.to_street(screen)
+        in_sight = None
+        for _ in range(16):
             screen = self.screen()
             if screen.tappable(tail):
                 return True
             found = screen.find(tail)
             upwards = bool(found) and found[0]["rect"][1] < 1000
+            shown = {item["path"] for item in screen.objects if item["path"].endswith("/LevelButton")}
+            if shown == in_sight:
+                return False
+            in_sight = shown
             self.drive.attempt("drag 540 800 540 1500" if upwards else "drag 540 1500 540 800")
             self.drive.wait(1)
         return False
@@ -373,19 +447,58 @@ class Player:
         self.drive.wait(1)
         return False
 
-    def hire(self, screen):
-        """Hires a manager for every post that has none; tells whether one was hired."""
+    def hire(self, screen, anywhere=False):
+        """Staffs every post that stands empty, going down the building from the street. With `anywhere`, for a task
+        that counts hires, a manager is hired at each post that is passed as well. Tells whether one was hired."""
         hired = False
-        posts = screen.tappable("Manager") + screen.tappable("ElevatorManager") + screen.tappable("BaseManager")
-        for item in posts:
-            if not self.drive.attempt(f'tap "{tail_of(item["path"], 2)}"'):
+        tried = set()
+        floors_in_sight = None
+        self.to_street(screen)
+        for _ in range(40):
+            screen = self.screen()
+            shown = {item["path"] for item in screen.objects}
+            posts = [
+                tail_of(path, 2)
+                for path in sorted(shown)
+                if path.rsplit("/", 1)[-1] in MANAGER_POSTS
+                and tail_of(path, 2) not in tried
+                and screen.tappable(tail_of(path, 2))
+                and (anywhere or path + "/Vacancy" in shown)
+            ]
+            if posts:
+                tried.add(posts[0])
+                outcome = self.hire_at(posts[0])
+                if outcome == "short":
+                    break
+                hired = hired or outcome == "hired"
                 continue
+            floors = {path for path in shown if path.endswith("/LevelButton")}
+            if floors == floors_in_sight:
+                break
+            floors_in_sight = floors
+            self.drive.attempt("drag 540 1500 540 900")
             self.drive.wait(1)
-            if self.drive.until("HireButton", 2) and self.drive.attempt('tap "HireButton"'):
-                hired = True
-                self.drive.wait(1.5)
-            self.close_top(self.screen(), BASE_SCREENS)
+        self.to_street(self.screen())
         return hired
+
+    def hire_at(self, post):
+        """"hired", "short" when the cash did not cover the price, or "missed" when the panel did not open."""
+        if not self.drive.attempt(f'tap "{post}"'):
+            return "missed"
+        self.drive.wait(1)
+        outcome = "missed"
+        if self.drive.until("HireButton", 2) and self.drive.attempt('tap "HireButton"'):
+            self.drive.wait(1.5)
+            outcome = "short" if self.screen().has("NotEnoughMoneyPanel") else "hired"
+        for _ in range(3):
+            if not self.close_top(self.screen(), BASE_SCREENS):
+                break
+        return outcome
+
+    def to_street(self, screen):
+        """Glides the business up to its street."""
+        if self.tap_if(screen, "LeftButtonPanel/ScrollUp", 2):
+            self.drive.wait(1)
 
     def move_goods(self):
         """One round of the goods by hand, as a new business's tutorial asks: the workers, the lift, the car."""
