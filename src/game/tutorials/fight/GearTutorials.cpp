@@ -26,12 +26,12 @@ ENGINE_COMPONENT(CashToBulletTutorial);
 
 namespace {
 
+using tutorialArrows::arrowOnFirstEntry;
 using tutorialArrows::arrowUnder;
+using tutorialArrows::capoInventoryArrowParent;
+using tutorialArrows::ownedCards;
 using tutorials::hide;
 
-constexpr std::string_view capoInventoryArrowParent =
-    "SafeAreaPanel/BottomNavBarPanel/ButtonsPanel/CapoInventoryButton/TutorialArrowParent";
-constexpr std::string_view ownedCards = "CapoInventoryPanel/ScrollView/Viewport/Content/OwnedCardGrid";
 constexpr std::string_view gearTabArrowParent = "CapoProfilePanel(Clone)/GearPanelButton/TutorialArrowParent";
 constexpr std::string_view firstSlotArrowParent =
     "CapoProfilePanel(Clone)/GearPanel/GearPanel/GearSelectionPanel/GearSelectionPanel01/TutorialArrowParent";
@@ -49,13 +49,6 @@ constexpr std::string_view cashButtonArrowParent =
 constexpr std::string_view newYorkExchangeArrowParent =
     "BulletShop(Clone)/InstantBulletsPanel/InstantBulletsScrollView/"
     "Viewport/Content/NYBullet/Button/TutArrowParent";
-
-/// The arrow on the first child of `list` that holds one at `below`.
-engine::Ref<engine::Object> arrowOnFirstEntry(std::string_view list, std::string_view below) {
-    const auto entries = engine::findObject(list);
-    if (!entries || entries->childCount() == 0) return nullptr;
-    return arrowUnder(entries->child(0).find(below));
-}
 
 bool ownsGear() {
     return !GearManager::GetAllOwnedGearCards().empty();

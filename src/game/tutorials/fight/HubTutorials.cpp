@@ -26,16 +26,16 @@ ENGINE_COMPONENT(EarnBulletsTutorial);
 
 namespace {
 
+using tutorialArrows::arrowOnFirstEntry;
 using tutorialArrows::arrowUnder;
+using tutorialArrows::capoInventoryArrowParent;
+using tutorialArrows::ownedCards;
 using tutorials::hide;
 
 constexpr std::string_view safeInventoryArrowParent =
     "SafeAreaPanel/BottomNavBarPanel/ButtonsPanel/SafeInventoryButton/TutorialArrowParent";
 constexpr std::string_view rareSafeBuyButton = "SafeShop/RareSafe/BuyButton/TutorialArrowParent";
 constexpr std::string_view confirmBuyButton = "ConfirmSafePanel/Content/ButtonPanel/BuyButton";
-constexpr std::string_view capoInventoryArrowParent =
-    "SafeAreaPanel/BottomNavBarPanel/ButtonsPanel/CapoInventoryButton/TutorialArrowParent";
-constexpr std::string_view firstOwnedCard = "CapoInventoryPanel/ScrollView/Viewport/Content/OwnedCardGrid";
 constexpr std::string_view upgradeButtonArrowParent =
     "CapoProfilePanel(Clone)/ProfilePanel/BottomNav/UpgradeButton/TutorialArrowParent";
 constexpr std::string_view bulletGainArrowParent = "BulletGainPanel/CollectButton/TutArrowParent";
@@ -165,8 +165,7 @@ void UpgradeCapoTutorial::initializeCurrentTutorialStep() {
     switch (getUpgradeTutorialStep()) {
     case 2: arrowOnCapoInventory = arrowUnder(find(capoInventoryArrowParent)); break;
     case 3:
-        if (const auto grid = engine::findObject(firstOwnedCard); grid && grid->childCount() > 0)
-            arrowSelectCapo = arrowUnder(grid->child(0).find("TutorialArrowParent"));
+        if (auto arrow = arrowOnFirstEntry(ownedCards, "TutorialArrowParent")) arrowSelectCapo = arrow;
         break;
     case 4: arrowUpgradeCapo = arrowUnder(engine::findObject(upgradeButtonArrowParent)); break;
     case 5:

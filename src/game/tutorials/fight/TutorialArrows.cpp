@@ -20,6 +20,12 @@ engine::Ref<engine::Object> arrowUnder(engine::Ref<engine::Object> parent) {
     return present;
 }
 
+engine::Ref<engine::Object> arrowOnFirstEntry(std::string_view list, std::string_view below) {
+    const auto entries = engine::findObject(list);
+    if (!entries || entries->childCount() == 0) return nullptr;
+    return arrowUnder(entries->child(0).find(below));
+}
+
 void destroy(engine::Ref<engine::Object>& arrow) {
     if (arrow) arrow->destroy();
     arrow = nullptr;
