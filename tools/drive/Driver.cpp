@@ -32,10 +32,13 @@ constexpr std::size_t deepestInclude = 32;
 constexpr int largestPicture = 8192;
 
 std::vector<std::string> splitCommand(std::string_view line) {
+    // A backslash stays as it is written, also between quotes, for the \n of `expect`.
+    constexpr char noEscape = '\0';
     std::istringstream stream{std::string(line)};
     std::vector<std::string> words;
     while ((stream >> std::ws).good() && stream.peek() != '#') {
-        if (!(stream >> std::quoted(words.emplace_back()))) throw std::runtime_error("a quote is not closed");
+        if (!(stream >> std::quoted(words.emplace_back(), '"', noEscape)))
+            throw std::runtime_error("a quote is not closed");
     }
     return words;
 }
@@ -269,8 +272,10 @@ void Driver::moveClock(Arguments arguments) {
 void Driver::expect(Arguments arguments) {
     const auto shown = labelOf(*theOneSeenAt(arguments[0]).object);
     if (!shown) throw std::runtime_error(fmt::format("\"{}\" has no label", arguments[0]));
-    if (*shown != arguments[1]) {
-        throw std::runtime_error(fmt::format(R"("{}" shows "{}", not "{}")", arguments[0], *shown, arguments[1]));
+    // A script is one command a line, so the lines of a label are written with \n between them.
+    const std::string expected = engine::replaceAll(arguments[1], "\\n", "\n");
+    if (*shown != expected) {
+        throw std::runtime_error(fmt::format(R"("{}" shows "{}", not "{}")", arguments[0], *shown, expected));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Faults.h"
 #include "engine/scenefile/Assets.h"
+#include "game/devtools/DevTools.h"
 #include "platform/store/Store.h"
 #include "platform/video/RewardedVideos.h"
 #include "wire/CommandLine.h"
@@ -19,6 +20,7 @@ struct Options {
     std::string size = "1080x2160";
     int failingPurchases = 0;
     int failingVideos = 0;
+    std::string tool;
     std::string script;
 };
 
@@ -51,9 +53,26 @@ bool playScript(drive::Driver& driver, const std::string& script) {
     }
 }
 
-int play(const Options& options) {
+/// As the game's own command line opens it: a simulator alone, having reported, and any other over the game.
+void openTool(const game::DevTools::Tool& tool, app::GameRun& run) {
+    if (!tool.isSimulator) {
+        game::DevTools::openOverGame(tool);
+        return;
+    }
+    constexpr double frameSeconds = 1.0 / 60;
+    game::DevTools::runSimulator(tool, [&] { run.step(frameSeconds); });
+}
+
+int play(Options options) {
     setClock(options);
     engine::random().seed(options.seed);
+
+    const auto tool = game::DevTools::find(options.tool);
+    if (!options.tool.empty() && !tool) throw std::runtime_error("no tool is called " + options.tool);
+    if (tool && tool->isSimulator) {
+        options.run.server = app::GameRun::noServer;
+        options.run.boot = false;
+    }
 
     bool played = false;
     {
@@ -61,6 +80,7 @@ int play(const Options& options) {
         platform::store().failNextPurchases(options.failingPurchases);
         platform::videos().failNextShow(options.failingVideos);
         drive::Driver driver(run, options.size);
+        if (tool) openTool(*tool, run);
         played = playScript(driver, options.script);
         run.quit();
     }
@@ -89,6 +109,8 @@ int main(int argc, char** argv) {
         .add_option("--failing-videos", chosen.failingVideos,
                     "How many videos of this run fail to show before they play again")
         ->capture_default_str();
+    options.add_option("--tool", chosen.tool,
+                       "Opens a developer's tool, as corvado --tool does: " + game::DevTools::names());
     options.add_option("script", chosen.script, "A file of commands, or - to answer standard input")->required();
     return wire::runProgram(options, argc, argv, [&] { return play(chosen); });
 }
