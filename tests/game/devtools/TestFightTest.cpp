@@ -2,6 +2,7 @@
 #include "engine/widgets/InputField.h"
 #include "game/capos/collection/CapoManager.h"
 #include "game/devtools/DevTools.h"
+#include "game/devtools/testfight/TestLibrary.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/fighters/Fighter.h"
 #include "game/fight/rules/Battle.h"
@@ -66,6 +67,12 @@ TEST_F(TestFight, AFightSetUpInThePanelRunsToItsEndAndLeavesTheCollectionAlone) 
     ASSERT_TRUE(manager().battle()->isOver());
     EXPECT_TRUE(manager().battle()->board.getGameWinningCapo()->isCapoFriendly);
     EXPECT_EQ(CapoManager::ownedCapoList.size(), owned);
+}
+
+TEST_F(TestFight, ThePanelReadsTheTestLibrarysEffectsAsItOpens) {
+    const auto& loader = engine::getComponent<TestLibraryLoader>("ManualTest");
+    EXPECT_TRUE(loader.buffEffects().contains(AbilityType::Molotov));
+    EXPECT_TRUE(loader.debuffEffects().contains(AbilityType::FlashGrenade));
 }
 
 TEST_F(TestFight, ARowThatCannotBeReadStartsNoFight) {

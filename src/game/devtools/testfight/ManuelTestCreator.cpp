@@ -1,4 +1,5 @@
 #include "game/devtools/testfight/ManuelTestCreator.h"
+#include "game/devtools/testfight/TestLibrary.h"
 
 #include "engine/base/Strings.h"
 #include "engine/widgets/Dropdown.h"
@@ -110,6 +111,12 @@ void ManuelTestCreator::describe(engine::Binding<ManuelTestCreator>& bind) {
 
 void ManuelTestCreator::onCreate() {
     if (!fightMenuPanel) fightMenuPanel = engine::findObject("FightMenuPanel(Clone)");
+    if (const auto loader = object().find<TestLibraryLoader>()) run(readTestLibrary(loader));
+}
+
+engine::Routine ManuelTestCreator::readTestLibrary(engine::Ref<TestLibraryLoader> loader) {
+    // While the tester fills the rows, so that the first test fight does not wait for its effects.
+    co_await loader->GetTestLibrary();
 }
 
 void ManuelTestCreator::onOpenManuelTestButtonClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "game/capos/collection/Capo.h"
 
 #include <optional>
@@ -8,6 +9,7 @@
 namespace game {
 
 class FightManager;
+class TestLibraryLoader;
 
 /// What a row of the test panel asks for: a capo by name and its values.
 struct TestFighter {
@@ -54,6 +56,7 @@ public:
 
 private:
     void onCreate() override;
+    engine::Routine readTestLibrary(engine::Ref<TestLibraryLoader> loader);
     /// Writes the row into the record, and says whether the tables know its level and stars.
     static bool setCapoValues(const TestFighter& fighter, Capo& capo, int starLevel);
     bool instantiateAllCapos(const std::vector<TestFighter>& fighters, bool isFriendly);

@@ -25,9 +25,42 @@ void TestLibraryLoader::describe(engine::Binding<TestLibraryLoader>& bind) {
 }
 
 engine::Task<TestLibrary*> TestLibraryLoader::GetTestLibrary() {
+    if (_testLibrary) co_return _testLibrary.get();
+
     // Kept below the loader, so that it is loaded once and goes with the loader's scene.
-    if (!_testLibrary) _testLibrary = engine::instantiate(libraryAddress, object()).get<TestLibrary>();
+    TestLibrary& library = engine::instantiate(libraryAddress, object()).get<TestLibrary>();
+    if (!PreloadAllFxComponents(library) || !PreloadAllFxComponentsDebuff(library)) {
+        library.object().destroy();
+        co_return nullptr;
+    }
+    _testLibrary = library;
     co_return _testLibrary.get();
+}
+
+bool TestLibraryLoader::PreloadAllFxComponents(const TestLibrary& library) {
+    return preload(library, &TestLibrary::AbilityRecord::abilityAssets, _buffEffects);
+}
+
+bool TestLibraryLoader::PreloadAllFxComponentsDebuff(const TestLibrary& library) {
+    return preload(library, &TestLibrary::AbilityRecord::debuffAbilityAssets, _debuffEffects);
+}
+
+bool TestLibraryLoader::preload(const TestLibrary& library, Assets assets, Effects& table) {
+    for (const TestLibrary::AbilityRecord& record : library.activeAbilities) {
+        if ((record.*assets).empty()) continue;
+        std::vector<engine::Blueprints::Blueprint> read;
+        for (const std::string& address : record.*assets) {
+            if (engine::templateExists(address))
+                read.push_back(engine::service<engine::Blueprints>().objectTemplate(address));
+            else
+                VexLogger::Error("The test library names an effect that does not exist: " + address);
+        }
+        if (!table.emplace(record.type, std::move(read)).second) {
+            VexLogger::Error("The test library holds the effects of " + engine::enumName(record.type) + " twice");
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace game
