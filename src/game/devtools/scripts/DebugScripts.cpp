@@ -142,10 +142,19 @@ void TestAmountText::describe(engine::Binding<TestAmountText>& bind) {
     ENGINE_BIND(amountText, levelUpCurve, fullValue, SendValues);
 }
 
+void TestAmountText::start() {
+    // An amount text moves on only from a next value, so it is given the curve's first one to begin with.
+    GetNextValues();
+    if (amountText) amountText->InitValues(0, n);
+}
+
 void TestAmountText::SendValues() {
     ++counter;
     GetNextValues();
-    if (amountText) amountText->Upgrade(n);
+    if (!amountText) return;
+    amountText->Upgrade(n);
+    // The scene's amount has no clip to redraw it when the step is due.
+    amountText->UpdateText();
 }
 
 void TestAmountText::GetNextValues() {

@@ -75,6 +75,8 @@ public:
     IdleNumber n;
 
 private:
+    void start() override;
+
     engine::Ref<AmountText> amountText;
     engine::Curve levelUpCurve;
     double fullValue = 0;
