@@ -191,6 +191,8 @@ void StoryQuestManager::progressToNextChapter() {
     chapterPoints = 0;
     storyCounter = 0;
     storySequenceCounter = 0;
+    // Its episode is counted from this chapter's tasks, which are behind the player now.
+    storySequencePending = false;
     ++chapterCounter;
 }
 
@@ -213,10 +215,16 @@ int StoryQuestManager::getStoryEpisodeToLoad() {
 }
 
 bool StoryQuestManager::lastStorySequenceUnfinished() {
-    if (storySequenceCounter >= storyCounter) return false;
+    if (storySequenceCounter < storyCounter) {
+        storySequenceCounter = storyCounter;
+        storySequencePending = dialoguesInChapter() > 0;
+    }
+    return storySequencePending;
+}
 
+void StoryQuestManager::finishStorySequence() {
     storySequenceCounter = storyCounter;
-    return dialoguesInChapter() > 0;
+    storySequencePending = false;
 }
 
 void StoryQuestManager::addAnotherStorySkipped() {

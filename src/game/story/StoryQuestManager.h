@@ -29,6 +29,9 @@ public:
     static inline int& storyCounter = engine::state(0);
     /// The `storyCounter` up to which dialogues have been dealt with.
     static inline int& storySequenceCounter = engine::state(0);
+    /// A dialogue has fallen due and has not been closed. The counters alone cannot tell, after the chapter's first
+    /// dialogue, whether it was seen, so a game closed in the second before it opens would lose it.
+    static inline bool& storySequencePending = engine::state(false);
     static inline bool& permanentSkippingStory = engine::state(false);
     /// In a row.
     static inline int& amountOfStorySequencesSkipped = engine::state(0);
@@ -77,8 +80,13 @@ public:
     static bool needToLoadStoryScene();
     /// The episode for the task that was collected last.
     static int getStoryEpisodeToLoad();
-    /// Whether a dialogue fell due and was never closed. It says so only once.
+    /// Whether a dialogue fell due and was never closed. It says so until one is closed.
     static bool lastStorySequenceUnfinished();
+    /// Keeps the dialogue of the task just collected for the next start as well, unless the player has given up on
+    /// the story.
+    static void holdStorySequence() { storySequencePending = !permanentSkippingStory; }
+    /// The dialogue has been watched or skipped.
+    static void finishStorySequence();
     static void setNextStorySequence() { ++storySequenceCounter; }
     static void addAnotherStorySkipped();
 

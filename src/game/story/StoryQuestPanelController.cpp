@@ -241,7 +241,8 @@ void StoryQuestPanelController::LoadNewQuest(QuestBox& box) {
 }
 
 void StoryQuestPanelController::waitForCutSceneToBeLoaded() {
-    if (Quests::permanentSkippingStory || dialogueWait.isRunning()) return;
+    Quests::holdStorySequence();
+    if (!Quests::storySequencePending || dialogueWait.isRunning()) return;
     dialogueWait = runUntilDestroyed(loadStorySequence());
 }
 

@@ -30,11 +30,12 @@ struct StoryQuestCountersSave {
     int lostFunFights = 0;
     int lostHeistFights = 0;
     int lostEventFights = 0;
+    bool storySequencePending = false;
 
     SAVED_FIELDS(activeSpecialQuest, activeStoryQuests, chapterPoints, storyCounter, chapterCounter,
                  storySequenceCounter, hasStoryProgressImplemented, storyPlayerName, mileStoneList, lastUnlockedFeature,
                  sequencesSkippedInARow, permanentlySkipStory, justFinishedStoryFight, lostStoryFights, lostFunFights,
-                 lostHeistFights, lostEventFights)
+                 lostHeistFights, lostEventFights, storySequencePending)
 
     /// Calls `pair` with each field and the state that it stands for.
     void withState(auto pair) {
@@ -54,6 +55,7 @@ struct StoryQuestCountersSave {
         pair(lostFunFights, Quests::funFightsLostInARow);
         pair(lostHeistFights, Quests::heistFightsLostInARow);
         pair(lostEventFights, Quests::eventFightsLostInARow);
+        pair(storySequencePending, Quests::storySequencePending);
     }
 };
 

@@ -142,6 +142,38 @@ TEST_F(QuestPanel, ADialogueThatWasMissedComesAtTheNextStartAndNoCollectionGetsI
     EXPECT_EQ(Quests::getStoryEpisodeToLoad(), 2);
 }
 
+TEST_F(QuestPanel, ADialogueThatHadNoTimeToOpenComesAtTheNextStartAndOnlyOnce) {
+    // The first chapter begins a new game; the second has one slot, the fourth two.
+    for (const int chapter : {0, 1, 3}) {
+        SCOPED_TRACE(chapter);
+        if (chapter > 0) beginChapter(chapter);
+        openBusiness();
+        while (!Quests::needToLoadStoryScene()) {
+            complete(taskIn(0));
+            collect("Task01");
+        }
+        complete(taskIn(0));
+        collect("Task01");
+        const int episode = Quests::getStoryEpisodeToLoad();
+        ASSERT_FALSE(engine::scenes().isLoaded("StorySequence"));
+
+        restart();
+        openBusiness();
+        play("until-scene StorySequence 5");
+        EXPECT_EQ(Quests::getStoryEpisodeToLoad(), episode);
+        play("wait 1\nback\nuntil-gone StoryGuiCanvas");
+
+        // As the game wrote the story file before it kept the dialogue over a restart.
+        auto file = SaveLoadManager::LoadFromJSon<engine::Json>(FileType::StoryQuest).value();
+        file.erase("storySequencePending");
+        SaveLoadManager::SaveToJSon(FileType::StoryQuest, file);
+        restart();
+        openBusiness();
+        wait(3);
+        EXPECT_FALSE(engine::scenes().isLoaded("StorySequence")) << "it was seen";
+    }
+}
+
 TEST_F(QuestPanel, AfterTheLastChapterOnlyTheSpecialQuestGoesOn) {
     beginChapter(70);
     for (const int slot : {0, 1})

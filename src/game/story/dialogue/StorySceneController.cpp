@@ -130,11 +130,13 @@ void StorySceneController::OnExitButtonClicked() {
     // A step that was being set up must not hold the closing dialogue.
     animating = false;
 
-    StoryQuestManager::storySequenceCounter = StoryQuestManager::storyCounter;
+    StoryQuestManager::finishStorySequence();
     if (sequenceGotTappedThrough)
         StoryQuestManager::amountOfStorySequencesSkipped = 0;
     else
         StoryQuestManager::addAnotherStorySkipped();
+    // At once: a game closed now must not bring the dialogue back.
+    StoryQuestManager::saveQuestsToJson();
     trackStoryDialogueEvent();
 
     StoryQuestPanelController::waitingForStorySceneToLoad = false;
