@@ -7,8 +7,10 @@
 #include "engine/widgets/Button.h"
 #include "game/foundation/Foundation.h"
 #include "game/minigames/MiniGamePersistency.h"
+#include "game/minigames/gallery/AmmoGUI.h"
 #include "game/minigames/gallery/Gangsters.h"
 #include "game/minigames/gallery/Health.h"
+#include "game/minigames/gallery/Hud.h"
 #include "game/minigames/gallery/MiniGameManager.h"
 #include "game/minigames/gallery/Weapons.h"
 #include "game/shop/ShopItemsManager.h"
@@ -170,6 +172,79 @@ TEST_F(GalleryGame, TheMagazineIsFullOnceTheWeaponsReloadClipHasPlayed) {
     EXPECT_EQ(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo());
 }
 
+/// One kind of weapon and the magazine in the corner that goes with it.
+struct Magazine {
+    int weapon;
+    std::string_view display;
+    /// Where its round pictures lie, and the name of the picture below each, if any.
+    std::string_view pictures;
+    std::string_view picture;
+    int roundsPerPicture;
+};
+
+class GalleryMagazine : public GalleryGame, public testing::WithParamInterface<Magazine> {
+protected:
+    static engine::Object& display() { return engine::findAny<GUIAnimationController>()->ammoGUI().object(); }
+
+    static int roundsInSight() {
+        const Magazine& magazine = GetParam();
+        int count = 0;
+        for (const auto& slot : display().child(magazine.pictures).children()) {
+            const engine::Object& round = magazine.picture.empty() ? *slot : slot->child(magazine.picture);
+            count += round.isActive() ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_P(GalleryMagazine, AShotTakesARoundFromTheMagazineAndAReloadPutsItBackThroughItsClip) {
+    const Magazine& magazine = GetParam();
+    GameManager::totalMiniGamePoints = 10000000;
+    startStage(magazine.weapon);
+    // The gangsters' shots would end the round in slow motion.
+    health().isCurrentlyUnkillable = true;
+    ASSERT_EQ(display().name(), magazine.display);
+    for (const std::string_view other : {"RevolverAmmo", "PistolAmmo", "SemiAmmo", "TommyAmmo"})
+        EXPECT_EQ(isVisible(other), other == magazine.display) << other;
+    const int full = roundsInSight();
+    ASSERT_GT(full, 0);
+
+    // Into the sky above the field, where nothing takes the shot.
+    for (int shot = 0; shot < magazine.roundsPerPicture; ++shot)
+        play("tap 540 420\nwait 0.4");
+    Gun& gun = MiniGameManager::Instance->gun();
+    EXPECT_EQ(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo() - magazine.roundsPerPicture);
+    EXPECT_EQ(roundsInSight(), full - 1);
+    EXPECT_EQ(textAt("Hud/Bottom/Ammo/Text"), fmt::format("{}/{}", gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo()));
+
+    play("tap ReloadButton\nwait 0.55");
+    const AmmoGUI& shown = engine::findAny<GUIAnimationController>()->ammoGUI();
+    EXPECT_TRUE(shown.isReloading());
+    const std::string held(magazine.display);
+    if (magazine.picture.empty()) {
+        // The old magazine has dropped away, and then a full one comes up.
+        EXPECT_FALSE(isVisible(held + "/Magazine"));
+        wait(0.5);
+        EXPECT_TRUE(isVisible(held + "/Fresh"));
+    } else {
+        // The cases are out and no cartridge is in yet; then they go in one by one.
+        EXPECT_EQ(roundsInSight(), 0);
+        wait(0.5);
+        EXPECT_THAT(roundsInSight(), testing::AllOf(testing::Gt(0), testing::Lt(full)));
+    }
+    wait(1.1);
+    EXPECT_FALSE(shown.isReloading());
+    EXPECT_EQ(roundsInSight(), full);
+    EXPECT_EQ(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfWeapon, GalleryMagazine,
+                         testing::Values(Magazine{0, "RevolverAmmo", "Swing/Cylinder", "Round", 1},
+                                         Magazine{1, "PistolAmmo", "Magazine/Rounds", "", 1},
+                                         Magazine{2, "SemiAmmo", "Magazine/Rounds", "", 2},
+                                         Magazine{3, "TommyAmmo", "Magazine/Rounds", "", 2}),
+                         [](const testing::TestParamInfo<Magazine>& info) { return std::string(info.param.display); });
+
 TEST_F(Gallery, TheScreenWideOverlaysAreDrawnOverTheWholeScreen) {
     engine::Object& scene = engine::scenes().base().holder();
     for (const std::string_view overlay :
@@ -267,6 +342,7 @@ TEST_F(GalleryGame, EachPowerUpWorksInTheRound) {
     const int rounds = MiniGameManager::Instance->gun().ammo().CurrentAmmo();
     shootFor(1);
     EXPECT_EQ(MiniGameManager::Instance->gun().ammo().CurrentAmmo(), rounds);
+    EXPECT_TRUE(isVisible("RevolverAmmo/Glow"));
     EXPECT_EQ(MiniGamePersistency::GetInstance().SpecialEffects, 3);
     play("wait 3.5");
     EXPECT_FALSE(health().isCurrentlyUnkillable);

@@ -154,6 +154,7 @@ TEST_F(RevolverScene, SixWonRoundsLeaveOnlyTheCashOut) {
     next();
     play("until CashOutButton 6\nwait 1.6");
     EXPECT_FALSE(isVisible("SpinAgainButton"));
+    EXPECT_EQ(textAt("Trommel/Pin/RoundText"), "6");
     play("tap Buttons/CashOutButton\nuntil CongratulationsPanel/CollectButton");
     EXPECT_EQ(ShopItemsManager::legendaryCardPacks, 0);
     EXPECT_EQ(ShopItemsManager::rareCardPacks, 1);

@@ -9,6 +9,8 @@ from ..places.common import centred
 GUNMETAL = mix(SLATE, STEEL, 0.45)
 CHAMBER_RADIUS = 182
 CYLINDER_RADIUS = 292
+HUD_CHAMBER_RADIUS = 56
+DRUM_ROUND_RADIUS = 86
 
 
 def revolver_frame():
@@ -127,6 +129,70 @@ def clock_sign():
     return face + svg.line("M0 0 V-18 M0 0 H14", INK, 5)
 
 
+def hud_cylinder():
+    """The revolver's cylinder in the gallery's corner, seen from behind: six chambers round a pin."""
+    flutes = "".join(svg.circle(*svg.polar(84, 30 + step * 60), 16, shade(GUNMETAL, 0.45)) for step in range(6))
+    holes = "".join(
+        svg.circle(*svg.polar(HUD_CHAMBER_RADIUS, -90 + step * 60), 27, INK, **svg.outline(4, shade(GUNMETAL, 0.6)))
+        for step in range(6)
+    )
+    pin = svg.circle(0, 0, 16, STEEL, **svg.outline(3)) + svg.circle(0, 0, 6, shade(STEEL, 0.5))
+    return solid(disc(0, 0, 98), GUNMETAL, flutes, depth=6) + holes + pin
+
+
+def spent_case():
+    """A fired case seen from behind: dull brass, the primer struck."""
+    rim = svg.circle(0, 0, 76, shade(BRASS, 0.6), **svg.OUTLINE)
+    face = svg.circle(0, 0, 64, shade(BRASS, 0.45))
+    cap = svg.circle(0, 0, 24, shade(COPPER, 0.5), **svg.outline(3)) + svg.circle(0, 0, 9, INK)
+    return rim + face + cap
+
+
+def side_round():
+    """A round lying on its side, nose to the left, as it sits in a magazine."""
+    case = solid(box(-6, -13, 42, 26, 3), BRASS, depth=3, ink=3)
+    head = solid("M-6 -12 C-22 -12 -32 -6 -34 0 C-32 6 -22 12 -6 12Z", COPPER, depth=3, ink=3)
+    return case + head + flat(box(36, -14, 6, 28, 1), shade(BRASS, 0.3), 2)
+
+
+def pistol_clip():
+    """The pistol's magazine: a steel box with a long window down its side and a wooden base plate."""
+    body = solid(box(-54, -150, 108, 290, 10), shade(STEEL, 0.35), depth=6)
+    window = svg.rect(-38, -136, 76, 252, INK, radius=8, **svg.outline(3, shade(STEEL, 0.6)))
+    lips = flat("M-54 -150 L-40 -170 H40 L54 -150Z", shade(STEEL, 0.2), 3)
+    base = solid(box(-64, 132, 128, 30, 8), WOOD, depth=4)
+    return lips + body + window + base
+
+
+def stick_magazine():
+    """The rifle's long stick magazine, bent a little forward."""
+    outline = "M-50 -190 L50 -190 L62 180 L-38 180Z"
+    ribs = "".join(svg.line(f"M-48 {y} H58", shade(GUNMETAL, 0.5), 3) for y in (-120, -40, 40, 120))
+    body = solid(outline, shade(GUNMETAL, 0.1), ribs, depth=6)
+    window = svg.path("M-32 -176 L32 -176 L42 164 L-22 164Z", INK, **svg.outline(3, shade(GUNMETAL, 0.6)))
+    base = solid(box(-48, 176, 118, 24, 6), shade(GUNMETAL, 0.45), depth=4)
+    return body + window + base
+
+
+def drum_magazine():
+    """The Tommy gun's drum: a round tin with a winding key, and a ring of rounds under its lid."""
+    tin = solid(disc(0, 0, 118), shade(GUNMETAL, 0.2), depth=8)
+    groove = svg.circle(0, 0, DRUM_ROUND_RADIUS, INK, **svg.outline(3, shade(GUNMETAL, 0.6)))
+    hub = svg.circle(0, 0, DRUM_ROUND_RADIUS - 22, shade(GUNMETAL, 0.2), **svg.outline(3))
+    key = flat("M-10 -34 H10 V-6 A12 12 0 1 1 -10 -6Z", STEEL, 3) + svg.circle(0, 0, 14, shade(STEEL, 0.4), **svg.outline(3))
+    return tin + groove + hub + key
+
+
+def drum_round():
+    """The back of one round in the drum."""
+    return svg.circle(0, 0, 9, BRASS, **svg.outline(2.5)) + svg.circle(0, 0, 3.5, COPPER)
+
+
+def endless_glow():
+    """The golden halo of the no-reload power-up behind a magazine."""
+    return svg.circle(0, 0, 130, svg.radial((0, BRASS_LIGHT, 0.9), (0.6, BRASS, 0.45), (1, BRASS, 0)))
+
+
 def muzzle_flash():
     return svg.path(svg.polygon_data([svg.polar(60 if i % 2 else 22, i * 30) for i in range(12)]), BRASS_LIGHT,
                     **svg.outline(3, BRASS)) + svg.circle(0, 0, 16, CREAM)
@@ -181,3 +247,13 @@ def sprites():
     yield "minigames/gallery/healthBox", centred(120, 110, supply_box(CREAM, heart_sign()))
     yield "minigames/gallery/timeBox", centred(120, 110, supply_box(BRASS, clock_sign()))
     yield "minigames/gallery/muzzleFlash", centred(140, 140, muzzle_flash())
+    yield "minigames/gallery/ammoCylinder", centred(200, 200, hud_cylinder())
+    yield "minigames/gallery/ammoRound", centred(56, 56, svg.group(cartridge(BRASS, COPPER), scale=0.34))
+    yield "minigames/gallery/ammoSpent", centred(56, 56, svg.group(spent_case(), scale=0.34))
+    yield "minigames/gallery/ammoCase", centred(32, 64, svg.group(shell(), scale=0.4))
+    yield "minigames/gallery/ammoSideRound", centred(88, 32, side_round())
+    yield "minigames/gallery/ammoClip", centred(140, 350, pistol_clip())
+    yield "minigames/gallery/ammoStick", centred(140, 410, stick_magazine())
+    yield "minigames/gallery/ammoDrum", centred(250, 250, drum_magazine())
+    yield "minigames/gallery/ammoDrumRound", centred(24, 24, drum_round())
+    yield "minigames/gallery/ammoGlow", centred(270, 270, endless_glow())

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/graphics/Screen.h"
 #include "game/foundation/Foundation.h"
+#include "game/minigames/gallery/AmmoGUI.h"
 #include "game/minigames/gallery/Health.h"
 #include "game/minigames/gallery/MiniGameManager.h"
 #include "game/minigames/gallery/Weapons.h"
@@ -54,8 +55,12 @@ void GUIAnimationController::hookUp() {
 
 void GUIAnimationController::HandleStartRound() {
     hookUp();
-    _ammoGUI->setInt("Bullets", _miniGameManager->gun().ammo().defaultAmmo());
-    _ammoGUI->setTrigger("Reset");
+    _ammoGUI->Reset(_miniGameManager->gun().ammo().defaultAmmo());
+}
+
+void GUIAnimationController::setAmmoGUI(engine::Ref<AmmoGUI> display) {
+    _ammoGUI = std::move(display);
+    HandleAmmoChanged();
 }
 
 void GUIAnimationController::ResetHealth() {
@@ -82,16 +87,16 @@ void GUIAnimationController::HandleArmorChanged() {
 
 void GUIAnimationController::HandleAmmoChanged() {
     const AmmoSystem& ammo = _miniGameManager->gun().ammo();
-    _ammoGUI->setInt("Bullets", ammo.CurrentAmmo());
+    _ammoGUI->showRounds(ammo.CurrentAmmo(), ammo.defaultAmmo());
     ammoText->setText(fmt::format("{}/{}", ammo.CurrentAmmo(), ammo.defaultAmmo()));
 }
 
 void GUIAnimationController::TriggerPull() {
-    _ammoGUI->setTrigger("Fire");
+    _ammoGUI->Fire();
 }
 
 void GUIAnimationController::HandleReload() {
-    _ammoGUI->setTrigger("Reload");
+    _ammoGUI->Reload();
 }
 
 void GUIAnimationController::BlendOverlay(bool on) {

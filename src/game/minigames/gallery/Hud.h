@@ -12,6 +12,7 @@ class Text;
 
 namespace game {
 
+class AmmoGUI;
 class AmmoSystem;
 class HealthSystem;
 class MiniGameManager;
@@ -24,6 +25,9 @@ public:
     /// A hit counter at that world point.
     static void HitCounter(float x, float y, float z, const std::string& text);
     void BlendOverlay(bool on);
+    /// The magazine of the weapon just chosen.
+    void setAmmoGUI(engine::Ref<AmmoGUI> display);
+    AmmoGUI& ammoGUI() const { return *_ammoGUI; }
 
 private:
     void start() override;
@@ -38,7 +42,7 @@ private:
     void HandleReload();
 
     engine::Ref<engine::Animator> _animator;
-    engine::Ref<engine::Animator> _ammoGUI;
+    engine::Ref<AmmoGUI> _ammoGUI;
     engine::Ref<engine::Text> ammoText;
     engine::Ref<engine::Object> _effectsTransform;
     std::string hitCounterEffect = "ui/HitCounter";

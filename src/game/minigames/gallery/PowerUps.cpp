@@ -8,8 +8,10 @@
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/minigames/MiniGamePersistency.h"
+#include "game/minigames/gallery/AmmoGUI.h"
 #include "game/minigames/gallery/Gangsters.h"
 #include "game/minigames/gallery/Health.h"
+#include "game/minigames/gallery/Hud.h"
 #include "game/minigames/gallery/MiniGameManager.h"
 #include "game/minigames/gallery/Weapons.h"
 #include "game/shop/VideoAds.h"
@@ -24,6 +26,12 @@ constexpr int slots = 3;
 
 std::int64_t nowTicks() {
     return engine::DateTime::utcNow().ticks();
+}
+
+/// The no-reload power-up: the gun stops using rounds and its magazine in the corner glows.
+void setEndlessMagazine(MiniGameManager& manager, bool on) {
+    manager.gun().ammo().activateNoAmmoNeededEffect(on);
+    if (const auto hud = engine::findAny<GUIAnimationController>()) hud->ammoGUI().setSpecialEffect(on);
 }
 
 double secondsSince(std::int64_t ticks) {
@@ -273,7 +281,7 @@ void SpecialEffectController::fire(int slot) {
     HealthSystem& health = manager.player().healthSystem();
 
     switch (effect.effect) {
-    case Effect::NoReload: manager.gun().ammo().activateNoAmmoNeededEffect(true); break;
+    case Effect::NoReload: setEndlessMagazine(manager, true); break;
     case Effect::KillAll: engine::instantiate(killAllExplosionPrefab, bombParent); break;
     case Effect::Unkillable:
         health.isCurrentlyUnkillable = true;
@@ -306,7 +314,7 @@ void SpecialEffectController::fire(int slot) {
 void SpecialEffectController::switchOff(Effect effect) {
     MiniGameManager& manager = *MiniGameManager::Instance;
     switch (effect) {
-    case Effect::NoReload: manager.gun().ammo().activateNoAmmoNeededEffect(false); break;
+    case Effect::NoReload: setEndlessMagazine(manager, false); break;
     case Effect::Unkillable:
         manager.player().healthSystem().isCurrentlyUnkillable = false;
         if (_godModeEffect) _godModeEffect->destroy();

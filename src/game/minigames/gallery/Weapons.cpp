@@ -10,6 +10,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/foundation/Foundation.h"
+#include "game/minigames/gallery/AmmoGUI.h"
 #include "game/minigames/gallery/Gangsters.h"
 #include "game/minigames/gallery/Hud.h"
 #include "game/minigames/gallery/MiniGameManager.h"
@@ -245,8 +246,9 @@ void WeaponPrefab::CloneCasing() {
 
 void ChooseWeaponPanelController::describe(engine::Binding<ChooseWeaponPanelController>& bind) {
     bind.inherit<PanelControllerBase>();
-    ENGINE_BIND(weapons, gun, weaponPrefab, gunVariations, totalPoints, chooseButton, scrollRectWithWeapons,
-                selectWeapon, leftSwitchWeapon, rightSwitchWeapon, chooseShownWeapon);
+    ENGINE_BIND(weapons, gun, guiAnimationController, weaponPrefab, ammoPrefab, gunVariations, ammoVariations,
+                totalPoints, chooseButton, scrollRectWithWeapons, selectWeapon, leftSwitchWeapon, rightSwitchWeapon,
+                chooseShownWeapon);
 }
 
 bool ChooseWeaponPanelController::isLocked(int index) {
@@ -288,9 +290,16 @@ void ChooseWeaponPanelController::refreshEntries(bool selectingWeapon) {
 
 void ChooseWeaponPanelController::selectWeapon(int index) {
     if (isLocked(index)) return;
-    gun->setWeapon(weaponPrefab.at(static_cast<std::size_t>(index)));
-    for (std::size_t variation = 0; variation < gunVariations.size(); ++variation)
-        gunVariations[variation]->setActive(static_cast<int>(variation) == index);
+    const auto chosen = static_cast<std::size_t>(index);
+    gun->setWeapon(weaponPrefab.at(chosen));
+    // Weapons of a kind share a magazine, so every one is hidden before the chosen one shows.
+    for (const auto& variation : gunVariations)
+        variation->setActive(false);
+    for (const auto& variation : ammoVariations)
+        variation->setActive(false);
+    gunVariations.at(chosen)->setActive(true);
+    ammoVariations.at(chosen)->setActive(true);
+    guiAnimationController->setAmmoGUI(ammoPrefab.at(chosen));
     object().setActive(false);
 
     if (platform::preferences().hasKey("MiniGameTut"))

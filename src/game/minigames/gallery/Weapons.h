@@ -19,6 +19,8 @@ class Text;
 
 namespace game {
 
+class AmmoGUI;
+class GUIAnimationController;
 class WeaponPrefab;
 
 /// The rounds in the chosen weapon's magazine.
@@ -170,8 +172,12 @@ private:
 
     engine::Ref<engine::Object> weapons;
     engine::Ref<Gun> gun;
+    engine::Ref<GUIAnimationController> guiAnimationController;
     std::vector<engine::Ref<WeaponPrefab>> weaponPrefab;
+    /// The magazine shown for each weapon; weapons of a kind share one.
+    std::vector<engine::Ref<AmmoGUI>> ammoPrefab;
     std::vector<engine::Ref<engine::Object>> gunVariations;
+    std::vector<engine::Ref<engine::Object>> ammoVariations;
     engine::Ref<engine::Text> totalPoints;
     engine::Ref<engine::Button> chooseButton;
     engine::Ref<engine::ScrollView> scrollRectWithWeapons;

@@ -7,6 +7,7 @@
 #include "game/minigames/revolver/RevolverTargets.h"
 #include "game/minigames/revolver/SpinController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -223,7 +224,8 @@ void RevolverController::startUpgradingBoostAnimation() {
     }
     _trommel->loadDeathBullet(indexOfBulletToChange);
     _pistolAnimator->setTrigger("DoUpgrade");
-    _trommel->_cylinderText->setText(std::to_string(round));
+    // After the sixth win no round is left to come: the counter stays on the last one.
+    _trommel->_cylinderText->setText(std::to_string(std::min(round, Trommel::chambers)));
     _revolverGuiController->handleInteractabilityOfButtons(true);
 }
 
