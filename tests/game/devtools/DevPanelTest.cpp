@@ -1,16 +1,21 @@
 #include "engine/graphics/Screen.h"
-
-#include <fmt/format.h>
-
+#include "engine/widgets/ScrollView.h"
+#include "game/capos/collection/CapoManager.h"
 #include "game/devtools/DevTools.h"
 #include "game/devtools/panels/DevPanelController.h"
+#include "game/fightmodes/bullets/BulletManager.h"
+#include "game/foundation/saves/SaveFiles.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/idle/IdleManager.h"
 #include "game/idle/flow/MoneyTag.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "support/GameTest.h"
+
 #include <cmath>
+#include <fmt/format.h>
+#include <functional>
 
 namespace game {
 namespace {
@@ -24,6 +29,13 @@ protected:
     }
 
     static DevPanelController& panel() { return engine::getComponent<DevPanelController>("DevPanel"); }
+
+    /// Scrolls the panel's list to the button, as a finger would, and taps it.
+    void tapAction(const std::string& button) {
+        const std::string path = "DevPanel/Actions/Viewport/Content/" + button;
+        engine::getComponent<engine::ScrollView>("DevPanel/Actions").scrollTo(engine::getObject(path));
+        play("wait 0.1\ntap " + path + "\nwait 0.4");
+    }
 };
 
 TEST_F(DevPanel, OpensFromItsNameOverTheBusiness) {
@@ -48,36 +60,74 @@ TEST_F(DevPanel, TheResolutionIsClampedButTheTheoryIsNot) {
     EXPECT_FLOAT_EQ(engine::screen().renderScale(), fullScale);
 }
 
-TEST_F(DevPanel, EachActionDoesWhatItSays) {
+TEST_F(DevPanel, EachButtonDoesWhatItSays) {
     openOverBusiness();
-    GameManager::setBossMoney(3000);
-    play("tap DevPanel/Actions/Viewport/Content/addBossMoney\nwait 0.3");
-    EXPECT_EQ(GameManager::getBossMoney(), 2000000000);
+    SaveFiles::SaveJSon(FileType::VezazFamily, "{}");
+    const auto cash = [](Location city) { return GameManager::getCashMoney(city).getValue(); };
+    const Capo& firstCapo = *CapoManager::GetAllCapoList().front();
 
-    DevPanelController::toggleFastForward();
-    EXPECT_EQ(engine::clock().timeScale(), 4);
-    DevPanelController::toggleFastForward();
-    EXPECT_EQ(engine::clock().timeScale(), 1);
+    // In the panel's order, but for those that load another scene; each check sees what its button left.
+    const std::vector<std::pair<std::string, std::function<bool()>>> actions{
+        {"getCurrency", [&] { return cash(Location::EventLocation) == 2e140 && GameManager::getBossMoney() == 1e9; }},
+        {"GetCurrencyMidGame", [&] { return cash(Location::Location2) == 4e42 && cash(Location::Location3) == 0; }},
+        {"GetCurrencyLateGame", [&] { return cash(Location::Location4) == 4e46 && BulletManager::bullets >= 1e19; }},
+        {"resetCurrency",
+         [&] {
+             return cash(Location::Location1) == 0 && GameManager::getDiamonds() == 0 && BulletManager::bullets == 0;
+         }},
+        {"addBossMoney", [] { return GameManager::getBossMoney() == 2e9; }},
+        {"addBullets", [] { return BulletManager::bullets == 2e11; }},
+        {"addCash", [&] { return cash(Location::Location5) == 2e140 && cash(Location::EventLocation) == 0; }},
+        {"DeleteVezazJson", [] { return !SaveFiles::JsonOrEncryptedFileExists(FileType::VezazFamily); }},
+        {"addAllCapos", [] { return CapoManager::GetNotOwnedCapos().empty(); }},
+        {"maxAllCapos", [&] { return firstCapo.level == firstCapo.GetCapoMaxLevel(firstCapo.getCapoMaxStarLevel()); }},
+        {"doubleBullets", [] { return ShopItemsManager::doubleBullets && ShopItemsManager::doubleOfflineBullets; }},
+        {"removeAds", [] { return ShopItemsManager::removeads; }},
+        {"removeBarriers", [] { return TutorialSettings::GetInt("BoughtRemoveBarriers") == 1; }},
+        {"RemoveBlockades", [] { return ShopItemsManager::blockadeRemover; }},
+        {"doubleProduction", [] { return GameManager::allTimeCashBoost && GameManager::allTimeIdleCashBoost; }},
+        {"toggleFastForward", [] { return engine::clock().timeScale() == 4; }},
+        {"toggleFastForward", [] { return engine::clock().timeScale() == 1; }},
+        {"unlockChicago", [] { return GameManager::isSceneAvailable("A2"); }},
+        {"unlockHollyWood", [] { return GameManager::isSceneAvailable("A3"); }},
+        {"unlockLasVegas", [] { return GameManager::isSceneAvailable("A4"); }},
+        {"unlockMiami", [] { return GameManager::isSceneAvailable("A5"); }},
+        {"ResetSafes", [] { return ShopItemsManager::goldenSafes == 0 && ShopItemsManager::mysteriousSafes == 0; }},
+        {"disableAllUI", [] { return MoneyTag::hidden && !isVisible("LeftButtonPanel") && !isVisible("Top"); }},
+        {"closeScene", [] { return !isVisible("DevPanel"); }},
+    };
+    ShopItemsManager::goldenSafes = 3;
+    ASSERT_TRUE(SaveFiles::JsonOrEncryptedFileExists(FileType::VezazFamily));
+    ASSERT_FALSE(CapoManager::GetNotOwnedCapos().empty());
+    for (const auto& [button, holds] : actions) {
+        tapAction(button);
+        EXPECT_TRUE(holds()) << button;
+    }
+}
 
-    DevPanelController::removeBarriers();
-    EXPECT_EQ(TutorialSettings::GetInt("BoughtRemoveBarriers"), 1);
-    EXPECT_TRUE(ShopItemsManager::blockadeRemover);
+TEST_F(DevPanel, TheButtonsThatLoadAnotherSceneLeaveItsStateBehind) {
+    openOverBusiness();
+    tapAction("MaxOutScene");
+    play("until-scene Scene_A1\nwait 2");
+    EXPECT_EQ(IdleManager::current()->HellIdles.back().idleLevel, 799);
+    EXPECT_TRUE(IdleManager::current()->HellIdles.back().unlocked);
 
-    DevPanelController::resetCurrency();
-    EXPECT_EQ(GameManager::getBossMoney(), 0);
-    EXPECT_EQ(GameManager::getDiamonds(), 0);
-    DevPanelController::getCurrency();
-    EXPECT_EQ(GameManager::getCashMoney(Location::EventLocation).getValue(), 2e140);
-    EXPECT_EQ(GameManager::getDiamonds(), 2000000);
+    openOverBusiness();
+    const int chapter = StoryQuestManager::chapterCounter;
+    tapAction("finishCurrentChapter");
+    play("wait 2");
+    EXPECT_EQ(StoryQuestManager::chapterCounter, chapter + 1);
 
-    DevPanelController::disableAllUI();
-    EXPECT_TRUE(MoneyTag::hidden);
-    EXPECT_FALSE(isVisible("LeftButtonPanel"));
+    openOverBusiness();
+    tapAction("skipTutorialAndCreatePlayer");
+    play("wait 2");
+    EXPECT_EQ(TutorialSettings::GetInt("A1"), 46);
+    EXPECT_EQ(CapoManager::getPlayerCapo()->capoClass, Capo::CapoClass::Fighter);
 }
 
 TEST_F(DevPanel, UnlockingEverythingOpensEveryBusinessAndTheLastChapter) {
     openOverBusiness();
-    DevPanelController::unlockAllChaptersAndLocations();
+    tapAction("unlockAllChaptersAndLocations");
     EXPECT_EQ(StoryQuestManager::chapterCounter, 70);
     for (const std::string& sceneId : DevPanelController::sceneIds()) {
         ASSERT_TRUE(GameManager::isSceneAvailable(sceneId)) << sceneId;

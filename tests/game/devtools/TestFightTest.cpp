@@ -1,5 +1,6 @@
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/capos/collection/CapoManager.h"
 #include "game/devtools/DevTools.h"
 #include "game/devtools/testfight/TestLibrary.h"
@@ -27,13 +28,22 @@ protected:
 
     static engine::Object& row(std::string_view name) { return engine::getObject(name); }
 
-    static void choose(std::string_view rowName, const std::string& capo) {
-        auto& dropdown = row(rowName).get<engine::Dropdown>("Capo");
-        const auto& options = dropdown.options();
-        dropdown.setValue(static_cast<int>(std::ranges::find(options, capo) - options.begin()));
+    /// Opens the row's capo list and taps the capo in it.
+    void choose(std::string_view rowName, const std::string& capo) {
+        play(fmt::format("tap {}/Capo\nwait 0.3", rowName));
+        const auto& options = row(rowName).get<engine::Dropdown>("Capo").options();
+        const auto index = std::ranges::find(options, capo) - options.begin();
+        auto& list = engine::getComponent<engine::ScrollView>("DropdownList/List");
+        list.scrollTo(*list.content().children().at(static_cast<std::size_t>(index)));
+        play(fmt::format("wait 0.1\ntap DropdownList/List/Content/Option[{}]\nwait 0.3", index + 1));
     }
 
-    static void type(std::string_view rowName, std::string_view field, std::string_view value) {
+    /// Each field starts at 0, and the digits typed follow it.
+    void type(std::string_view rowName, std::string_view field, std::string_view value) {
+        play(fmt::format("tap {}/{}\nwait 0.3\ntype {}\nwait 0.3", rowName, field, value));
+    }
+
+    static void setText(std::string_view rowName, std::string_view field, std::string_view value) {
         row(rowName).get<engine::InputField>(field).setText(value);
     }
 
@@ -82,7 +92,7 @@ TEST_F(TestFight, ARowThatCannotBeReadStartsNoFight) {
     EXPECT_TRUE(isVisible("TestInterface"));
     EXPECT_FALSE(manager().battle());
 
-    type("Friends/Friend1", "Level", "x");
+    setText("Friends/Friend1", "Level", "x");
     play("tap TestInterface/TestButton\nwait 0.5");
     EXPECT_TRUE(isVisible("TestInterface"));
     EXPECT_FALSE(manager().battle());
