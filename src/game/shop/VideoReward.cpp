@@ -23,7 +23,7 @@ void VideoReward::reportStart() const {
 }
 
 void VideoReward::reportComplete(std::string_view attributionKey, std::string_view attributionValue) const {
-    if (ShopItemsManager::removeads) return;
+    if (ShopItemsManager::removeads && withoutVideos == WithoutVideos::Silent) return;
     track("adComplete", *this);
     if (!attributionKey.empty()) AttributionStart::sendEvent("adComplete", attributionKey, attributionValue);
 }

@@ -4,11 +4,20 @@
 
 namespace game {
 
-/// What a video is watched for, as analytics hears of it. Nothing is reported of a player who has removed the videos.
+/// What a video is watched for, as analytics hears of it. A player who has removed the videos starts none, so no
+/// "adStart" is sent for him; whether his reward still counts as a completed video is the reward's own choice.
 struct VideoReward {
+    enum class WithoutVideos {
+        /// Nothing at all is reported of a player who has removed the videos.
+        Silent,
+        /// The reward is reported as a completed video whether or not one was shown.
+        ReportsCompletion,
+    };
+
     std::string adLocation;
     std::string adRewardType;
     double adRewardAmount = 1;
+    WithoutVideos withoutVideos = WithoutVideos::Silent;
 
     /// The event "adStart".
     void reportStart() const;

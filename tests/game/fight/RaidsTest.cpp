@@ -7,6 +7,10 @@
 #include "game/idle/IdleManager.h"
 #include "game/idle/floors/FloorController.h"
 #include "game/idle/units/FloorIdle.h"
+#include "game/shop/ShopItemsManager.h"
+#include "platform/accounts/Attribution.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -97,6 +101,22 @@ TEST_F(Raids, ALostOneIsRetriedForFreeThenForAVideoThenForBossMoney) {
     play("tap TryAgainBossMoneyButton\nuntil-scene NotEnoughBossMoney\nwait 0.6\nback\nwait 1");
     play("tap EndGameButton\nuntil-scene Scene_A1\nwait 1");
     EXPECT_FALSE(FightManager::attackBuff || Raider::attackFight || Raider::isAnyBoostActive());
+}
+
+TEST_F(Raids, WithoutVideosTheVideoRetryStartsAtOnceAndStillCountsAsAWatchedVideo) {
+    ShopItemsManager::removeads = true;
+    ShopItemsManager::SaveShopItemsToJSON();
+    defend();
+    fight(false, "AttackLostPanel");
+    play("tap TryAgainFreeButton");
+    fight(false, "AttackLostPanel");
+    const int videosShown = ShopItemsManager::totalAdsWatched;
+    play("tap TryAgainAdButton\nuntil-gone AttackLostPanel");
+
+    EXPECT_EQ(ShopItemsManager::totalAdsWatched, videosShown) << "no video was shown";
+    EXPECT_TRUE(FightManager::attackBuff);
+    const auto events = platform::attribution().sentEvents();
+    EXPECT_NE(std::ranges::find(events, "adComplete", &platform::Attribution::Event::name), events.end());
 }
 
 TEST_F(Raids, OneLeftBehindDoesNotBlockABusinessWithOneFloor) {

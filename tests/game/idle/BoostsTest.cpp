@@ -3,6 +3,9 @@
 #include "game/idle/boosts/InstantCashManager.h"
 #include "game/idle/offline/OfflineManager.h"
 #include "game/shop/ShopItemsManager.h"
+#include "platform/accounts/Attribution.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -177,6 +180,9 @@ TEST_P(Extras, TheFifthFloorsCashBoostPaysWhatItShowsOnce) {
     play("tap CashAdButton\nwait 1");
     EXPECT_NEAR(cash(), 432'000, 1e-6);
     EXPECT_FALSE(isVisible("CashAdButton"));
+    const auto events = platform::attribution().sentEvents();
+    EXPECT_NE(std::ranges::find(events, "adComplete", &platform::Attribution::Event::name), events.end())
+        << "it counts as a watched video also without videos";
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/shop/Payments.h"
 #include "game/shop/VideoAds.h"
+#include "game/shop/VideoReward.h"
 #include "game/story/StoryQuestManager.h"
+#include "platform/accounts/Attribution.h"
 #include "platform/video/RewardedVideos.h"
 
 #include <gmock/gmock.h>
@@ -305,6 +307,32 @@ TEST_F(Videos, ARefusedRequestLeavesTheRunningOneAloneAndAFailedLoadIsRetried) {
     wait(3);
     EXPECT_TRUE(VideoAds::isAdAvailable());
 }
+
+/// Whether a completed video reaches the attribution service, for a player with or without the videos.
+struct CompletionReport {
+    VideoReward::WithoutVideos withoutVideos;
+    bool adsRemoved;
+    bool isReported;
+};
+
+class VideoCompletion : public ShopTest, public testing::WithParamInterface<CompletionReport> {};
+
+TEST_P(VideoCompletion, IsReportedUnlessTheRewardFallsSilentWithoutVideos) {
+    ShopItemsManager::removeads = GetParam().adsRemoved;
+    VideoReward{"AttackFight", "AttackBoost", 1, GetParam().withoutVideos}.reportComplete("CashBoost");
+
+    const auto events = platform::attribution().sentEvents();
+    const auto report = std::ranges::find(events, "adComplete", &platform::Attribution::Event::name);
+    EXPECT_EQ(report != events.end(), GetParam().isReported);
+    if (report != events.end())
+        EXPECT_THAT(report->values, ElementsAre(std::pair<std::string, std::string>("CashBoost", "1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, VideoCompletion,
+                         testing::Values(CompletionReport{VideoReward::WithoutVideos::Silent, false, true},
+                                         CompletionReport{VideoReward::WithoutVideos::Silent, true, false},
+                                         CompletionReport{VideoReward::WithoutVideos::ReportsCompletion, false, true},
+                                         CompletionReport{VideoReward::WithoutVideos::ReportsCompletion, true, true}));
 
 } // namespace
 } // namespace game

@@ -74,7 +74,7 @@ void AttackLostPanel::closeAttackDefeatPanel() {
 }
 
 engine::Routine AttackLostPanel::OnTryAgainAdButtonClicked() {
-    const VideoReward reward{"AttackFight", "AttackBoost"};
+    const VideoReward reward{"AttackFight", "AttackBoost", 1, VideoReward::WithoutVideos::ReportsCompletion};
     reward.reportStart();
     if (!co_await VideoAds::watch("AttackFight", VideoRequestors::AttackFight)) co_return;
 

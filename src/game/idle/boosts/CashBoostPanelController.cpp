@@ -14,7 +14,7 @@ void CashBoostPanelController::start() {
     onTap(this, "CashAdButton", [this] {
         watch({.placement = "CashBoostPanel",
                .requestor = VideoRequestors::CashBoost,
-               .reward = {"CashBoostPanel", "Instant Cash", bonus},
+               .reward = {"CashBoostPanel", "Instant Cash", bonus, VideoReward::WithoutVideos::ReportsCompletion},
                .attributionKey = "CashBoost",
                .offered = true});
     });
