@@ -54,11 +54,12 @@ std::string durationLabel(std::chrono::seconds duration) {
     return fmt::format("{}m", duration / 1min);
 }
 
+// The bottle of each strength is the one that the items screen holds it in.
 std::string_view powerUpColour(int factor) {
-    if (factor <= 2) return "Green";
-    if (factor <= 5) return "Teal";
-    if (factor <= 20) return "Violet";
-    return factor <= 100 ? "Brass" : "Oxblood";
+    if (factor <= 4) return "Green";
+    if (factor <= 10) return "Teal";
+    if (factor <= 50) return "Violet";
+    return factor <= 500 ? "Brass" : "Oxblood";
 }
 
 } // namespace
