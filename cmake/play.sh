@@ -10,6 +10,12 @@ save=$(sed -n 's/^# save: *//p' "$script")
 read -ra options <<<"$(sed -n 's/^# options: *//p' "$script")"
 runs=$(($(grep -c '^# restart *$' "$script" || true) + 1))
 
+# Two runs of one script (two test runs over the same build) would share the folder: the second would empty it under
+# the first, whose server then finds its database gone. The second waits for the first instead.
+mkdir -p "$folder"
+exec 9>"$folder/.playing"
+flock 9
+
 rm -rf "$folder/data"
 mkdir -p "$folder/data"
 if [[ -n $save ]]; then
