@@ -245,6 +245,32 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfWeapon, GalleryMagazine,
                                          Magazine{3, "TommyAmmo", "Magazine/Rounds", "", 2}),
                          [](const testing::TestParamInfo<Magazine>& info) { return std::string(info.param.display); });
 
+TEST_F(GalleryGame, ACountWithAPictureARoundFollowsTheGunAndHidesTheFirstPictures) {
+    const engine::Scene& scene = loadXml(R"(<Canvas name="Counter" order="60">
+                 <Text name="Count" text=" ">
+                   <AmmoDisplay ammoText="." displayAmmo="Rounds/*"/>
+                   <Object name="Rounds">
+                     <Image name="Round1"/><Image name="Round2"/><Image name="Round3"/><Image name="Round4"/>
+                   </Object>
+                 </Text>
+               </Canvas>)");
+    startStage();
+    play("tap 540 420\nwait 0.4");
+    EXPECT_EQ(textAt("Counter/Count"), "5/6");
+
+    auto& count = scene.holder().get<AmmoDisplay>("Counter/Count");
+    const auto shown = [&scene] {
+        std::string pictures;
+        for (const auto& round : scene.holder().child("Counter/Count/Rounds").children())
+            pictures += round->isActive() ? "o" : "-";
+        return pictures;
+    };
+    count.DisableImageAmount(3);
+    EXPECT_EQ(shown(), "---o");
+    count.DisableImageAmount(1);
+    EXPECT_EQ(shown(), "-ooo");
+}
+
 TEST_F(Gallery, TheScreenWideOverlaysAreDrawnOverTheWholeScreen) {
     engine::Object& scene = engine::scenes().base().holder();
     for (const std::string_view overlay :

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Text.h"
+#include "game/minigames/gallery/Weapons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +18,7 @@ constexpr double cartridgeDropSeconds = 0.14;
 
 ENGINE_COMPONENT(AmmoGUI);
 ENGINE_COMPONENT(TrommelGUI);
+ENGINE_COMPONENT(AmmoDisplay);
 
 void AmmoGUI::describe(engine::Binding<AmmoGUI>& bind) {
     ENGINE_BIND(_animator, rounds);
@@ -120,6 +123,37 @@ void TrommelGUI::update() {
     float next = std::abs(target - turned) <= move ? target : turned + std::copysign(move, target - turned);
     if (isReloading() && next >= 360.0f) next -= 360.0f;
     cylinder->setRotation(next);
+}
+
+void AmmoDisplay::describe(engine::Binding<AmmoDisplay>& bind) {
+    ENGINE_BIND(ammoText, displayAmmo);
+    ENGINE_BIND(DisableImageAmount);
+}
+
+void AmmoDisplay::start() {
+    gun = engine::findAny<Gun>();
+}
+
+void AmmoDisplay::update() {
+    // The gun fills its first magazine as it starts, and each weapon choice gives it a new one, which the count
+    // takes up from the next frame on.
+    if (gun && &gun->ammo() != ammoSystem) follow(gun->ammo());
+}
+
+void AmmoDisplay::follow(AmmoSystem& store) {
+    ammoSystem = &store;
+    defaultAmount = store.defaultAmmo();
+    store.OnAmmoChange.add(this, &AmmoDisplay::showAmmo);
+    showAmmo();
+}
+
+void AmmoDisplay::showAmmo() {
+    ammoText->setText(fmt::format("{}/{}", gun->ammo().CurrentAmmo(), defaultAmount));
+}
+
+void AmmoDisplay::DisableImageAmount(int n) {
+    for (int index = 0; index < static_cast<int>(displayAmmo.size()); ++index)
+        displayAmmo[static_cast<std::size_t>(index)]->setActive(index >= n);
 }
 
 } // namespace game

@@ -7,9 +7,13 @@
 
 namespace engine {
 class Animator;
+class Text;
 } // namespace engine
 
 namespace game {
+
+class AmmoSystem;
+class Gun;
 
 /// The magazine of the chosen weapon in the gallery's corner: a picture of rounds that empties shot by shot and fills
 /// again with a reload. Its animator plays the kick of a shot and the change of magazine; the clip of a reload holds
@@ -83,6 +87,30 @@ private:
     engine::Ref<engine::Object> cylinder;
     /// Degrees a second.
     float turnSpeed = 720;
+};
+
+/// The rounds left as a count, "5/6", and as a picture a round where it has any. It follows the magazine of the gun
+/// in the scene, and the new one whenever another weapon is chosen.
+class AmmoDisplay : public engine::Component {
+public:
+    static void describe(engine::Binding<AmmoDisplay>& bind);
+
+    /// Hides the first n round pictures and shows the others.
+    void DisableImageAmount(int n);
+
+private:
+    void start() override;
+    void update() override;
+    void follow(AmmoSystem& store);
+    void showAmmo();
+
+    engine::Ref<engine::Text> ammoText;
+    /// The size of the magazine followed.
+    int defaultAmount = 0;
+    std::vector<engine::Ref<engine::Object>> displayAmmo;
+    engine::Ref<Gun> gun;
+    /// Only compared with the gun's current magazine, never read through: it is gone once replaced.
+    const AmmoSystem* ammoSystem = nullptr;
 };
 
 } // namespace game

@@ -19,7 +19,7 @@ ENGINE_COMPONENT(ConfirmQuitPanelController);
 ENGINE_COMPONENT(MiniGameCamera);
 
 void GUIAnimationController::describe(engine::Binding<GUIAnimationController>& bind) {
-    ENGINE_BIND(_animator, _ammoGUI, ammoText, _effectsTransform, hitCounterEffect);
+    ENGINE_BIND(_animator, _ammoGUI, _effectsTransform, hitCounterEffect);
 }
 
 void GUIAnimationController::start() {
@@ -88,7 +88,6 @@ void GUIAnimationController::HandleArmorChanged() {
 void GUIAnimationController::HandleAmmoChanged() {
     const AmmoSystem& ammo = _miniGameManager->gun().ammo();
     _ammoGUI->showRounds(ammo.CurrentAmmo(), ammo.defaultAmmo());
-    ammoText->setText(fmt::format("{}/{}", ammo.CurrentAmmo(), ammo.defaultAmmo()));
 }
 
 void GUIAnimationController::TriggerPull() {

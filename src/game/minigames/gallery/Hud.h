@@ -43,7 +43,6 @@ private:
 
     engine::Ref<engine::Animator> _animator;
     engine::Ref<AmmoGUI> _ammoGUI;
-    engine::Ref<engine::Text> ammoText;
     engine::Ref<engine::Object> _effectsTransform;
     std::string hitCounterEffect = "ui/HitCounter";
     engine::Ref<MiniGameManager> _miniGameManager;
