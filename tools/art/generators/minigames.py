@@ -190,7 +190,7 @@ def drum_round():
 
 def endless_glow():
     """The golden halo of the no-reload power-up behind a magazine."""
-    return svg.circle(0, 0, 130, svg.radial((0, BRASS_LIGHT, 0.9), (0.6, BRASS, 0.45), (1, BRASS, 0)))
+    return svg.circle(0, 0, 130, svg.radial((0, BRASS_LIGHT, 1), (0.55, BRASS_LIGHT, 0.85), (0.8, BRASS, 0.5), (1, BRASS, 0)))
 
 
 def muzzle_flash():
