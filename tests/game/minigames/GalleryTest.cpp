@@ -245,6 +245,28 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfWeapon, GalleryMagazine,
                                          Magazine{3, "TommyAmmo", "Magazine/Rounds", "", 2}),
                          [](const testing::TestParamInfo<Magazine>& info) { return std::string(info.param.display); });
 
+TEST_F(GalleryGame, TheGoldenRevolversCylinderIsLoadedAsQuicklyAsTheGun) {
+    GameManager::totalMiniGamePoints = 10000000;
+    // Below the first four in the list: the arrows lead to it.
+    play(R"(tap FreeStartGameButton
+            until ChooseWeaponPanel/Choice/ChooseButton
+            wait 0.4)");
+    for (int step = 0; step < 4; ++step)
+        play("tap RightArrow\nwait 0.4");
+    play(R"(tap ChooseButton
+            until BottomPanel/StartButton
+            wait 0.4
+            tap BottomPanel/StartButton
+            wait 3.2)");
+    health().isCurrentlyUnkillable = true;
+    play("tap 540 420\nwait 0.4\ntap ReloadButton");
+    // Its hand is 1.3 times as quick as the plain revolver's, whose reload takes 1.65 s.
+    wait(1.35);
+    Gun& gun = MiniGameManager::Instance->gun();
+    EXPECT_EQ(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo());
+    EXPECT_FALSE(engine::findAny<GUIAnimationController>()->ammoGUI().isReloading());
+}
+
 TEST_F(GalleryGame, ACountWithAPictureARoundFollowsTheGunAndHidesTheFirstPictures) {
     const engine::Scene& scene = loadXml(R"(<Canvas name="Counter" order="60">
                  <Text name="Count" text=" ">

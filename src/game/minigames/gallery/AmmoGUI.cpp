@@ -39,6 +39,10 @@ void AmmoGUI::Reset(int magazineSize) {
     showRounds(magazineSize, magazineSize);
 }
 
+void AmmoGUI::setPace(float speed) {
+    _animator->setSpeed(speed);
+}
+
 void AmmoGUI::Fire() {
     _animator->setTrigger("Fire");
 }

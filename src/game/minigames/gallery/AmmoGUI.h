@@ -28,6 +28,8 @@ public:
     void showRounds(int loaded, int magazine);
     /// A fresh round with a full magazine.
     void Reset(int magazine);
+    /// Plays as fast as the weapon's own clips, so that its reload ends with the weapon's.
+    void setPace(float speed);
     void Fire();
     void Reload();
 

@@ -299,6 +299,7 @@ void ChooseWeaponPanelController::selectWeapon(int index) {
         variation->setActive(false);
     gunVariations.at(chosen)->setActive(true);
     ammoVariations.at(chosen)->setActive(true);
+    ammoPrefab.at(chosen)->setPace(weaponPrefab.at(chosen)->animator().speed());
     guiAnimationController->setAmmoGUI(ammoPrefab.at(chosen));
     object().setActive(false);
 
