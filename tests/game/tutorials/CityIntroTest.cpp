@@ -30,10 +30,10 @@ TEST_F(CityIntro, EachNewCityGreetsTheFamilyPageByPage) {
         std::string firstTitle;
     };
     const std::vector<Greeting> greetings{
-        {"A2", 7, "The last city is yours"},
+        {"A2", 7, "The old city is yours"},
         {"A3", 8, "Chicago bows"},
         {"A4", 7, "Hollywood is yours"},
-        {"A5", 7, "The last city is yours"},
+        {"A5", 7, "The old city is yours"},
     };
     for (const Greeting& greeting : greetings) {
         SCOPED_TRACE(greeting.business);

@@ -20,6 +20,8 @@ using tutorials::show;
 constexpr std::string_view eventKey = "Event";
 constexpr std::string_view reportedScene = "B1";
 constexpr std::string_view firstBusiness = "A1";
+/// The event's own greeting, which the event introduction puts over the business on the first visits.
+constexpr std::string_view greetingBubble = "Canvas/Game_UI/CharacterSpeechBubble(Clone)";
 
 constexpr int stepWithoutIntro = 7;
 constexpr int lastIntroPage = 7;
@@ -48,7 +50,7 @@ void EventTutorial::describe(engine::Binding<EventTutorial>& bind) {
     ENGINE_BIND(UpgradeButtonElevator, UpgradeButtonBase, UpgradeButtonFloor, UnlockFloor, SecondFloor, TutorialPanel);
     ENGINE_BIND(Intro1, Intro2, Intro3, Intro4, Intro5, Intro6, Don1, Don2, Don3);
     ENGINE_BIND(Tut1, Tut2, Tut3, Tut4, Tut5, Tut6, TutArrow1, TutArrow2, TutArrow3, TutArrow4, TutArrow5);
-    ENGINE_BIND(WellDone, WellDoneText1, WellDoneText2, getAwayCar, ActiveScene, isIntroActive);
+    ENGINE_BIND(WellDone, WellDoneText1, WellDoneText2, lessons, getAwayCar, ActiveScene, isIntroActive);
     ENGINE_BIND(animationTime1, animationTime2, animationTime3, animationTime4);
     ENGINE_BIND(progressTutorial, progressTutorialAt);
 }
@@ -196,6 +198,8 @@ void EventTutorial::progressTutorial() {
 }
 
 void EventTutorial::update() {
+    // One speaker at a time: the greeting goes with a tap, and the page under it shows then.
+    show(lessons, !engine::findObject(greetingBubble));
     if (TutorialSettings::GetInt(eventKey) <= lastStepWithoutSecondFloor) {
         show(SecondFloor, false);
         show(ManagerSchattenFloor, false);

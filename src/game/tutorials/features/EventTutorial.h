@@ -44,6 +44,8 @@ private:
     engine::Ref<engine::Object> Tut1, Tut2, Tut3, Tut4, Tut5, Tut6;
     engine::Ref<engine::Object> TutArrow1, TutArrow2, TutArrow3, TutArrow4, TutArrow5;
     engine::Ref<engine::Object> WellDone, WellDoneText1, WellDoneText2;
+    /// The layer of the pages and the Don's words, which waits while the event's greeting is said.
+    engine::Ref<engine::Object> lessons;
     engine::Ref<GetAwayCar> getAwayCar;
     std::string ActiveScene;
     int isIntroActive = 1;

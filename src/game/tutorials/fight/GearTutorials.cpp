@@ -124,6 +124,9 @@ void GearTutorial::checkIfTutorialStepIsCompleted() {
 
     removeArrowOf(step);
     setTutToNextStep();
+    // Wearing a card writes no fight save, which keeps the steps: the finished tutorial writes one, or a restart
+    // would ask for the card again.
+    if (getGearTutorialStep() == finished) FightSystemPersistency::saveToJson();
 }
 
 void GearTutorial::goBackTo(int step) {
