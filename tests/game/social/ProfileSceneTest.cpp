@@ -1,6 +1,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/widgets/InputField.h"
 #include "game/foundation/online/account/UserController.h"
+#include "game/social/friends/InvitationCode.h"
 #include "game/social/leaderboards/LeaderboardRequests.h"
 #include "game/social/profile/PlayerProfileController.h"
 #include "game/ui/settings/Links.h"
@@ -76,14 +77,15 @@ TEST_F(ProfileScene, APortraitIsTakenWhenTheChooserClosesAndALockedOneNever) {
 TEST_F(ProfileScene, TheFriendsTabShowsTheCodeAndTheBoost) {
     openAsNewPlayer();
     play("tap BottomNav/Tabs/BoostButton\nwait 0.5");
-    EXPECT_EQ(textAt("InviteFriendsPanel/Panel/OwnCode"), "requestor_userid=" + UserController::GetUserId());
+    const std::string code = textAt("InviteFriendsPanel/Panel/OwnCode");
+    EXPECT_EQ(InvitationCode::read(code), std::stoll(UserController::GetUserId()));
     EXPECT_EQ(textAt("ActualBoostFrame/ActualBoostText"), "0%");
     EXPECT_TRUE(isVisible("Boost/FriendsNotWorkingPanel"));
     EXPECT_FALSE(isVisible("Boost/NoFriendPanel")) << "the notice of no friends waits for a reload";
     play("tap Boost/ReloadButton\nwait 0.5");
     EXPECT_TRUE(isVisible("Boost/NoFriendPanel"));
     play("tap InviteFriendsPanel/Panel/ShareButton\nwait 0.3");
-    EXPECT_EQ(platform::desktop().clipboard(), "requestor_userid=" + UserController::GetUserId());
+    EXPECT_EQ(platform::desktop().clipboard(), code);
     play("tap InviteFriendsPanel/Panel/ShareAppButton\nwait 0.3");
     EXPECT_EQ(platform::desktop().clipboard(),
               "Check this game out and rule New York: Corvado " + links::storePage.get());

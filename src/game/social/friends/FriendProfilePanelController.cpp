@@ -167,6 +167,7 @@ void FriendshipBoostPanelController::inviteFriend() {
     platform::preferences().setInt("FriendInvited", 1);
     child("InviteFriendsPanel/Panel/AdFriendButton/TutorialArrowAddFriends").setActive(false);
     child("InviteFriendsPanel/Panel/CodeEntry").setActive(true);
+    child("CodeRefused").setActive(false);
 }
 
 void FriendshipBoostPanelController::shareInvitation() {
@@ -175,8 +176,10 @@ void FriendshipBoostPanelController::shareInvitation() {
 
 void FriendshipBoostPanelController::enterInvitationCode() {
     const std::string code = get<engine::InputField>("InviteFriendsPanel/Panel/CodeEntry/InputField").text();
-    Referrals::CheckIfPlayerCameFromInvite(Referrals::readInvitationCode(code));
-    child("InviteFriendsPanel/Panel/CodeEntry").setActive(false);
+    const bool isTaken = Referrals::CheckIfPlayerCameFromInvite(Referrals::readInvitationCode(code));
+    // A slip of the finger stays in the field, to be put right.
+    child("InviteFriendsPanel/Panel/CodeEntry").setActive(!isTaken);
+    child("CodeRefused").setActive(!isTaken);
 }
 
 void FriendshipBoostPanelController::openRewardPanel() {

@@ -10,6 +10,7 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/catalogue/Goods.h"
 #include "game/social/friends/FriendRequests.h"
+#include "game/social/friends/InvitationCode.h"
 #include "game/social/profile/PlayerProfileController.h"
 #include "game/ui/settings/Links.h"
 #include "platform/desktop/Desktop.h"
@@ -75,7 +76,8 @@ std::optional<ReferralReward> collectNextReward() {
 }
 
 std::string ownInvitationCode() {
-    return std::string(requestorKey) + "=" + UserController::GetUserId();
+    const auto userId = engine::parseInt64(UserController::GetUserId());
+    return userId ? InvitationCode::write(*userId) : "";
 }
 
 void SendInviteLink(const std::string& inviteLink) {
@@ -84,6 +86,8 @@ void SendInviteLink(const std::string& inviteLink) {
 }
 
 std::map<std::string, std::string> readInvitationCode(const std::string& code) {
+    if (const auto userId = InvitationCode::read(code)) return {{std::string(requestorKey), std::to_string(*userId)}};
+
     std::map<std::string, std::string> parameters;
     for (const std::string_view part : engine::split(engine::trim(code), '&')) {
         const auto equals = part.find('=');
@@ -94,7 +98,7 @@ std::map<std::string, std::string> readInvitationCode(const std::string& code) {
     return parameters;
 }
 
-void CheckIfPlayerCameFromInvite(const std::map<std::string, std::string>& keyValuePair) {
+bool CheckIfPlayerCameFromInvite(const std::map<std::string, std::string>& keyValuePair) {
     VexLogger::Info("checkIfPlayerCameFromInvite, found event");
     for (const auto& [key, value] : keyValuePair)
         VexLogger::Info("checkIfPlayerCameFromInvite, " + key + "=" + value);
@@ -103,17 +107,18 @@ void CheckIfPlayerCameFromInvite(const std::map<std::string, std::string>& keyVa
         const auto members = keyValuePair.find("max_members");
         const auto clanId = engine::parseInt(clan->second);
         const auto cap = members != keyValuePair.end() ? engine::parseInt(members->second) : std::nullopt;
-        if (clanId && cap)
-            JoinVezazRequestController::GetInstance().joinVezazRequest(*clanId, VezazMember::Role::STANDARD, *cap);
-        return;
+        if (!clanId || !cap) return false;
+        JoinVezazRequestController::GetInstance().joinVezazRequest(*clanId, VezazMember::Role::STANDARD, *cap);
+        return true;
     }
     const auto requestor = keyValuePair.find(std::string(requestorKey));
-    if (requestor == keyValuePair.end()) return;
+    if (requestor == keyValuePair.end()) return false;
     VexLogger::Info("requestor_userid = " + requestor->second);
     // Only a number can be a user id; anything else would go into the request's path.
     const bool isUserId = engine::parseInt64(requestor->second).has_value();
-    if (isUserId && requestor->second != UserController::GetUserId())
-        FriendRequest::GetInstance().createFriendRequest(requestor->second, true, false);
+    if (!isUserId || requestor->second == UserController::GetUserId()) return false;
+    FriendRequest::GetInstance().createFriendRequest(requestor->second, true, false);
+    return true;
 }
 
 } // namespace Referrals

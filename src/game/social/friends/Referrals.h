@@ -32,15 +32,16 @@ bool isRewardReadyToCollect();
 /// Grants the next rung, saves what it gave and counts it as collected; nothing if it is not ready.
 std::optional<ReferralReward> collectNextReward();
 
-/// What the player passes on, so that whoever enters it becomes a friend.
+/// What the player passes on, so that whoever enters it becomes a friend. Empty without an account.
 std::string ownInvitationCode();
 /// Passes a prepared invitation on through the player's share: the desktop puts it on the clipboard and says so.
 void SendInviteLink(const std::string& inviteLink);
-/// "requestor_userid=12&x=y" as keys and values. A part without "=" is skipped.
+/// An invitation code, or a link's parameters "requestor_userid=12&x=y", as keys and values. A part without "=" is
+/// skipped.
 std::map<std::string, std::string> readInvitationCode(const std::string& code);
 /// Acts on the parameters of an invitation: a clan's joins that clan as an ordinary member, a friend's becomes a friend
-/// request. One that cannot be read is ignored.
-void CheckIfPlayerCameFromInvite(const std::map<std::string, std::string>& keyValuePair);
+/// request. One that cannot be read, or the player's own, is ignored; the answer says whether it was.
+bool CheckIfPlayerCameFromInvite(const std::map<std::string, std::string>& keyValuePair);
 
 } // namespace Referrals
 
