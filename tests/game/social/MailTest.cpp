@@ -9,6 +9,7 @@
 #include "game/idle/boosts/BoostManager.h"
 #include "game/idle/boosts/InstantCashManager.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/social/mail/MailBoxPanelController.h"
 #include "game/social/mail/MailRewards.h"
 #include "game/social/mail/MailService.h"
 #include "game/story/StoryQuestManager.h"
@@ -187,9 +188,12 @@ TEST_F(MailBox, CollectingTheWelcomeMailPaysItsBossMoneyOnce) {
     play("tap MailRow(Clone)/CollectButton\nwait 0.5");
     EXPECT_EQ(GameManager::getBossMoney(), 25);
     EXPECT_FALSE(isVisible("MailRow(Clone)"));
+    EXPECT_TRUE(isVisible("FirstItem"));
+    EXPECT_FALSE(isVisible("NoItems")) << "the start gift is a row";
 
     restart();
     loadXml(R"(<Object name="Scripts"/>)");
+    platform::preferences().setInt(MailBoxPanelController::startGiftKey, 1);
     openMailBox();
     EXPECT_FALSE(isVisible("MailRow(Clone)"));
     EXPECT_TRUE(isVisible("NoItems"));
@@ -217,6 +221,12 @@ TEST_F(MailBox, TheStartGiftWaitsForTheSecondChapterAndComesOnce) {
 
 TEST_F(MailBox, WithoutAServerThePanelSaysThereIsNoMailAndCloses) {
     platform::http().setResponder([](const platform::HttpRequest&) { return platform::HttpResponse{.status = 0}; });
+    openMailBox();
+    EXPECT_TRUE(isVisible("FirstItem"));
+    EXPECT_FALSE(isVisible("NoItems"));
+    play("tap MailBoxPanel/ExitButton\nwait 1");
+
+    platform::preferences().setInt(MailBoxPanelController::startGiftKey, 1);
     openMailBox();
     EXPECT_TRUE(isVisible("NoItems"));
     play("tap MailBoxPanel/ExitButton\nwait 1");

@@ -73,8 +73,16 @@ void MailBoxPanelController::showStartGift() {
 }
 
 void MailBoxPanelController::update() {
-    const bool hasRows = contentTransform->childCount() > 0;
-    noItemsPanel->setActive(!hasRows && !loadingPanel->isActiveSelf());
+    noItemsPanel->setActive(!showsAnyRow() && !loadingPanel->isActiveSelf());
+}
+
+/// A collected mail's row is hidden, not removed; the start gift's is removed.
+bool MailBoxPanelController::showsAnyRow() const {
+    if (firstItem && !firstItem->isDoomed()) return true;
+    for (int index = 0; index < contentTransform->childCount(); ++index) {
+        if (contentTransform->child(index).isActiveSelf()) return true;
+    }
+    return false;
 }
 
 void MailBoxPanelController::OnBtnGetMailClick() {

@@ -40,6 +40,7 @@ private:
     void update() override;
     void openLocalDatabase();
     void showStartGift();
+    bool showsAnyRow() const;
     void fillRows(const std::vector<MailInfo>& mails);
     void ClaimMail(MailElement& row);
 
