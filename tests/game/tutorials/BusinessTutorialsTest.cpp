@@ -2,7 +2,9 @@
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/idle/IdleManager.h"
 #include "game/tutorials/business/BusinessTutorial.h"
+#include "platform/accounts/Attribution.h"
 #include "support/GameTest.h"
+#include "wire/Database.h"
 
 namespace game {
 namespace {
@@ -122,6 +124,32 @@ TEST_F(BusinessTutorials, APlayerWhoFollowsTheArrowsAndPagesReachesTheEndOfEach)
         EXPECT_EQ(step(member), member.lastStep);
         expectEveryControl();
     }
+}
+
+// The bar tells the server each tap of its chain and the fifth level, and the attribution that the bar is open.
+TEST_F(BusinessTutorials, TheBarReportsEachStepOfItsChain) {
+    const Member& bar = members().at(0);
+    enter(bar);
+    follow(bar, false);
+    wait(1);
+
+    std::vector<std::string> reported;
+    wire::Database server(dataFolder().path() / "server.db");
+    for (const auto& row : server.query("SELECT body FROM events WHERE stream LIKE 'NewTutorial%'", {})) {
+        // The level panel reports the first fifth level of all as the first business's.
+        const engine::Json form = engine::Json::parse(row.at(0).text()).at("Data");
+        if (form.at("scene").asString() == bar.id) reported.push_back(form.at("tutorialStep").asString());
+    }
+    const std::vector<std::string> chain{"CarClicked", "ElevatorClicked", "FloorWorkerClicked", "UpgradeToLvl5",
+                                         "HireManagers"};
+    EXPECT_EQ(reported, chain);
+
+    const auto attributions = platform::attribution().sentEvents();
+    const auto barOpened = std::ranges::count_if(attributions, [](const platform::Attribution::Event& event) {
+        return event.name == "BarUnlocked" &&
+               event.values == platform::Attribution::Values{{"BarUnlocked", "Scene_B1"}};
+    });
+    EXPECT_EQ(barOpened, 1);
 }
 
 TEST_F(BusinessTutorials, ARestartAfterAnyTapStillLeadsToTheEnd) {
