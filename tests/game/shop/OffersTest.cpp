@@ -391,6 +391,8 @@ TEST_F(Offers, TicketsAreSoldForBossMoneyOrThroughTheStore) {
     GameManager::addBossMoney(1500 - GameManager::getBossMoney());
     open("TicketCounter", engine::LoadMode::Added);
     tap("OfferButton");
+    const auto& bossMoneyButton = engine::findObject("BMButton")->get<engine::Button>();
+    EXPECT_FALSE(bossMoneyButton.looksGrey());
     tap("BMButton");
     EXPECT_EQ(GameManager::getBossMoney(), 0);
     EXPECT_THAT(savedGains(), Contains("revolverTickets=10"));
@@ -398,6 +400,7 @@ TEST_F(Offers, TicketsAreSoldForBossMoneyOrThroughTheStore) {
 
     buyThrough("CashButton");
     tap("ConfirmPanel/OkButton");
+    EXPECT_TRUE(bossMoneyButton.looksGrey()) << "too little boss money is left";
     tap("BMButton");
     EXPECT_EQ(engine::scenes().last().name(), "NotEnoughBossMoney");
     EXPECT_EQ(ShopItemsManager::revolverTickets, 20);

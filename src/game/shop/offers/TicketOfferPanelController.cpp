@@ -20,10 +20,14 @@ public:
 private:
     void start() override {
         get<engine::Text>("TicketOffer/Content/BMButton/Price").setText(std::to_string(bossMoneyPrice));
+        bossMoneyButton = get<engine::Button>("TicketOffer/Content/BMButton");
         onTap(this, "TopNav/OfferButton", &TicketOfferPanelController::openOfferPanel);
-        onTap(this, "TicketOffer/Content/BMButton", &TicketOfferPanelController::onBossMoneyButtonClicked);
+        onTap(this, *bossMoneyButton, &TicketOfferPanelController::onBossMoneyButtonClicked);
         onTap(this, "TicketOffer/Content/CashButton", [this] { runUntilDestroyed(buyInStore()); });
     }
+
+    // Greyed, the price can still be pressed: the panel then tells how to get more boss money.
+    void update() override { bossMoneyButton->setGreyed(!GameManager::hasEnoughBossMoneyToRemove(bossMoneyPrice)); }
 
     void openOfferPanel() { child("TicketOffer").setActive(true); }
 
@@ -49,6 +53,7 @@ private:
     }
 
     engine::Ref<engine::Object> confirmPanel;
+    engine::Ref<engine::Button> bossMoneyButton;
 };
 
 ENGINE_COMPONENT(TicketOfferPanelController);
