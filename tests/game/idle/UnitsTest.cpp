@@ -133,6 +133,23 @@ protected:
     }
 };
 
+TEST_F(Units, TheStartViewBringsUpTheNextUnlockWhereTheStreetCanGiveWay) {
+    // Three floors open. A tall screen has the room to show the fourth's buttons above the menu bar with the street's
+    // buttons still below the quest panel; a short one has not, and keeps the street.
+    for (const auto& [size, showsUnlock] : {std::pair{"1080x2340", true}, {"1080x1440", false}}) {
+        windowSize = size;
+        restart();
+        enter(normalBusiness);
+        unlockFloors(3);
+        const engine::Rect buttons =
+            engine::getObject("Floor -4/FloorLockedSymbol/UnlockPanel/UnlockButtonParent").worldRect();
+        EXPECT_EQ(buttons.min.y >= engine::getObject("BottomNavBarPanel").worldRect().max.y, showsUnlock) << size;
+        EXPECT_LE(engine::getObject("Entrance/LevelButton").worldRect().max.y,
+                  engine::getObject("QuestTopPanel").worldRect().min.y)
+            << size;
+    }
+}
+
 TEST_F(Units, ThePopupWalksRoundTheOpenUnits) {
     unlockFloors(2);
     tap("Floor -1/LevelButton");

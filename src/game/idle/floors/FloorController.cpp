@@ -12,6 +12,10 @@
 #include "game/story/StoryQuestManager.h"
 #include "game/ui/bars/ExternGUIButtonController.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+
 namespace game {
 
 namespace {
@@ -21,6 +25,10 @@ constexpr double unlockSeconds = 1.5;
 constexpr double roundUpSeconds = 0.1;
 constexpr int floorsInFirstChapter = 2;
 constexpr int floorsForEachCashBoost = 5;
+/// Between the next floor's unlock buttons and the menu bar, where the start view brings them up.
+constexpr float unlockMargin = 24;
+/// What the player taps up in the street, which the start view keeps clear of the bars.
+constexpr std::array streetButtons{"Sky/SkyScraper/Entrance/LevelButton", "BaseManager/Figure/EffectPanel"};
 
 const std::vector<engine::Ref<FloorIdle>>& floors() {
     return IdleManager::current()->floors();
@@ -69,15 +77,36 @@ void FloorController::start() {
     }
     SetUnlockPanelStatus();
     showFloors();
-    run(bringTopFloorIntoView());
+    run(bringStartIntoView());
 }
 
-/// On a short screen the street alone would fill the view.
-engine::Routine FloorController::bringTopFloorIntoView() {
+/// On a short screen the street alone would fill the view, so the top floor is brought up into it. The next floor's
+/// unlock buttons come up too where the street can give way that far without hiding its buttons under the bars.
+engine::Routine FloorController::bringStartIntoView() {
     co_await engine::endOfFrame();
     const auto view = object().findInParents<engine::ScrollView>();
     const float hidden = view->object().worldRect().min.y - floors().front()->object().worldRect().min.y;
-    if (hidden > 0) view->content().setY(view->content().position().y + hidden);
+    const float rise = std::max({hidden, 0.0f, riseForNextUnlock()});
+    view->content().setY(view->content().position().y + rise);
+}
+
+float FloorController::riseForNextUnlock() const {
+    const auto next = getFloorToUnlock();
+    if (!next || !next->object().isActive()) return 0;
+    const auto buttons = next->object().find("FloorLockedSymbol/UnlockPanel/UnlockButtonParent");
+    if (!buttons || !buttons->isActive()) return 0;
+
+    const engine::Object& ui = engine::getObject("Game_UI");
+    const float shownBottom = ui.child("BottomNavBarPanel").worldRect().max.y;
+    const auto questPanel = ui.find("QuestTopPanel");
+    const float shownTop = (questPanel && questPanel->isActive() ? *questPanel : ui.child("Top")).worldRect().min.y;
+    float streetTop = std::numeric_limits<float>::lowest();
+    for (const char* path : streetButtons) {
+        if (const auto button = engine::findObject(path)) streetTop = std::max(streetTop, button->worldRect().max.y);
+    }
+
+    const float wanted = shownBottom + unlockMargin - buttons->worldRect().min.y;
+    return wanted <= shownTop - streetTop ? wanted : 0;
 }
 
 /// The fight takes place in another scene, and leaves its result in the preferences.

@@ -33,7 +33,9 @@ public:
 
 private:
     void start() override;
-    engine::Routine bringTopFloorIntoView();
+    engine::Routine bringStartIntoView();
+    /// How far the view must rise to show the next floor's unlock buttons; 0 if the street cannot give way so far.
+    float riseForNextUnlock() const;
     void applyWonFloorFight();
     void finishUnlock(int thisIdle);
     void showFloors();
