@@ -17,6 +17,8 @@
 #include "platform/net/Http.h"
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 
@@ -197,6 +199,40 @@ TEST_F(MailBox, CollectingTheWelcomeMailPaysItsBossMoneyOnce) {
     openMailBox();
     EXPECT_FALSE(isVisible("MailRow(Clone)"));
     EXPECT_TRUE(isVisible("NoItems"));
+}
+
+TEST_F(MailBox, AMailOfEachKindIsCollectedByItsButton) {
+    std::string mails;
+    int id = 0;
+    for (const char* kind : {"bossmoney", "bullets", "instantbullet", "powerupx100", "rarechest", "commmoncardpack",
+                             "legendarykey", "raresafe", "capo"}) {
+        const std::string icon = std::string(kind) == "capo" ? "Rocco Valtieri" : "2";
+        mails += fmt::format(R"({}{{"mail_id":{},"title":"{}","message":"{}","mail_type":"","display_icon":"5",)"
+                             R"("sender_info":"","reward_detail":[{{"type":"{}","value":3,"icon":""}}]}})",
+                             mails.empty() ? "" : ",", ++id, kind, icon, kind);
+    }
+    const std::string list = R"({"error_code":0,"data":[)" + mails + "]}";
+    platform::http().setResponder([list](const platform::HttpRequest& request) {
+        const bool isRemoval = request.url.find("removeMail") != std::string::npos;
+        return platform::HttpResponse{.status = 200, .body = isRemoval ? R"({"error_code":0})" : list};
+    });
+    GameManager::setBossMoney(0);
+    const double bullets = BulletManager::bullets;
+    const std::size_t powerUps = BoostManager::getInstance().availableBoostsList.size();
+    openMailBox();
+
+    for (int mail = 0; mail < id; ++mail)
+        play("tap MailRow(Clone)[1]/CollectButton\nwait 0.5");
+    EXPECT_FALSE(isVisible("MailRow(Clone)"));
+    EXPECT_EQ(GameManager::getBossMoney(), 3);
+    EXPECT_EQ(BulletManager::bullets, bullets + 3);
+    EXPECT_EQ(InstantBulletsManager::availableItemsList.size(), 1U);
+    EXPECT_EQ(BoostManager::getInstance().availableBoostsList.size(), powerUps + 1);
+    EXPECT_EQ(ChestManager::rarechests, 3);
+    EXPECT_EQ(ShopItemsManager::commonCardPacks, 3);
+    EXPECT_EQ(CapoKeyManager::getLegendaryKeyAmount(), 3);
+    EXPECT_EQ(ShopItemsManager::getSafeAmount(SafeRarityTypes::RareSafe), 3);
+    EXPECT_TRUE(CapoManager::getCapoPrefabForFighter("Rocco Valtieri"));
 }
 
 TEST_F(MailBox, TheStartGiftWaitsForTheSecondChapterAndComesOnce) {
