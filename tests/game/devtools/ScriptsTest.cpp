@@ -170,3 +170,55 @@ TEST_F(Scripts, TheFightsDebugScriptHitsAndThrowsOnACapoOfTheLibrary) {
 
 } // namespace
 } // namespace game
+
+#include "engine/base/Log.h"
+#include "game/foundation/util/VexLogger.h"
+#include "game/gear/collection/GearManager.h"
+
+namespace game {
+namespace {
+
+TEST_F(Scripts, EachDebugScriptsButtonDoesWhatItSays) {
+    DevTools::openOverGame(*DevTools::find("DebugScripts"));
+    open("Scene_A1");
+    play("until DebugScripts\nwait 0.5");
+    std::vector<std::string> logged;
+    engine::log::setListener([&](engine::log::Level, std::string_view line) { logged.emplace_back(line); });
+    const auto loggedAny = [&](std::string_view part) {
+        return std::ranges::any_of(logged,
+                                   [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    const auto cardsOwned = [] {
+        int cards = 0;
+        for (const GearCardPtr& card : GearManager::GetAllOwnedGearCards())
+            cards += card->amount;
+        return cards;
+    };
+
+    const std::string collect = "GearCardPrefab(Clone)/ButtonPanel/CollectButton";
+    for (const char* pack : {"CommonPack", "RarePack", "EpicPack", "LegendaryPack"}) {
+        const int before = cardsOwned();
+        play(std::string("tap ") + pack + "\nuntil " + collect + " 20\ntap " + collect + "\nuntil-gone " + collect +
+             "\nwait 4");
+        EXPECT_GT(cardsOwned(), before) << pack;
+        // Cards that rise a level are celebrated, all at once when skipped, before the panel is free again.
+        if (isVisible("GearCardsUpgradeCongratulations(Clone)/SkipButton"))
+            play("tap SkipButton\nuntil-gone SkipButton 10\ntap NextButton\nuntil-gone NextButton");
+    }
+
+    GameManager::setCashMoney(Location::Location1, 3e29);
+    play("tap PayCop\nwait 0.3");
+    EXPECT_DOUBLE_EQ(GameManager::getCashMoney(Location::Location1).getValue(), 2e29);
+
+    play("tap ScrollTarget\nwait 0.3");
+    EXPECT_EQ(QuarterPanelData::scrollTargetOnEntry(), QuarterPanelData::Shootout);
+
+    VexLogger::LogLevel = 5;
+    play("tap StoryFile\nwait 0.3\ntap FullStory\nwait 0.3");
+    EXPECT_FALSE(loggedAny("found wrong csv line")) << "the shipped story file is sound";
+    EXPECT_TRUE(loggedAny("testFullStory found ")) << "every dialogue of the story was read";
+    engine::log::setListener({});
+}
+
+} // namespace
+} // namespace game
