@@ -115,6 +115,24 @@ TEST_F(RendererTest, ACamerasPictureStaysUntilItRendersAgain) {
     expectPixels({{"moved house", {0, -50}, red}, {"ground", {0, 50}, blue}});
 }
 
+TEST_F(RendererTest, AWrittenPictureReadsBackPixelForPixel) {
+    // Darker rows below lighter ones, and see-through pixels: each row is stored as its difference from the one above.
+    Bitmap picture(37, 5, {});
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const auto shade = static_cast<std::uint8_t>((x * 53 + (picture.height - y) * 71) % 256);
+            picture.at(x, y) = {shade, static_cast<std::uint8_t>(255 - shade), static_cast<std::uint8_t>(x * 7),
+                                static_cast<std::uint8_t>(y * 60)};
+        }
+    }
+    picture.writePng(folder.path() / "shades.png");
+
+    const Bitmap read = Bitmap::read(folder.path() / "shades.png");
+    EXPECT_EQ(read.width, picture.width);
+    EXPECT_EQ(read.height, picture.height);
+    EXPECT_EQ(read.pixels, picture.pixels);
+}
+
 TEST_F(RendererTest, AColourTagReplacesTheLabelsColour) {
     loadXml(R"(
         <Canvas name="Canvas">

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <fstream>
+#include <zlib.h>
 
 namespace engine {
 namespace {
@@ -17,6 +18,69 @@ Vec2 readPngSize(const std::string& path) {
         throw std::runtime_error(fmt::format("cannot read {}", path));
     }
     return {SDL_SwapBE32(words[4]), SDL_SwapBE32(words[5])};
+}
+
+/// Screenshots are written while a script plays, so speed counts for more than a fifth of their size.
+constexpr int pngCompression = Z_BEST_SPEED;
+/// Each row is stored as its difference from the row above, which leaves long runs of zeros in flat panels.
+constexpr std::uint8_t pngFilterUp = 2;
+constexpr std::array<std::uint8_t, 8> pngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+/// The header's tail: eight bits a channel, red green blue alpha, deflate, filtered rows, not interlaced.
+constexpr std::uint8_t pngRgbaWithEightBits[] = {8, 6, 0, 0, 0};
+
+void appendBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
+    for (const int shift : {24, 16, 8, 0})
+        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void appendChunk(std::vector<std::uint8_t>& file, std::string_view type, std::span<const std::uint8_t> data) {
+    appendBigEndian(file, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeStart = file.size();
+    file.insert(file.end(), type.begin(), type.end());
+    file.insert(file.end(), data.begin(), data.end());
+    const auto checked = std::span(file).subspan(typeStart);
+    appendBigEndian(file, static_cast<std::uint32_t>(crc32(0, checked.data(), static_cast<uInt>(checked.size()))));
+}
+
+std::vector<std::uint8_t> filteredRows(const Bitmap& bitmap) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data());
+    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * bytesPerPixel;
+    std::vector<std::uint8_t> rows((rowBytes + 1) * static_cast<std::size_t>(bitmap.height));
+    for (std::size_t row = 0; row < static_cast<std::size_t>(bitmap.height); ++row) {
+        const std::uint8_t* own = bytes + row * rowBytes;
+        std::uint8_t* filtered = rows.data() + row * (rowBytes + 1);
+        filtered[0] = pngFilterUp;
+        if (row == 0) {
+            std::copy_n(own, rowBytes, filtered + 1);
+            continue;
+        }
+        const std::uint8_t* above = own - rowBytes;
+        for (std::size_t index = 0; index < rowBytes; ++index)
+            filtered[index + 1] = static_cast<std::uint8_t>(own[index] - above[index]);
+    }
+    return rows;
+}
+
+std::vector<std::uint8_t> compressed(std::span<const std::uint8_t> data) {
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    std::vector<std::uint8_t> packed(size);
+    if (compress2(packed.data(), &size, data.data(), static_cast<uLong>(data.size()), pngCompression) != Z_OK)
+        throw std::runtime_error("cannot compress a picture");
+    packed.resize(size);
+    return packed;
+}
+
+std::vector<std::uint8_t> pngFileOf(const Bitmap& bitmap) {
+    std::vector<std::uint8_t> header;
+    appendBigEndian(header, static_cast<std::uint32_t>(bitmap.width));
+    appendBigEndian(header, static_cast<std::uint32_t>(bitmap.height));
+    header.insert(header.end(), std::begin(pngRgbaWithEightBits), std::end(pngRgbaWithEightBits));
+
+    std::vector<std::uint8_t> file(pngSignature.begin(), pngSignature.end());
+    appendChunk(file, "IHDR", header);
+    appendChunk(file, "IDAT", compressed(filteredRows(bitmap)));
+    appendChunk(file, "IEND", {});
+    return file;
 }
 
 } // namespace
@@ -35,9 +99,10 @@ Bitmap Bitmap::read(const std::string& path) {
 }
 
 void Bitmap::writePng(const std::string& path) const {
-    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.data()), width, height, 32,
-                                                           width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32);
-    if (IMG_SavePNG(ownOrThrow(view, "write " + path).get(), path.c_str()) != 0) throwSdlError("write " + path);
+    const std::vector<std::uint8_t> file = pngFileOf(*this);
+    std::ofstream out(path, std::ios::binary);
+    if (!out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size())))
+        throw std::runtime_error(fmt::format("cannot write {}", path));
 }
 
 std::shared_ptr<Texture> Texture::make(Kind kind, Vec2 size) {
