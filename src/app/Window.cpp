@@ -81,11 +81,7 @@ void handleKey(const SDL_KeyboardEvent& key) {
 
 } // namespace
 
-Window::Window()
-    : window(openTallWindow(), &SDL_DestroyWindow),
-      renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), &SDL_DestroyRenderer) {
-    if (!renderer) failToOpen(SDL_GetError());
-}
+Window::Window() : window(openTallWindow(), &SDL_DestroyWindow), renderer(nullptr, &SDL_DestroyRenderer) {}
 
 Window::~Window() {
     renderer.reset();
@@ -94,7 +90,12 @@ Window::~Window() {
 }
 
 void Window::play(GameRun& run) {
-    engine::Renderer painter(renderer.get());
+    // Starting the graphics driver takes longer than decoding the first frame's pictures, so they are read meanwhile.
+    engine::PageReader firstPages = engine::PageReader::forNextFrame(pixelSizeOfScreen());
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) failToOpen(SDL_GetError());
+
+    engine::Renderer painter(renderer.get(), std::move(firstPages));
     draw(painter);
     engine::mixer().openDevice();
 
@@ -114,6 +115,13 @@ void Window::play(GameRun& run) {
         // A little early, so that on a display of the same rate its own beat sets the pace.
         std::this_thread::sleep_until(now + std::chrono::duration<double>(0.95 / engine::screen().frameRate()));
     }
+}
+
+engine::Vec2 Window::pixelSizeOfScreen() const {
+    glm::ivec2 pixels{1};
+    SDL_GetWindowSizeInPixels(window.get(), &pixels.x, &pixels.y);
+    const engine::Viewport viewport = engine::screen().fitInto(pixels.x, pixels.y);
+    return {viewport.width, viewport.height};
 }
 
 void Window::draw(engine::Renderer& painter) {

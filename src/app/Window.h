@@ -23,12 +23,14 @@ public:
     Window();
     ~Window();
 
-    /// Plays until the window is closed or the game quits.
+    /// Plays until the window is closed or the game quits. Throws, with one line for the player, if nothing can draw
+    /// into the window.
     void play(GameRun& run);
 
 private:
     void handle(const SDL_Event& event, GameRun& run);
     void handleWindow(const SDL_Event& event, GameRun& run);
+    engine::Vec2 pixelSizeOfScreen() const;
     void draw(engine::Renderer& painter);
     engine::Vec2 toScreen(int x, int y) const;
 

@@ -27,11 +27,12 @@ void drawBatch(SDL_Renderer* sdl, const Batch& batch, SDL_Texture* texture) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* windowRenderer) : sdl(windowRenderer), textures(std::make_unique<TextureStore>(sdl)) {}
+Renderer::Renderer(SDL_Renderer* windowRenderer, PageReader firstPages)
+    : sdl(windowRenderer), textures(std::make_unique<TextureStore>(sdl, std::move(firstPages))) {}
 
 Renderer::Renderer()
     : offscreen(std::make_unique<OffscreenWindow>()), sdl(offscreen->renderer()),
-      textures(std::make_unique<TextureStore>(sdl)) {}
+      textures(std::make_unique<TextureStore>(sdl, PageReader{})) {}
 
 Renderer::~Renderer() = default;
 

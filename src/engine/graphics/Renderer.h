@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/render/DrawList.h"
+#include "engine/graphics/render/PageReader.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -15,8 +16,8 @@ class TextureStore;
 class Renderer {
 public:
     /// Draws with the renderer of the caller's window, which must outlive it. The "opengl" driver shrinks pictures
-    /// most smoothly.
-    explicit Renderer(SDL_Renderer* windowRenderer);
+    /// most smoothly. The first frame takes what it can from the pages that are read ahead.
+    explicit Renderer(SDL_Renderer* windowRenderer, PageReader firstPages = {});
     /// Needs no display, and serves for screenshots only. Throws if nothing can draw.
     Renderer();
     ~Renderer();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/graphics/render/PageReader.h"
 #include "engine/graphics/render/Sdl.h"
-#include "engine/graphics/render/Texture.h"
 
 #include <unordered_map>
 
@@ -10,7 +10,8 @@ namespace engine {
 /// A renderer's copies of the textures that it has drawn.
 class TextureStore {
 public:
-    explicit TextureStore(SDL_Renderer* renderer);
+    /// Takes the pages of the first frame from those that are read ahead.
+    TextureStore(SDL_Renderer* renderer, PageReader firstPages);
 
     /// Null for a picture that cannot be read, which is a fault.
     SDL_Texture* copyOf(Texture& texture, bool grey);
@@ -36,11 +37,13 @@ private:
 
     Entry& entryOf(Texture& texture);
     SdlPointer<SDL_Texture> create(int width, int height, SDL_TextureAccess access) const;
-    void upload(const Texture& texture, bool grey, Copy& copy) const;
-    void addSmallerLevels(SDL_Texture* texture, const Bitmap& bitmap) const;
+    void upload(const Texture& texture, bool grey, Copy& copy);
+    Page readPage(const std::string& path, bool withSmallerSizes);
+    void addSmallerSizes(SDL_Texture* texture, std::span<const Bitmap> sizes) const;
 
     SDL_Renderer* renderer;
     bool usesOpenGl;
+    PageReader firstPages;
     std::unordered_map<std::string, Entry> entries;
     SdlPointer<SDL_Texture> scratch;
     glm::ivec2 scratchSize{0};
