@@ -1,6 +1,7 @@
 #include "engine/graphics/Renderer.h"
 
 #include "engine/graphics/Stage.h"
+#include "engine/graphics/render/GreyShader.h"
 #include "engine/graphics/render/OffscreenWindow.h"
 #include "engine/graphics/render/TextureStore.h"
 
@@ -13,26 +14,35 @@ void setDrawColor(SDL_Renderer* sdl, Color color) {
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
 }
 
-void drawBatch(SDL_Renderer* sdl, const Batch& batch, SDL_Texture* texture) {
-    const SDL_BlendMode blend = batch.material().blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+SDL_BlendMode blendOf(const Batch& batch) {
+    return batch.material().blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+void drawTriangles(SDL_Renderer* sdl, SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices,
+                   std::span<const int> indices) {
     if (texture) SDL_SetTextureBlendMode(texture, blend);
     SDL_SetRenderDrawBlendMode(sdl, blend);
 
     constexpr int stride = sizeof(Vertex);
-    const Vertex& first = batch.vertices().front();
+    const Vertex& first = vertices.front();
     SDL_RenderGeometryRaw(sdl, texture, &first.position.x, stride, reinterpret_cast<const SDL_Color*>(&first.color),
-                          stride, &first.uv.x, stride, static_cast<int>(batch.vertices().size()),
-                          batch.indices().data(), static_cast<int>(batch.indices().size()), sizeof(int));
+                          stride, &first.uv.x, stride, static_cast<int>(vertices.size()), indices.data(),
+                          static_cast<int>(indices.size()), sizeof(int));
+}
+
+void drawBatch(SDL_Renderer* sdl, const Batch& batch, SDL_Texture* texture) {
+    drawTriangles(sdl, texture, blendOf(batch), batch.vertices(), batch.indices());
 }
 
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* windowRenderer, PageReader firstPages)
-    : sdl(windowRenderer), textures(std::make_unique<TextureStore>(sdl, std::move(firstPages))) {}
+    : sdl(windowRenderer), textures(std::make_unique<TextureStore>(sdl, std::move(firstPages))),
+      greyShader(GreyShader::make(sdl)) {}
 
 Renderer::Renderer()
     : offscreen(std::make_unique<OffscreenWindow>()), sdl(offscreen->renderer()),
-      textures(std::make_unique<TextureStore>(sdl, PageReader{})) {}
+      textures(std::make_unique<TextureStore>(sdl, PageReader{})), greyShader(GreyShader::make(sdl)) {}
 
 Renderer::~Renderer() = default;
 
@@ -91,12 +101,36 @@ void Renderer::drawList(const DrawList& drawing, SDL_Texture* target, const View
         if (batch->indices().empty()) continue;
 
         const Material& material = batch->material();
-        SDL_Texture* texture = material.texture ? textures->copyOf(*material.texture, material.grey) : nullptr;
+        const bool greyCopy = material.grey && !greyShader;
+        SDL_Texture* texture = material.texture ? textures->copyOf(*material.texture, greyCopy) : nullptr;
         const bool isDrawable = !material.texture || (texture && texture != target);
-        if (isDrawable) drawBatch(sdl, *batch, texture);
+        if (!isDrawable) continue;
+
+        if (material.grey && greyShader) {
+            drawGrey(*batch, texture);
+        } else {
+            drawBatch(sdl, *batch, texture);
+        }
     }
     // SDL shifts mouse positions by the viewport that it finds set.
     SDL_RenderSetViewport(sdl, nullptr);
+}
+
+/// SDL changes its program only for a draw that needs another state than the last one. So the batch's first triangle,
+/// clear, first brings it to the state of the batch, which then draws through the grey program in place of SDL's.
+void Renderer::drawGrey(const Batch& batch, SDL_Texture* texture) {
+    std::array<Vertex, 3> clear{};
+    for (std::size_t corner = 0; corner < clear.size(); ++corner) {
+        clear.at(corner) = batch.vertices()[static_cast<std::size_t>(batch.indices()[corner])];
+        clear.at(corner).color = {0, 0, 0, 0};
+    }
+    drawTriangles(sdl, texture, blendOf(batch), clear, {});
+    SDL_RenderFlush(sdl);
+
+    greyShader->lend();
+    drawBatch(sdl, batch, texture);
+    SDL_RenderFlush(sdl);
+    greyShader->giveBack();
 }
 
 void Renderer::refreshCameraPictures(const DrawList& drawing) {

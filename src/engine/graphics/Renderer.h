@@ -9,6 +9,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class GreyShader;
 class OffscreenWindow;
 class TextureStore;
 
@@ -34,12 +35,15 @@ public:
 private:
     void drawStage(SDL_Texture* target, const Viewport& viewport);
     void drawList(const DrawList& drawing, SDL_Texture* target, const Viewport& viewport);
+    void drawGrey(const Batch& batch, SDL_Texture* texture);
     void refreshCameraPictures(const DrawList& drawing);
     SDL_Texture* drawStageAside(int width, int height);
 
     std::unique_ptr<OffscreenWindow> offscreen;
     SDL_Renderer* sdl;
     std::unique_ptr<TextureStore> textures;
+    /// Null where pictures shown in grey need grey copies.
+    std::unique_ptr<GreyShader> greyShader;
     DrawList list;
 };
 

@@ -87,6 +87,34 @@ TEST_F(RendererTest, SpritesAreUprightAndCanBeFlippedGreyedAndCut) {
     EXPECT_FALSE(SpriteLibrary::loadFile(folder.path() / "absent.png"));
 }
 
+TEST_F(RendererTest, GreyWeighsEachChannelAsTheEyeDoesAndCoversWhatLiesBelow) {
+    loadXml(R"(
+        <Canvas name="Canvas">
+          <Image name="Grey" size="100" saturation="0"/>
+          <Image name="Half" position="200 0" size="100" saturation="0.5"/>
+          <CanvasGroup name="Greyed" position="-200 0" saturation="0">
+            <Image name="Below" size="100"/>
+            <Image name="Above" size="100"/>
+          </CanvasGroup>
+        </Canvas>)");
+    // Brass above blue, so that the two greyed parts are drawn from one picture.
+    Bitmap page(64, 64, blue);
+    std::fill_n(page.pixels.begin(), page.pixels.size() / 2, Rgba{162, 123, 87, 255});
+    page.writePng(folder.path() / "page.png");
+    const Sprite whole = SpriteLibrary::loadFile(folder.path() / "page.png");
+    const Sprite brass = whole.cut({{0, 32}, {64, 64}});
+    for (const char* name : {"Grey", "Half", "Below"})
+        getComponent<Image>(name).setSprite(brass);
+    getComponent<Image>("Above").setSprite(whole.cut({{0, 0}, {64, 32}}));
+
+    // 0.299 * 162 + 0.587 * 123 + 0.114 * 87, and 0.114 * 255
+    constexpr std::uint8_t brassLight = 130;
+    constexpr std::uint8_t blueLight = 29;
+    expectPixels({{"grey", {0, 0}, {brassLight, brassLight, brassLight, 255}},
+                  {"half grey", {200, 0}, {146, 127, 109, 255}},
+                  {"grey over grey", {-200, 0}, {blueLight, blueLight, blueLight, 255}}});
+}
+
 TEST_F(RendererTest, APictureShownAtAQuarterOfItsSizeShowsItsMeanColour) {
     loadXml(R"(<Canvas name="Canvas"><Image name="Fence" size="32"/></Canvas>)");
     // One white column in four. Sampled from the full picture alone, the screen would show black or white.
