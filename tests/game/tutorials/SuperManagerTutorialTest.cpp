@@ -8,13 +8,18 @@ namespace {
 
 class SuperManagerLesson : public FightModesTest {
 protected:
-    SuperManagerLesson() {
+    explicit SuperManagerLesson(bool ownsOne = true) {
         reachChapter(12);
-        SuperManagerController::addNewSuperManager(SuperManagerObject::named("Paddy Patrick"));
+        if (ownsOne) SuperManagerController::addNewSuperManager(SuperManagerObject::named("Paddy Patrick"));
         goTo("Scene_A1");
     }
 
     void tap(const std::string& path) { FightModesTest::tap({path}); }
+};
+
+class SuperManagerLessonWithoutOne : public SuperManagerLesson {
+protected:
+    SuperManagerLessonWithoutOne() : SuperManagerLesson(false) {}
 };
 
 TEST_F(SuperManagerLesson, TheArrowsLeadToTheTabAndToTheFirstSuperManagerOfTheLift) {
@@ -40,6 +45,22 @@ TEST_F(SuperManagerLesson, AnotherUnitsPanelShowsNoArrowAndMovesNothing) {
     play("wait 1.5");
     EXPECT_FALSE(isVisible("BouncingArrowDownImage"));
     EXPECT_EQ(GameManager::eventState, SuperManagerTutorial::eventStateForIntroducingSuperManagerPanel);
+}
+
+// Nothing to point at in an empty list: the arrow waits there until a super manager is listed.
+TEST_F(SuperManagerLessonWithoutOne, AnEmptyListShowsNoArrowUntilOneIsThere) {
+    GameManager::eventState = SuperManagerTutorial::eventStateForIntroducingSuperManagerPanel;
+    tap("ElevatorManager");
+    tap("ManagerBoosts/SuperManager");
+    play("wait 1.5");
+    EXPECT_EQ(GameManager::eventState, SuperManagerTutorial::eventStateForHiringSuperManager);
+    EXPECT_FALSE(isVisible("ScrollView/Viewport/BouncingArrowDownImage"));
+    tap("RecruitManagerPanel/TitlePanel/ExitButton");
+
+    SuperManagerController::addNewSuperManager(SuperManagerObject::named("Paddy Patrick"));
+    tap("ElevatorManager");
+    tap("ManagerBoosts/SuperManager");
+    play("until ScrollView/Viewport/BouncingArrowDownImage 3");
 }
 
 } // namespace

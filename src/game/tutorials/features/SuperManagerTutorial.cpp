@@ -4,6 +4,8 @@
 #include "game/idle/managers/RecruitManagerPanelController.h"
 #include "game/tutorials/ShownIfThere.h"
 
+#include <algorithm>
+
 namespace game {
 
 ENGINE_COMPONENT(SuperManagerTutorial);
@@ -22,7 +24,16 @@ void SuperManagerTutorial::start() {
     bouncingArrowSuperManagerCategory =
         find("UnassignedManagerPanel/ManagerBoosts/SuperManager/BouncingArrowDownImage");
     bouncingArrowHireButton = find("UnassignedManagerPanel/ScrollView/Viewport/BouncingArrowDownImage");
+    superManagerList = find("UnassignedManagerPanel/ScrollView/Viewport/Content");
     updateArrows();
+}
+
+// The list's arrow points at the first card's assign button, so it shows on the super managers' own list and waits
+// for one to be listed: a player who has none yet gets him behind the button below the list.
+bool SuperManagerTutorial::listsASuperManager() const {
+    if (!superManagerList) return false;
+    // The cards of the tab just left go at the end of the frame.
+    return std::ranges::any_of(superManagerList->children(), [](const auto& card) { return !card->isDoomed(); });
 }
 
 bool SuperManagerTutorial::showsEventUnit() const {
@@ -32,24 +43,20 @@ bool SuperManagerTutorial::showsEventUnit() const {
 
 void SuperManagerTutorial::updateArrows() {
     if (!showsEventUnit()) return;
-    show(bouncingArrowSuperManagerCategory, GameManager::eventState == eventStateForIntroducingSuperManagerPanel);
-    show(bouncingArrowHireButton, GameManager::eventState == eventStateForHiringSuperManager);
+    const int state = GameManager::eventState;
+    show(bouncingArrowSuperManagerCategory, state == eventStateForIntroducingSuperManagerPanel);
+    show(bouncingArrowHireButton, state == eventStateForHiringSuperManager &&
+                                      RecruitManagerPanelController::isSuperManagerPanelOpen && listsASuperManager());
 }
 
+// The arrows follow the tab and its list as they change; the panel is given its unit once the scene is there.
 void SuperManagerTutorial::update() {
     if (!showsEventUnit()) return;
-    // The panel is given its unit once the scene is there.
-    if (!arrowsShown) {
-        arrowsShown = true;
-        updateArrows();
-    }
     const int state = GameManager::eventState;
     const bool tabOpened =
         state == eventStateForIntroducingSuperManagerPanel && RecruitManagerPanelController::isSuperManagerPanelOpen;
     const bool hired = state == eventStateForHiringSuperManager && RecruitManagerPanelController::isSuperManagerActive;
-    if (!tabOpened && !hired) return;
-
-    GameManager::setNextEventState();
+    if (tabOpened || hired) GameManager::setNextEventState();
     updateArrows();
 }
 

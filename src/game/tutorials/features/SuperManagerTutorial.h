@@ -21,12 +21,13 @@ private:
     void update() override;
     bool showsEventUnit() const;
     void updateArrows();
+    bool listsASuperManager() const;
 
     engine::Ref<engine::Object> bouncingArrowSuperManagerCategory;
     engine::Ref<engine::Object> bouncingArrowHireButton;
+    engine::Ref<engine::Object> superManagerList;
     engine::Ref<RecruitManagerPanelController> recruitManagerPanelController;
     IdleType currentEventIdleType = IdleType::Elevator;
-    bool arrowsShown = false;
 };
 
 } // namespace game
