@@ -13,6 +13,15 @@ from drive import Drive, DriveError
 from player import Player, Stuck, describe_task
 
 ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tests/saves"))
+from record import KEPT, readable  # noqa: E402  (the fixtures' own writer, beside them)
+
+# The first hour of each trade, as its play script taps it.
+FIRST_HOURS = {
+    "fighter": ROOT / "tests/play/first-hour.play",
+    "buffer": ROOT / "tests/play/firsthour/buffer.play",
+    "tank": ROOT / "tests/play/firsthour/tank.play",
+}
 
 
 class Report:
@@ -72,10 +81,17 @@ def start_folder(source, data):
         data.mkdir(parents=True)
 
 
-def save_fixture(data, target):
+def save_fixture(data, target, about):
+    """Keeps what a fixture keeps of the data folder, the saves as readable JSON, and says where it comes from."""
     if target.exists():
         shutil.rmtree(target)
-    shutil.copytree(data, target)
+    (target / "saves").mkdir(parents=True)
+    for kept in KEPT:
+        if (data / kept).exists():
+            shutil.copy(data / kept, target / kept)
+    for save in sorted((data / "saves").glob("*.dat")):
+        (target / "saves" / (save.stem + ".json")).write_text(readable(save))
+    (target / "README").write_text(about + "\n")
 
 
 def main():
@@ -84,6 +100,8 @@ def main():
     options.add_argument("--data", type=Path, default=ROOT / "build/campaign/data")
     options.add_argument("--drive", type=Path, default=ROOT / "build/release/corvado-drive")
     options.add_argument("--seed", type=int, default=1)
+    options.add_argument("--trade", choices=sorted(FIRST_HOURS), default="fighter",
+                         help="the trade that the first hour picks, from an empty folder")
     options.add_argument("--until", type=int, default=72, help="stop on reaching this chapter")
     options.add_argument("--save", type=int, action="append", default=[], help="write tests/saves/chapter-N there")
     options.add_argument("--minutes", type=float, default=45)
@@ -109,7 +127,7 @@ def main():
         try:
             if first_hour:
                 # A new player's first hour is the tutorial's, tap by tap as its script plays it.
-                drive.send(f"include {ROOT / 'tests/play/first-hour.play'}")
+                drive.send(f"include {FIRST_HOURS[arguments.trade]}")
                 first_hour = False
             drive.wait(5)
             player.play(stop - 1, budget - (time.monotonic() - started), arguments.days)
@@ -126,7 +144,12 @@ def main():
             outcome = 1
             break
         if stop in arguments.save:
-            save_fixture(arguments.data, ROOT / f"tests/saves/chapter-{stop}")
+            start = arguments.source.name if arguments.source else f"an empty folder as a {arguments.trade}"
+            about = (
+                f"The campaign player's save on reaching chapter {stop}, on day {report.day:.2f} of its run from "
+                f"{start} with seed {arguments.seed} (tests/campaign/campaign.py --save {stop})."
+            )
+            save_fixture(arguments.data, ROOT / f"tests/saves/chapter-{stop}", about)
             print(f"saved tests/saves/chapter-{stop}", flush=True)
 
     print(report.summary())

@@ -2,6 +2,7 @@
 spent on what any player does between tasks. It reads the screen (`tree`) and the game (`state`) and acts only by
 taps, drags, waits and by putting the phone away."""
 
+import re
 import time
 
 from drive import DriveError
@@ -178,8 +179,10 @@ class Player:
             return True
         if not task or task["type"] in LADDER_TASKS:
             return self.level_cheapest(screen)
+        if task["type"] == "UPGRADE_LOCATION" and "prestige lost" not in self.done_this_visit:
+            return self.prestige(task["scene"])
         if task["scene"] and task["scene"] != state["business"]:
-            return self.go_to_task(screen)
+            return self.go_to_task(screen, task)
         return self.work(screen, state, task)
 
     def next_task(self, state):
@@ -229,6 +232,7 @@ class Player:
             self.tour_left = self.plan_tour(screen, state)
             return True
         if self.tour_left and f"Scene_{self.tour_left[0]}" in screen.scenes:
+            self.relieve_bottleneck(screen)
             self.tour_left.pop(0)
             return True
         if not self.tour_left:
@@ -263,6 +267,22 @@ class Player:
         if not self.drive.until_scene("MapScene", 20):
             return False
         self.drive.wait(3)
+        return True
+
+    def prestige(self, scene):
+        """A business starts afresh at a higher factor once its territory on the battle map is won."""
+        if not self.to_city_map(self.screen()):
+            return False
+        if self.screen().text("CityTypeButton/BattleText") == "Battle map":
+            self.tap_if(self.screen(), "CityTypeButton", 2)
+        if not self.tap_if(self.screen(), f"CityView/{scene}", 1) or not self.drive.until("PrestigePanel/FightButton", 3):
+            self.close_top(self.screen(), BASE_SCREENS)
+            return False
+        self.drive.wait(1)
+        self.drive.tap("PrestigePanel/FightButton", 2)
+        self.drive.until_scene("FightSystemScene", 20)
+        if not self.fight("prestige"):
+            self.done_this_visit.add("prestige lost")
         return True
 
     def open_business(self, scene):
@@ -330,17 +350,24 @@ class Player:
         return False
 
     def read_tutorial(self, screen):
-        """A tutorial's page is read and turned."""
-        for item in screen.objects:
-            path = item["path"]
-            if item.get("tappable") and "TutorialPanel" in path and path.rsplit("/", 1)[-1] in ("Next", "Button", "OkButton"):
-                if self.drive.attempt(f'tap "{tail_of(path, 3)}"'):
-                    self.drive.wait(1)
-                    return True
+        """A tutorial's page is read and turned. A page that offers to go elsewhere now or later is left for later:
+        the player is busy with the task at hand."""
+        pages = [
+            item["path"]
+            for item in screen.objects
+            if item.get("tappable") and ("TutorialPanel" in item["path"] or "TutorialCanvas/Panels/" in item["path"])
+        ]
+        later = [path for path in pages if path.endswith("/LaterButton")]
+        turns = [path for path in pages if path.rsplit("/", 1)[-1] in ("Next", "Button", "OkButton")]
+        for path in later + turns:
+            if self.drive.attempt(f'tap "{tail_of(path, 3)}"'):
+                self.drive.wait(1)
+                return True
         return False
 
-    def go_to_task(self, screen):
-        if not self.tap_if(screen, "QuestTopPanel/Tasks/Task01", 1.0):
+    def go_to_task(self, screen, task):
+        """The task's own card at the top leads to where it is done."""
+        if not self.tap_if(screen, f"QuestTopPanel/Tasks/Task0{task['slot'] + 1}", 1.0):
             return False
         if not self.drive.until("MissionInfoPanel/GoToButton", 5):
             return False
@@ -356,6 +383,46 @@ class Player:
         return True
 
     # The business
+
+    def relieve_bottleneck(self, screen):
+        """The overview shows what each stage of the business carries. While the lift or the base carries less than
+        half of what the floors make, the floors' output waits in their buckets, and a level there raises the income
+        more than any other spending: the player buys those levels first."""
+        for _ in range(4):
+            if not self.tap_if(screen, "IdleOverviewButton", 1.5):
+                return
+            rates = {
+                stage: amount(self.screen().text(f"FloorIdlePanel/{stage}EarningsPanel/Value"))
+                for stage in ("Floor", "Elevator", "Base")
+            }
+            slowest = min(("Elevator", "Base"), key=rates.get)
+            bought = rates[slowest] < rates["Floor"] / 2 and self.level_from_overview(slowest)
+            self.close_top(self.screen(), BASE_SCREENS)
+            screen = self.screen()
+            if not bought:
+                return
+
+    def level_from_overview(self, stage):
+        """Buys as many levels of the lift or the base as the cash covers, from the overview's row."""
+        if not self.drive.attempt(f'tap "{stage}EarningsPanel/OpenButton"'):
+            return False
+        if not self.drive.until("LevelPanel/UpgradeFactorPanel/UpgradeButton", 5):
+            return False
+        self.drive.attempt('tap "FactorMax"')
+        self.drive.wait(0.4)
+        bought = False
+        # "Max" stops at each boost level, so a rich player taps again.
+        for _ in range(8):
+            title = self.screen().text("LevelPanel/Title")
+            if not self.drive.attempt('tap "UpgradeButton"'):
+                break
+            self.drive.wait(0.5)
+            if self.screen().text("LevelPanel/Title") == title:
+                break
+            bought = True
+        self.drive.attempt('tap "LevelPanel/ExitButton"')
+        self.drive.wait(0.6)
+        return bought
 
     def work(self, screen, state, task):
         """Saves the cash for the task's own unit or floor; while that is out of sight, and for tasks that count any
@@ -374,7 +441,7 @@ class Player:
             return self.hire(screen, anywhere=kind == "HIRE_MANAGERS") or self.let_it_earn()
         if kind in ("EARN_CASH", "SET_LEVELS"):
             return self.level_cheapest(screen)
-        return self.go_to_task(screen) or self.level_cheapest(screen)
+        return self.go_to_task(screen, task) or self.level_cheapest(screen)
 
     def let_it_earn(self):
         self.drive.wait(30)
@@ -431,21 +498,32 @@ class Player:
         return True
 
     def unlock_floor(self, screen):
-        for tail in ("UnblockButton", "UnlockWithCashButton", "UnlockWithFightButton", "UnlockWithSCButton"):
-            for item in screen.tappable(tail):
-                if not self.drive.attempt(f'tap "{tail_of(item["path"], 4)}"'):
-                    continue
-                self.drive.wait(1.5)
-                after = self.screen()
-                if "floor lost" in self.done_this_visit:
-                    self.close_top(after, BASE_SCREENS)
-                elif self.tap_if(after, "FloorFightConfirmPanel/Content/ButtonsPanel/FightButton", 3):
-                    if not self.fight("floor"):
-                        self.done_this_visit.add("floor lost")
-                return True
-        self.drive.attempt("drag 540 1600 540 600")
-        self.drive.wait(1)
+        """Goes down the building to the first shut floor, or to the blockade above it, and opens it. Tells whether
+        a button to open it was tapped."""
+        in_sight = None
+        for _ in range(16):
+            for tail in ("UnblockButton", "UnlockWithCashButton", "UnlockWithFightButton", "UnlockWithSCButton"):
+                for item in screen.tappable(tail):
+                    if self.drive.attempt(f'tap "{tail_of(item["path"], 4)}"'):
+                        self.drive.wait(1.5)
+                        self.fight_for_floor(self.screen())
+                        return True
+            shown = {item["path"] for item in screen.objects if item["path"].endswith("/LevelButton")}
+            if shown == in_sight:
+                return False
+            in_sight = shown
+            self.drive.attempt("drag 540 1600 540 600")
+            self.drive.wait(1)
+            screen = self.screen()
         return False
+
+    def fight_for_floor(self, screen):
+        """A floor that a rival holds is fought for, once a visit while the fights are lost."""
+        if "floor lost" in self.done_this_visit:
+            self.close_top(screen, BASE_SCREENS)
+        elif self.tap_if(screen, "FloorFightConfirmPanel/Content/ButtonsPanel/FightButton", 3):
+            if not self.fight("floor"):
+                self.done_this_visit.add("floor lost")
 
     def hire(self, screen, anywhere=False):
         """Staffs every post that stands empty, going down the building from the street. With `anywhere`, for a task
@@ -665,10 +743,16 @@ SUFFIXES = {"K": 1e3, "M": 1e6, "B": 1e9, "T": 1e12}
 
 
 def amount(text):
-    """A number as the game shows it, such as "279.5" or "1.2K"; 0 for anything else."""
-    text = (text or "").replace(",", "").strip()
-    factor = SUFFIXES.get(text[-1:], 1)
-    body = text[:-1] if text[-1:] in SUFFIXES else text
+    """A number as the game shows it, such as "279.5", "1.2K", "3.4ab" or "12.5M/s"; 0 for anything else. Past the
+    trillions the game counts thousands by two letters: "aa" is 1e15, "ab" 1e18 and so on."""
+    text = (text or "").replace(",", "").strip().removesuffix("/s")
+    letters = re.fullmatch(r"(.*\d)([a-z])([a-z])", text)
+    if letters:
+        body, first, second = letters.groups()
+        factor = 1e15 * 1000.0 ** ((ord(first) - ord("a")) * 26 + ord(second) - ord("a"))
+    else:
+        factor = SUFFIXES.get(text[-1:], 1)
+        body = text[:-1] if text[-1:] in SUFFIXES else text
     return float(body) * factor if is_number(body) else 0
 
 
