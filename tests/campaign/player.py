@@ -217,8 +217,10 @@ class Player:
             if self.tap_if(screen, "FightSystemButton", 1):
                 self.drive.until_scene("FightSystemScene", 20)
                 self.drive.wait(2)
-            else:
-                self.close_top(screen)
+            elif not self.close_top(screen):
+                # Something without an exit of its own lies over the business: the phone's back key.
+                self.drive.send("back")
+                self.drive.wait(2)
         else:
             self.back_to_business(screen)
         return False
@@ -332,20 +334,22 @@ class Player:
         return False
 
     def follow_arrow(self, screen):
-        """A tutorial arrow points at what the game wants tapped next."""
+        """A tutorial arrow points at what the game wants tapped next: the object it stands on, or the first button
+        within it."""
+        tappable = [found["path"] for found in screen.objects if found.get("tappable")]
         for item in screen.objects:
             parts = item["path"].split("/")
-            arrows = [index for index, part in enumerate(parts) if part.startswith(("TutArrow", "TutorialArrow"))]
+            arrows = [index for index, part in enumerate(parts) if part.startswith("TutArrow") or "TutorialArrow" in part]
             if not arrows:
                 continue
-            target = "/".join(parts[: arrows[0]]).removesuffix("/TutorialArrowParent").removesuffix("/TutArrowParent")
-            for candidate in (target, target + "/Button"):
-                if any(found["path"] == candidate for found in screen.objects if found.get("tappable")):
-                    tail = tail_of(candidate, 3)
-                    if tail not in self.arrows_followed and self.drive.attempt(f'tap "{tail}"'):
-                        self.arrows_followed.add(tail)
-                        self.drive.wait(1.5)
-                        return True
+            target = "/".join(parts[: arrows[0]])
+            within = [path for path in tappable if path.startswith(target + "/") and "Arrow" not in path]
+            for candidate in [path for path in (target, target + "/Button") if path in tappable] + within[:1]:
+                tail = tail_of(candidate, 3)
+                if tail not in self.arrows_followed and self.drive.attempt(f'tap "{tail}"'):
+                    self.arrows_followed.add(tail)
+                    self.drive.wait(1.5)
+                    return True
         self.arrows_followed.clear()
         return False
 
@@ -375,9 +379,14 @@ class Player:
         return True
 
     def back_to_business(self, screen):
-        for tail in ("ProductionButton", "BackButton", "ExitButton"):
+        """Closes what lies over the screen below, then leaves that screen by its own way back."""
+        if self.close_top(screen, BASE_SCREENS):
+            return True
+        for tail in ("ProductionButton", "BackButton"):
             if self.tap_if(screen, tail, 3):
                 return True
+        if self.close_top(screen):
+            return True
         self.drive.send("back")
         self.drive.wait(2)
         return True
