@@ -31,7 +31,12 @@ class Report:
         self.log = log
         self.chapters = {}
         self.day = 0
+        # Each stop starts the game again and its player counts days from 0; the report goes on counting.
+        self.days_before = 0
         self.started_chapter = None
+
+    def go_on(self):
+        self.days_before = self.day
 
     def chapter(self, number):
         return self.chapters.setdefault(number, {"firstDay": self.day, "fights": 0, "lost": 0, "chapterTries": 0})
@@ -41,6 +46,7 @@ class Report:
         row["fights"] += 1
         row["lost"] += 0 if won else 1
         if kind == "chapter":
+            row.setdefault("firstTry", "won" if won else "lost")
             row["chapterTries"] += 1
         self.log.write(f"# fight {kind} in chapter {chapter + 1}: {'won' if won else 'lost'}\n")
 
@@ -51,7 +57,7 @@ class Report:
         self.log.write(f"# {kind} fight: us {health} health, {firepower} firepower; them {enemy_health}, {enemy_firepower}\n")
 
     def visit_ended(self, day, visit, state):
-        self.day = day + (visit + 1) / 4
+        self.day = self.days_before + day + (visit + 1) / 4
         row = self.chapter(state["chapter"] + 1)
         task = state["tasks"][0] if state["tasks"] else {}
         line = (
@@ -65,10 +71,13 @@ class Report:
 
     def summary(self):
         rows = sorted(self.chapters.items())
-        lines = ["chapter  days  fights  lost"]
+        lines = ["chapter  days  fights  lost  first chapter fight"]
         for index, (number, row) in enumerate(rows):
             following = rows[index + 1][1]["firstDay"] if index + 1 < len(rows) else self.day
-            lines.append(f"{number:7}  {following - row['firstDay']:4.2f}  {row['fights']:6}  {row['lost']:4}")
+            lines.append(
+                f"{number:7}  {following - row['firstDay']:4.2f}  {row['fights']:6}  {row['lost']:4}"
+                f"  {row.get('firstTry', '-')}"
+            )
         return "\n".join(lines)
 
 
@@ -100,6 +109,8 @@ def main():
     options.add_argument("--data", type=Path, default=ROOT / "build/campaign/data")
     options.add_argument("--drive", type=Path, default=ROOT / "build/release/corvado-drive")
     options.add_argument("--seed", type=int, default=1)
+    options.add_argument("--server", default="none",
+                         help="the driver's --server; own lets the game run its own, as the play scripts do")
     options.add_argument("--trade", choices=sorted(FIRST_HOURS), default="fighter",
                          help="the trade that the first hour picks, from an empty folder")
     options.add_argument("--until", type=int, default=72, help="stop on reaching this chapter")
@@ -122,8 +133,9 @@ def main():
     outcome = 0
     first_hour = not arguments.source
     for stop in stops:
-        drive = Drive(arguments.drive, arguments.data, arguments.seed, log, arguments.out)
+        drive = Drive(arguments.drive, arguments.data, arguments.seed, log, arguments.out, arguments.server)
         player = Player(drive, report)
+        report.go_on()
         try:
             if first_hour:
                 # A new player's first hour is the tutorial's, tap by tap as its script plays it.

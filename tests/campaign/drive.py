@@ -45,12 +45,15 @@ class Screen:
 class Drive:
     """Runs the game on a data folder; every method is a command of docs/testing.md."""
 
-    def __init__(self, program, data, seed, log, folder):
-        """Pictures that a script takes land in `folder`."""
+    def __init__(self, program, data, seed, log, folder, server="none"):
+        """Pictures that a script takes land in `folder`. The server is the driver's option; "own" leaves the game its
+        own, as the play scripts have it."""
         self.log = log
+        server_option = [] if server == "own" else ["--server", server]
         self.process = subprocess.Popen(
             [str(Path(program).resolve()), "--data", str(Path(data).resolve()), "--seed", str(seed)]
-            + ["--server", "none", "-"],
+            + server_option
+            + ["-"],
             cwd=folder,
             stdin=subprocess.PIPE,
             stdout=subprocess.PIPE,
