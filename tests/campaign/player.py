@@ -15,6 +15,9 @@ UNIT_OF_TASK = {"LEVEL_ELEVATOR": "Elevator", "LEVEL_BASE": "Entrance"}
 # The posts where a manager stands: one on each floor, one at the lift and one at the base.
 MANAGER_POSTS = ("Manager", "ElevatorManager", "BaseManager")
 
+# Where a tutorial's pages lie: the businesses' own tutorials keep theirs in "TutorialPannel".
+TUTORIAL_PAGES = ("TutorialPanel", "TutorialPannel", "TutorialCanvas/Panels/")
+
 # Videos that double something; the player watches each once a visit.
 ONCE_A_VISIT = ("BoostPanel/PlayButton", "CashBoostPanel/CashAdButton")
 
@@ -359,7 +362,7 @@ class Player:
         pages = [
             item["path"]
             for item in screen.objects
-            if item.get("tappable") and ("TutorialPanel" in item["path"] or "TutorialCanvas/Panels/" in item["path"])
+            if item.get("tappable") and any(page in item["path"] for page in TUTORIAL_PAGES)
         ]
         later = [path for path in pages if path.endswith("/LaterButton")]
         turns = [path for path in pages if path.rsplit("/", 1)[-1] in ("Next", "Button", "OkButton")]
