@@ -31,7 +31,10 @@ IdleNumber IdleManager::CalculateIdleCash() {
     currentElevatorIdleCash = lift;
     currentBaseIdleCash = street;
 
-    const double slowest = std::min({floors, lift, street}) * (GameManager::allTimeIdleCashBoost ? 2 : 1);
+    // Buying double income sets both of its flags, and the boost factor below already doubles for the first: the
+    // second doubles the rate only where it stands alone, so that double income pays twice, not four times.
+    const bool idleDoublingAlone = GameManager::allTimeIdleCashBoost && !GameManager::allTimeCashBoost;
+    const double slowest = std::min({floors, lift, street}) * (idleDoublingAlone ? 2 : 1);
     boostsInRate = getTotalBoostsFactor(true, false);
     lastIdleCash = slowest * getTotalBoostsFactor(false, true) * getManagerSceneFactor() / dividendIdleCash;
     return *lastIdleCash;

@@ -50,6 +50,22 @@ TEST_P(Boosts, APowerUpMultipliesTheRateUntilItRunsOut) {
     EXPECT_NEAR(OfflineManager::calculatedOfflineEarnings, 7200 * rate, 1);
 }
 
+TEST_P(Boosts, DoubleIncomeDoublesTheRateOnceWhicheverOfItsFlagsIsSet) {
+    struct Owned {
+        bool cashBoost;
+        bool idleCashBoost;
+        double factor;
+    };
+    for (const Owned owned :
+         {Owned{true, true, 2}, Owned{true, false, 2}, Owned{false, true, 2}, Owned{false, false, 1}}) {
+        GameManager::allTimeCashBoost = owned.cashBoost;
+        GameManager::allTimeIdleCashBoost = owned.idleCashBoost;
+        play("wait 1.1");
+        EXPECT_DOUBLE_EQ(hub().getCurrentIdleCash(), owned.factor * rate)
+            << "bought " << owned.cashBoost << " and idle " << owned.idleCashBoost;
+    }
+}
+
 TEST_P(Boosts, AVoucherPaysItsTimeOfRealThroughput) {
     InstantCashManager::getInstance().addItemToList({"1h", 1, 3600});
     InstantCashManager::getInstance().addItemToList({"1h", 1, 1800});
