@@ -8,6 +8,7 @@
 #include "game/foundation/Foundation.h"
 #include "game/minigames/MiniGamePersistency.h"
 #include "game/minigames/gallery/AmmoGUI.h"
+#include "game/minigames/gallery/Entry.h"
 #include "game/minigames/gallery/Gangsters.h"
 #include "game/minigames/gallery/Health.h"
 #include "game/minigames/gallery/Hud.h"
@@ -170,6 +171,93 @@ TEST_F(GalleryGame, TheMagazineIsFullOnceTheWeaponsReloadClipHasPlayed) {
     EXPECT_LT(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo());
     wait(0.3);
     EXPECT_EQ(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo());
+}
+
+TEST_F(GalleryGame, AShotPulledDuringAReloadIsNotFiredOnceTheMagazineIsIn) {
+    startStage();
+    health().isCurrentlyUnkillable = true;
+    Gun& gun = MiniGameManager::Instance->gun();
+    play(R"(tap 540 420
+            wait 0.4
+            tap ReloadButton
+            wait 0.5
+            tap 540 420
+            wait 0.3
+            tap 540 420)");
+    wait(gun.weapon().GetReloadTime());
+    EXPECT_FALSE(gun.weapon().isReloading());
+    EXPECT_EQ(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo());
+    EXPECT_EQ(textAt("Hud/Bottom/Ammo/Text"), "6/6");
+
+    // The trigger works again as soon as the reload is over.
+    play("tap 540 420\nwait 0.4");
+    EXPECT_EQ(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo() - 1);
+}
+
+TEST_F(GalleryGame, TheTommyGunFiresWhileTheTriggerIsHeldAndNotOnceItIsLetGo) {
+    GameManager::totalMiniGamePoints = 500000;
+    startStage(3);
+    health().isCurrentlyUnkillable = true;
+    Gun& gun = MiniGameManager::Instance->gun();
+    const engine::Vec2 sky{540, 420};
+    engine::input().queuePointerDown(sky);
+    wait(0.6);
+    EXPECT_LT(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo() - 2);
+
+    // Let go just after a shot, with the next one already pulled: that one is dropped.
+    const int before = gun.ammo().CurrentAmmo();
+    while (gun.ammo().CurrentAmmo() == before)
+        wait(1.0 / 60);
+    wait(1.0 / 60);
+    ASSERT_TRUE(gun.weapon().animator().getBool("Fire"));
+    const int letGo = gun.ammo().CurrentAmmo();
+    engine::input().queuePointerUp(sky);
+    wait(0.6);
+    EXPECT_EQ(gun.ammo().CurrentAmmo(), letGo);
+}
+
+TEST_F(GalleryGame, TheMagazineInTheCornerFollowsAWeaponChosenAgainAfterThePowerUpsWereLeft) {
+    // Each choice gives the gun a new magazine; the power-ups left unstarted lead back to a second choice.
+    for (int choice = 0; choice < 3; ++choice) {
+        startWithFirstWeapon();
+        play(R"(until ChooseEffectsPanel/TopBar/ExitButton
+                tap ChooseEffectsPanel/TopBar/ExitButton
+                wait 0.5)");
+        play(fmt::format("clock +{}\nuntil FreeStartGameButton 5",
+                         static_cast<int>(MiniGameStartPanelController::secondsUntilFreeStart()) + 1));
+    }
+    startStage();
+    health().isCurrentlyUnkillable = true;
+    const AmmoGUI& shown = engine::findAny<GUIAnimationController>()->ammoGUI();
+    const int full = shown.picturesShown();
+    play("tap 540 420\nwait 0.4\ntap 540 420\nwait 0.4");
+    EXPECT_EQ(shown.picturesShown(), full - 2);
+    EXPECT_EQ(textAt("Hud/Bottom/Ammo/Text"), "4/6");
+}
+
+TEST_F(GalleryGame, WithoutReloadsTheMagazineNeverEmptiesAndAnEmptyOneFiresAgain) {
+    startStage();
+    health().isCurrentlyUnkillable = true;
+    Gun& gun = MiniGameManager::Instance->gun();
+    play("tap 540 420\nwait 0.4");
+    gun.ammo().activateNoAmmoNeededEffect(true);
+    for (int shot = 0; shot < 8; ++shot)
+        play("tap 540 420\nwait 0.4");
+    EXPECT_EQ(gun.ammo().CurrentAmmo(), 5);
+
+    // Emptied before the power-up began: the next pull puts a round in and fires it, and the count stays there.
+    gun.ammo().setCurrentAmmo(0);
+    int changes = 0;
+    gun.ammo().OnAmmoChange.add(&gun, [&changes] { ++changes; });
+    for (int shot = 0; shot < 3; ++shot)
+        play("tap 540 420\nwait 0.4");
+    EXPECT_EQ(gun.ammo().CurrentAmmo(), 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(textAt("Hud/Bottom/Ammo/Text"), "1/6");
+
+    gun.ammo().activateNoAmmoNeededEffect(false);
+    play("tap 540 420\nwait 0.4\ntap 540 420\nwait 0.4");
+    EXPECT_EQ(gun.ammo().CurrentAmmo(), 0);
 }
 
 /// One kind of weapon and the magazine in the corner that goes with it.

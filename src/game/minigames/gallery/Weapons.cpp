@@ -23,6 +23,11 @@ void showTutorialHint(std::string_view name, bool shown) {
     if (const auto hint = engine::findObject("TutObjects/" + std::string(name))) hint->setActive(shown);
 }
 
+/// A weapon's reload is the first of its clips with "reload" in its name.
+bool isReloadState(std::string_view name) {
+    return engine::toLower(name).find("reload") != std::string::npos;
+}
+
 } // namespace
 
 ENGINE_COMPONENT(Gun);
@@ -183,15 +188,19 @@ void WeaponPrefab::start() {
 
 void WeaponPrefab::Shoot(int rounds) {
     _animator->setInt("Bullets", rounds);
-    _animator->setTrigger("Fire");
+    // The end of a reload cancels a shot pulled while the magazine was out, so such a pull is never kept for later.
+    if (!isReloading()) _animator->setTrigger("Fire");
+}
+
+bool WeaponPrefab::isReloading() const {
+    return isReloadState(_animator->currentState().name);
 }
 
 float WeaponPrefab::GetReloadTime() const {
     const auto machine = engine::animations().machine(_animator->controller());
     for (const auto& layer : machine->layers) {
         for (const auto& state : layer.states) {
-            if (engine::toLower(state.name).find("reload") != std::string::npos && !state.clips.empty())
-                return state.clips.front().clip->length;
+            if (isReloadState(state.name) && !state.clips.empty()) return state.clips.front().clip->length;
         }
     }
     return 0;
@@ -202,10 +211,15 @@ void WeaponPrefab::StartReloading() {
 }
 
 void WeaponPrefab::update() {
-    // The Tommy gun goes on firing while the trigger is held on the shoot panel.
+    // The Tommy gun goes on firing while the trigger is held on the shoot panel. Letting go drops a shot already
+    // pulled; the panel has heard of the release by now, so that does not ask where the pointer was.
     if (!automatic || !MiniGameManager::roundActive) return;
-    if (_gun->isPointerInShootPanel && engine::input().isPointerHeld() && !_animator->getBool("Fire"))
+    if (engine::input().wasPointerReleased()) {
+        _animator->resetTrigger("Fire");
+    } else if (_gun->isPointerInShootPanel && engine::input().isPointerHeld() && !_animator->getBool("Fire") &&
+               !isReloading()) {
         _gun->TryToShoot();
+    }
 }
 
 void WeaponPrefab::PerformShoot() {

@@ -113,6 +113,8 @@ public:
 
     void Shoot(int rounds);
     void StartReloading();
+    /// The reload clip is playing.
+    bool isReloading() const;
     /// Seconds: the length of the weapon's reload clip, the first of its clips with "reload" in its name. A weapon
     /// without one takes none.
     float GetReloadTime() const;
