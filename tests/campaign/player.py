@@ -74,6 +74,7 @@ class Player:
         self.fights_lost = {}
         self.last_progress = (None, None, None)
         self.visits_without_progress = 0
+        self.best_rate = 0.0
         self.closers_tried = set()
         self.done_this_visit = set()
         self.turn = 0
@@ -136,7 +137,11 @@ class Player:
         state = self.state()
         task = state["tasks"][0] if state["tasks"] else {}
         progress = (state["chapter"], state["tasksDone"], task.get("done"))
-        if progress == self.last_progress:
+        # A city whose income doubles is on its way to the task's price, even while the task stands still.
+        richer = state["cashPerSecond"] > 2 * self.best_rate
+        if richer:
+            self.best_rate = state["cashPerSecond"]
+        if progress == self.last_progress and not richer:
             self.visits_without_progress += 1
         else:
             self.visits_without_progress = 0
@@ -189,8 +194,8 @@ class Player:
         return self.work(screen, state, task)
 
     def next_task(self, state):
-        """A fight task first, while fights are won; the tasks of the business take turns, so that one that must wait
-        holds up none of the others."""
+        """A fight task first, while fights are won, then a floor or a blockade to open; the other tasks of the
+        business take turns, so that one that must wait holds up none of the others."""
         open_tasks = [task for task in state["tasks"] if task["done"] < task["needed"]]
         if not open_tasks:
             return state["tasks"][0] if state["tasks"] else None
@@ -198,6 +203,11 @@ class Player:
         if fighting and "ladder lost" not in self.done_this_visit:
             return fighting[0]
         open_tasks = [task for task in open_tasks if task["type"] not in LADDER_TASKS] or open_tasks
+        # A floor or a blockade is one price, often far above a level's: the player saves for it and spends nothing
+        # on the other task meanwhile, unless the floor's rival has just won.
+        opening = [task for task in open_tasks if task["type"] in ("UNLOCK_FLOOR", "REMOVE_BLOCKADE")]
+        if opening and "floor lost" not in self.done_this_visit:
+            return opening[0]
         self.turn += 1
         return open_tasks[self.turn % len(open_tasks)]
 
@@ -397,9 +407,11 @@ class Player:
     # The business
 
     def relieve_bottleneck(self, screen):
-        """The overview shows what each stage of the business carries. While the lift or the base carries less than
-        half of what the floors make, the floors' output waits in their buckets, and a level there raises the income
-        more than any other spending: the player buys those levels first."""
+        """The overview shows what each stage of the business carries, and the business earns what the slowest
+        carries. While one stage carries less than half of the next slowest, a level there raises the income more
+        than any other spending: the player buys those levels first. The lift and the base are levelled from the
+        overview; the floors from the building, the deepest first, since each floor makes many times what the one
+        above it makes."""
         for _ in range(4):
             if not self.tap_if(screen, "IdleOverviewButton", 1.5):
                 return
@@ -407,12 +419,39 @@ class Player:
                 stage: amount(self.screen().text(f"FloorIdlePanel/{stage}EarningsPanel/Value"))
                 for stage in ("Floor", "Elevator", "Base")
             }
-            slowest = min(("Elevator", "Base"), key=rates.get)
-            bought = rates[slowest] < rates["Floor"] / 2 and self.level_from_overview(slowest)
+            slowest, next_slowest = sorted(rates, key=rates.get)[:2]
+            holds_back = rates[slowest] < rates[next_slowest] / 2
+            bought = holds_back and slowest != "Floor" and self.level_from_overview(slowest)
             self.close_top(self.screen(), BASE_SCREENS)
+            if holds_back and slowest == "Floor":
+                self.level_floors_from_below()
+                return
             screen = self.screen()
             if not bought:
                 return
+
+    def level_floors_from_below(self):
+        """Goes down to the deepest open floor and buys levels on the way back up, the lowest level of each screen
+        first."""
+        in_sight = None
+        for _ in range(16):
+            shown = {item["path"] for item in self.screen().objects if item["path"].endswith("/LevelButton")}
+            if shown == in_sight:
+                break
+            in_sight = shown
+            self.drive.attempt("drag 540 1600 540 600")
+            self.drive.wait(1)
+        for _ in range(16):
+            screen = self.screen()
+            floors = sorted(
+                (int(item["text"]), tail_of(item["path"].removesuffix("/Text"), 2))
+                for item in screen.objects
+                if "/Floor -" in item["path"] and item["path"].endswith("/LevelButton/Text") and item.get("text", "").isdigit()
+            )
+            if not any(self.level_unit(tail, scroll=False) for _, tail in floors):
+                return
+            self.drive.attempt("drag 540 800 540 1500")
+            self.drive.wait(1)
 
     def level_from_overview(self, stage):
         """Buys as many levels of the lift or the base as the cash covers, from the overview's row."""
@@ -440,7 +479,7 @@ class Player:
         """Saves the cash for the task's own unit or floor; while that is out of sight, and for tasks that count any
         level or any cash, the player spends it where it is cheapest."""
         kind = task["type"]
-        if kind == "UNLOCK_FLOOR":
+        if kind in ("UNLOCK_FLOOR", "REMOVE_BLOCKADE"):
             return self.unlock_floor(screen) or self.let_it_earn()
         unit = {"LEVEL_FLOOR": f"Floor {task['which']}/LevelButton"}.get(kind) or UNIT_OF_TASK.get(kind)
         if unit:
