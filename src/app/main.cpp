@@ -6,9 +6,16 @@
 #include "wire/CommandLine.h"
 
 #include <iostream>
+#include <malloc.h>
 #include <random>
 
 namespace {
+
+/// Pictures pass through the heap in blocks of megabytes, decoded and handed to the graphics driver. glibc raises its
+/// threshold for mapping a block on its own to the largest block freed so far, so such blocks soon come to lie in the
+/// heap, whose memory stays with the process when they are freed. Above this size each block is mapped on its own and
+/// given back when freed.
+constexpr int leastBlockMappedAlone = 1 << 20;
 
 /// Runs a simulator without a window or a server, and prints what its labels show.
 int runSimulator(app::GameRun::Options run, const game::DevTools::Tool& tool, std::uint64_t seed) {
@@ -25,6 +32,7 @@ int runSimulator(app::GameRun::Options run, const game::DevTools::Tool& tool, st
 } // namespace
 
 int main(int argc, char** argv) {
+    mallopt(M_MMAP_THRESHOLD, leastBlockMappedAlone);
     app::GameRun::Options run{.dataFolder = platform::DataFolder::defaultLocation(), .attached = true};
 
     CLI::App options("Corvado: build a criminal empire in five cities. The mouse is your finger, Escape goes back.",
