@@ -11,6 +11,8 @@
 #include "game/tutorials/firstcity/Tutorial.h"
 #include "support/GameTest.h"
 
+#include <functional>
+
 namespace game {
 namespace {
 
@@ -124,22 +126,41 @@ TEST_F(FirstCityTutorial, APlayerWhoStallsBeforeTheManagersIsShownTheWorkerAndTh
     EXPECT_FALSE(isVisible("WorkerHelpArrow"));
 }
 
-// The hints lie over the business and its bars, but a panel that opens over the business covers them.
+// The hints lie over the business and its bars, but a panel or a card that opens over the business covers them.
 TEST_F(FirstCityTutorial, APanelOverTheBusinessCoversItsHints) {
+    struct Cover {
+        std::string_view template_;
+        std::function<void(engine::Object&)> setUp;
+    };
+    const std::vector<Cover> covers{
+        {"FloorFightConfirmPanel",
+         [](engine::Object& panel) { panel.get<FloorFightConfirmPanelController>().Init(-3); }},
+        {"progression/DonBonus", {}},
+        {"progression/MilestoneTaskCompleted", {}},
+    };
     openAt(36);
     play("until TutArrow6/Hint 5\nwait 2");
     const engine::Vec2 hint = engine::screenRectOf(engine::getObject("TutArrow6/Hint")).center();
 
-    engine::Object& panel = engine::instantiate("FloorFightConfirmPanel", engine::getObject("Game_UI"));
-    panel.get<FloorFightConfirmPanelController>().Init(-3);
-    wait(1);
-    const auto drawn = engine::stage().visibleGraphics();
-    const auto topmost = std::find_if(drawn.rbegin(), drawn.rend(), [&](const engine::VisibleGraphic& seen) {
-        return seen.rect.contains(hint) && seen.graphic->alpha() > 0;
-    });
-    ASSERT_NE(topmost, drawn.rend());
-    EXPECT_TRUE(topmost->graphic->object().isWithin(panel)) << topmost->graphic->object().name();
-    EXPECT_TRUE(engine::input().tapTargetAt(hint)->isWithin(panel));
+    for (const Cover& cover : covers) {
+        SCOPED_TRACE(cover.template_);
+        engine::Object& panel = engine::instantiate(cover.template_, engine::getObject("Game_UI"));
+        if (cover.setUp) {
+            cover.setUp(panel);
+        } else {
+            panel.setWorldPosition(engine::fromScreen(panel, hint));
+        }
+        wait(1);
+        const auto drawn = engine::stage().visibleGraphics();
+        const auto topmost = std::find_if(drawn.rbegin(), drawn.rend(), [&](const engine::VisibleGraphic& seen) {
+            return seen.rect.contains(hint) && seen.graphic->alpha() > 0;
+        });
+        ASSERT_NE(topmost, drawn.rend());
+        EXPECT_TRUE(topmost->graphic->object().isWithin(panel)) << topmost->graphic->object().name();
+        EXPECT_TRUE(engine::input().tapTargetAt(hint)->isWithin(panel));
+        panel.destroy();
+        wait(0.1);
+    }
 }
 
 } // namespace
