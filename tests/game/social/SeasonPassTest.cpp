@@ -1,5 +1,8 @@
 #include "game/social/league/SeasonPass.h"
 #include "engine/base/DateTime.h"
+#include "engine/core/Scenes.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Screen.h"
 #include "game/idle/managers/SuperManagerController.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/social/league/EventRankingController.h"
@@ -77,6 +80,26 @@ TEST_F(Season, TheMonthIsAUtcMonthEastAndWestOfUtc) {
         at(DateTime(2027, 2, 1, 1, 0, 0, DateTime::Kind::Utc));
         EXPECT_TRUE(SeasonPass::endSeasonIfDue()) << zone;
         EXPECT_FALSE(SeasonPass::endSeasonIfDue()) << zone;
+    }
+}
+
+TEST_F(Season, EachHeadingStandsOverItsColumn) {
+    const std::vector<std::pair<std::string_view, std::string_view>> columns{
+        {"Heads/Stage", "Reward1/StageText"},
+        {"Heads/Free", "Reward1/FreeRewardButton"},
+        {"Heads/Premium", "Reward1/PremiumRewardLocked"},
+    };
+    for (const int height : {1440, 2340}) {
+        SCOPED_TRACE(height);
+        restart();
+        engine::screen().fitInto(1080, height);
+        startSeasonWith(0);
+        open("SeasonScene", engine::LoadMode::Added);
+        wait(2);
+        for (const auto& [heading, column] : columns) {
+            const float headingCentre = engine::screenRectOf(engine::getObject(heading)).center().x;
+            EXPECT_NEAR(headingCentre, engine::screenRectOf(engine::getObject(column)).center().x, 2) << heading;
+        }
     }
 }
 
