@@ -1,8 +1,12 @@
+#include "engine/base/Strings.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Stage.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/util/Messenger.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/tutorials/business/BusinessTutorial.h"
+#include "game/ui/rewards/AnimateRewardsScript.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -56,6 +60,32 @@ TEST_F(TutorialInvokers, TheBarsPriceOpensItsExplanationOnceAndTheButtonRetiresI
     EXPECT_FALSE(SceneChangeManager::IsSceneLoaded("TutorialScene"));
     earn(firstSceneId, 1e20);
     EXPECT_FALSE(SceneChangeManager::IsSceneLoaded("TutorialScene"));
+}
+
+// Cash that the business earns flies over the business, and beneath an explanation that opens over it.
+TEST_F(TutorialInvokers, TheBusinesssCashFliesBeneathAnExplanation) {
+    TutorialSettings::SetInt("ActiveTutorial", 0);
+    enter(firstSceneId);
+    const auto drawnAt = [](std::string_view path) {
+        const std::vector<engine::VisibleGraphic> graphics = engine::stage().visibleGraphics();
+        const auto found = std::ranges::find_if(graphics, [&](const engine::VisibleGraphic& shown) {
+            return engine::contains(shown.graphic->object().path(), path);
+        });
+        return found == graphics.end() ? -1 : std::distance(graphics.begin(), found);
+    };
+    auto& cash = engine::getComponent<AnimateRewardsScript>("CurrencyPanel/CASH");
+    const engine::Vec2 till = engine::screenRectOf(engine::getObject("QuestTopPanel")).center();
+
+    cash.AnimateReward(5, till);
+    wait(0.3);
+    EXPECT_GT(drawnAt("CoinLayer/"), drawnAt("Canvas/Game_UI")) << "the cash flies over the business";
+
+    earn(firstSceneId, 8e19);
+    ASSERT_TRUE(isVisible("IntroBarPanel/Button"));
+    cash.AnimateReward(5, till);
+    wait(0.3);
+    ASSERT_GE(drawnAt("CoinLayer/"), 0);
+    EXPECT_LT(drawnAt("CoinLayer/"), drawnAt("IntroBarPanel"));
 }
 
 // The laundry's explanations page through within one visit, whether the bank's price opened them or the map did.

@@ -18,21 +18,29 @@ constexpr float randomOffset = 0.5f;
 constexpr int firstPoolSize = 5;
 constexpr int largestPoolSize = 180;
 constexpr int lastStepWithoutShop = 30;
-/// In front of every panel that sends icons flying, the congratulation popup included, and behind a dialogue, which
-/// covers the business and all that goes on in it.
-constexpr int coinLayerOrder = 310;
+/// The canvas that icons fly on, a root of the base scene as the pool is, so a closing panel takes no icon with it.
+struct FlightLayer {
+    std::string_view name;
+    int order;
+};
+
+/// Icons that a panel sends fly in front of every such panel, the congratulation popup included, and behind a
+/// dialogue, which covers the business and all that goes on in it.
+constexpr FlightLayer overThePanels{"CoinLayer", 310};
+/// Cash that the business earns flies over the business and its tutorial hints (up to 20), and beneath any panel that
+/// opens over it (30 and above).
+constexpr FlightLayer overTheBusiness{"BusinessCoinLayer", 25};
 
 engine::Vec2 screenPointOf(const engine::Object& object) {
     return engine::screenRectOf(object).center();
 }
 
-/// It belongs to the base scene, as the pool does, so a closing panel takes no icon with it.
-engine::Object& coinLayer() {
+engine::Object& coinLayer(const FlightLayer& kind) {
     engine::Object& roots = engine::scenes().base().holder();
-    if (const auto present = roots.find("CoinLayer")) return *present;
+    if (const auto present = roots.find(kind.name)) return *present;
 
-    engine::Object& layer = engine::scenes().base().createRoot("CoinLayer");
-    layer.add<engine::Canvas>().setSorting(engine::SortingLayer::Gui, coinLayerOrder);
+    engine::Object& layer = engine::scenes().base().createRoot(std::string(kind.name));
+    layer.add<engine::Canvas>().setSorting(engine::SortingLayer::Gui, kind.order);
     return layer;
 }
 
@@ -50,17 +58,22 @@ void AnimateRewardsScript::start() {
 }
 
 void AnimateRewardsScript::AnimateReward(int flyers, engine::Vec2 screenPoint) {
-    if (SystemSettings::superLowEndDevice) return;
-    flyersLeft = flyers;
-    spawnPoint = screenPoint;
+    launch(flyers, screenPoint, false);
 }
 
 void AnimateRewardsScript::AnimateReward(int flyers, const engine::Object& from) {
-    AnimateReward(flyers, screenPointOf(from));
+    launch(flyers, screenPointOf(from), true);
+}
+
+void AnimateRewardsScript::launch(int flyers, engine::Vec2 screenPoint, bool sentByAPanel) {
+    if (SystemSettings::superLowEndDevice) return;
+    flyersLeft = flyers;
+    spawnPoint = screenPoint;
+    overPanels = sentByAPanel;
 }
 
 void AnimateRewardsScript::SpawnSafeFlyer(int safeRewardType, const engine::Object& from, float rewardFlyTime) {
-    const auto flyer = takeFlyer(screenPointOf(from));
+    const auto flyer = takeFlyer(screenPointOf(from), true);
     if (!flyer) return;
 
     flyer->InitInstance(safeRewardType, *this, TARGETTYPE::Safe, rewardFlyTime);
@@ -72,7 +85,7 @@ void AnimateRewardsScript::update() {
     if (flyersLeft <= 0) return;
 
     if (secondsSinceLaunch > spawnDelay) {
-        if (const auto flyer = takeFlyer(spawnPoint)) {
+        if (const auto flyer = takeFlyer(spawnPoint, overPanels)) {
             flyer->InitInstance(*this, flySeconds);
             flyer->SetRandomOffset(randomOffset);
             flyer->FindTarget();
@@ -83,10 +96,11 @@ void AnimateRewardsScript::update() {
     secondsSinceLaunch += engine::clock().deltaTime();
 }
 
-engine::Ref<SuperCashFlyer> AnimateRewardsScript::takeFlyer(engine::Vec2 screenPoint) {
+engine::Ref<SuperCashFlyer> AnimateRewardsScript::takeFlyer(engine::Vec2 screenPoint, bool overPanels) {
     ObjectPool& pool =
         ObjectPoolController::OpenNewPool(SuperCashFlyer::poolLabel, "ui/CashFlyer", firstPoolSize, largestPoolSize);
-    return pool.WaitForPooledObject(screenPoint, 0, coinLayer()).as<SuperCashFlyer>();
+    engine::Object& layer = coinLayer(overPanels ? overThePanels : overTheBusiness);
+    return pool.WaitForPooledObject(screenPoint, 0, layer).as<SuperCashFlyer>();
 }
 
 engine::Sprite AnimateRewardsScript::currencySprite() const {

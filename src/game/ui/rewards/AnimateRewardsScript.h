@@ -15,7 +15,8 @@ class AnimateRewardsScript : public engine::Component {
 public:
     static void describe(engine::Binding<AnimateRewardsScript>& bind);
 
-    /// Launches that many icons, one after another, in place of any that were still to come.
+    /// Launches that many icons, one after another, in place of any that were still to come. From a point of the
+    /// business they fly beneath the panels that open over it; from an object, in front of the panel that holds it.
     void AnimateReward(int flyers, engine::Vec2 screenPoint);
     void AnimateReward(int flyers, const engine::Object& from);
     /// One safe at once. `safeRewardType` is 1 for a rare one and 2 for a legendary one.
@@ -34,8 +35,9 @@ private:
 
     void start() override;
     void update() override;
+    void launch(int flyers, engine::Vec2 screenPoint, bool sentByAPanel);
     /// Empty while all icons are in the air.
-    static engine::Ref<SuperCashFlyer> takeFlyer(engine::Vec2 screenPoint);
+    static engine::Ref<SuperCashFlyer> takeFlyer(engine::Vec2 screenPoint, bool overPanels);
     const engine::Object& target() const { return _flyingCashTarget ? *_flyingCashTarget : object(); }
     engine::Sprite currencySprite() const;
 
@@ -49,6 +51,7 @@ private:
 
     int flyersLeft = 0;
     engine::Vec2 spawnPoint{0};
+    bool overPanels = true;
     double secondsSinceLaunch = 0;
 };
 
