@@ -350,6 +350,7 @@ class Player:
         """A tutorial arrow points at what the game wants tapped next: the object it stands on, or the first button
         within it."""
         tappable = [found["path"] for found in screen.objects if found.get("tappable")]
+        rects = {found["path"]: found["rect"] for found in screen.objects}
         for item in screen.objects:
             parts = item["path"].split("/")
             arrows = [index for index, part in enumerate(parts) if part.startswith("TutArrow") or "TutorialArrow" in part]
@@ -357,10 +358,13 @@ class Player:
                 continue
             target = "/".join(parts[: arrows[0]])
             within = [path for path in tappable if path.startswith(target + "/") and "Arrow" not in path]
-            for candidate in [path for path in (target, target + "/Button") if path in tappable] + within[:1]:
-                tail = tail_of(candidate, 3)
-                if tail not in self.arrows_followed and self.drive.attempt(f'tap "{tail}"'):
-                    self.arrows_followed.add(tail)
+            # Else whatever button lies where the arrow points, as on the battle map, where the plots lie over the
+            # places that the arrows stand on.
+            beneath = [path for path in tappable if target in rects and holds(rects[path], centre(rects[target]))]
+            for candidate in [path for path in (target, target + "/Button") if path in tappable] + (within or beneath)[:1]:
+                # The whole path: the cities of the world map share their buttons' names.
+                if candidate not in self.arrows_followed and self.drive.attempt(f'tap "{candidate}"'):
+                    self.arrows_followed.add(candidate)
                     self.drive.wait(1.5)
                     return True
         self.arrows_followed.clear()
@@ -721,8 +725,10 @@ class Player:
         self.drive.tap("FightPanel/FightButton", 1)
         if not self.drive.until_scene("MapScene", 20):
             return False
-        if self.drive.until("UnlockLocationPanel/FightButton", 5) or (
-            self.drive.attempt('tap "ChapterFightButton"') and self.drive.until("UnlockLocationPanel/FightButton", 5)
+        if (
+            self.drive.until("UnlockLocationPanel/FightButton", 5)
+            or (self.drive.attempt('tap "ChapterFightButton"') and self.drive.until("UnlockLocationPanel/FightButton", 5))
+            or self.arrows_to("UnlockLocationPanel/FightButton")
         ):
             self.drive.wait(1)
             self.drive.tap("UnlockLocationPanel/FightButton", 2)
@@ -730,6 +736,16 @@ class Player:
             if not self.fight("chapter"):
                 self.done_this_visit.add("chapter lost")
         return True
+
+    def arrows_to(self, tail):
+        """Follows the tutorial's arrows, as the fight that opens the next city asks, until `tail` shows."""
+        for _ in range(6):
+            self.drive.wait(2)
+            if not self.follow_arrow(self.screen()):
+                continue
+            if self.drive.until(tail, 3):
+                return True
+        return False
 
     def fight(self, kind):
         """Sends the strongest squad, and tells whether it won."""
@@ -769,6 +785,16 @@ class Player:
                     self.tap_if(screen, f"{panel}/ButtonPanel/EndGameButton", 3)
                     return False
         raise Stuck(f"a {kind} fight did not end")
+
+
+def centre(rect):
+    left, top, width, height = rect
+    return left + width / 2, top + height / 2
+
+
+def holds(rect, point):
+    left, top, width, height = rect
+    return left <= point[0] <= left + width and top <= point[1] <= top + height
 
 
 def is_exit(path):
