@@ -100,6 +100,10 @@ def save_fixture(data, target, about):
             shutil.copy(data / kept, target / kept)
     for save in sorted((data / "saves").glob("*.dat")):
         (target / "saves" / (save.stem + ".json")).write_text(readable(save))
+    # A file that the game read from the fixture it started on and never wrote again is kept as it was.
+    for plain in sorted((data / "saves").glob("*.json")):
+        if not plain.with_suffix(".dat").exists():
+            shutil.copy(plain, target / "saves" / plain.name)
     (target / "README").write_text(about + "\n")
 
 
