@@ -185,6 +185,12 @@ class Player:
             self.hire(screen)
             self.move_goods()
             return True
+        if state["cashPerSecond"] == 0:
+            # A business that no manager runs yet earns only what is carried by hand, until one can be hired.
+            self.move_goods()
+            self.drive.wait(5)
+            self.hire(self.screen())
+            return True
         if not task or task["type"] in LADDER_TASKS:
             return self.level_cheapest(screen)
         if task["type"] == "UPGRADE_LOCATION" and "prestige lost" not in self.done_this_visit:
