@@ -3,6 +3,7 @@
 #include "engine/graphics/Stage.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 namespace engine {
 namespace {
@@ -23,6 +24,18 @@ Bitmap halved(const Bitmap& larger) {
         }
     }
     return smaller;
+}
+
+/// Reads a page on a thread that SDL did not start. SDL keeps what such a thread leaves behind, the text of a
+/// failed read among it, until the thread frees it itself.
+Page readOnItsOwnThread(const std::string& path) {
+    struct FreedAtTheEnd {
+        FreedAtTheEnd() = default;
+        FreedAtTheEnd(const FreedAtTheEnd&) = delete;
+        FreedAtTheEnd& operator=(const FreedAtTheEnd&) = delete;
+        ~FreedAtTheEnd() { SDL_TLSCleanup(); }
+    } threadData;
+    return Page::read(path, true);
 }
 
 } // namespace
@@ -58,7 +71,7 @@ void PageReader::start(const std::string& path) {
 
     // The decoder sets itself up on its first use, which must not happen on two threads at once.
     IMG_Init(IMG_INIT_PNG);
-    pending.emplace(path, std::async(std::launch::async, &Page::read, path, true));
+    pending.emplace(path, std::async(std::launch::async, &readOnItsOwnThread, path));
 }
 
 std::optional<Page> PageReader::take(const std::string& path) {
