@@ -7,6 +7,7 @@
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/idle/IdleManager.h"
 #include "game/idle/floors/FloorController.h"
+#include "game/idle/flow/Lift.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/ui/bars/ExternGUIButtonController.h"
@@ -113,6 +114,33 @@ TEST_F(BusinessBars, EverySideButtonStaysClearOfTheBottomBarOnTheShortestScreen)
     }
     frames(2);
     EXPECT_GE(buttons.child("SafeOffer").worldRect().min.y, buttons.child("ScrollUp").worldRect().max.y);
+}
+
+TEST_F(BusinessBars, FourSideButtonsStandBelowTheCabinAtRestOnEveryScreen) {
+    for (const char* size : {"1080x1440", "1080x2340"}) {
+        SCOPED_TRACE(size);
+        windowSize = size;
+        restart();
+        enter("Scene_A1");
+        const engine::Object& buttons = engine::getObject("LeftButtonPanel");
+        for (const auto& button : buttons.children()) {
+            const std::string_view name = button->name();
+            button->setActive(name == "PowerUpButton" || name == "DoubleIncomePack" || name == "StarterPack" ||
+                              name == "CapoOffer" || name == "ScrollUp" || name == "ScrollDown");
+        }
+        frames(2);
+
+        const float cabinBottom = engine::getComponent<Lift>("HellScraper/Elevator/Lift").restingBottom();
+        const float barTop = engine::getObject("BottomNavBarPanel").worldRect().max.y;
+        for (const char* name : {"PowerUpButton", "DoubleIncomePack", "StarterPack", "CapoOffer"}) {
+            SCOPED_TRACE(name);
+            const engine::Rect button = buttons.child(name).worldRect();
+            EXPECT_LE(button.max.y, cabinBottom);
+            EXPECT_GE(button.min.y, buttons.child("ScrollUp").worldRect().max.y);
+        }
+        EXPECT_GE(buttons.child("ScrollUp").worldRect().min.y, barTop);
+        play("tap \"HellScraper/Elevator/Lift\"");
+    }
 }
 
 } // namespace

@@ -31,8 +31,11 @@ void Lift::describe(engine::Binding<Lift>& bind) {
                 LiftLockedIdleWaitTime, OnLiftButtonClicked);
 }
 
-void Lift::start() {
+void Lift::onCreate() {
     restHeight = object().position().y;
+}
+
+void Lift::start() {
     reachDownTo(hub().calcNumUnlockerdFloors());
     Messenger::floorUnlocked.add(this, [this] { reachDownTo(hub().floorStack().getNumUnlockedFloors()); });
     if (state().liftIsMoving()) resumeSavedRide();
@@ -166,6 +169,12 @@ float Lift::heightOf(int floorNumber) const {
 
 float Lift::turningHeight() const {
     return towardsTop ? entranceHeight : heightOf(floorsServed) - pitDepth;
+}
+
+float Lift::restingBottom() const {
+    const engine::Rect now = object().worldRect();
+    const float worldPerUnit = now.size().y / object().size().y;
+    return now.min.y + (restHeight - object().position().y) * worldPerUnit;
 }
 
 float Lift::progressAt(int floorNumber) const {

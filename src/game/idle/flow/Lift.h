@@ -19,8 +19,12 @@ public:
     bool isMoving() const { return ride.animationInProgress(); }
     /// Money is passing between the lift and the entrance.
     bool isAtEntrance() const { return towardsTop && transfer.isRunning(); }
+    /// The lower edge of the cabin at its place of rest, in world units, wherever it rides now.
+    float restingBottom() const;
 
 private:
+    /// The place where the scene puts the cabin is its place of rest.
+    void onCreate() override;
     void start() override;
     void update() override;
     void OnLiftButtonClicked();

@@ -2,19 +2,51 @@
 
 #include "engine/core/Component.h"
 
+#include <optional>
+
 namespace game {
 
+class Lift;
+
 /// Keeps the side buttons in one column over the lift's shaft, from its foot upward, and takes a second only when the
-/// screen is too short.
+/// screen is too short. Where the screen is so short that the column would reach the lift's cabin at rest, everything
+/// in it is drawn smaller and a little lower, so that the buttons fit two across in the shaft below the cabin; only
+/// more buttons than fit there still climb past it.
 class SideButtonColumns : public engine::Component {
 public:
+    static void describe(engine::Binding<SideButtonColumns>& bind);
+
     /// Of those children that stand in the columns.
     static constexpr std::string_view buttonTag = "SideButton";
 
 private:
+    void start() override;
     void onChildrenChanged() override { chooseColumns(); }
-    void onSizeChanged() override { chooseColumns(); }
+    void onSizeChanged() override;
+    engine::Routine measureCabinOnceSettled();
     void chooseColumns();
+    /// The column's height below the cabin at rest, in its own units at full size, or nothing while it is not known.
+    std::optional<float> fullHeightBelowCabin() const;
+    void setCompact(bool compact);
+
+    /// The lift's cabin, which the business brings into view at rest when it opens.
+    engine::Ref<Lift> cabin;
+    /// The size of everything in the column where it is drawn smaller.
+    float compactScale = 0.75f;
+    /// How much lower its foot then lies.
+    float compactDrop = 32;
+
+    bool compact = false;
+    bool placing = false;
+    float rowHeight = 0;
+    engine::Vec2 fullPosition;
+    engine::Vec2 fullExtraSize;
+    /// Where the cabin's and the column's lower edges lie in the world at full size, and how large a unit is there.
+    float cabinBottom = 0;
+    float fullFoot = 0;
+    float worldPerUnit = 0;
+    bool measured = false;
+    engine::RoutineHandle measuring;
 };
 
 } // namespace game
