@@ -15,6 +15,9 @@ UNIT_OF_TASK = {"LEVEL_ELEVATOR": "Elevator", "LEVEL_BASE": "Entrance"}
 # The posts where a manager stands: one on each floor, one at the lift and one at the base.
 MANAGER_POSTS = ("Manager", "ElevatorManager", "BaseManager")
 
+# The cities of the world map, by the digit of their businesses' names.
+CITIES = {"1": "NewYork", "2": "Chicago", "3": "Hollywood", "4": "LasVegas", "5": "Miami"}
+
 # Where a tutorial's pages lie: the businesses' own tutorials keep theirs in "TutorialPannel".
 TUTORIAL_PAGES = ("TutorialPanel", "TutorialPannel", "TutorialCanvas/Panels/")
 
@@ -294,6 +297,10 @@ class Player:
         """A business starts afresh at a higher factor once its territory on the battle map is won."""
         if not self.to_city_map(self.screen()):
             return False
+        if not self.screen().find(f"CityView/{scene}"):
+            # The business lies in another city: over the world map to it.
+            self.tap_if(self.screen(), "GUICanvas/ExitButton", 2)
+            self.tap_if(self.screen(), f"MapCanvas/{CITIES[scene[1]]}/Anchor/GUI/Button", 3)
         if self.screen().text("CityTypeButton/BattleText") == "Battle map":
             self.tap_if(self.screen(), "CityTypeButton", 2)
         if not self.tap_if(self.screen(), f"CityView/{scene}", 1) or not self.drive.until("PrestigePanel/FightButton", 3):
