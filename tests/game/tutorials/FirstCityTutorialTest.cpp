@@ -126,30 +126,41 @@ TEST_F(FirstCityTutorial, APlayerWhoStallsBeforeTheManagersIsShownTheWorkerAndTh
     EXPECT_FALSE(isVisible("WorkerHelpArrow"));
 }
 
-// The hints lie over the business and its bars, but a panel or a card that opens over the business covers them.
+// The hints lie over the business and its bars, but a panel or a card that opens over the business covers them: a
+// kit panel, an offer, the Don's bonus and a milestone's card, the last two placed over the hint.
 TEST_F(FirstCityTutorial, APanelOverTheBusinessCoversItsHints) {
     struct Cover {
-        std::string_view template_;
-        std::function<void(engine::Object&)> setUp;
+        std::string_view name;
+        std::function<engine::Object&(engine::Vec2 hint)> open;
+    };
+    const auto cardOverHint = [](std::string_view address) {
+        return [address](engine::Vec2 hint) -> engine::Object& {
+            engine::Object& card = engine::instantiate(address, engine::getObject("Game_UI"));
+            card.setWorldPosition(engine::fromScreen(card, hint));
+            return card;
+        };
     };
     const std::vector<Cover> covers{
-        {"FloorFightConfirmPanel",
-         [](engine::Object& panel) { panel.get<FloorFightConfirmPanelController>().Init(-3); }},
-        {"progression/DonBonus", {}},
-        {"progression/MilestoneTaskCompleted", {}},
+        {"floor fight",
+         [](engine::Vec2) -> engine::Object& {
+             engine::Object& panel = engine::instantiate("FloorFightConfirmPanel", engine::getObject("Game_UI"));
+             panel.get<FloorFightConfirmPanelController>().Init(-3);
+             return panel;
+         }},
+        {"blockade offer",
+         [](engine::Vec2) -> engine::Object& {
+             return engine::instantiate("shop/offers/BlockadePackage", engine::getObject("Game_UI"));
+         }},
+        {"Don's bonus", cardOverHint("progression/DonBonus")},
+        {"milestone card", cardOverHint("progression/MilestoneTaskCompleted")},
     };
     openAt(36);
     play("until TutArrow6/Hint 5\nwait 2");
     const engine::Vec2 hint = engine::screenRectOf(engine::getObject("TutArrow6/Hint")).center();
 
     for (const Cover& cover : covers) {
-        SCOPED_TRACE(cover.template_);
-        engine::Object& panel = engine::instantiate(cover.template_, engine::getObject("Game_UI"));
-        if (cover.setUp) {
-            cover.setUp(panel);
-        } else {
-            panel.setWorldPosition(engine::fromScreen(panel, hint));
-        }
+        SCOPED_TRACE(cover.name);
+        engine::Object& panel = cover.open(hint);
         wait(1);
         const auto drawn = engine::stage().visibleGraphics();
         const auto topmost = std::find_if(drawn.rbegin(), drawn.rend(), [&](const engine::VisibleGraphic& seen) {
