@@ -235,6 +235,19 @@ TEST_F(GalleryGame, TheMagazineInTheCornerFollowsAWeaponChosenAgainAfterThePower
     EXPECT_EQ(textAt("Hud/Bottom/Ammo/Text"), "4/6");
 }
 
+TEST_F(GalleryGame, TheMagazineInTheCornerFollowsANewMagazineWhereTheOldOneStood) {
+    startStage();
+    health().isCurrentlyUnkillable = true;
+    // A new magazine in the old one's place, as the allocator may put it after a few weapon choices.
+    Gun& gun = MiniGameManager::Instance->gun();
+    gun.ammo() = AmmoSystem(gun.ammo().defaultAmmo());
+    MiniGameManager::Instance->OnStartRound();
+    const AmmoGUI& shown = engine::findAny<GUIAnimationController>()->ammoGUI();
+    const int full = shown.picturesShown();
+    play("tap 540 420\nwait 0.4");
+    EXPECT_EQ(shown.picturesShown(), full - 1);
+}
+
 TEST_F(GalleryGame, WithoutReloadsTheMagazineNeverEmptiesAndAnEmptyOneFiresAgain) {
     startStage();
     health().isCurrentlyUnkillable = true;

@@ -18,43 +18,47 @@ ENGINE_COMPONENT(ScoreMultiplier);
 ENGINE_COMPONENT(ConfirmQuitPanelController);
 ENGINE_COMPONENT(MiniGameCamera);
 
+namespace {
+
+/// Listens to `event` once however often it is asked, by taking off what the HUD added to it before.
+template <class Listener>
+void listenOnce(engine::Event<>& event, GUIAnimationController* hud, Listener listener) {
+    event.remove(hud);
+    event.add(hud, listener);
+}
+
+} // namespace
+
 void GUIAnimationController::describe(engine::Binding<GUIAnimationController>& bind) {
     ENGINE_BIND(_animator, _ammoGUI, _effectsTransform, hitCounterEffect);
 }
 
 void GUIAnimationController::start() {
     _miniGameManager = engine::findAny<MiniGameManager>();
-    hookUp();
+    Gun& gun = _miniGameManager->gun();
+    gun.OnTriggerPulled.add(this, &GUIAnimationController::TriggerPull);
+    gun.OnStartReloading.add(this, &GUIAnimationController::HandleReload);
+    _miniGameManager->OnStartRound.add(this, &GUIAnimationController::HandleStartRound);
+
+    HealthSystem& health = _miniGameManager->player().healthSystem();
+    health.OnHealthReset.add(this, &GUIAnimationController::ResetHealth);
+    health.OnLoseHP.add(this, &GUIAnimationController::HandleLoseHP);
+    health.OnHealHP.add(this, &GUIAnimationController::HandleHealHP);
+    health.OnArmorChange.add(this, &GUIAnimationController::HandleArmorChanged);
+    hookUpMagazine();
 }
 
-void GUIAnimationController::hookUp() {
-    // The magazine is new with every weapon choice; each object is listened to once.
+void GUIAnimationController::hookUpMagazine() {
+    // Every weapon choice gives the gun a new magazine, and a new one may stand where a freed one stood, so the HUD
+    // listens afresh each time rather than trusting an address.
     AmmoSystem& ammo = _miniGameManager->gun().ammo();
-    if (hookedAmmo != &ammo) {
-        hookedAmmo = &ammo;
-        ammo.OnAmmoChange.add(this, &GUIAnimationController::HandleAmmoChanged);
-        ammo.OnReload.add(this, &GUIAnimationController::HandleAmmoChanged);
-    }
-    HealthSystem& health = _miniGameManager->player().healthSystem();
-    if (hookedHealth != &health) {
-        hookedHealth = &health;
-        health.OnHealthReset.add(this, &GUIAnimationController::ResetHealth);
-        health.OnLoseHP.add(this, &GUIAnimationController::HandleLoseHP);
-        health.OnHealHP.add(this, &GUIAnimationController::HandleHealHP);
-        health.OnArmorChange.add(this, &GUIAnimationController::HandleArmorChanged);
-    }
-    if (!hookedRound) {
-        hookedRound = true;
-        Gun& gun = _miniGameManager->gun();
-        gun.OnTriggerPulled.add(this, &GUIAnimationController::TriggerPull);
-        gun.OnStartReloading.add(this, &GUIAnimationController::HandleReload);
-        _miniGameManager->OnStartRound.add(this, &GUIAnimationController::HandleStartRound);
-    }
+    listenOnce(ammo.OnAmmoChange, this, &GUIAnimationController::HandleAmmoChanged);
+    listenOnce(ammo.OnReload, this, &GUIAnimationController::HandleAmmoChanged);
     HandleAmmoChanged();
 }
 
 void GUIAnimationController::HandleStartRound() {
-    hookUp();
+    hookUpMagazine();
     _ammoGUI->Reset(_miniGameManager->gun().ammo().defaultAmmo());
 }
 

@@ -31,7 +31,7 @@ public:
 
 private:
     void start() override;
-    void hookUp();
+    void hookUpMagazine();
     void HandleStartRound();
     void ResetHealth();
     void HandleAmmoChanged();
@@ -46,9 +46,6 @@ private:
     engine::Ref<engine::Object> _effectsTransform;
     std::string hitCounterEffect = "ui/HitCounter";
     engine::Ref<MiniGameManager> _miniGameManager;
-    const void* hookedAmmo = nullptr;
-    const void* hookedHealth = nullptr;
-    bool hookedRound = false;
     bool armorInPreviousFrame = false;
 };
 
