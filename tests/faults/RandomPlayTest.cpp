@@ -2,6 +2,8 @@
 #include "drive/Sight.h"
 #include "engine/Engine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <random>
 
 #include <fmt/format.h>
@@ -11,8 +13,10 @@ namespace {
 
 /// What a player taps on the way back to a business, the first of them that is there: whatever closes the panel on
 /// top, then the way out of the map, a mini game or a fight.
-constexpr std::array<std::string_view, 8> wayHome{"ExitButton", "CloseButton", "Exit",           "Close",
-                                                  "OkButton",   "QuitButton",  "CloseMapButton", "ProductionButton"};
+constexpr std::array<std::string_view, 11> wayHome{
+    "ExitButton",    "CloseButton",    "Close_Button",     "Exit", "Close", "BackButton", "OkButton", "QuitButton",
+    "MissOutButton", "CloseMapButton", "ProductionButton",
+};
 constexpr int mostTapsHome = 40;
 
 /// The name that a path ends in, without its place among namesakes or the mark of a copy.
@@ -90,24 +94,41 @@ std::string anyInput(std::mt19937& random) {
     }
 }
 
-TEST_F(RandomPlay, NoInputBreaksTheGameOrItsBalances) {
-    const int inputs = rounds(250, 333'334);
-    for (const std::string_view save : {"plays/chapter-1", "hollywoodnormal", "fightplays/boss"}) {
-        bootFrom(save);
-        std::mt19937 random(21);
-        for (int input = 0; input < inputs; ++input) {
-            const std::string command = anyInput(random);
-            const std::string where = fmt::format("{}, input {}: {}", save, input, command);
-            SCOPED_TRACE(where);
-            playOrStartAgain(command);
-            if (input % 50 == 0) expectSoundBalances(where);
-            ASSERT_EQ(takeFaults(), "");
-        }
-        expectSoundBalances(std::string(save));
-        EXPECT_TRUE(tapBackToABusiness()) << save << ": stuck on " << drive::describeScreen().dump();
-        EXPECT_EQ(takeFaults(), "");
+/// Early, middle and late games: the first chapter, the first hour's end, the third chapter, the second city, the
+/// fights, the clans and the gallery's chapter.
+const std::vector<std::string_view> saves{
+    "plays/chapter-1",  "tutorial-done",       "chapter-3",          "hollywoodnormal",
+    "hollywooddeliver", "fightplays/fights",   "fightplays/crew",    "fightplays/boss",
+    "clans-boss",       "minigames-chapter16", "minigames-marksman", "minigames-veteran",
+};
+
+class RandomPlayFrom : public RandomPlay, public testing::WithParamInterface<std::size_t> {};
+
+// A million inputs in the long run, shared among the saves.
+TEST_P(RandomPlayFrom, NoInputBreaksTheGameOrItsBalances) {
+    const std::string_view save = saves[GetParam()];
+    const int inputs = rounds(100, 1'000'000 / static_cast<int>(saves.size()) + 1);
+    bootFrom(save);
+    std::mt19937 random(21 + static_cast<unsigned>(GetParam()));
+    for (int input = 0; input < inputs; ++input) {
+        const std::string command = anyInput(random);
+        const std::string where = fmt::format("{}, input {}: {}", save, input, command);
+        SCOPED_TRACE(where);
+        playOrStartAgain(command);
+        if (input % 50 == 0) expectSoundBalances(where);
+        ASSERT_EQ(takeFaults(), "");
     }
+    expectSoundBalances(std::string(save));
+    EXPECT_TRUE(tapBackToABusiness()) << save << ": stuck on " << drive::describeScreen().dump();
+    EXPECT_EQ(takeFaults(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, RandomPlayFrom, testing::Range<std::size_t>(0, saves.size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             std::string name(saves[info.param]);
+                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 } // namespace
 } // namespace faults

@@ -1,4 +1,5 @@
 #include "FaultsTest.h"
+#include "engine/Engine.h"
 #include "engine/base/Json.h"
 #include "engine/scenefile/Assets.h"
 #include "game/foundation/cloud/CloudSave.h"
@@ -171,6 +172,33 @@ TEST_F(SaveFiles, AFailedRestoreLeavesEachFileOldOrNewAndSaysSo) {
     bool isWhole = false;
     failEachWrite([&] { isWhole = download.ProcessDownloadedFiles(); },
                   [&](bool hasFailed) { EXPECT_EQ(isWhole, !hasFailed); });
+}
+
+/// A while of play in which the game saves everything more than once.
+constexpr std::string_view playAndPause = "wait 3\nminimise\nwait 0.5\nrestore\nwait 3\nminimise\nrestore\nwait 2";
+
+TEST_F(SaveFiles, AFullDiskKeepsEveryOldFileAndTheGameWritesItOnceThereIsRoom) {
+    bootFrom(playedGame);
+    play(playSome);
+    const Files old = files();
+    platform::Disk& disk = platform::dataFolder().disk();
+
+    disk.setFull(true);
+    game::GameManager::addDiamonds(3);
+    play(playAndPause);
+    const int diamonds = game::GameManager::getDiamonds();
+    EXPECT_EQ(files(), old);
+    EXPECT_TRUE(engine::scenes().isLoaded("MessageScene")) << "the player is not told";
+    expectSoundBalances("on a full disk");
+    EXPECT_EQ(takeFaults(), "");
+
+    disk.setFull(false);
+    play("tap MessagePanel/OKButton\nwait 1\nminimise\nrestore\nwait 1");
+    EXPECT_NE(files(), old);
+    boot();
+    play(playSome);
+    EXPECT_EQ(game::GameManager::getDiamonds(), diamonds);
+    EXPECT_EQ(takeFaults(), "");
 }
 
 } // namespace

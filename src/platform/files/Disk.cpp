@@ -101,8 +101,10 @@ void Disk::replace(const std::filesystem::path& file, const std::filesystem::pat
 }
 
 void Disk::failIfAsked(Step step) {
+    const auto outOfSpace = std::make_error_code(std::errc::no_space_on_device);
+    if (step == Step::Write && isFull) throw std::system_error(outOfSpace);
     if (step != failingStep || stepsUntilFailure == 0) return;
-    if (--stepsUntilFailure == 0) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+    if (--stepsUntilFailure == 0) throw std::system_error(outOfSpace);
 }
 
 } // namespace platform

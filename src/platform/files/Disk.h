@@ -31,6 +31,8 @@ public:
 
     /// For tests: the `nth` write from now on fails at that step.
     void failAt(Step step, int nth = 1);
+    /// For tests: while the disk is full, every write fails as it would for want of space.
+    void setFull(bool full) { isFull = full; }
 
 private:
     void replace(const std::filesystem::path& file, const std::filesystem::path& temporary, std::string_view bytes);
@@ -41,6 +43,7 @@ private:
     int failed = 0;
     Step failingStep = Step::Write;
     int stepsUntilFailure = 0;
+    bool isFull = false;
 };
 
 } // namespace platform
