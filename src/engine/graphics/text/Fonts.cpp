@@ -79,6 +79,10 @@ float Fonts::lineHeight(Font font) {
     return font == Font::Title ? 1.05f : 1.25f;
 }
 
+bool Fonts::canDraw(Font font, char32_t code) {
+    return TTF_GlyphIsProvided32(faceWith(font, code).measuring.get(), code) != 0;
+}
+
 Bitmap Fonts::rasterize(Font font, char32_t code, int pixelSize, int outline, Vec2& origin) {
     TTF_Font* handle = metrics(font, code).face->drawing.get();
     TTF_SetFontOutline(handle, 0);

@@ -20,6 +20,8 @@ public:
     float kerning(Font font, char32_t previous, char32_t code);
     float capHeight(Font font) { return metrics(font, U'H').top; }
     static float lineHeight(Font font);
+    /// Whether the font, or one that it falls back on, has the character.
+    bool canDraw(Font font, char32_t code);
 
     /// Draws a glyph in white, or with `outline` a line reaching that many pixels from its edge. `origin` is set to
     /// the pen's place in the bitmap.
