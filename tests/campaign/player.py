@@ -19,7 +19,7 @@ MANAGER_POSTS = ("Manager", "ElevatorManager", "BaseManager")
 CITIES = {"1": "NewYork", "2": "Chicago", "3": "Hollywood", "4": "LasVegas", "5": "Miami"}
 
 # Where a tutorial's pages lie: the businesses' own tutorials keep theirs in "TutorialPannel".
-TUTORIAL_PAGES = ("TutorialPanel", "TutorialPannel", "TutorialCanvas/Panels/")
+TUTORIAL_PAGES = ("TutorialPanel", "TutorialPannel", "TutorialCanvas/Panels/", "TutorialCanvasChicago/Panels/")
 
 # Videos that double something; the player watches each once a visit.
 ONCE_A_VISIT = ("BoostPanel/PlayButton", "CashBoostPanel/CashAdButton")
