@@ -35,8 +35,8 @@ void SideButtonColumns::start() {
 /// A window drawn to a new size places the house anew, so the cabin is read again.
 void SideButtonColumns::onSizeChanged() {
     if (placing) return;
-    if (measured) {
-        measured = false;
+    if (fullHeightBelowCabin) {
+        fullHeightBelowCabin.reset();
         measuring.stop();
         measuring = run(measureCabinOnceSettled());
     }
@@ -52,16 +52,9 @@ engine::Routine SideButtonColumns::measureCabinOnceSettled() {
     co_await engine::endOfFrame();
     if (!cabin) co_return;
     const engine::Rect column = object().worldRect();
-    cabinBottom = cabin->restingBottom();
-    fullFoot = column.min.y;
-    worldPerUnit = column.size().y / object().size().y;
-    measured = true;
+    const float worldPerUnit = column.size().y / object().size().y;
+    fullHeightBelowCabin = std::max(0.0f, (cabin->restingBottom() - column.min.y) / worldPerUnit);
     chooseColumns();
-}
-
-std::optional<float> SideButtonColumns::fullHeightBelowCabin() const {
-    if (!measured) return std::nullopt;
-    return std::max(0.0f, (cabinBottom - fullFoot) / worldPerUnit);
 }
 
 void SideButtonColumns::setCompact(bool isCompact) {
@@ -83,7 +76,7 @@ void SideButtonColumns::chooseColumns() {
     // The rows that a full-size column of these buttons needs, and whether that reaches the cabin.
     const float fullHeight = object().size().y - (compact ? compactDrop : 0);
     const int fullRows = engine::floorToInt(fullHeight / rowHeight);
-    const float belowCabin = fullHeightBelowCabin().value_or(fullHeight);
+    const float belowCabin = fullHeightBelowCabin.value_or(fullHeight);
     const auto neededHeight = static_cast<float>(rowsFor(shown, shown > fullRows ? 2 : 1)) * rowHeight;
     setCompact(neededHeight > belowCabin);
 

@@ -25,8 +25,6 @@ private:
     void onSizeChanged() override;
     engine::Routine measureCabinOnceSettled();
     void chooseColumns();
-    /// The column's height below the cabin at rest, in its own units at full size, or nothing while it is not known.
-    std::optional<float> fullHeightBelowCabin() const;
     void setCompact(bool compact);
 
     /// The lift's cabin, which the business brings into view at rest when it opens.
@@ -41,11 +39,8 @@ private:
     float rowHeight = 0;
     engine::Vec2 fullPosition;
     engine::Vec2 fullExtraSize;
-    /// Where the cabin's and the column's lower edges lie in the world at full size, and how large a unit is there.
-    float cabinBottom = 0;
-    float fullFoot = 0;
-    float worldPerUnit = 0;
-    bool measured = false;
+    /// The column's height below the cabin at rest, in its own units at full size, or nothing while it is not known.
+    std::optional<float> fullHeightBelowCabin;
     engine::RoutineHandle measuring;
 };
 
