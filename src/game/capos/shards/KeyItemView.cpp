@@ -15,11 +15,15 @@ std::size_t indexOf(FightSystemShopOffer::OfferTypes type) {
     return static_cast<std::size_t>(type);
 }
 
+/// The capo whose shards these are; none for the other kinds, nor for a capo whom the roster no longer has.
+CapoPtr capoOf(const KeyShop::Item& item) {
+    return item.type == CapoShard ? KeyShop::capoOfShards(item.capo) : nullptr;
+}
+
 /// Shards of a capo whom the roster no longer has keep the shard's own picture.
-engine::Sprite pictureOf(const KeyShop::Item& item) {
-    if (item.type != CapoShard) return getOfferSprite(item.type);
-    const CapoPtr capo = KeyShop::capoOfShards(item.capo);
-    return capo ? capo->face() : engine::Sprite("icons/shardLegendary");
+engine::Sprite pictureOf(const KeyShop::Item& item, const CapoPtr& capo) {
+    if (capo) return capo->face();
+    return item.type == CapoShard ? engine::Sprite("icons/shardLegendary") : getOfferSprite(item.type);
 }
 
 /// What the collect text names.
@@ -67,8 +71,9 @@ void show(const engine::Object& holder, const KeyShop::Item& item, const std::st
     holder.get<engine::Text>("HeaderText").setText(header);
     holder.get<engine::Text>("Item/AmountText").setText(localize("CapoCardCount", item.amount));
     holder.child("Item/AmountText").setActive(item.type != InstantBullet);
-    holder.get<engine::Image>("Item/Image").setSprite(pictureOf(item));
-    holder.child("Item/Shard").setActive(item.type == CapoShard && KeyShop::capoOfShards(item.capo));
+    const CapoPtr capo = capoOf(item);
+    holder.get<engine::Image>("Item/Image").setSprite(pictureOf(item, capo));
+    holder.child("Item/Shard").setActive(capo != nullptr);
 }
 
 } // namespace game::KeyItemView
