@@ -33,25 +33,6 @@ void main() {{
                        luminance(1, 0, 0), luminance(0, 1, 0), luminance(0, 0, 1));
 }
 
-/// Converts to the pointer type that it is stored in.
-class glFunction {
-public:
-    explicit glFunction(const char* name) : address(SDL_GL_GetProcAddress(name)) {}
-
-    template <class Pointer>
-    operator Pointer() const { // NOLINT(google-explicit-constructor): it stands for the call that it names
-        return reinterpret_cast<Pointer>(address);
-    }
-
-private:
-    void* address;
-};
-
-bool isOpenGl(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
-}
-
 /// The few calls that building a program takes, or none where the driver lacks one.
 struct Compiler {
     PFNGLCREATESHADERPROC createShader = glFunction("glCreateShader");

@@ -28,4 +28,25 @@ SdlPointer<T> ownOrThrow(T* made, std::string_view attempt) {
     return SdlPointer<T>(made);
 }
 
+/// Whether the renderer draws with OpenGL, whose own calls can then do what SDL's renderer lacks.
+inline bool isOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
+/// An OpenGL call of the current context, null where the driver lacks it. Converts to the pointer type that it is
+/// stored in.
+class glFunction {
+public:
+    explicit glFunction(const char* name) : address(SDL_GL_GetProcAddress(name)) {}
+
+    template <class Pointer>
+    operator Pointer() const { // NOLINT(google-explicit-constructor): it stands for the call that it names
+        return reinterpret_cast<Pointer>(address);
+    }
+
+private:
+    void* address;
+};
+
 } // namespace engine

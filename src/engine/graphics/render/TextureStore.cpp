@@ -12,11 +12,6 @@ constexpr int framesKeptUnused = 600;
 /// Leans towards the larger level, which keeps outlines crisp.
 constexpr float levelBias = -0.6f;
 
-bool isOpenGl(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
-}
-
 void turnGrey(Bitmap& bitmap) {
     for (Rgba& pixel : bitmap.pixels) {
         const auto light = static_cast<std::uint8_t>(luminance(pixel[0], pixel[1], pixel[2]));
@@ -28,11 +23,6 @@ void turnGrey(Page& page) {
     turnGrey(page.full);
     for (Bitmap& size : page.smaller)
         turnGrey(size);
-}
-
-template <class Function>
-Function* glFunction(const char* name) {
-    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
 } // namespace
@@ -115,10 +105,12 @@ Page TextureStore::readPage(const std::string& path, bool withSmallerSizes) {
 /// than by the driver's own call, which a software renderer carries out by compiling and running a shader, taking
 /// longer than the whole first frame.
 void TextureStore::addSmallerSizes(SDL_Texture* texture, std::span<const Bitmap> sizes) const {
-    const auto setImage =
-        glFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
-    const auto setParameter = glFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    const auto setUnpacking = glFunction<void(GLenum, GLint)>("glPixelStorei");
+    using SetImage = void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    using SetParameter = void(GLenum, GLenum, GLfloat);
+    using SetUnpacking = void(GLenum, GLint);
+    SetImage* const setImage = glFunction("glTexImage2D");
+    SetParameter* const setParameter = glFunction("glTexParameterf");
+    SetUnpacking* const setUnpacking = glFunction("glPixelStorei");
     SDL_RenderFlush(renderer);
     if (!setImage || !setParameter || !setUnpacking || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
 
