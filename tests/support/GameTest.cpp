@@ -3,6 +3,9 @@
 #include "drive/Sight.h"
 #include "engine/scenefile/Assets.h"
 
+#include <chrono>
+#include <thread>
+
 namespace support {
 
 GameTest::GameTest() {
@@ -45,6 +48,14 @@ bool GameTest::isVisible(std::string_view path) {
 
 std::string GameTest::textAt(std::string_view path) {
     return drive::labelOf(*drive::theOneSeenAt(path).object).value();
+}
+
+void GameTest::untilAnswered(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 600 && !done(); ++frame) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(done());
 }
 
 } // namespace support

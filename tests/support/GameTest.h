@@ -4,6 +4,8 @@
 #include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
 
+#include <functional>
+
 namespace support {
 
 /// The whole game on an empty data folder, with its platform and its server, and no scene loaded yet. A test sets up
@@ -24,6 +26,9 @@ protected:
     void play(std::string_view script);
     static bool isVisible(std::string_view path);
     static std::string textAt(std::string_view path);
+    /// Runs frames until `done` holds, for an answer of the server, which comes in real time: fails if it has not
+    /// come within 600 frames.
+    static void untilAnswered(const std::function<bool()>& done);
 
     const TemporaryFolder& dataFolder() const { return folder; }
 

@@ -43,18 +43,9 @@ protected:
         open("QuarterScene");
         if (player.userId.empty()) {
             UserController::RequestCreateUser();
-            until([] { return UserController::hasAccount(); });
+            untilAnswered([] { return UserController::hasAccount(); });
             player.userId = UserController::GetUserId();
         }
-    }
-
-    /// Runs frames until the answer has come, as the server answers in real time.
-    static void until(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 600 && !done(); ++frame) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(done());
     }
 
     static void settle() {
@@ -68,14 +59,14 @@ protected:
     void openClansAsOutsider() {
         EXPECT_TRUE(VezazController::isPlayerVezazMember());
         open("VezazClanScene", engine::LoadMode::Added);
-        until([] { return !VezazController::isPlayerVezazMember(); });
+        untilAnswered([] { return !VezazController::isPlayerVezazMember(); });
         GameTest::play("wait 1");
         EXPECT_TRUE(isVisible("NoClanPanel"));
     }
 
     void openClans() {
         open("VezazClanScene", engine::LoadMode::Added);
-        until([] { return VezazController::getVezazFamily().has_value(); });
+        untilAnswered([] { return VezazController::getVezazFamily().has_value(); });
         GameTest::play(R"(wait 1
                           tap MyClanButton
                           wait 0.5)");
@@ -84,7 +75,7 @@ protected:
     /// The full read of the player's own clan, as the joined panel asks for it.
     void readOwnClan() {
         GetVezazInfoRequest::GetInstance().getVezazInfos(VezazController::getVezazId(), {}, {});
-        until([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
+        untilAnswered([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
     }
 
     support::TemporaryFolder serverFolder;
@@ -97,7 +88,7 @@ protected:
 TEST_F(TwoPlayersTest, FoundFindJoinEarnBuyPromoteKickAndLeave) {
     play(first);
     CreateVezazRequest::GetInstance().createVezazRequest({.vezazName = "Two Of Us", .vezazDescription = "x"}, {}, {});
-    until([] { return VezazController::isPlayerVezazMember(); });
+    untilAnswered([] { return VezazController::isPlayerVezazMember(); });
     EXPECT_EQ(VezazController::getVezazRole(), Role::BOSS);
     AddVezazPointsRequest::GetInstance().addVezazPointsRequest(5000);
     settle();
@@ -108,11 +99,11 @@ TEST_F(TwoPlayersTest, FoundFindJoinEarnBuyPromoteKickAndLeave) {
     engine::Object& owner = engine::createObject("Lobby");
     FindVezazByNameRequest::GetInstance().searchForVezazByNameRequest(
         "of us", {owner}, [&hits](const std::vector<VezazFamily>& found) { hits = found; });
-    until([&hits] { return !hits.empty(); });
+    untilAnswered([&hits] { return !hits.empty(); });
     ASSERT_EQ(hits.size(), 1U);
     EXPECT_EQ(hits.front().vezazMembers.size(), 1U);
     JoinVezazRequestController::GetInstance().joinVezazRequest(hits.front().id, Role::STANDARD, 10);
-    until([] { return VezazController::isPlayerVezazMember(); });
+    untilAnswered([] { return VezazController::isPlayerVezazMember(); });
     EXPECT_EQ(VezazController::getVezazRole(), Role::STANDARD);
     EXPECT_EQ(VezazController::getIdleCashIncrease(Location::Location1), 1.f);
 
@@ -123,14 +114,14 @@ TEST_F(TwoPlayersTest, FoundFindJoinEarnBuyPromoteKickAndLeave) {
     const VezazMember joiner = VezazController::getVezazFamily()->vezazMembers.at(1);
     BuyVezazRewardRequest::GetInstance().SendBuyVezazRewardRequest(
         {.vezazRewardType = Kind::IdleCashIncreaseNY, .priceInPoints = 5000, .level = 1}, {}, {});
-    until([] { return BuyVezazRewardRequest::GetInstance().isRequestDone(); });
+    untilAnswered([] { return BuyVezazRewardRequest::GetInstance().isRequestDone(); });
     ASSERT_EQ(VezazController::getItemsBought().size(), 1U);
     EXPECT_EQ(VezazController::getVezazFamily()->valuePoints, 0);
     RoleUpdateVezazMemberRequest::GetInstance().updateVezazMemberRequest(joiner.id, Role::UNDER_BOSS, {}, {});
-    until([] { return RoleUpdateVezazMemberRequest::GetInstance().isRequestDone(); });
+    untilAnswered([] { return RoleUpdateVezazMemberRequest::GetInstance().isRequestDone(); });
 
     play(second);
-    until([] {
+    untilAnswered([] {
         return GetVezazRewardsRequest::GetInstance().isRequestDone() &&
                !GetVezazRewardsRequest::allVezazRewards.empty();
     });
@@ -143,7 +134,7 @@ TEST_F(TwoPlayersTest, FoundFindJoinEarnBuyPromoteKickAndLeave) {
     play(first);
     QuitVezazRequest::GetInstance().quitVezazRequest(VezazController::getVezazId(), joinerMemberId, Role::UNDER_BOSS,
                                                      true, {}, {});
-    until([] { return QuitVezazRequest::GetInstance().isRequestDone(); });
+    untilAnswered([] { return QuitVezazRequest::GetInstance().isRequestDone(); });
     EXPECT_TRUE(VezazController::isPlayerVezazMember());
 
     play(second);
@@ -154,7 +145,7 @@ TEST_F(TwoPlayersTest, FoundFindJoinEarnBuyPromoteKickAndLeave) {
     play(first);
     QuitVezazRequest::GetInstance().quitVezazRequest(VezazController::getVezazId(), VezazController::getMemberId(),
                                                      Role::BOSS, false, {}, {});
-    until([] { return !VezazController::isPlayerVezazMember(); });
+    untilAnswered([] { return !VezazController::isPlayerVezazMember(); });
     restart();
     EXPECT_FALSE(VezazController::isPlayerVezazMember());
     EXPECT_EQ(VezazController::getVezazRole(), Role::QUITTED);
@@ -170,13 +161,13 @@ TEST_F(TwoPlayersTest, AFriendJoinsARacketeeringAndBothCollectOnce) {
     offer.expeditionRewards = {{Rarity::Epic, RacketeeringRewards::BossMoney},
                                {Rarity::Rare, RacketeeringRewards::Ticket}};
     CreateRacketeeringRequest::GetInstance().createRackteeringRequest(offer, {});
-    until([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+    untilAnswered([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
     EXPECT_EQ(RacketeeringManager::getAllRacketeerings().size(), 4U);
     EXPECT_EQ(RacketeeringManager::getAmountOfRacketeeringsToday(), 1);
 
     play(second);
     GetFriendsRacketeering::GetInstance().requestFriendRacketeerings();
-    until([] { return !RacketeeringManager::getFriendRacketeerings().empty(); });
+    untilAnswered([] { return !RacketeeringManager::getFriendRacketeerings().empty(); });
     const FriendRacketeering shared = RacketeeringManager::getFriendRacketeerings().front();
     // A friend's list comes in the order of the kinds.
     const auto byKind = [](std::vector<RacketeeringReward> rewards) {
@@ -186,7 +177,7 @@ TEST_F(TwoPlayersTest, AFriendJoinsARacketeeringAndBothCollectOnce) {
     EXPECT_EQ(byKind(shared.racketeering.expeditionRewards), byKind(offer.expeditionRewards));
     EXPECT_EQ(shared.amountOfUsersJoined, 0);
     JoinRacketeeringRequest::GetInstance().requestJoinRacketeering(shared.racketeering, {});
-    until([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+    untilAnswered([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
     EXPECT_EQ(RacketeeringManager::getActiveRacketeering()->participatingFriends.size(), 1U);
 
     const auto collect = [] {
@@ -194,9 +185,9 @@ TEST_F(TwoPlayersTest, AFriendJoinsARacketeeringAndBothCollectOnce) {
         RacketeeringManager::setRemainingRacketeeringTimeOn0();
         const int id = RacketeeringManager::getActiveRacketeering()->id;
         DeleteRacketeeringRequest::GetInstance().requestDeactivateRacketeering(id, {}, {});
-        until([] { return !RacketeeringManager::getActiveRacketeering().has_value(); });
+        untilAnswered([] { return !RacketeeringManager::getActiveRacketeering().has_value(); });
         DeleteRacketeeringRequest::GetInstance().requestDeactivateRacketeering(id, {}, {});
-        until([] { return !DeleteRacketeeringRequest::GetInstance().isWaitingForResponse(); });
+        untilAnswered([] { return !DeleteRacketeeringRequest::GetInstance().isWaitingForResponse(); });
         return GameManager::getBossMoney() - before;
     };
     const auto moneyOf = [](const Racketeering& racketeering) {
@@ -207,12 +198,12 @@ TEST_F(TwoPlayersTest, AFriendJoinsARacketeeringAndBothCollectOnce) {
     ASSERT_EQ(moneyOf(offer), 200);
     EXPECT_EQ(collect(), moneyOf(offer));
     GetFriendsRacketeering::GetInstance().requestFriendRacketeerings();
-    until([] { return GetFriendsRacketeering::GetInstance().isDoneRequesting(); });
+    untilAnswered([] { return GetFriendsRacketeering::GetInstance().isDoneRequesting(); });
     EXPECT_TRUE(RacketeeringManager::getFriendRacketeerings().empty());
 
     play(first);
     GetPlayerRacketeeringRequest::GetInstance().requestActiveRacketeering();
-    until([] { return GetPlayerRacketeeringRequest::GetInstance().playerRacketeeringRequestAvailable(); });
+    untilAnswered([] { return GetPlayerRacketeeringRequest::GetInstance().playerRacketeeringRequestAvailable(); });
     EXPECT_EQ(RacketeeringManager::getActiveRacketeering()->participatingFriends.size(), 1U);
     EXPECT_EQ(collect(), moneyOf(offer));
 }
@@ -220,11 +211,11 @@ TEST_F(TwoPlayersTest, AFriendJoinsARacketeeringAndBothCollectOnce) {
 TEST_F(TwoPlayersTest, TheBossPromotesAndThrowsOutAMemberOnTheClanScreen) {
     play(first);
     CreateVezazRequest::GetInstance().createVezazRequest({.vezazName = "Bosses", .vezazDescription = "x"}, {}, {});
-    until([] { return VezazController::isPlayerVezazMember(); });
+    untilAnswered([] { return VezazController::isPlayerVezazMember(); });
     const int clan = VezazController::getVezazId();
     play(second);
     JoinVezazRequestController::GetInstance().joinVezazRequest(clan, Role::STANDARD, 10);
-    until([] { return VezazController::isPlayerVezazMember(); });
+    untilAnswered([] { return VezazController::isPlayerVezazMember(); });
 
     play(first);
     openClans();
@@ -238,8 +229,8 @@ TEST_F(TwoPlayersTest, TheBossPromotesAndThrowsOutAMemberOnTheClanScreen) {
                       wait 0.5
                       tap SaveButton
                       wait 0.5)");
-    until([] { return RoleUpdateVezazMemberRequest::GetInstance().isRequestDone(); });
-    until([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
+    untilAnswered([] { return RoleUpdateVezazMemberRequest::GetInstance().isRequestDone(); });
+    untilAnswered([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
     GameTest::play(R"(wait 1
                       tap MyClanButton
                       wait 0.5)");
@@ -249,8 +240,8 @@ TEST_F(TwoPlayersTest, TheBossPromotesAndThrowsOutAMemberOnTheClanScreen) {
                       wait 1
                       tap KickMemberButton
                       wait 0.5)");
-    until([] { return QuitVezazRequest::GetInstance().isRequestDone(); });
-    until([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
+    untilAnswered([] { return QuitVezazRequest::GetInstance().isRequestDone(); });
+    untilAnswered([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
     GameTest::play("wait 1");
     EXPECT_EQ(textAt("MemberPanel/MemberText"), "1/10");
 
@@ -262,11 +253,11 @@ TEST_F(TwoPlayersTest, APlayerFindsAClanByNameAndJoinsItOnTheClanScreen) {
     play(first);
     CreateVezazRequest::GetInstance().createVezazRequest({.vezazName = "Open Doors", .vezazDescription = "Come in."},
                                                          {}, {});
-    until([] { return VezazController::isPlayerVezazMember(); });
+    untilAnswered([] { return VezazController::isPlayerVezazMember(); });
 
     play(second);
     open("VezazClanScene", engine::LoadMode::Added);
-    until([] { return GetAllMafiasRequest::GetInstance().isRequestDone(); });
+    untilAnswered([] { return GetAllMafiasRequest::GetInstance().isRequestDone(); });
     GameTest::play(R"(wait 1
                       tap RecommendationHeaderPanel/InputField
                       type "o"
@@ -279,17 +270,17 @@ TEST_F(TwoPlayersTest, APlayerFindsAClanByNameAndJoinsItOnTheClanScreen) {
                       type "pen d"
                       tap SearchButton
                       wait 0.5)");
-    until([] { return isVisible("ClanRow(Clone)"); });
+    untilAnswered([] { return isVisible("ClanRow(Clone)"); });
     GameTest::play(R"(wait 0.5
                       tap ClanRow(Clone)
                       wait 0.5)");
-    until([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
+    untilAnswered([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
     GameTest::play("wait 1");
     EXPECT_EQ(textAt("ClanProfilePanel/Content/Header"), "Open Doors");
     GameTest::play(R"(tap JoinButton
                       wait 0.5)");
-    until([] { return VezazController::isPlayerVezazMember(); });
-    until([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
+    untilAnswered([] { return VezazController::isPlayerVezazMember(); });
+    untilAnswered([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
     GameTest::play("wait 1.5");
     EXPECT_TRUE(isVisible("JoinedClanPanel"));
     EXPECT_FALSE(isVisible("ClanProfilePanel"));
@@ -304,14 +295,14 @@ TEST_F(TwoPlayersTest, AFriendJoinsOnTheRacketeeringScreen) {
     play(first);
     CreateRacketeeringRequest::GetInstance().createRackteeringRequest(RacketeeringManager::getAllRacketeerings().at(0),
                                                                       {});
-    until([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+    untilAnswered([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
 
     play(second);
     open("RacketeeringScene", engine::LoadMode::Added);
     GameTest::play(R"(wait 1
                       tap SelectButton
                       wait 0.5)");
-    until([] { return GetFriendsRacketeering::GetInstance().isDoneRequesting(); });
+    untilAnswered([] { return GetFriendsRacketeering::GetInstance().isDoneRequesting(); });
     GameTest::play(R"(wait 0.5
                       drag 540 1400 540 500
                       wait 0.3
@@ -322,7 +313,7 @@ TEST_F(TwoPlayersTest, AFriendJoinsOnTheRacketeeringScreen) {
     EXPECT_EQ(textAt("FriendCard(Clone)/BottomPanel/InviteText"), "1/5 joined");
     GameTest::play(R"(tap FriendCard(Clone)/BottomPanel/JoinButton
                       wait 0.5)");
-    until([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+    untilAnswered([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
     GameTest::play("wait 2");
     EXPECT_TRUE(isVisible("ActiveRacketeeringPanel"));
     EXPECT_FALSE(isVisible("SelectRacketeeringPanel"));

@@ -10,10 +10,7 @@
 #include "support/GameTest.h"
 #include "support/TemporaryFolder.h"
 
-#include <chrono>
-#include <functional>
 #include <set>
-#include <thread>
 
 namespace game {
 namespace {
@@ -37,13 +34,13 @@ protected:
         open("QuarterScene");
         if (!UserController::hasAccount()) {
             UserController::RequestCreateUser();
-            until([] { return UserController::hasAccount(); });
+            untilAnswered([] { return UserController::hasAccount(); });
             PlayerProfileController::changeNickName(nickName, true);
             PlayerProfileController::handlePlayerProfileUpload();
-            until([] { return PlayerProfileController::getPlayerProfileUploadedState(); });
+            untilAnswered([] { return PlayerProfileController::getPlayerProfileUploadedState(); });
         }
         open("PlayerProfile", engine::LoadMode::Added);
-        until([] { return GetLeaderboardRequest::GetInstance().isLeaderboardRequestCompleted(); });
+        untilAnswered([] { return GetLeaderboardRequest::GetInstance().isLeaderboardRequestCompleted(); });
         play("wait 0.5\ntap BottomNav/Tabs/BoostButton\nwait 0.5");
     }
 
@@ -51,15 +48,6 @@ protected:
         play("tap InviteFriendsPanel/Panel/CodeEntry/InputField\nwait 0.3");
         engine::getComponent<engine::InputField>("InviteFriendsPanel/Panel/CodeEntry/InputField").setText("");
         play(fmt::format("type \"{}\"\nwait 0.3\ntap InviteFriendsPanel/Panel/CodeEntry/SendButton\nwait 0.3", code));
-    }
-
-    /// The server answers in real time.
-    static void until(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 600 && !done(); ++frame) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(done());
     }
 
     static bool canCollectReferral() {
@@ -89,11 +77,11 @@ TEST_F(FriendsByCode, TwoPlayersBecomeFriendsByTheTypedCodeSeeEachOtherAndPayThe
     enterCode(annCode);
     EXPECT_FALSE(isVisible("CodeRefused"));
     EXPECT_FALSE(isVisible("InviteFriendsPanel/Panel/CodeEntry"));
-    until([] { return !SaveFriendlistRequests::isFriendRequestOpen(); });
+    untilAnswered([] { return !SaveFriendlistRequests::isFriendRequestOpen(); });
     // The friends tab's reload waits for the boards, which the ranking tab's asks for.
     play("tap BottomNav/Tabs/RankingButton\nwait 0.3\ntap BottomNav/BoardChoice/FriendButton\nwait 0.5");
     play("tap Ranking/ReloadButton");
-    until([] { return GetLeaderboardRequest::GetInstance().isLeaderboardRequestCompleted(); });
+    untilAnswered([] { return GetLeaderboardRequest::GetInstance().isLeaderboardRequestCompleted(); });
     play("wait 0.5");
     const std::set<std::string> board{textAt("FriendRankingRow(Clone)[1]/Panel/FriendNameText"),
                                       textAt("FriendRankingRow(Clone)[2]/Panel/FriendNameText")};
