@@ -14,7 +14,7 @@ from player import Player, Stuck, describe_task
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests/saves"))
-from record import KEPT, readable  # noqa: E402  (the fixtures' own writer, beside them)
+from record import write_fixture  # noqa: E402  (the fixtures' own writer, beside them)
 
 # The first hour of each trade, as its play script taps it.
 FIRST_HOURS = {
@@ -92,14 +92,7 @@ def start_folder(source, data):
 
 def save_fixture(data, target, about):
     """Keeps what a fixture keeps of the data folder, the saves as readable JSON, and says where it comes from."""
-    if target.exists():
-        shutil.rmtree(target)
-    (target / "saves").mkdir(parents=True)
-    for kept in KEPT:
-        if (data / kept).exists():
-            shutil.copy(data / kept, target / kept)
-    for save in sorted((data / "saves").glob("*.dat")):
-        (target / "saves" / (save.stem + ".json")).write_text(readable(save))
+    write_fixture(data, target)
     # A file that the game read from the fixture it started on and never wrote again is kept as it was.
     for plain in sorted((data / "saves").glob("*.json")):
         if not plain.with_suffix(".dat").exists():

@@ -44,6 +44,17 @@ def readable(file):
     return json.dumps(json.loads(text), indent=4) + "\n"
 
 
+def write_fixture(data, fixture):
+    """Replaces the fixture folder with what it keeps of the data folder, the saves as readable JSON."""
+    shutil.rmtree(fixture, ignore_errors=True)
+    (fixture / "saves").mkdir(parents=True)
+    for kept in KEPT:
+        if (data / kept).exists():
+            shutil.copy(data / kept, fixture / kept)
+    for save in sorted((data / "saves").glob("*.dat")):
+        (fixture / "saves" / (save.stem + ".json")).write_text(readable(save))
+
+
 def record(name, script, piece, driver):
     with tempfile.TemporaryDirectory() as work:
         work = Path(work)
@@ -55,14 +66,7 @@ def record(name, script, piece, driver):
         if run.returncode != 0:
             sys.exit(run.stdout + run.stderr)
 
-        fixture = SOURCE / "tests" / "saves" / name
-        shutil.rmtree(fixture, ignore_errors=True)
-        (fixture / "saves").mkdir(parents=True)
-        for kept in KEPT:
-            if (data / kept).exists():
-                shutil.copy(data / kept, fixture / kept)
-        for save in sorted((data / "saves").glob("*.dat")):
-            (fixture / "saves" / (save.stem + ".json")).write_text(readable(save))
+        write_fixture(data, SOURCE / "tests" / "saves" / name)
 
 
 def main():
