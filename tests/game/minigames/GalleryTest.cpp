@@ -107,6 +107,12 @@ protected:
 
     static HealthSystem& health() { return MiniGameManager::Instance->player().healthSystem(); }
 
+    /// Shots into the sky above the field, where nothing takes them, each with the time for the next to be ready.
+    void shootTheSky(int shots = 1) {
+        for (int shot = 0; shot < shots; ++shot)
+            play("tap 540 420\nwait 0.4");
+    }
+
     static engine::Object& coverOf(std::string_view spot) {
         return engine::scenes().base().holder().child("GameCanvas/Field/GangsterSpawnPoints/" + std::string(spot) +
                                                       "/Cover");
@@ -190,7 +196,7 @@ TEST_F(GalleryGame, AShotPulledDuringAReloadIsNotFiredOnceTheMagazineIsIn) {
     EXPECT_EQ(textAt("Hud/Bottom/Ammo/Text"), "6/6");
 
     // The trigger works again as soon as the reload is over.
-    play("tap 540 420\nwait 0.4");
+    shootTheSky();
     EXPECT_EQ(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo() - 1);
 }
 
@@ -230,7 +236,7 @@ TEST_F(GalleryGame, TheMagazineInTheCornerFollowsAWeaponChosenAgainAfterThePower
     health().isCurrentlyUnkillable = true;
     const AmmoGUI& shown = engine::findAny<GUIAnimationController>()->ammoGUI();
     const int full = shown.picturesShown();
-    play("tap 540 420\nwait 0.4\ntap 540 420\nwait 0.4");
+    shootTheSky(2);
     EXPECT_EQ(shown.picturesShown(), full - 2);
     EXPECT_EQ(textAt("Hud/Bottom/Ammo/Text"), "4/6");
 }
@@ -244,7 +250,7 @@ TEST_F(GalleryGame, TheMagazineInTheCornerFollowsANewMagazineWhereTheOldOneStood
     MiniGameManager::Instance->OnStartRound();
     const AmmoGUI& shown = engine::findAny<GUIAnimationController>()->ammoGUI();
     const int full = shown.picturesShown();
-    play("tap 540 420\nwait 0.4");
+    shootTheSky();
     EXPECT_EQ(shown.picturesShown(), full - 1);
 }
 
@@ -252,24 +258,22 @@ TEST_F(GalleryGame, WithoutReloadsTheMagazineNeverEmptiesAndAnEmptyOneFiresAgain
     startStage();
     health().isCurrentlyUnkillable = true;
     Gun& gun = MiniGameManager::Instance->gun();
-    play("tap 540 420\nwait 0.4");
+    shootTheSky();
     gun.ammo().activateNoAmmoNeededEffect(true);
-    for (int shot = 0; shot < 8; ++shot)
-        play("tap 540 420\nwait 0.4");
+    shootTheSky(8);
     EXPECT_EQ(gun.ammo().CurrentAmmo(), 5);
 
     // Emptied before the power-up began: the next pull puts a round in and fires it, and the count stays there.
     gun.ammo().setCurrentAmmo(0);
     int changes = 0;
     gun.ammo().OnAmmoChange.add(&gun, [&changes] { ++changes; });
-    for (int shot = 0; shot < 3; ++shot)
-        play("tap 540 420\nwait 0.4");
+    shootTheSky(3);
     EXPECT_EQ(gun.ammo().CurrentAmmo(), 1);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(textAt("Hud/Bottom/Ammo/Text"), "1/6");
 
     gun.ammo().activateNoAmmoNeededEffect(false);
-    play("tap 540 420\nwait 0.4\ntap 540 420\nwait 0.4");
+    shootTheSky(2);
     EXPECT_EQ(gun.ammo().CurrentAmmo(), 0);
 }
 
@@ -310,9 +314,7 @@ TEST_P(GalleryMagazine, AShotTakesARoundFromTheMagazineAndAReloadPutsItBackThrou
     const int full = roundsInSight();
     ASSERT_GT(full, 0);
 
-    // Into the sky above the field, where nothing takes the shot.
-    for (int shot = 0; shot < magazine.roundsPerPicture; ++shot)
-        play("tap 540 420\nwait 0.4");
+    shootTheSky(magazine.roundsPerPicture);
     Gun& gun = MiniGameManager::Instance->gun();
     EXPECT_EQ(gun.ammo().CurrentAmmo(), gun.ammo().defaultAmmo() - magazine.roundsPerPicture);
     EXPECT_EQ(roundsInSight(), full - 1);
@@ -360,7 +362,8 @@ TEST_F(GalleryGame, TheGoldenRevolversCylinderIsLoadedAsQuicklyAsTheGun) {
             tap BottomPanel/StartButton
             wait 3.2)");
     health().isCurrentlyUnkillable = true;
-    play("tap 540 420\nwait 0.4\ntap ReloadButton");
+    shootTheSky();
+    play("tap ReloadButton");
     // Its hand is 1.3 times as quick as the plain revolver's, whose reload takes 1.65 s.
     wait(1.35);
     Gun& gun = MiniGameManager::Instance->gun();
@@ -378,7 +381,7 @@ TEST_F(GalleryGame, ACountWithAPictureARoundFollowsTheGunAndHidesTheFirstPicture
                  </Text>
                </Canvas>)");
     startStage();
-    play("tap 540 420\nwait 0.4");
+    shootTheSky();
     EXPECT_EQ(textAt("Counter/Count"), "5/6");
 
     auto& count = scene.holder().get<AmmoDisplay>("Counter/Count");
