@@ -6,6 +6,7 @@
 #include "engine/base/State.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/devtools/DevTools.h"
 #include "game/foundation/Boot.h"
 #include "platform/Services.h"
 #include "platform/desktop/Notifications.h"
@@ -62,6 +63,17 @@ void GameRun::step(double realSeconds) {
     }
     world->step(realSeconds);
     if (world->isQuitRequested()) quit();
+}
+
+GameRun::Options GameRun::forSimulator(Options options) {
+    options.server = noServer;
+    options.boot = false;
+    return options;
+}
+
+std::vector<std::string> GameRun::simulate(const game::DevTools::Tool& tool) {
+    constexpr double frameSeconds = 1.0 / 60;
+    return game::DevTools::runSimulator(tool, [this] { step(frameSeconds); });
 }
 
 void GameRun::setMinimised(bool minimised) {

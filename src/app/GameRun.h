@@ -3,9 +3,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class World;
+}
+namespace game::DevTools {
+struct Tool;
 }
 namespace platform {
 class Services;
@@ -34,10 +38,14 @@ public:
 
     /// Throws, with one line for the player, if the game cannot run on that folder.
     explicit GameRun(const Options& options);
+    /// A simulator plays alone: with no server and none of the game's scenes.
+    static Options forSimulator(Options options);
     ~GameRun();
 
     /// Runs a frame, unless the game is minimised.
     void step(double realSeconds);
+    /// Runs a simulator's frames as fast as they go, and returns what its labels show.
+    std::vector<std::string> simulate(const game::DevTools::Tool& tool);
     void setMinimised(bool minimised);
     bool isMinimised() const;
     /// Lets the game save and send what it must. No frame runs afterwards.

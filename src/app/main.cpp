@@ -18,13 +18,10 @@ namespace {
 constexpr int leastBlockMappedAlone = 1 << 20;
 
 /// Runs a simulator without a window or a server, and prints what its labels show.
-int runSimulator(app::GameRun::Options run, const game::DevTools::Tool& tool, std::uint64_t seed) {
-    run.server = app::GameRun::noServer;
-    run.boot = false;
-    app::GameRun game(run);
+int runSimulator(const app::GameRun::Options& run, const game::DevTools::Tool& tool, std::uint64_t seed) {
+    app::GameRun game(app::GameRun::forSimulator(run));
     engine::random().seed(seed);
-    constexpr double frameSeconds = 1.0 / 60;
-    for (const std::string& label : game::DevTools::runSimulator(tool, [&] { game.step(frameSeconds); }))
+    for (const std::string& label : game.simulate(tool))
         std::cout << label << "\n";
     return 0;
 }

@@ -55,12 +55,11 @@ bool playScript(drive::Driver& driver, const std::string& script) {
 
 /// As the game's own command line opens it: a simulator alone, having reported, and any other over the game.
 void openTool(const game::DevTools::Tool& tool, app::GameRun& run) {
-    if (!tool.isSimulator) {
+    if (tool.isSimulator) {
+        run.simulate(tool);
+    } else {
         game::DevTools::openOverGame(tool);
-        return;
     }
-    constexpr double frameSeconds = 1.0 / 60;
-    game::DevTools::runSimulator(tool, [&] { run.step(frameSeconds); });
 }
 
 int play(Options options) {
@@ -69,10 +68,7 @@ int play(Options options) {
 
     const auto tool = game::DevTools::find(options.tool);
     if (!options.tool.empty() && !tool) throw std::runtime_error("no tool is called " + options.tool);
-    if (tool && tool->isSimulator) {
-        options.run.server = app::GameRun::noServer;
-        options.run.boot = false;
-    }
+    if (tool && tool->isSimulator) options.run = app::GameRun::forSimulator(options.run);
 
     bool played = false;
     {
