@@ -1,13 +1,17 @@
 #include "engine/core/World.h"
 #include "engine/scenefile/Assets.h"
 #include "game/foundation/Foundation.h"
+#include "game/foundation/panels/BackStack.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/ui/panels/ItemInfoPanelController.h"
 #include "game/ui/panels/MessageSceneController.h"
+#include "game/ui/panels/OneButtonPanels.h"
 #include "game/ui/rewards/AnimateRewardsScript.h"
 #include "game/ui/rewards/CongratulationsInfo.h"
 #include "game/ui/rewards/SuperCashFlyer.h"
 #include "support/GameTest.h"
+
+#include <fmt/format.h>
 
 namespace game {
 namespace {
@@ -24,6 +28,21 @@ protected:
         play("until CongratulationsPanel\nwait 0.6");
     }
     void thank() { play("tap CongratulationsPanel/ExitButton\nuntil-gone CongratulationsPanel 1\nwait 0.1"); }
+
+    /// A notice of that kind, on its own scene, with its one button at the end of that path.
+    static engine::Object& openNotice(std::string_view controller, std::string_view exitPath) {
+        std::string button =
+            fmt::format(R"(<Button name="{}" size="240 120"/>)", exitPath.substr(exitPath.rfind('/') + 1));
+        for (std::string_view rest = exitPath; rest.find('/') != std::string_view::npos;) {
+            rest = rest.substr(0, rest.rfind('/'));
+            button = fmt::format(R"(<Object name="{}">{}</Object>)", rest.substr(rest.rfind('/') + 1), button);
+        }
+        loadXml(fmt::format(
+            R"(<Canvas name="NoticeCanvas" order="300"><Panel name="Notice" exit=""><{}/>{}</Panel></Canvas>)",
+            controller, button));
+        wait(0.6);
+        return engine::getObject("Notice");
+    }
 
     static std::size_t flyersInTheAir() {
         return engine::scenes().base().holder().findAllInChildren<SuperCashFlyer>().size();
@@ -120,6 +139,46 @@ TEST_F(Popups, ASafeLandsOnItsButtonAndANewBatchReplacesTheOld) {
     cash.AnimateReward(2, engine::Vec2{500});
     wait(1);
     EXPECT_EQ(flyersInTheAir(), 2u);
+}
+
+TEST_F(Popups, EachNoticeClosesByTheButtonWhereItsLayoutHasIt) {
+    const std::pair<std::string_view, std::string_view> notices[] = {
+        {"ChestOfferPanelController", "ExitButton"},
+        {"CloseBasicPanelController", "ExitButton"},
+        {"HighScoreClosingScript", "ExitButton"},
+        {"ExplanationPanelController", "Content/ExitButton"},
+        {"NameAlreadyExistsPanelController", "Content/Exit"},
+        {"NotEnoughSkillPointsPanel", "Panel/Titel/Button"},
+        {"RacketeeringErrorPanel", "ErrorPopUpPanel/ExitButton"},
+        {"RefreshErrorPanelController", "Content/Exit"},
+        {"RevolverTicketOfferPanel", "Content/Exit"},
+        {"UpdateInfoPanelController", "TopBarHolder/ExitButton"},
+        {"WelcomePackPanelController", "Exit"},
+        {"ShopOkPanelController", "Content/Button"},
+        {"InfoFriendInvites", "Content/Exit"},
+        {"FriendrankingInformationController", "Content/Exit"},
+    };
+    for (const auto& [controller, exitPath] : notices) {
+        openNotice(controller, exitPath);
+        ASSERT_EQ(backStack().top()->name(), "Notice") << controller;
+        play(fmt::format("tap Notice/{}\nuntil-gone Notice 2", exitPath));
+        EXPECT_TRUE(backStack().isEmpty()) << controller;
+    }
+}
+
+TEST_F(Popups, SomeNoticesAlsoOpenAndCloseByCall) {
+    auto& invites = openNotice("InfoFriendInvites", "Content/Exit").get<InfoFriendInvites>();
+    invites.object().setActive(false);
+    invites.openPanel();
+    EXPECT_TRUE(isVisible("Notice"));
+    invites.onOkButtonClicked();
+    play("until-gone Notice 2");
+
+    const engine::Ref ok{&openNotice("ShopOkPanelController", "Content/Button").get<ShopOkPanelController>()};
+    ok->ClosePanel();
+    wait(1);
+    ASSERT_TRUE(ok) << "it only hides, with no closing";
+    EXPECT_FALSE(ok->object().isActive());
 }
 
 TEST_F(Popups, AnItemIsExplainedOverItsScreen) {
