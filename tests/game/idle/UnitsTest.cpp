@@ -1,4 +1,5 @@
 #include "BusinessTest.h"
+#include "engine/widgets/Button.h"
 #include "game/foundation/saves/SecurePlayerPrefs.h"
 #include "game/idle/floors/BlockadeController.h"
 #include "game/idle/floors/FloorController.h"
@@ -38,6 +39,7 @@ TEST_P(EitherMode, EachBuyAmountBuysItsLevels) {
 
     setCash(0);
     tap("UpgradeButton");
+    EXPECT_TRUE(engine::getComponent<engine::Button>("UpgradeButton").looksGrey());
     comeBackAfter(1);
     EXPECT_EQ(textAt("Floor -1/LevelButton/Text"), "25");
     EXPECT_TRUE(floor(1).isMaxFactorBuyAmount());

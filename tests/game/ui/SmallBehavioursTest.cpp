@@ -1,12 +1,18 @@
+#include "engine/animation/Animator.h"
 #include "engine/audio/Mixer.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Image.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/ScrollView.h"
+#include "game/social/profile/PlayerProfileController.h"
 #include "game/ui/decor/Box.h"
+#include "game/ui/decor/MakeGradient.h"
+#include "game/ui/widgets/InactiveButtonHandler.h"
 #include "game/ui/widgets/Notifier.h"
 #include "game/ui/widgets/ScrollViewSystem.h"
+#include "game/ui/widgets/UIFX.h"
 #include "game/ui/widgets/VivivAzor.h"
 #include "support/GameTest.h"
 
@@ -75,6 +81,35 @@ TEST_F(SmallBehaviours, DressersDoTheirWorkAtTheStart) {
 TEST_F(SmallBehaviours, ACoverPassesItsTapOn) {
     play("tap Cover");
     EXPECT_TRUE(at("Drawer").isActive());
+}
+
+TEST_F(SmallBehaviours, AButtonTooDearLooksGreyAndStillWorks) {
+    auto& button = at("TooDear");
+    button.get<InactiveButtonHandler>().ShowInterceptable(false);
+    EXPECT_TRUE(button.get<engine::Button>().looksGrey());
+    play("tap TooDear");
+    EXPECT_TRUE(at("Drawer").isActive());
+
+    button.get<InactiveButtonHandler>().ShowInterceptable(true);
+    EXPECT_FALSE(button.get<engine::Button>().looksGrey());
+}
+
+TEST_F(SmallBehaviours, APictureGoesGreyAGradientFadesOutAndAFigureMatchesThePlayer) {
+    auto& picture = at("Earth/Crust").get<engine::Image>();
+    UIFX::GreyScale(picture);
+    EXPECT_EQ(picture.saturation(), 0);
+
+    const auto& fade = at("Fade").get<MakeGradient>();
+    EXPECT_EQ(fade.gradient(0), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(fade.gradient(1), engine::Color(0, 0, 1, 0));
+
+    for (const int picture : {0, 1}) {
+        PlayerProfileController::changeProfilePicture(picture, true);
+        engine::Object& figure = at("Figure");
+        figure.setActive(false);
+        figure.setActive(true);
+        EXPECT_EQ(figure.get<engine::Animator>().getBool(picture == 0 ? "Male" : "Female"), true) << picture;
+    }
 }
 
 TEST_F(SmallBehaviours, ANameTakesEveryScriptButNoEmoji) {

@@ -14,6 +14,7 @@
 #include "game/shop/Payments.h"
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/ui/widgets/InactiveButtonHandler.h"
 
 namespace game {
 
@@ -75,7 +76,7 @@ void RecruitManagerPanelController::update() {
     const bool canPay = GameManager::hasEnoughCashMoneyToRemove(price);
     const bool isLesson = firstLessons::step() == firstLessons::hiringManagers && !staff().getHiredManager();
     engine::Object& button = child("HireManagerPanel/HireButton");
-    button.get<Button>().setGreyed(!canPay);
+    button.get<InactiveButtonHandler>().ShowInterceptable(canPay);
     button.get<Text>("Price").setText(price.ToString());
     button.child("TutorialArrow").setActive(isLesson && canPay);
 }

@@ -10,6 +10,7 @@
 #include "game/tutorials/ChapterToUnlockFeatures.h"
 #include "game/ui/effects/LevelUpEffect.h"
 #include "game/ui/effects/TemporaryPrefabController.h"
+#include "game/ui/widgets/InactiveButtonHandler.h"
 
 namespace game {
 
@@ -95,7 +96,7 @@ void LevelPopupPanelController::showBuyAmount() {
     button.get<Text>("FactorValue").setText(isOver ? localize("Max") : localize("LevelUpBy", idleBase->getBuyAmount()));
     button.get<Text>("CashNeededValue").setText(isOver ? "" : shortAmount(idleBase->getLevelUpCost()));
     button.child("Icon").setActive(!isOver);
-    button.get<engine::Button>().setGreyed(isOver || !canPay);
+    button.get<InactiveButtonHandler>().ShowInterceptable(!isOver && canPay);
     button.child("TutorialArrow").setActive(canPay && firstLessons::step() == firstLessons::earningCash);
 }
 
