@@ -166,7 +166,7 @@ TEST_F(Popups, EachNoticeClosesByTheButtonWhereItsLayoutHasIt) {
     }
 }
 
-TEST_F(Popups, SomeNoticesAlsoOpenAndCloseByCall) {
+TEST_F(Popups, SomeNoticesOpenOrCloseByCallOrByTheButtonTheirSceneNames) {
     auto& invites = openNotice("InfoFriendInvites", "Content/Exit").get<InfoFriendInvites>();
     invites.object().setActive(false);
     invites.openPanel();
@@ -179,6 +179,11 @@ TEST_F(Popups, SomeNoticesAlsoOpenAndCloseByCall) {
     wait(1);
     ASSERT_TRUE(ok) << "it only hides, with no closing";
     EXPECT_FALSE(ok->object().isActive());
+
+    loadXml(R"(<Canvas name="CloserCanvas"><Panel name="Closer" exit="">
+                 <PanelBackButtonCloser exButton="Done"/><Button name="Done" size="240 120"/>
+               </Panel></Canvas>)");
+    play("wait 0.6\ntap Closer/Done\nuntil-gone Closer 2");
 }
 
 TEST_F(Popups, AnItemIsExplainedOverItsScreen) {
