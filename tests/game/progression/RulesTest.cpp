@@ -1,4 +1,5 @@
 #include "ProgressionTest.h"
+#include "engine/scenefile/Assets.h"
 #include "game/progression/daily/DailyCalendar.h"
 #include "game/progression/map/MapProgress.h"
 #include "game/progression/prestige/Prestige.h"
@@ -38,6 +39,23 @@ TEST_F(Rules, BusinessesOpenInOrder) {
                                                {14, "A2"}, {48, "B4"}, {69, "F5"}, {70, "A1"}};
     for (const auto& [chapter, sceneId] : foughtFor)
         EXPECT_EQ(MapProgress::getSceneIdForChapter(chapter), sceneId) << chapter;
+}
+
+TEST_F(Rules, TheSceneOrderHoldsEveryShippedBusinessCityByCity) {
+    std::set<std::string> shipped;
+    for (const auto& [address, path] : engine::listAssets("scenes", ".xml")) {
+        const std::string name = path.stem().string();
+        if (name.starts_with("Scene_")) shipped.insert(name.substr(std::string_view("Scene_").size()));
+    }
+    const std::vector<std::string>& order = sceneOrderList();
+    EXPECT_EQ(shipped, std::set(order.begin(), order.end()));
+
+    // The four-city map starts a new group wherever the city changes, so each city may come only once.
+    std::vector<Location> runs;
+    for (const std::string& id : order) {
+        if (runs.empty() || runs.back() != locationOf(id)) runs.push_back(locationOf(id));
+    }
+    EXPECT_EQ(runs.size(), std::set(runs.begin(), runs.end()).size());
 }
 
 TEST_F(Rules, SkillPointsGetDearerWithEachOneBought) {
