@@ -19,8 +19,6 @@ public:
     /// Whatever is not such an array gives a save with no game.
     explicit CloudSave(std::string_view download);
 
-    /// The business that was active; empty if there is no usable game save.
-    const std::string& activeSceneId() const { return sceneId; }
     /// Puts the files in place of the local ones, and stops all saving until the game is loaded from them.
     bool ProcessDownloadedFiles() const;
 

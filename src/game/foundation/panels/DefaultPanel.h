@@ -16,7 +16,6 @@ public:
     /// Plays the outro, during which the panel answers no taps. Does nothing more if it has no animator.
     void ClosePanel();
     bool isClosing() const { return closing; }
-    bool isReady() const { return panelReady; }
 
     engine::Event<> introStarted;
     engine::Event<> introFinished;

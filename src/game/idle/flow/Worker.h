@@ -25,7 +25,6 @@ public:
 
     /// One tap is remembered during a round.
     void handleButton() { workerButtonClicked = true; }
-    bool isWaiting() const { return phase == Phase::Waiting; }
     /// In deliver mode, what he has taken out of the bucket and not yet paid out.
     double moneyInHand() const;
 
