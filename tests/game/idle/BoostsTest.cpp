@@ -4,6 +4,7 @@
 #include "game/idle/offline/OfflineManager.h"
 #include "game/shop/ShopItemsManager.h"
 #include "platform/accounts/Attribution.h"
+#include "platform/video/RewardedVideos.h"
 
 #include <algorithm>
 
@@ -138,6 +139,21 @@ TEST_P(Extras, EarningsThatWaitSurviveQuittingWithOrWithoutAnAnswer) {
     EXPECT_NEAR(cash(), 3 * 3600 * rate, 0.1);
     EXPECT_EQ(GameManager::getBossMoney(), 0);
     EXPECT_FALSE(isVisible("ButtonX1"));
+}
+
+TEST_P(Extras, AFailedVideoOrTheBackKeyTakesTheEarningsAsTheyAre) {
+    returnAfter(3600);
+    platform::videos().failNextShow();
+    tap("ButtonX2");
+    play("wait 2");
+    EXPECT_FALSE(isVisible("ButtonX1"));
+    EXPECT_NEAR(cash(), 3600 * rate, 15 * rate);
+
+    setCash(0);
+    returnAfter(3600);
+    play("until ButtonX1 10\nback\nwait 2");
+    EXPECT_FALSE(isVisible("ButtonX1"));
+    EXPECT_NEAR(cash(), 3600 * rate, 15 * rate);
 }
 
 TEST_P(Extras, AVideoDoublesTheEarningsWhichWaitForAStoryScene) {

@@ -248,19 +248,31 @@ TEST_F(Units, ASuperManagerAloneStaffsAFloorAndPrestigeFreesHim) {
 
 TEST_F(Units, AnEventSuperManagerIsHiddenButKeepsHisPlaceInTheList) {
     setChapter(12);
-    grant("Tino Tuner", 0);
+    for (int event = 0; event < 2; ++event)
+        SuperManagerController::addSuperManagerForEvent();
+    EXPECT_TRUE(SuperManagerController::isSuperManagerFromCurrentEventAlreadyUnlocked());
     grant("Paddy Patrick", 1);
     tap("ElevatorManager");
     tap("ManagerBoosts/SuperManager");
     tap("AssignButton");
     EXPECT_EQ(hub().elevatorIdle.getManager()->managerName, "Paddy Patrick");
+
+    tap("AssignedManagerPanel/ManagerPanel/AssignButton");
+    EXPECT_FALSE(hub().elevatorIdle.isStaffed());
+    EXPECT_FALSE(SuperManagerController::findOwned("Paddy Patrick")->isInUse);
+    EXPECT_EQ(std::ranges::count(SuperManagerController::availableSuperManagerList, "Tino Tuner",
+                                 &SuperManagerObject::managerName),
+              1);
 }
 
 TEST_F(Units, DiamondsAlwaysRaiseTheOwnedSuperManager) {
+    setChapter(12);
     grant("Cigar Cigarros", 0);
     GameManager::setDiamonds(5200);
-    SceneChangeManager::LoadSceneAdditive("SuperManagerInventory");
-    play("wait 0.5");
+    tap("Floor -1/Manager");
+    tap("ManagerBoosts/SuperManager");
+    tap("HireSuperManagerPanel/HireButton");
+    play("until-scene SuperManagerInventory\nwait 0.5");
     tap("NotOwnedSuperManagerPanel/Cigar Cigarros");
     tap("LevelSuperManagerPanel/LevelButton");
     // Only a level-up flashes; the unlock moves him to the hired list instead.
