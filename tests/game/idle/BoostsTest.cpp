@@ -176,6 +176,15 @@ TEST_P(Extras, AVideoTopsTheBoostUpToTwoHours) {
     EXPECT_DOUBLE_EQ(hub().getCurrentIdleCash(), 2 * rate);
 }
 
+TEST_P(Extras, TheBoostPanelLeadsToTheOffersThatSpareItsVideo) {
+    tap("AdBoostButton/Button");
+    tap("BoostPanel/RemoveAdsButton");
+    EXPECT_TRUE(isVisible("RemoveAds"));
+    play("back\nwait 0.5");
+    tap("BonusPanel/ShopButton");
+    play("until-scene ShopScene 5");
+}
+
 TEST_P(Extras, FastForwardWithoutItsPanelStartsOnlyAfterTheVideo) {
     hub().FastForwardButtonClicked();
     hub().FastForwardButtonClicked();

@@ -224,8 +224,12 @@ TEST_F(Units, TheOverviewStartsEveryReadyManager) {
     for (const auto& unit : hub().openUnits())
         EXPECT_TRUE(unit->getIdleManagerIdle().getManager()->isActive());
 
-    tap("ElevatorEarningsPanel/OpenButton");
-    EXPECT_EQ(textAt("LevelPanel/Title"), "Elevator Level 1");
+    for (const auto& [row, title] :
+         {std::pair{"ElevatorEarningsPanel", "Elevator Level 1"}, {"BaseEarningsPanel", "Base Level 1"}}) {
+        tap(std::string(row) + "/OpenButton");
+        EXPECT_EQ(textAt("LevelPanel/Title"), title);
+        tap("LevelPanel/ExitButton");
+    }
 }
 
 TEST_F(Units, ASuperManagerAloneStaffsAFloorAndPrestigeFreesHim) {
