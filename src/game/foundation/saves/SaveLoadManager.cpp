@@ -16,10 +16,14 @@
 #include "game/foundation/state/GameSceneManager.h"
 #include "game/foundation/state/ProductionHub.h"
 #include "game/foundation/text/ScriptTexts.h"
+#include "game/foundation/util/VexLogger.h"
 #include "game/idle/offline/OfflineManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/VideoAds.h"
+#include "platform/accounts/Consent.h"
 #include "platform/files/Preferences.h"
+
+#include <fmt/format.h>
 
 namespace game {
 namespace {
@@ -32,6 +36,12 @@ auto& gameSave = engine::state<std::optional<GameSaveData>>();
 
 std::string resetKeyOf(const std::string& sceneId) {
     return "ResetScene_" + sceneId;
+}
+
+/// Only written down: the game itself never reads the advertising id.
+void logAdvertisingId(const platform::AdvertisingId& answer) {
+    VexLogger::Info(fmt::format("RequestAdvertisingIdentifierAsync: advertisingId {} {} {}", answer.id,
+                                answer.trackingEnabled ? "True" : "False", answer.error));
 }
 
 /// Time away is counted from here.
@@ -80,6 +90,7 @@ bool SaveLoadManager::isOutdatedSaveLoaded() {
 }
 
 void SaveLoadManager::onCreate() {
+    platform::consent().requestAdvertisingId(&logAdvertisingId);
     STOP_SAVING = false;
     loadGame();
     const auto hub = findScripts<ProductionHub>();
