@@ -128,15 +128,28 @@ TEST_F(SettingsPanel, AFailedSignInIsReportedAndLeavesTheSwitchOff) {
     play("expect ConnectButton Connected");
 }
 
-TEST_F(SettingsPanel, OptingOutIsRememberedAndQuits) {
+TEST_F(SettingsPanel, OptingInStaysAndOptingOutIsRememberedAndQuits) {
     openSettings();
     press("ConsentButton");
     play("tap OKButton\nwait 0.5");
+    press("DoNotSell");
+    play("tap OptInButton");
+    ASSERT_TRUE(platform::preferences().hasKey("DoNotSell"));
+    EXPECT_EQ(platform::preferences().getInt("DoNotSell"), 0);
+    EXPECT_FALSE(engine::world().isQuitRequested());
     press("DoNotSell");
     play("tap OptOutButton");
     EXPECT_TRUE(engine::world().isQuitRequested());
     restart();
     EXPECT_EQ(platform::preferences().getInt("DoNotSell"), 1);
+}
+
+TEST_F(SettingsPanel, RestoringPurchasesIsHandedToTheShop) {
+    openSettings();
+    press("RestoreConsumablesButton");
+    play("until-scene ShopScene 5\nwait 1");
+    EXPECT_FALSE(platform::preferences().hasKey("StartConsumableRestore")) << "the shop has taken the request";
+    EXPECT_FALSE(isVisible("Settings_UI"));
 }
 
 TEST_F(SettingsPanel, TheConsentFormsAnswersAreReadAsEachPlatformReadsThem) {
