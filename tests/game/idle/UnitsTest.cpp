@@ -200,6 +200,13 @@ TEST_F(Units, ABasherEndsABlockade) {
     EXPECT_EQ(ShopItemsManager::blockadeBashers, 0);
 }
 
+TEST_F(Units, ThePopupOpensTheWorkerCardsOfItsUnit) {
+    tap("Entrance/LevelButton");
+    tap("CardButton");
+    play("until-scene ChestScene 5\nwait 0.5");
+    EXPECT_EQ(textAt("Top Nav/Text"), "Base");
+}
+
 TEST_F(Units, ASaleByVideoPaysAllBackAndKeepsTheOtherFloorsManagers) {
     unlockFloors(3);
     for (const int number : {1, 2, 3})
