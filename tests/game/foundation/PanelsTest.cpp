@@ -127,8 +127,16 @@ TEST_F(Panels, MiniPanelSlidesInAndOut) {
     EXPECT_FALSE(engine::findObject("Mini"));
 }
 
-TEST_F(Panels, MenusShowOneAtATime) {
-    loadXml(R"(<Object name="Menus"><UIManager uiObjects="A, B"/><Object name="A"/><Object name="B"/></Object>)");
+TEST_F(Panels, MenusShowOneAtATimeAndTheBackKeyLeadsToTheFirst) {
+    // The scene starts on the menu that was open when it was left.
+    UIManager::currentMenu = 1;
+    loadXml(R"(<Object name="Menus"><UIManager uiObjects="A, B"/><Object name="A" active="false"/><Object name="B"/>
+               </Object>)");
+    play("wait 0.1\nback\nwait 0.1");
+    EXPECT_TRUE(engine::findObject("Menus/A"));
+    EXPECT_FALSE(engine::findObject("Menus/B"));
+    EXPECT_EQ(UIManager::currentMenu, 0);
+
     engine::getComponent<UIManager>("Menus").ChangeUI(1);
     EXPECT_FALSE(engine::findObject("Menus/A"));
     EXPECT_TRUE(engine::findObject("Menus/B"));
