@@ -278,6 +278,9 @@ TEST_F(IdleRules, ACitySumsItsBusinessesAndTheFurthestOneIsKnown) {
     GameManager::getSceneInfo("A3", true)->IdleCash = 100;
     const double own = hub().CalculateIdleCash();
     EXPECT_EQ(IdleCashProgressController::getTotalIdleCashForLocation(Location::Location3), 100 + own);
+    EXPECT_EQ(GameManager::getTotalIdleCashOfCurrentLocation(), 100 + own);
+    EXPECT_EQ(GameManager::getIdleCashForSceneId(GameSceneManager::GetSceneId()), own);
+    EXPECT_EQ(GameManager::getIdleCashForSceneId("B3"), 0);
 
     EXPECT_EQ(IdleCashProgressController::getLastUnlockedLocationInGame(), "A1");
     for (const char* id : {"B1", "D1", "E1", "F1"})
