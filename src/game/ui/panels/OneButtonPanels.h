@@ -56,7 +56,7 @@ struct UpdateInfoPanelController : OneButtonPanel {
     static void describe(engine::Binding<UpdateInfoPanelController>& bind);
     UpdateInfoPanelController() : OneButtonPanel("TopBarHolder/ExitButton") {}
 
-    /// The store page takes no part in an update yet, so the button only leaves a note.
+    /// A new version comes with the system's packages, not from a store page, so the button only leaves a note.
     static void onUpgradeButtonClicked();
 };
 
