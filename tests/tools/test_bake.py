@@ -3,9 +3,11 @@
 import itertools
 import random
 import unittest
+from unittest import mock
 
 from bake_fixture import BakeTestCase, svg
 
+from bake import sprites
 from bake.errors import BakeError
 from bake.packing import pack
 
@@ -49,6 +51,19 @@ class PictureTest(BakeTestCase):
             self.bake()
             self.assertEqual(list(self.index()), ["ui/user"])
             self.assertEqual(self.pixel("ui/user", 4, 4), expected)
+
+    def test_picture_with_a_page_of_its_own_is_drawn_from_it_and_keeps_its_place_among_its_folder(self):
+        blue_box = RED_BOX.replace("#F00", "#00F")
+        self.write({"assets/art/items/cards.svg": svg(RED_BOX), "assets/art/items/safeSteel.svg": svg(blue_box)})
+        with mock.patch.dict(sprites.OWN_PAGE, clear=True):
+            self.bake()
+        items_page = (self.out / "art/items/0.png").read_bytes()
+
+        self.bake()
+        self.assertEqual(self.index()["items/safeSteel"][0], "items/safes/0.png")
+        self.assertEqual(self.pixel("items/safeSteel", 12, 8), (0, 0, 255, 255))
+        self.assertEqual(self.index()["items/cards"][0], "items/0.png")
+        self.assertEqual((self.out / "art/items/0.png").read_bytes(), items_page)
 
     def test_packed_rectangles_stay_on_their_pages_and_apart(self):
         chance = random.Random(1)

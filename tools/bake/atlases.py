@@ -17,10 +17,12 @@ def bake_art(workshop):
     folders = defaultdict(list)
     for sprite in find_sprites(workshop):
         folders[sprite.atlas].append(sprite)
+        if sprite.home_atlas != sprite.atlas:
+            folders[sprite.home_atlas].append(sprite)
 
     version = code_version("atlases", "canvas", "packing", "png", "svg_source", "tile")
     keys = {name: digest(version, sprites) for name, sprites in folders.items()}
-    stale = {keys[name]: sprites for name, sprites in folders.items() if not cache.has(keys[name])}
+    stale = {keys[name]: (name, sprites) for name, sprites in folders.items() if not cache.has(keys[name])}
     _bake_atlases(workshop, stale, version)
 
     products, lines = {}, []
@@ -34,14 +36,15 @@ def bake_art(workshop):
 
 def _bake_atlases(workshop, atlases, version):
     cache = workshop.cache
-    tile_keys = {sprite: digest(version, sprite.svg_key) for sprites in atlases.values() for sprite in sprites}
+    tile_keys = {sprite: digest(version, sprite.svg_key) for _, sprites in atlases.values() for sprite in sprites}
     missing = {key: sprite for sprite, key in tile_keys.items() if not cache.has(key)}
     workshop.run_all(_bake_tile, missing.items())
 
     descriptions, pages = {}, {}
-    for key, sprites in atlases.items():
+    for key, (name, sprites) in atlases.items():
         tiles = {sprite.address: Tile(*cache.read_json(tile_keys[sprite])) for sprite in sprites}
-        descriptions[key], layouts = _lay_out(sprites[0].atlas, tiles, version)
+        listed = {sprite.address for sprite in sprites if sprite.atlas == name}
+        descriptions[key], layouts = _lay_out(name, tiles, listed, version)
         pages |= layouts
     workshop.run_all(_bake_page, [(key, *layout) for key, layout in pages.items() if not cache.has(key)])
 
@@ -50,8 +53,9 @@ def _bake_atlases(workshop, atlases, version):
         cache.write_json(key, description)
 
 
-def _lay_out(name, tiles, version):
-    """The atlas's description, and the layout of each page by its key. Sprites that look alike share their pixels."""
+def _lay_out(name, tiles, listed, version):
+    """The atlas's description, and the layout of each page by its key. Sprites that look alike share their pixels.
+    Only the `listed` addresses get a line of the index: the others only hold their places."""
     sizes = {(tile.pixels_key, tile.width): tile.padded_size for tile in tiles.values()}
     page_keys, layouts, places = {}, {}, {}
     for number, page in enumerate(pack(sizes, PAGE_LIMIT)):
@@ -61,7 +65,11 @@ def _lay_out(name, tiles, version):
         layouts[page_keys[file]] = (page.width, page.height, pieces)
         places |= {picture: (file, x + PADDING, y + PADDING) for picture, (x, y) in page.places.items()}
 
-    lines = [_index_line(address, *places[tile.pixels_key, tile.width], *tile[1:]) for address, tile in tiles.items()]
+    lines = [
+        _index_line(address, *places[tile.pixels_key, tile.width], *tile[1:])
+        for address, tile in tiles.items()
+        if address in listed
+    ]
     return {"pages": page_keys, "lines": lines}, layouts
 
 

@@ -20,6 +20,11 @@ OTHER_ATLAS = {
     "kit/rays": "kit/large",
 }
 
+# A page costs its memory for as long as any of its pictures is shown. The closed safes are shown alone, as beside a
+# new game's privacy question, so they have a small page of their own. They keep their places among the items as well,
+# so that no item moves and every item's smaller sizes stay as they were.
+OWN_PAGE = {f"items/safe{colour}": "items/safes" for colour in ("Steel", "Violet", "Brass", "Bullets", "Class")}
+
 
 class Sprite(NamedTuple):
     address: str
@@ -28,6 +33,12 @@ class Sprite(NamedTuple):
 
     @property
     def atlas(self):
+        """The atlas whose page the index points to."""
+        return OWN_PAGE.get(self.address) or self.home_atlas
+
+    @property
+    def home_atlas(self):
+        """The atlas that keeps a place for the sprite, which is the same one unless the sprite has a page of its own."""
         folder = self.address.rpartition("/")[0]
         return OTHER_ATLAS.get(self.address) or OTHER_ATLAS.get(folder, folder)
 
