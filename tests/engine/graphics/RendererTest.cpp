@@ -3,7 +3,9 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/SpriteLibrary.h"
+#include "engine/graphics/render/OffscreenWindow.h"
 #include "engine/graphics/render/Texture.h"
+#include "engine/graphics/render/TextureStore.h"
 #include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
 
@@ -141,6 +143,31 @@ TEST_F(RendererTest, ACamerasPictureStaysUntilItRendersAgain) {
 
     lens.render();
     expectPixels({{"moved house", {0, -50}, red}, {"ground", {0, 50}, blue}});
+}
+
+TEST(TextureStoreTest, ACopyIsLetGoTenSecondsAfterItsLastUseHoweverFewFramesThatTakes) {
+    clock().reset();
+    const OffscreenWindow window;
+    TextureStore store(window.renderer(), {});
+    const auto shown = Texture::ofBitmap(Bitmap(4, 4, red));
+    auto left = Texture::ofBitmap(Bitmap(4, 4, blue));
+    store.copyOf(*shown, false);
+    store.copyOf(*left, false);
+    left.reset();
+
+    // Three frames a second, as a slow machine draws them.
+    const auto drawFrames = [&store](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            clock().advance(1.0 / 3);
+            store.dropUnused();
+        }
+    };
+    drawFrames(29);
+    EXPECT_EQ(store.size(), 2U);
+    drawFrames(2);
+    EXPECT_EQ(store.size(), 1U);
+    drawFrames(300);
+    EXPECT_EQ(store.size(), 1U);
 }
 
 TEST_F(RendererTest, AWrittenPictureReadsBackPixelForPixel) {

@@ -1,5 +1,6 @@
 #include "engine/graphics/render/TextureStore.h"
 
+#include "engine/base/Clock.h"
 #include "engine/core/Faults.h"
 
 #include <SDL_opengl.h>
@@ -7,8 +8,9 @@
 namespace engine {
 namespace {
 
-/// A page outlives its last sprite by this long, so that a panel that is opened again need not read it again.
-constexpr int framesKeptUnused = 600;
+/// A page outlives its last sprite by this long, so that a panel that is opened again need not read it again. It is
+/// counted in time rather than frames, as the memory must come back as soon on a machine that draws fewer of them.
+constexpr double secondsKeptUnused = 10;
 /// Leans towards the larger level, which keeps outlines crisp.
 constexpr float levelBias = -0.6f;
 
@@ -61,14 +63,17 @@ SDL_Texture* TextureStore::scratchTarget(int width, int height) {
 void TextureStore::dropUnused() {
     // What the first frame did not want is not wanted soon.
     firstPages = {};
-    for (auto& [key, entry] : entries)
-        entry.framesUnused = entry.source.expired() ? entry.framesUnused + 1 : 0;
-    std::erase_if(entries, [](const auto& item) { return item.second.framesUnused > framesKeptUnused; });
+    const double now = clock().unscaledTime();
+    for (auto& [key, entry] : entries) {
+        if (!entry.source.expired()) entry.lastUsed = now;
+    }
+    std::erase_if(entries, [now](const auto& item) { return now - item.second.lastUsed > secondsKeptUnused; });
 }
 
 TextureStore::Entry& TextureStore::entryOf(Texture& texture) {
     Entry& entry = entries[texture.key()];
     entry.source = texture.weak_from_this();
+    entry.lastUsed = clock().unscaledTime();
     return entry;
 }
 

@@ -21,6 +21,8 @@ public:
     SDL_Texture* scratchTarget(int width, int height);
     /// Call once a frame.
     void dropUnused();
+    /// The textures that it keeps a copy of.
+    std::size_t size() const { return entries.size(); }
 
 private:
     struct Copy {
@@ -32,7 +34,8 @@ private:
         std::weak_ptr<Texture> source;
         Copy colored;
         Copy grey;
-        int framesUnused = 0;
+        /// Unscaled game time: the seconds of the frames, which follow the wall clock.
+        double lastUsed = 0;
     };
 
     Entry& entryOf(Texture& texture);
