@@ -25,7 +25,9 @@ enum class Misbehaviour { Hangs, DropsTheConnection, AnswersNoise };
 /// A game server that takes connections on a port of this machine and never serves them.
 class BadServer {
 public:
-    explicit BadServer(Misbehaviour misbehaviour) : listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// The seed picks the nonsense that it answers.
+    explicit BadServer(Misbehaviour misbehaviour, unsigned seed = 21)
+        : listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -37,7 +39,8 @@ public:
             throw std::runtime_error("cannot listen");
         }
         port = ntohs(address.sin_port);
-        serving = std::jthread([this, misbehaviour](const std::stop_token& stop) { serve(stop, misbehaviour); });
+        serving =
+            std::jthread([this, misbehaviour, seed](const std::stop_token& stop) { serve(stop, misbehaviour, seed); });
     }
     BadServer(const BadServer&) = delete;
     BadServer& operator=(const BadServer&) = delete;
@@ -53,8 +56,8 @@ public:
     int connections() const { return accepted; }
 
 private:
-    void serve(const std::stop_token& stop, Misbehaviour misbehaviour) {
-        std::mt19937 random(21);
+    void serve(const std::stop_token& stop, Misbehaviour misbehaviour, unsigned seed) {
+        std::mt19937 random(seed);
         while (!stop.stop_requested()) {
             pollfd waiting{listener, POLLIN, 0};
             if (::poll(&waiting, 1, 20) <= 0) continue;
@@ -99,25 +102,29 @@ TEST_F(Server, TheGamePlaysOnAndThePanelsAnswerWhateverTheServerDoes) {
     restart();
     const std::string earned = playABit();
 
-    for (const Misbehaviour misbehaviour :
-         {Misbehaviour::Hangs, Misbehaviour::DropsTheConnection, Misbehaviour::AnswersNoise}) {
-        SCOPED_TRACE(static_cast<int>(misbehaviour));
-        const BadServer server(misbehaviour);
-        otherDataFolder = dataFolder().path() / std::to_string(static_cast<int>(misbehaviour));
-        std::filesystem::create_directories(otherDataFolder);
-        // A request given up on sooner than a player's, as each of them holds up a frame of this test.
-        std::ofstream(otherDataFolder / "settings.json") << R"({"requestTimeoutSeconds": 0.5})";
-        serverOption = server.url();
-        restart();
+    // The long run goes round the three servers again and again, each time a new game with other nonsense.
+    for (int pass = 0; pass < rounds(1, 150); ++pass) {
+        for (const Misbehaviour misbehaviour :
+             {Misbehaviour::Hangs, Misbehaviour::DropsTheConnection, Misbehaviour::AnswersNoise}) {
+            const std::string name = fmt::format("{}-{}", pass, static_cast<int>(misbehaviour));
+            SCOPED_TRACE(name);
+            const BadServer server(misbehaviour, 21 + pass);
+            otherDataFolder = dataFolder().path() / name;
+            std::filesystem::create_directories(otherDataFolder);
+            // A request given up on sooner than a player's, as each of them holds up a frame of this test.
+            std::ofstream(otherDataFolder / "settings.json") << R"({"requestTimeoutSeconds": 0.5})";
+            serverOption = server.url();
+            restart();
 
-        EXPECT_EQ(playABit(), earned);
-        const int diamonds = game::GameManager::getDiamonds();
-        game::SceneChangeManager::LoadSceneAdditive("RestoreScoreScene");
-        play("wait 0.7\ntap FindButton\nuntil UserNotFoundPanel 30\nwait 0.5\ntap ExitButton\nwait 1");
-        EXPECT_EQ(engine::scenes().count(), 1);
-        EXPECT_EQ(game::GameManager::getDiamonds(), diamonds);
-        EXPECT_EQ(takeFaults(), "");
-        EXPECT_GT(server.connections(), 1);
+            EXPECT_EQ(playABit(), earned);
+            const int diamonds = game::GameManager::getDiamonds();
+            game::SceneChangeManager::LoadSceneAdditive("RestoreScoreScene");
+            play("wait 0.7\ntap FindButton\nuntil UserNotFoundPanel 30\nwait 0.5\ntap ExitButton\nwait 1");
+            EXPECT_EQ(engine::scenes().count(), 1);
+            EXPECT_EQ(game::GameManager::getDiamonds(), diamonds);
+            EXPECT_EQ(takeFaults(), "");
+            EXPECT_GT(server.connections(), 1);
+        }
     }
 }
 
