@@ -1,4 +1,5 @@
 #include "FoundationTest.h"
+#include "engine/base/Log.h"
 #include "engine/scenefile/Assets.h"
 #include "game/foundation/saves/SaveData.h"
 #include "game/foundation/saves/SecureOrn.h"
@@ -77,7 +78,11 @@ TEST_F(Saves, OpensslReadsOursAndWeReadItsFiles) {
 
 TEST_F(Saves, OlderPlainFilesAreBroughtForward) {
     writeRaw("Game_save.json", R"({"savedVersion":"1.1","savedCashMoneyLasVegas":{"value":500}})");
+    std::string lines;
+    engine::log::setListener([&lines](engine::log::Level, std::string_view line) { (lines += line) += '\n'; });
     open("TestYard");
+    engine::log::setListener({});
+    EXPECT_THAT(lines, testing::HasSubstr("(Error): <color=red>5: savedData.savedVersion = 1.1</color>"));
     EXPECT_EQ(std::tuple(cash(Location2), cash(Location3), cash(Location4), cash(Location5)),
               std::tuple(20, 500, 0, 20));
     EXPECT_EQ(GameManager::getBossMoney(), 20);

@@ -3,6 +3,7 @@
 #include "game/foundation/saves/SaveHooks.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/state/GameSceneManager.h"
+#include "game/foundation/util/VexLogger.h"
 #include "platform/desktop/Device.h"
 
 namespace game {
@@ -67,7 +68,10 @@ GameSaveData GameSaveData::newGame() {
 GameSaveData GameSaveData::fromFile(const engine::Json& json) {
     auto save = engine::fromJson<GameSaveData>(json);
     // The third city was Las Vegas then.
-    if (save.savedVersion == "1.1") save.savedCashMoneyHollywood = std::exchange(save.savedCashMoneyLasVegas, 0);
+    if (save.savedVersion == "1.1") {
+        VexLogger::Error("5: savedData.savedVersion = 1.1");
+        save.savedCashMoneyHollywood = std::exchange(save.savedCashMoneyLasVegas, 0);
+    }
     if (save.savedActiveSceneId.empty()) save.savedActiveSceneId = firstSceneId;
 
     if (!json.contains("savedSuperCacheMoney")) save.savedSuperCacheMoney = initialBossMoney;

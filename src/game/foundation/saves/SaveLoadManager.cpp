@@ -214,6 +214,7 @@ void SaveLoadManager::onPause(bool paused) {
 }
 
 void SaveLoadManager::onQuit() {
+    VexLogger::RedInfo("SaveLoadManager: the quit handling starts");
     leaveGame();
 }
 
