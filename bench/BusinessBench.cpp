@@ -1,3 +1,4 @@
+#include "Drawing.h"
 #include "app/GameRun.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/render/DrawList.h"
@@ -104,6 +105,11 @@ void drawBusiness(benchmark::State& state) {
     state.counters["drawCalls"] = static_cast<double>(mostCalls);
 }
 
+void renderBusiness(benchmark::State& state) {
+    FullBusiness business(static_cast<int>(state.range(0)));
+    bench::drawFramesIntoPixels(state, [&business] { business.step(); });
+}
+
 /// A floor's level bought, with the save that it makes, and the frame after it.
 void levelUp(benchmark::State& state) {
     FullBusiness business(0);
@@ -120,6 +126,7 @@ void levelUp(benchmark::State& state) {
 
 BENCHMARK(updateBusiness)->Arg(0)->Arg(399)->Iterations(3600)->Unit(benchmark::kMillisecond);
 BENCHMARK(drawBusiness)->Arg(0)->Arg(399)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(renderBusiness)->Arg(0)->Arg(399)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(levelUp)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 } // namespace

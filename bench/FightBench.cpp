@@ -1,3 +1,4 @@
+#include "Drawing.h"
 #include "app/GameRun.h"
 #include "game/capos/collection/CapoCatalogue.h"
 #include "game/fight/FightManager.h"
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace game {
 namespace {
@@ -35,27 +37,50 @@ FightManager& startFiveAgainstFive() {
     return manager;
 }
 
-/// Three bosses, and a squad that fires every ability as soon as it has cooled down.
-void updateFight(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / ("corvado-fight-bench-" + std::to_string(getpid()));
-    engine::clock().reset();
-    {
-        app::GameRun run({folder, std::string(app::GameRun::noServer), false, false});
+/// Three bosses, and a squad that fires every ability as soon as it has cooled down, on a data folder of its own.
+class BusyFight {
+public:
+    BusyFight() {
+        engine::clock().reset();
+        run.emplace(app::GameRun::Options{folder, std::string(app::GameRun::noServer), false, false});
         engine::scenes().setActive(engine::scenes().loadNow("FightSystemScene"));
-        run.step(frameSeconds);
-
-        const FightManager& manager = startFiveAgainstFive();
-        for (auto _ : state) {
-            SquadAbilities::setAbilityPoints(SquadAbilities::maxAmountOfAbilityPoints);
-            for (const auto& slot : manager.slots(true))
-                manager.battle()->squad.useAbilityIfPossible(*slot);
-            run.step(frameSeconds);
-        }
+        run->step(frameSeconds);
+        manager = &startFiveAgainstFive();
     }
-    std::filesystem::remove_all(folder);
+    BusyFight(const BusyFight&) = delete;
+    BusyFight& operator=(const BusyFight&) = delete;
+    ~BusyFight() {
+        run.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    void step() {
+        SquadAbilities::setAbilityPoints(SquadAbilities::maxAmountOfAbilityPoints);
+        for (const auto& slot : manager->slots(true))
+            manager->battle()->squad.useAbilityIfPossible(*slot);
+        run->step(frameSeconds);
+    }
+
+private:
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("corvado-fight-bench-" + std::to_string(getpid()));
+    std::optional<app::GameRun> run;
+    const FightManager* manager = nullptr;
+};
+
+void updateFight(benchmark::State& state) {
+    BusyFight fight;
+    for (auto _ : state)
+        fight.step();
+}
+
+void renderFight(benchmark::State& state) {
+    BusyFight fight;
+    bench::drawFramesIntoPixels(state, [&fight] { fight.step(); });
 }
 
 BENCHMARK(updateFight)->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK(renderFight)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace game

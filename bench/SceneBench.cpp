@@ -1,3 +1,4 @@
+#include "Drawing.h"
 #include "app/GameRun.h"
 #include "engine/Engine.h"
 #include "engine/scenefile/Assets.h"
@@ -86,8 +87,15 @@ void updateMap(benchmark::State& state) {
         game.step();
 }
 
+void renderMap(benchmark::State& state) {
+    LateGame game;
+    game.open("MapScene");
+    bench::drawFramesIntoPixels(state, [&game] { game.step(); });
+}
+
 BENCHMARK(switchScene)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(updateMap)->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK(renderMap)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace game
