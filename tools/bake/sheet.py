@@ -28,7 +28,7 @@ LETTER_WIDTH = 0.52
 
 
 def draw_sheet(workshop, sprites, cell, columns, ground):
-    shared_folder = os.path.commonpath([sprite.atlas for sprite in sprites])
+    shared_folder = os.path.commonpath([sprite.home_atlas for sprite in sprites])
     labels = [sprite.address.removeprefix(shared_folder + "/") for sprite in sprites]
     jobs = [(sprite, label, cell, ground) for sprite, label in zip(sprites, labels)]
     cards = workshop.run_all(_draw_card, jobs)
