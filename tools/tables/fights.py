@@ -16,6 +16,12 @@ LEVELS_BEHIND = 8
 
 # Shares of par.
 CHAPTER_BOSS, CHAPTER_HENCHMAN = 1, 0.85
+# A chapter's own fight against par, as (chapter, factor), growing by a constant factor between the points and
+# staying at the last. From the eighth chapter on the tasks pay more bullets than par's levels cost, and from Chicago
+# on the bullet safes turn them into spare cards and stars, so that a player who spends them stands two to twenty
+# times par. The points follow what the campaign player stood at, so that about one first try in three is lost and
+# won again once the capos have grown.
+CHAPTER_FIGHT_HARDENING = {6: 1, 7: 2.75, 13: 5, 15: 17.5, 27: 21}
 RAIDS = {"Easy": 0.6, "Medium": 0.7, "Hard": 0.8}
 LADDER = 0.8
 SIDE_FIGHT = 0.8
@@ -50,7 +56,8 @@ def rounded(value):
 
 def chapter_fights():
     for chapter in range(3, LAST_CHAPTER + 1):
-        boss, henchman = rounded(CHAPTER_BOSS * par(chapter)), rounded(CHAPTER_HENCHMAN * par(chapter))
+        strength = story.along(CHAPTER_FIGHT_HARDENING, chapter) * par(chapter)
+        boss, henchman = rounded(CHAPTER_BOSS * strength), rounded(CHAPTER_HENCHMAN * strength)
         yield chapter, boss, boss // 10, henchman, henchman // 10, 1 + chapter % 3
 
 

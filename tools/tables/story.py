@@ -11,13 +11,20 @@ REWARDS = {3: 50, 14: 6.05e5, 15: 2.2e7, 23: 5.2e8, 32: 1.8e12, 70: 1.38e19}
 SIGNIFICANT_DIGITS = 3
 
 
+def along(points, at):
+    """A curve given by (x, value) points that grows by a constant factor between them, and stays level past both
+    ends."""
+    if at <= min(points):
+        return points[min(points)]
+    if at >= max(points):
+        return points[max(points)]
+    before = max(known for known in points if known <= at)
+    after = min(known for known in points if known > at)
+    return points[before] * (points[after] / points[before]) ** ((at - before) / (after - before))
+
+
 def reward(chapter):
-    if chapter in REWARDS:
-        return REWARDS[chapter]
-    before = max(known for known in REWARDS if known < chapter)
-    after = min(known for known in REWARDS if known > chapter)
-    exact = REWARDS[before] * (REWARDS[after] / REWARDS[before]) ** ((chapter - before) / (after - before))
-    return float(f"{exact:.{SIGNIFICANT_DIGITS}g}")
+    return float(f"{along(REWARDS, chapter):.{SIGNIFICANT_DIGITS}g}")
 
 
 def reward_kinds():
