@@ -57,10 +57,16 @@ if("tests/tools" IN_LIST folders)
     add_test(NAME tools COMMAND ${PYTHON} -m unittest discover tests/tools WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endif()
 
-# A short leg of the campaign, played from a fixture save as tests/campaign/ plays all of it.
-add_test(NAME campaign-leg COMMAND ${PYTHON} tests/campaign/campaign.py --from tests/saves/chapter-3 --until 5
-    --drive ${PROJECT_BINARY_DIR}/corvado-drive --data ${PROJECT_BINARY_DIR}/campaign-leg/data
-    --out ${PROJECT_BINARY_DIR}/campaign-leg WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+# Short legs of the campaign, each played from a fixture save that the campaign player made, as tests/campaign/ plays
+# all of it. A leg that meets a dead end stops there within a few days of play.
+function(campaign_leg name save until)
+    add_test(NAME ${name} COMMAND ${PYTHON} tests/campaign/campaign.py --from tests/saves/${save} --until ${until}
+        --days 5 --drive ${PROJECT_BINARY_DIR}/corvado-drive --data ${PROJECT_BINARY_DIR}/${name}/data
+        --out ${PROJECT_BINARY_DIR}/${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()
+campaign_leg(campaign-leg chapter-3 5)
+campaign_leg(campaign-leg-8 chapter-8 9)
+campaign_leg(campaign-leg-16 chapter-16 17)
 
 # These start the built programs, some of them on a virtual display.
 add_test(NAME programs COMMAND ${PYTHON} -m unittest discover tests/programs WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

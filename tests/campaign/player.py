@@ -21,6 +21,9 @@ CITIES = {"1": "NewYork", "2": "Chicago", "3": "Hollywood", "4": "LasVegas", "5"
 # Where a tutorial's pages lie: the businesses' own tutorials keep theirs in "TutorialPannel".
 TUTORIAL_PAGES = ("TutorialPanel", "TutorialPannel", "TutorialCanvas/Panels/", "TutorialCanvasChicago/Panels/")
 
+# Bullet safes bought in one visit at most, so that a pile of bullets goes into the collection over a few days.
+BULLET_SAFES_A_VISIT = 3
+
 # Videos that double something; the player watches each once a visit.
 ONCE_A_VISIT = ("BoostPanel/PlayButton", "CashBoostPanel/CashAdButton")
 
@@ -75,6 +78,8 @@ class Player:
         self.visits_a_day = visits_a_day
         self.game_seconds = 0.0
         self.fights_lost = {}
+        self.behind_the_chapter_fight = False
+        self.chapter_fight_in_hub = False
         self.last_progress = (None, None, None)
         self.visits_without_progress = 0
         self.best_rate = 0.0
@@ -83,6 +88,7 @@ class Player:
         self.turn = 0
         self.arrows_followed = set()
         self.tour_left = None
+        self.prices_seen = {}
 
     # What is on the screen
 
@@ -175,12 +181,17 @@ class Player:
             return self.upkeep(screen)
         if "tour" not in self.done_this_visit:
             return self.tour(screen, state)
+        if self.chapter_fight_in_hub and "chapter lost" not in self.done_this_visit:
+            return self.chapter_fight_from_hub(screen)
         if screen.tappable("FightPanel/FightButton") and self.in_business(screen):
             if "chapter lost" not in self.done_this_visit:
                 return self.chapter_fight()
         elif task and task["type"] in LADDER_TASKS and task["done"] < task["needed"]:
             if "ladder lost" not in self.done_this_visit:
                 return self.ladder(screen)
+        if self.behind_the_chapter_fight and "ladder lost" not in self.done_this_visit:
+            # Capos too weak for the chapter's fight grow on the ladder, whose stages pay bullets and safes.
+            return self.ladder(screen)
         if not self.in_business(screen):
             return self.back_to_business(screen)
         if "hire" not in self.done_this_visit:
@@ -497,6 +508,8 @@ class Player:
         level or any cash, the player spends it where it is cheapest."""
         kind = task["type"]
         if kind in ("UNLOCK_FLOOR", "REMOVE_BLOCKADE"):
+            if self.beyond_a_day(state, task["which"]):
+                return self.level_cheapest(self.screen())
             return self.unlock_floor(screen) or self.let_it_earn()
         unit = {"LEVEL_FLOOR": f"Floor {task['which']}/LevelButton"}.get(kind) or UNIT_OF_TASK.get(kind)
         if unit:
@@ -510,6 +523,13 @@ class Player:
         if kind in ("EARN_CASH", "SET_LEVELS"):
             return self.level_cheapest(screen)
         return self.go_to_task(screen, task) or self.level_cheapest(screen)
+
+    def beyond_a_day(self, state, floor):
+        """A floor whose price the business would need more than a day to earn is not saved for yet: the cash goes
+        into levels first, which bring the price nearer faster than waiting does. The price is the one last seen on
+        the floor's own button."""
+        price = self.prices_seen.get((state["business"], floor), 0)
+        return price > state["cash"] + state["cashPerSecond"] * 24 * 3600
 
     def let_it_earn(self):
         self.drive.wait(30)
@@ -570,8 +590,12 @@ class Player:
         a button to open it was tapped."""
         in_sight = None
         for _ in range(16):
+            self.note_floor_prices(screen)
             for tail in ("UnblockButton", "UnlockWithCashButton", "UnlockWithFightButton", "UnlockWithSCButton"):
                 for item in screen.tappable(tail):
+                    floor = re.search(r"/Floor (-\d+)/", item["path"])
+                    if floor and self.beyond_a_day(self.state(), int(floor.group(1))):
+                        return False
                     if self.drive.attempt(f'tap "{tail_of(item["path"], 4)}"'):
                         self.drive.wait(1.5)
                         self.fight_for_floor(self.screen())
@@ -584,6 +608,13 @@ class Player:
             self.drive.wait(1)
             screen = self.screen()
         return False
+
+    def note_floor_prices(self, screen):
+        business = self.state()["business"]
+        for item in screen.objects:
+            floor = re.search(r"/Floor (-\d+)/FloorLockedSymbol/.*UnlockWithCashButton/Price$", item["path"])
+            if floor:
+                self.prices_seen[(business, int(floor.group(1)))] = amount(item.get("text"))
 
     def fight_for_floor(self, screen):
         """A floor that a rival holds is fought for, once a visit while the fights are lost."""
@@ -678,7 +709,8 @@ class Player:
         return is_number(stored) and float(stored) >= 1 and self.tap_if(screen, "BulletGainPanel/CollectButton", 1)
 
     def open_safes(self):
-        """Opens the safes that tasks have paid; those that cost boss money stay shut."""
+        """Opens the safes that tasks have paid, then buys bullet safes with what the capos' levels left over; those
+        that cost boss money stay shut."""
         if not self.tap_if(self.screen(), "SafeInventoryButton", 1.5):
             return
         for _ in range(20):
@@ -688,26 +720,41 @@ class Player:
                 for item in screen.objects
                 if item["path"].endswith("/BuyButton/Price") and owned_count(item.get("text", "")) > 0
             ]
-            if not owned or not self.drive.attempt(f'tap "{tail_of(owned[0], 2)}"'):
+            if not owned or not self.open_safe(tail_of(owned[0], 2)):
                 break
-            self.drive.wait(1)
-            self.drive.attempt('tap "ConfirmSafePanel/Content/ButtonPanel/BuyButton"')
-            if self.drive.until("CapoReveal/CapoCardsPanel/CollectButton", 10):
-                self.drive.wait(1)
-                self.drive.attempt('tap "CapoReveal/CapoCardsPanel/CollectButton"')
-                self.drive.wait(1.5)
-                self.report.safe(self.state()["chapter"])
+        # The bullet safe's price grows by half with each one bought, so the bullets go on being worth something; the
+        # player keeps as much again for the levels that the new cards open.
+        for _ in range(BULLET_SAFES_A_VISIT):
+            price = amount(self.screen().text("BulletSafe/BuyButton/Price"))
+            if not price or self.state()["bullets"] < 2 * price or not self.open_safe("BulletSafe/BuyButton"):
+                break
         self.drive.attempt('tap "SafeShopPanel 1/Top Nav/ExitButton"')
         self.drive.wait(1)
 
+    def open_safe(self, button):
+        if not self.drive.attempt(f'tap "{button}"'):
+            return False
+        self.drive.wait(1)
+        self.drive.attempt('tap "ConfirmSafePanel/Content/ButtonPanel/BuyButton"')
+        if not self.drive.until("CapoReveal/CapoCardsPanel/CollectButton", 10):
+            return False
+        self.drive.wait(1)
+        self.drive.attempt('tap "CapoReveal/CapoCardsPanel/CollectButton"')
+        self.drive.wait(1.5)
+        self.report.safe(self.state()["chapter"])
+        return True
+
     def level_capos(self):
-        """Spends the bullets on the capos, the first of the collection first."""
+        """Spends the bullets on the capos, the first of the collection first, and raises a star wherever the spare
+        cards are there for it: a capo at his last level takes no more bullets until he does."""
         if not self.tap_if(self.screen(), "CapoInventoryButton", 1.5):
             return
         for card in range(1, 6):
             if not self.drive.attempt(f'tap "OwnedCardGrid/CapoCard[{card}]"'):
                 break
             self.drive.wait(1)
+            if self.screen().has("ProfilePanel/Capo/UpgradeButton/ExclamationMark"):
+                self.raise_star()
             for _ in range(10):
                 if not self.drive.attempt('tap "BottomNav/UpgradeButton"'):
                     break
@@ -719,6 +766,24 @@ class Player:
             self.drive.wait(0.8)
         self.drive.attempt('tap "CapoInventoryPanel/TopNav/ExitButton"')
         self.drive.wait(1)
+
+    def raise_star(self):
+        """Fills the star's places with the first spare cards that the panel offers, and raises it."""
+        if not self.drive.attempt('tap "ProfilePanel/Capo/UpgradeButton"'):
+            return
+        self.drive.wait(1)
+        places = [item for item in self.screen().objects if re.search(r"/CaposNeeded/CapoCard[^/]*$", item["path"])]
+        for _ in places:
+            if not self.drive.attempt('tap "SelectCapoPanel/Scroll View/Viewport/Content/CapoCard[1]"'):
+                break
+            self.drive.wait(0.4)
+        self.drive.attempt('tap "UpgradePanel/UpgradeButton"')
+        self.drive.wait(2.5)
+        if self.screen().has("UpgradePanel/ExitButton"):
+            self.drive.attempt('tap "UpgradePanel/ExitButton"')
+            self.drive.wait(0.5)
+        else:
+            self.drive.log.write("# a star raised\n")
 
     def close_top(self, screen, keep=()):
         """Closes whatever panel lies on top, by its own exit, unless it is one of the screens to `keep`."""
@@ -746,9 +811,29 @@ class Player:
             self.drive.wait(1)
             self.drive.tap("UnlockLocationPanel/FightButton", 2)
             self.drive.until_scene("FightSystemScene", 20)
-            if not self.fight("chapter"):
-                self.done_this_visit.add("chapter lost")
+            self.chapter_fought(self.fight("chapter"))
+        else:
+            # The world map shows a city that the fight opens, but no way into it: the fight hub has the fight too.
+            self.chapter_fight_in_hub = True
         return True
+
+    def chapter_fight_from_hub(self, screen):
+        if not self.to_hub(screen):
+            return True
+        if not self.tap_if(self.screen(), "StartFightPanel/Content/FightButton", 2):
+            self.tap_if(self.screen(), "StoryFightPanel/FightButton", 1)
+            if not self.drive.until("StartFightPanel/Content/FightButton", 5):
+                self.chapter_fight_in_hub = False
+                return False
+            self.drive.tap("StartFightPanel/Content/FightButton", 2)
+        self.chapter_fought(self.fight("chapter"))
+        self.chapter_fight_in_hub = self.behind_the_chapter_fight
+        return True
+
+    def chapter_fought(self, won):
+        self.behind_the_chapter_fight = not won
+        if not won:
+            self.done_this_visit.add("chapter lost")
 
     def arrows_to(self, tail):
         """Follows the tutorial's arrows, as the fight that opens the next city asks, until `tail` shows."""
