@@ -47,10 +47,27 @@ endforeach()
 # A play script whose name starts with "_" is only there to be included by others.
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/play/*.play)
 list(FILTER scripts EXCLUDE REGEX "/_[^/]*$")
+# The tour of every screen plays in every language that has texts, on a short screen and on a tall one.
+set(tour_scripts ${scripts})
+list(FILTER tour_scripts INCLUDE REGEX "^play/tour/")
+list(FILTER scripts EXCLUDE REGEX "^play/tour/")
 foreach(script IN LISTS scripts)
     string(REGEX REPLACE "\\.play$" "" name ${script})
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/play.sh
         ${PROJECT_BINARY_DIR}/corvado-drive ${PROJECT_SOURCE_DIR}/tests/${script} ${PROJECT_BINARY_DIR}/${name})
+endforeach()
+file(GLOB languages CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/assets/text
+    ${PROJECT_SOURCE_DIR}/assets/text/*)
+list(FILTER languages EXCLUDE REGEX "\\.")
+foreach(script IN LISTS tour_scripts)
+    string(REGEX REPLACE "\\.play$" "" tour ${script})
+    foreach(language IN LISTS languages)
+        foreach(size IN ITEMS 1080x1440 1080x2340)
+            set(name ${tour}-${language}-${size})
+            add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/play.sh ${PROJECT_BINARY_DIR}/corvado-drive
+                ${PROJECT_SOURCE_DIR}/tests/${script} ${PROJECT_BINARY_DIR}/${name} --language ${language} --size ${size})
+        endforeach()
+    endforeach()
 endforeach()
 
 if("tests/tools" IN_LIST folders)

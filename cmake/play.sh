@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Usage: play.sh DRIVER SCRIPT FOLDER
-# Plays one script on a fresh data folder inside FOLDER, which is kept afterwards with its screenshots and log.
+# Usage: play.sh DRIVER SCRIPT FOLDER [OPTION...]
+# Plays one script on a fresh data folder inside FOLDER, which is kept afterwards with its screenshots and log. Any
+# OPTION goes to the driver after the script's own, as the tour's language and size do.
 # A line "# save: NAME" in the script starts it from a copy of tests/saves/NAME, and "# options: ..." goes to the driver.
 # A line "# restart" closes the game there and opens it again on the same data folder, as a player does.
 set -euo pipefail
 driver=$1 script=$2 folder=$3
+shift 3
 
 save=$(sed -n 's/^# save: *//p' "$script")
 read -ra options <<<"$(sed -n 's/^# options: *//p' "$script")"
+options+=("$@")
 runs=$(($(grep -c '^# restart *$' "$script" || true) + 1))
 
 # Two runs of one script (two test runs over the same build) would share the folder: the second would empty it under

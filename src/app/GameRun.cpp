@@ -18,8 +18,8 @@
 namespace app {
 
 GameRun::GameRun(const Options& options)
-    : services(std::make_unique<platform::Services>(
-          platform::Services::Options{.dataFolder = options.dataFolder, .attached = options.attached})) {
+    : services(std::make_unique<platform::Services>(platform::Services::Options{
+          .dataFolder = options.dataFolder, .attached = options.attached, .language = options.language})) {
     engine::log::setFile(options.dataFolder / "corvado.log");
     engine::resetAllState();
     engine::clock().setTimeScale(1);

@@ -34,6 +34,8 @@ public:
         bool attached = false;
         /// Without this no scene is loaded, for a caller that brings its own.
         bool boot = true;
+        /// The language of the machine, for one that is not attached: see platform::Services.
+        std::string language;
     };
 
     /// Throws, with one line for the player, if the game cannot run on that folder.

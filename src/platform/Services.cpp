@@ -104,6 +104,7 @@ class WorldLink : public engine::Service {
 Services::Services(const Options& options) {
     if (living) throw std::logic_error("There is a platform::Services object already");
     parts = std::make_unique<Parts>(options);
+    if (!options.attached && !options.language.empty()) parts->device.language = options.language;
     settings().load(parts->root.pathOf(DataFolder::settingsFile));
     living = parts.get();
 }

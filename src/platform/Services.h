@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -15,6 +16,8 @@ public:
         /// machine: the device is a made-up one, nothing reaches the desktop, each request is answered on the next
         /// frame, and writes do not wait for the disk.
         bool attached = false;
+        /// That of the made-up device, by its English name as "German"; attached, the machine's own counts.
+        std::string language;
     };
 
     /// Locks the data folder and loads its settings and preferences; set the clock first. Throws std::runtime_error,

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "drive/Check.h"
 #include "drive/GameState.h"
 #include "drive/Sight.h"
 #include "engine/base/Clock.h"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -109,6 +111,7 @@ std::span<const Driver::Command> Driver::commands() {
         {"state", 0, 0, &Driver::state},
         {"faults", 0, 0, &Driver::listFaults},
         {"shot", 1, 1, &Driver::shot},
+        {"check", 0, 0, &Driver::check},
         {"include", 1, 1, &Driver::include},
         {"quit", 0, 0, &Driver::quit},
     });
@@ -298,6 +301,16 @@ void Driver::listFaults(Arguments) {
 void Driver::shot(Arguments arguments) {
     if (!renderer) renderer = std::make_unique<engine::Renderer>();
     renderer->saveScreenshot(arguments[0], pixels.x, pixels.y);
+}
+
+void Driver::check(Arguments) {
+    const std::vector<std::string> faults = findScreenFaults();
+    if (faults.empty()) return;
+
+    std::vector<std::string> scenes;
+    for (int index = 0; index < engine::scenes().count(); ++index)
+        scenes.push_back(engine::scenes().at(index).name());
+    throw std::runtime_error(fmt::format("on {}:\n  {}", fmt::join(scenes, " + "), fmt::join(faults, "\n  ")));
 }
 
 void Driver::include(Arguments arguments) {

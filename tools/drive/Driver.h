@@ -59,6 +59,7 @@ private:
     void state(Arguments arguments);
     void listFaults(Arguments arguments);
     void shot(Arguments arguments);
+    void check(Arguments arguments);
     void include(Arguments arguments);
     void quit(Arguments arguments);
 

@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
                        "By default where the last run on the folder stopped, or 2026-01-05T12:00:00Z");
     options.add_option("--zone", chosen.zone, "Such as Europe/Berlin")->capture_default_str();
     options.add_option("--size", chosen.size, "Of the window, in pixels")->capture_default_str();
+    options.add_option("--language", chosen.run.language,
+                       "That of the machine, as German, where the player has chosen none; by default English");
     options.add_option("--server", chosen.run.server, "A URL, or \"none\"; by default the game runs its own");
     options
         .add_option("--failing-purchases", chosen.failingPurchases,

@@ -75,8 +75,8 @@ Ref<Graphic> Stage::pick(Vec2 screenPoint, const Object* ignored) {
     return touched == entries.rend() ? nullptr : touched->graphic;
 }
 
-std::vector<VisibleGraphic> Stage::visibleGraphics() {
-    order->refresh(screenView(screen().rect(), {}));
+std::vector<VisibleGraphic> Stage::visibleGraphics(std::optional<Rect> sight) {
+    order->refresh(screenView(sight.value_or(screen().rect()), {}));
 
     std::vector<VisibleGraphic> visible;
     for (const DrawOrder::Entry& entry : order->entries()) {

@@ -23,8 +23,9 @@ public:
 
     /// The topmost graphic that takes a tap at that point of the screen, leaving out all on and below `ignored`.
     Ref<Graphic> pick(Vec2 screenPoint, const Object* ignored = nullptr);
-    /// From back to front. A clear graphic counts only if it takes taps, and none counts in a group of alpha 0.
-    std::vector<VisibleGraphic> visibleGraphics();
+    /// From back to front. A clear graphic counts only if it takes taps, and none counts in a group of alpha 0. Each is
+    /// cut to the masks above it and to `sight`, by default the screen: a wider one finds what lies beyond its edges.
+    std::vector<VisibleGraphic> visibleGraphics(std::optional<Rect> sight = std::nullopt);
 
     /// The screen as a picture of that many pixels.
     void draw(DrawList& list, Vec2 pixelSize);

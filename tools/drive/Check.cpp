@@ -1,0 +1,139 @@
+#include "drive/Check.h"
+
+#include "drive/Sight.h"
+#include "engine/base/Strings.h"
+#include "engine/graphics/Mask.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/Stage.h"
+#include "engine/graphics/Text.h"
+#include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
+
+#include <fmt/format.h>
+#include <unordered_map>
+
+namespace drive {
+namespace {
+
+using engine::Object;
+using engine::Rect;
+
+/// Below this share of the screen's area a graphic that takes taps is a part of a panel, above it a modal ground.
+constexpr float groundShare = 0.95f;
+/// A control with less than this share of itself on the screen is hard to find and to hit.
+constexpr float leastShareOnScreen = 0.5f;
+
+float areaOf(const Rect& rect) {
+    return rect.isEmpty() ? 0 : rect.size().x * rect.size().y;
+}
+
+/// Where each graphic lies and how far up it is drawn, as far as masks leave it, also beyond the screen's edges.
+struct Drawing {
+    struct Place {
+        /// Around the object's own graphics and those below it.
+        Rect rect;
+        /// In the order of drawing, of the one drawn last.
+        std::size_t top = 0;
+    };
+
+    std::unordered_map<const Object*, Place> places;
+    std::vector<engine::VisibleGraphic> graphics;
+    /// Everything drawn before the last ground that takes taps across the screen lies under a panel.
+    std::size_t ground = 0;
+
+    Drawing() {
+        const Rect screen = engine::screen().rect();
+        const Rect beyond{screen.min - screen.size(), screen.max + screen.size()};
+        graphics = engine::stage().visibleGraphics(beyond);
+        for (std::size_t index = 0; index < graphics.size(); ++index) {
+            const engine::VisibleGraphic& visible = graphics[index];
+            const Object& drawn = visible.graphic->object();
+            widen(places[&drawn], visible.rect, index);
+            for (auto above = drawn.parent(); above; above = above->parent())
+                widen(places[above.get()], visible.rect, index);
+            const bool coversScreen = areaOf(visible.rect.intersection(screen)) >= areaOf(screen) * groundShare;
+            if (coversScreen && visible.graphic->takesTaps()) ground = index;
+        }
+    }
+
+    static void widen(Place& place, const Rect& rect, std::size_t index) {
+        place.rect =
+            place.rect.isEmpty() ? rect : Rect{glm::min(place.rect.min, rect.min), glm::max(place.rect.max, rect.max)};
+        place.top = std::max(place.top, index);
+    }
+};
+
+bool answersTaps(const Object& object) {
+    const auto click = object.find<engine::ClickHandler>();
+    const auto press = object.find<engine::PressHandler>();
+    return (click && click->takesClick()) || (press && press->takesPress());
+}
+
+bool isMasked(const Object& object) {
+    return object.findInParents<engine::Mask>() != nullptr;
+}
+
+/// On a list or a map that the player drags, where a finger brings it out from under a bar or from beyond the edge.
+bool isDragged(const Object& object) {
+    for (auto above = object.parent(); above; above = above->parent()) {
+        if (above->find<engine::DragHandler>()) return true;
+    }
+    return false;
+}
+
+std::optional<std::string> controlFault(const Object& control, const Drawing::Place& place, std::size_t ground) {
+    if (place.top < ground || isDragged(control)) return std::nullopt;
+
+    // Wholly beyond the edge, it is a panel put away until it slides in.
+    const Rect onScreen = place.rect.intersection(engine::screen().rect());
+    if (onScreen.isEmpty()) return std::nullopt;
+    // A list's rows pass under its mask's edge as it scrolls; the mask keeps them in sight.
+    if (!isMasked(control) && areaOf(onScreen) < areaOf(place.rect) * leastShareOnScreen) {
+        return "lies half off the screen";
+    }
+
+    const auto taker = engine::input().tapTargetAt(onScreen.center());
+    if (!taker) return "takes no tap at its centre";
+    if (taker->isWithin(control) || control.isWithin(*taker)) return std::nullopt;
+    return fmt::format("is covered at its centre by {}", exactPath(*taker));
+}
+
+std::optional<std::string> textFault(const engine::Text& label) {
+    const std::string& shown = label.text();
+    // A key that a scene names stays as "@Key" where nothing translates it, and code shows a missing one so.
+    if (shown.starts_with('@') || shown.find("(english: ") != std::string::npos) {
+        return fmt::format("shows the key \"{}\"", shown);
+    }
+    if (label.overflows()) {
+        const Rect box = label.object().rect();
+        return fmt::format("\"{}\" leaves its box of {:.0f}x{:.0f} even at size {:.0f}",
+                           engine::replaceAll(label.plainText(), "\n", " "), box.size().x, box.size().y,
+                           label.fittedFontSize());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<std::string> findScreenFaults() {
+    const Drawing drawing;
+    const Rect screen = engine::screen().rect();
+    std::vector<std::string> faults;
+    const auto report = [&](const Object& object, const std::string& what) {
+        faults.push_back(fmt::format("{}: {}", exactPath(object), what));
+    };
+
+    for (const engine::VisibleGraphic& visible : drawing.graphics) {
+        const auto* label = dynamic_cast<const engine::Text*>(visible.graphic.get());
+        if (!label || !visible.rect.overlaps(screen)) continue;
+        if (const auto fault = textFault(*label)) report(label->object(), *fault);
+    }
+    for (const auto& [object, place] : drawing.places) {
+        if (!answersTaps(*object)) continue;
+        if (const auto fault = controlFault(*object, place, drawing.ground)) report(*object, *fault);
+    }
+    std::ranges::sort(faults);
+    return faults;
+}
+
+} // namespace drive
