@@ -121,6 +121,18 @@ TEST_F(Effects, AnEffectComesFromItsPoolWhileThatLasts) {
     EXPECT_FALSE(effects.InstantiateFX<PoolableObject>("Unknown", stage));
 }
 
+TEST_F(Effects, EachEntryGivesOneEffectAndOnlyTemplatesThatExistArePreloaded) {
+    const FX_Dictionary effects{{{"Poof", "ui/Poof"}, {"Blank", ""}, {"Rubble", "ui/Debris"}}};
+    const auto all = effects.InstantiateAllFX<PoolableObject>(stage);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_TRUE(all[0]);
+    EXPECT_FALSE(all[1]) << "an entry without a template leaves its place empty";
+    EXPECT_TRUE(all[2]);
+
+    const FX_Dictionary preloaded{{{"Poof", "ui/Poof"}, {"Blank", ""}, {"Gone", "ui/NoSuchEffect"}}};
+    EXPECT_EQ(preloaded.GetPrefabsAsync(), std::vector<std::string>{"ui/Poof"});
+}
+
 TEST_F(Effects, PuffsAndDebrisGoBackToTheirPoolsEachTime) {
     for (const std::string label : {"Poof", "Debris"}) {
         ObjectPool& pool = ObjectPoolController::OpenNewPool(label, "ui/" + label, 1, 2);
