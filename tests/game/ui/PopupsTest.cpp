@@ -61,6 +61,12 @@ TEST_F(Popups, ASecondMessageIsDroppedUntilTheFirstHasClosed) {
     MessageSceneController::startMessageScene("Third");
     play("wait 0.5\nexpect MessageText Third\nback\nwait 0.5");
     EXPECT_FALSE(MessageSceneController::isPanelOpen());
+
+    MessageSceneController::startMessageScene("Fourth");
+    wait(0.5);
+    engine::findAny<MessageSceneController>()->CloseMessagePanel();
+    wait(0.5);
+    EXPECT_FALSE(MessageSceneController::isPanelOpen());
 }
 
 TEST_F(Popups, NoMessageCutsInOnTheStory) {
