@@ -2,6 +2,8 @@
 #include "game/idle/IdleManager.h"
 #include "game/progression/daily/DailyRewardPanelController.h"
 #include "game/progression/fourcities/BusinessButtons.h"
+#include "game/progression/fourcities/MapController.h"
+#include "game/progression/fourcities/MapShowNotShow.h"
 #include "game/progression/skills/SkillTreeManager.h"
 
 namespace game {
@@ -31,11 +33,21 @@ TEST_F(FourCityMap, SellsTheNextCityOnceTheLastIsComplete) {
     ownBusinesses({"B1"});
     holdCash(IdleManager::getLocationUnlockCosts(Location::Location2));
     goTo("FourCityMap");
-    tap({"ShowChicago", "LocationLock"});
+    tap({"ShowChicago"});
+    EXPECT_EQ(MapShowNotShow::getLocationShown(), Location::Location2);
+    tap({"LocationLock"});
     EXPECT_FALSE(GameManager::isSceneAvailable("A2"));
     ownBusinesses({"D1"});
     tap({"LocationLock"});
     arriveIn("Scene_A2");
+}
+
+TEST_F(FourCityMap, NamesABusinessAsItsButtonDoes) {
+    goTo("FourCityMap");
+    const auto& map = engine::getComponent<MapController>("Cities");
+    engine::getObject("Cities").child("Location1/Map/B1").get<engine::Text>("Name").setText("Speakeasy");
+    EXPECT_EQ(map.getSceneIdAndNameString("B1", " - "), "B1 - Speakeasy");
+    EXPECT_EQ(map.getSceneName("E1"), "(no name given for sceneId E1)");
 }
 
 TEST_F(FourCityMap, ATutorialsButtonPretendsToSellAnEarlierBusinessUntilTheFakingStops) {
