@@ -6,6 +6,8 @@
 #include "game/foundation/saves/SecurePlayerPrefs.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/state/GameSceneManager.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/VideoAds.h"
 #include "platform/files/DataFolder.h"
 #include "wire/Crypto.h"
 
@@ -183,6 +185,28 @@ TEST_F(Saves, AResetMarkStartsItsBusinessAnewAndOnTheFirstOneAllOfThem) {
     EXPECT_EQ(openBusiness("Scene_A1").level, 0);
     EXPECT_FALSE(SaveFiles::JsonOrEncryptedFileExists(FileType::D3));
     EXPECT_TRUE(SaveFiles::JsonOrEncryptedFileExists(FileType::A1));
+}
+
+TEST_F(Saves, APauseForAVideoOrAPurchaseWritesNothingAndTheNextPauseWritesAll) {
+    OneLevelHub& hub = openBusiness("Scene_A1");
+    SaveLoadManager::Save();
+    for (bool* isComingRightBack : {&VideoAds::watchingAddOnly, &ShopManager::startedInAppPurchase}) {
+        const std::string gameSave = bytesOf(SaveFile(FileType::Game));
+        const std::string sceneSave = bytesOf(SaveFile(FileType::A1));
+        ++hub.level;
+        GameManager::setDiamonds(GameManager::getDiamonds() + 1);
+        *isComingRightBack = true;
+        play("minimise");
+        EXPECT_EQ(std::pair(bytesOf(SaveFile(FileType::Game)), bytesOf(SaveFile(FileType::A1))),
+                  std::pair(gameSave, sceneSave));
+        play("restore");
+        EXPECT_FALSE(*isComingRightBack);
+    }
+    play("minimise\nrestore");
+    EXPECT_EQ(SaveLoadManager::getSaveDataForSceneId("A1")->savedElevatorIdleProps["level"].asInt(), 2);
+    restart();
+    open("TestYard");
+    EXPECT_EQ(GameManager::getDiamonds(), 2);
 }
 
 TEST_F(Saves, TimedSaveComesOnce) {

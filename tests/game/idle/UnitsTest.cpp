@@ -1,5 +1,6 @@
 #include "BusinessTest.h"
 #include "engine/widgets/Button.h"
+#include "game/foundation/saves/SaveData.h"
 #include "game/foundation/saves/SecurePlayerPrefs.h"
 #include "game/idle/floors/BlockadeController.h"
 #include "game/idle/floors/FloorController.h"
@@ -161,6 +162,29 @@ TEST_F(Units, ThePopupWalksRoundTheOpenUnits) {
     }
     tap("PreviousButton");
     EXPECT_EQ(textAt("LevelPanel/Title"), "Elevator Level 1");
+}
+
+TEST_F(Units, FloorsThatTheSaveDoesNotHoldStartAsNewOnesAndTheOthersAsSaved) {
+    for (FloorIdleProps& props : hub().HellIdles) {
+        props.unlocked = true;
+        props.idleLevel = 7;
+    }
+    SaveLoadManager::Save();
+    // As a save from before two floors were added to the business.
+    const std::string sceneId(normalBusiness);
+    SaveData save = *SaveLoadManager::getSaveDataForSceneId(sceneId);
+    auto saved = engine::fromJson<std::vector<FloorIdleProps>>(save.savedHellIdles);
+    saved.resize(saved.size() - 2);
+    save.savedHellIdles = engine::toJson(saved);
+    SaveLoadManager::saveSpecificScene(sceneId, save);
+
+    open(sceneNameOf(sceneId));
+    play("wait 0.5");
+    const std::vector<FloorIdleProps>& floors = hub().HellIdles;
+    ASSERT_EQ(floors.size(), saved.size() + 2);
+    EXPECT_EQ(std::pair(floors[saved.size() - 1].unlocked, floors[saved.size() - 1].idleLevel), std::pair(true, 7));
+    for (std::size_t added : {saved.size(), saved.size() + 1})
+        EXPECT_EQ(std::pair(floors[added].unlocked, floors[added].idleLevel), std::pair(false, 0)) << added;
 }
 
 TEST_F(Units, TheLargestCashStillBuysAndTheHighestLevelDoesNot) {
