@@ -68,6 +68,13 @@ TEST_F(Cloud, UploadResetAndRestoreEndInTheSameGame) {
     EXPECT_EQ(TutorialSettings::GetInt("B2"), 5);
 }
 
+TEST_F(Cloud, OfTwoDownloadedRecordsOfOneKindTheFirstIsWritten) {
+    open("TestYard");
+    const CloudSave download(R"([{"Game":{"savedActiveSceneId":"B2"}},{"A1":{"x":1}},{"A1":{"x":2}},{"Nobody":{}}])");
+    EXPECT_TRUE(download.ProcessDownloadedFiles());
+    EXPECT_EQ(engine::Json::parse(SaveFiles::LoadJSon(FileType::A1)).dump(), R"({"x":1})");
+}
+
 TEST_F(Cloud, UselessDownloadChangesNothingAndFreesThePanel) {
     open("TestYard");
     signUp();
