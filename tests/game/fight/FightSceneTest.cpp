@@ -15,6 +15,7 @@
 #include "game/fightmodes/heist/HeistManager.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/social/profile/PlayerProfileController.h"
+#include "platform/net/Http.h"
 
 #include <set>
 
@@ -162,6 +163,47 @@ TEST_F(FightScene, TheFirstLadderLossIsConsoledAndTheNextOffersARetry) {
     fight(false, "DeathPanel");
     play("tap UpgradeCapoButton\nuntil-scene CapoInventory");
     EXPECT_FALSE(isVisible("DeathPanel"));
+}
+
+TEST_F(FightScene, EachFightIsReportedUnderItsOwnIdWithTheAbilitiesUsedInIt) {
+    std::vector<engine::Json> abilityUses;
+    std::vector<engine::Json> fightReports;
+    platform::http().setResponder([&](const platform::HttpRequest& request) {
+        const engine::Json data = engine::Json::parse(request.body.value()).at("Data");
+        if (request.url.ends_with("ActiveAbilityEventrTrackingStreamCorvado")) abilityUses.push_back(data);
+        if (request.url.ends_with("FightSystemNewEventTrackingCorvado")) fightReports.push_back(data);
+        return platform::HttpResponse{.status = 200, .body = "{}"};
+    });
+    reachChapter(2);
+
+    prepare(FightModes::FunFight);
+    const Capo caster = playerWith(1e15, 1e15);
+    place(caster, 0);
+    manager().startGame(false);
+    SquadAbilities::setAbilityPoints(100);
+    play("wait 0.4\ntap SkillBarEntry/Button\nuntil VictoryLoopPanel\nwait 0.4");
+
+    prepare(FightModes::FunFight);
+    fight(false, "DeathPanel");
+    platform::http().setResponder({});
+
+    ASSERT_EQ(abilityUses.size(), 1u);
+    ASSERT_EQ(fightReports.size(), 2u);
+    const engine::Json& won = fightReports[0];
+    const engine::Json& lost = fightReports[1];
+    EXPECT_EQ(abilityUses[0]["abilityName"], engine::enumName(caster.activeAbilityObject->activeAbilityType));
+    EXPECT_EQ(abilityUses[0]["fightId"], won["fightId"]);
+    EXPECT_EQ(won["fightId"].asString().size(), 36u);
+    EXPECT_NE(lost["fightId"], won["fightId"]);
+
+    EXPECT_EQ(won["fightWon"], true);
+    EXPECT_EQ(won["battleType"], "FunFight");
+    EXPECT_EQ(won["stage"], 1);
+    EXPECT_EQ(won["totalAbilitiesUsed"], 1);
+    EXPECT_EQ(won["capoName1"], caster.fullName);
+    EXPECT_EQ(lost["fightWon"], false);
+    EXPECT_EQ(lost["stage"], 2);
+    EXPECT_EQ(lost["totalAbilitiesUsed"], 0);
 }
 
 TEST_F(FightScene, ATiePaysNothingAndTheBackKeyLeavesIt) {
