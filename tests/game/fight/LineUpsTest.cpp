@@ -4,6 +4,8 @@
 #include "game/fight/lineups/FloorFightValueController.h"
 #include "game/fight/lineups/PrestigeFightValues.h"
 #include "game/fight/results/RaidRetries.h"
+#include "game/progression/skills/SkillTreeCards.h"
+#include "game/progression/skills/SkillTreeManager.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "support/GameTest.h"
@@ -38,6 +40,30 @@ TEST_F(LineUps, EveryTableGrowsAndAnswersPastItsEnd) {
                 0, 5, 1,
                 std::bind_front(PrestigeFightValues::getEnemyCaposForSceneAndPrestige, businessId(letter, city)));
     }
+}
+
+TEST_F(LineUps, ThePrestigeSkillsWeakenOnlyTheGangsOfTerritories) {
+    const auto territory = [] { return PrestigeFightValues::getEnemyCaposForSceneAndPrestige("B3", 2); };
+    const auto floor = [] { return FloorFightValueController::GetEnemyCaposForFloor(7, Location::Location3); };
+    const LineUp plain = territory();
+    const LineUp floorGang = floor();
+
+    SkillTreeManager::registerCards(SkillTreeCards::unlearned());
+    SkillTreeManager::incrementLevel("01Card20");
+    SkillTreeManager::incrementLevel("04Card20");
+    const double divisor = SkillTreeManager::getSkillFactor(SkillItemType::PrestigeFightingPower__19_50__33) *
+                           SkillTreeManager::getSkillFactor(SkillItemType::PrestigeFightingPower__10__28);
+    ASSERT_GT(divisor, 1.1);
+
+    const LineUp weakened = territory();
+    ASSERT_EQ(weakened.size(), plain.size());
+    for (std::size_t slot = 0; slot < plain.size(); ++slot) {
+        EXPECT_NEAR(weakened[slot].hp, plain[slot].hp / divisor, 1e-6 * plain[slot].hp) << slot;
+        EXPECT_NEAR(weakened[slot].firePower, plain[slot].firePower / divisor, 1e-6 * plain[slot].firePower) << slot;
+        EXPECT_EQ(weakened[slot].isBoss, plain[slot].isBoss) << slot;
+    }
+    EXPECT_EQ(territory(), weakened) << "the table itself stays as it was read";
+    EXPECT_EQ(floor(), floorGang);
 }
 
 TEST_F(LineUps, FewerEnemiesMeetANewPlayer) {
