@@ -218,7 +218,7 @@ void ManuelTestCreator::onTestButtonClicked() {
     if (fightMenuPanel) fightMenuPanel->setActive(false);
     testInterfacePanel->setActive(false);
     FightManager::fightActive = false;
-    FightLevelManager::RecentlyPlayedFightModes = FightModes::Test;
+    FightLevelManager::SetFightModeToTest();
     fights.onStartGameButtonClicked(false);
 }
 
