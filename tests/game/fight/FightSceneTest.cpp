@@ -4,6 +4,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Image.h"
+#include "game/capos/cards/CapoCard.h"
 #include "game/fight/FightSceneController.h"
 #include "game/fight/display/CapoCover.h"
 #include "game/fight/display/effects/FightsystemFX.h"
@@ -13,6 +14,7 @@
 #include "game/fightmodes/bars/FightSceneTopNavBarController.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/fightmodes/heist/HeistManager.h"
+#include "game/fightmodes/squad/SelectCapoPanelController.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/social/profile/PlayerProfileController.h"
 #include "platform/net/Http.h"
@@ -163,6 +165,12 @@ TEST_F(FightScene, TheFirstLadderLossIsConsoledAndTheNextOffersARetry) {
     fight(false, "DeathPanel");
     play("tap UpgradeCapoButton\nuntil-scene CapoInventory");
     EXPECT_FALSE(isVisible("DeathPanel"));
+
+    // The squad selection is filled again as the inventory closes, with what was won there.
+    CapoManager::AddNewCapoToOwnedList(CapoCatalogue::find("Bowler Bob"));
+    play("wait 1\ntap CapoInventoryPanel/TopNav/ExitButton\nwait 0.5");
+    EXPECT_EQ(SelectCapoPanelController::inScene().object().findAllInChildren<CapoCard>().size(), 2u);
+    EXPECT_FALSE(platform::preferences().hasKey("FightActive"));
 }
 
 TEST_F(FightScene, EachFightIsReportedUnderItsOwnIdWithTheAbilitiesUsedInIt) {
