@@ -22,7 +22,7 @@ CITIES = {"1": "NewYork", "2": "Chicago", "3": "Hollywood", "4": "LasVegas", "5"
 TUTORIAL_PAGES = ("TutorialPanel", "TutorialPannel", "TutorialCanvas/Panels/", "TutorialCanvasChicago/Panels/")
 
 # Bullet safes bought in one visit at most, so that a pile of bullets goes into the collection over a few days.
-BULLET_SAFES_A_VISIT = 3
+BULLET_SAFES_A_VISIT = 10
 
 # Videos that double something; the player watches each once a visit.
 ONCE_A_VISIT = ("BoostPanel/PlayButton", "CashBoostPanel/CashAdButton")
@@ -311,7 +311,7 @@ class Player:
         if not self.screen().find(f"CityView/{scene}"):
             # The business lies in another city: over the world map to it.
             self.tap_if(self.screen(), "GUICanvas/ExitButton", 2)
-            self.tap_if(self.screen(), f"MapCanvas/{CITIES[scene[1]]}/Anchor/GUI/Button", 3)
+            self.to_city(CITIES[scene[1]])
         if self.screen().text("CityTypeButton/BattleText") == "Battle map":
             self.tap_if(self.screen(), "CityTypeButton", 2)
         if not self.tap_if(self.screen(), f"CityView/{scene}", 1) or not self.drive.until("PrestigePanel/FightButton", 3):
@@ -323,6 +323,19 @@ class Player:
         if not self.fight("prestige"):
             self.done_this_visit.add("prestige lost")
         return True
+
+    def to_city(self, city):
+        """Taps a city on the world map, dragging the map to the east and then to the west while it lies out of
+        sight."""
+        button = f"MapCanvas/{city}/Anchor/GUI/Button"
+        east, west = "drag 900 1000 300 1000", "drag 200 1000 800 1000"
+        for drag in (None, east, east, west, west, west, west):
+            if drag:
+                self.drive.attempt(drag)
+                self.drive.wait(1)
+            if self.tap_if(self.screen(), button, 3):
+                return True
+        return False
 
     def open_business(self, scene):
         """From the city's map, where a business is a button on its plot."""
@@ -820,8 +833,10 @@ class Player:
     def chapter_fight_from_hub(self, screen):
         if not self.to_hub(screen):
             return True
-        if not self.tap_if(self.screen(), "StartFightPanel/Content/FightButton", 2):
-            self.tap_if(self.screen(), "StoryFightPanel/FightButton", 1)
+        screen = self.screen()
+        # The hub may open on the fight's own squad already.
+        if not screen.has("SelectCaposPanel") and not self.tap_if(screen, "StartFightPanel/Content/FightButton", 2):
+            self.drive.attempt('tap "StoryFightPanel/FightButton"')
             if not self.drive.until("StartFightPanel/Content/FightButton", 5):
                 self.chapter_fight_in_hub = False
                 return False
@@ -849,6 +864,8 @@ class Player:
         """Sends the strongest squad, and tells whether it won."""
         if not self.drive.until("SquadCard[1]/Button", 10):
             return False
+        # A won chapter fight opens the next chapter; the fight counts for the one it was fought in.
+        chapter = self.state()["chapter"]
         self.drive.wait(1)
         screen = self.screen()
         fields = len([item for item in screen.objects if "/FriendlyCapos/CapoField" in item["path"] and item.get("tappable")])
@@ -875,11 +892,11 @@ class Player:
                 "FloorClaimedVictoryPanel/GoBackButton",
             ):
                 if self.tap_if(screen, tail, 3):
-                    self.report.fight(self.state()["chapter"], kind, True)
+                    self.report.fight(chapter, kind, True)
                     return True
             for panel in ("DeathPanel", "TiePanel"):
                 if screen.has(panel):
-                    self.report.fight(self.state()["chapter"], kind, False)
+                    self.report.fight(chapter, kind, False)
                     self.tap_if(screen, f"{panel}/ButtonPanel/EndGameButton", 3)
                     return False
         raise Stuck(f"a {kind} fight did not end")
