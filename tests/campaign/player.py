@@ -781,15 +781,25 @@ class Player:
         self.drive.wait(1)
 
     def raise_star(self):
-        """Fills the star's places with the first spare cards that the panel offers, and raises it."""
+        """Fills the star's places with the spare cards that the panel offers, the first that still has one first, and
+        raises it."""
         if not self.drive.attempt('tap "ProfilePanel/Capo/UpgradeButton"'):
             return
         self.drive.wait(1)
-        places = [item for item in self.screen().objects if re.search(r"/CaposNeeded/CapoCard[^/]*$", item["path"])]
-        for _ in places:
-            if not self.drive.attempt('tap "SelectCapoPanel/Scroll View/Viewport/Content/CapoCard[1]"'):
+        candidate = 1
+        for _ in range(40):
+            places = self.star_places()
+            if all(have >= needed for have, needed in places):
+                break
+            if not self.drive.attempt(f'tap "SelectCapoPanel/Scroll View/Viewport/Content/CapoCard[{candidate}]"'):
                 break
             self.drive.wait(0.4)
+            after = self.star_places()
+            if after == places:
+                candidate += 1
+            elif sum(have >= needed for have, needed in after) > sum(have >= needed for have, needed in places):
+                # A filled place moves the panel on to the next, with a list of its own.
+                candidate = 1
         self.drive.attempt('tap "UpgradePanel/UpgradeButton"')
         self.drive.wait(2.5)
         if self.screen().has("UpgradePanel/ExitButton"):
@@ -797,6 +807,16 @@ class Player:
             self.drive.wait(0.5)
         else:
             self.drive.log.write("# a star raised\n")
+
+    def star_places(self):
+        """What each place of the star holds and needs, as its card says ("1/4")."""
+        places = []
+        for item in self.screen().objects:
+            if re.search(r"/CaposNeeded/CapoCard[^/]*/Name$", item["path"]):
+                have, _, needed = item.get("text", "").partition("/")
+                if have.isdigit() and needed.isdigit():
+                    places.append((int(have), int(needed)))
+        return places
 
     def close_top(self, screen, keep=()):
         """Closes whatever panel lies on top, by its own exit, unless it is one of the screens to `keep`."""

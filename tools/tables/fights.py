@@ -17,12 +17,11 @@ LEVELS_BEHIND = 8
 # Shares of par.
 CHAPTER_BOSS, CHAPTER_HENCHMAN = 1, 0.85
 # A chapter's own fight against par, as (chapter, factor), growing by a constant factor between the points and
-# staying at the last. From the eighth chapter on the tasks pay more bullets than par's levels cost, and in Chicago
-# the bullet safes turn them into spare cards and stars, so that a player who spends them stands up to twenty times
-# par; from there on the stars that the cards allow hold him back more than the bullets, and he falls back towards
-# par. The points follow what the campaign player stood at, so that about one first try in three is lost and won
-# again once the capos have grown.
-CHAPTER_FIGHT_HARDENING = {6: 1, 7: 2.75, 13: 5, 15: 17.5, 25: 20, 28: 14, 30: 8}
+# staying at the last. From the eighth chapter on the tasks pay more bullets than par's levels cost, and from Chicago
+# on the bullet safes turn them into spare cards and stars, so that a player who spends them stands twenty to thirty
+# times par in Chicago and Hollywood. The points follow what the campaign player stood at, so that about one first
+# try in three is lost and won again once the capos have grown.
+CHAPTER_FIGHT_HARDENING = {6: 1, 7: 2.75, 13: 5, 15: 17.5, 17: 28, 33: 32}
 RAIDS = {"Easy": 0.6, "Medium": 0.7, "Hard": 0.8}
 LADDER = 0.8
 SIDE_FIGHT = 0.8
