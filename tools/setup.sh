@@ -12,11 +12,13 @@ if ! is_debian_12; then
     echo "This is not Debian 12, so nothing is installed for you. Corvado needs this system's equivalents of:" >&2
     echo "${packages[*]}" | fold -s -w 100 >&2
     missing=()
-    for program in clang++-19 cmake ninja mold pkg-config rsvg-convert abc2midi fluidsynth sox /usr/bin/python3; do
+    for program in clang++-19 cmake ninja mold pkg-config abc2midi fluidsynth sox /usr/bin/python3; do
         command -v "$program" >/dev/null || missing+=("$program")
     done
+    # The bake draws the pictures with librsvg, loaded into Python.
+    /usr/bin/python3 -c 'import ctypes; ctypes.CDLL("librsvg-2.so.2")' 2>/dev/null || missing+=(librsvg-2.so.2)
     if ((${#missing[@]})); then
-        echo "These programs are missing: ${missing[*]}" >&2
+        echo "These are missing: ${missing[*]}" >&2
         exit 1
     fi
     exit 0 # CMake names any library that is missing.
