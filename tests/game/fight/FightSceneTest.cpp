@@ -6,6 +6,7 @@
 #include "engine/graphics/Image.h"
 #include "game/capos/cards/CapoCard.h"
 #include "game/fight/FightSceneController.h"
+#include "game/fight/abilities/BossFightManager.h"
 #include "game/fight/display/CapoCover.h"
 #include "game/fight/display/effects/FightsystemFX.h"
 #include "game/fight/display/effects/FightsystemFX_Directed.h"
@@ -248,6 +249,36 @@ TEST_F(FightScene, BeatingAChaptersBossesOpensTheNext) {
     EXPECT_EQ(GameManager::getBossMoney(), bossMoney + 50);
     EXPECT_EQ(ShopItemsManager::goldenSafes, 1);
     EXPECT_TRUE(FightManager::storyFightFinished);
+}
+
+TEST_F(FightScene, ABossesBarShowsHisOwnPointsAndGoesWithHim) {
+    reachChapter(5);
+    prepare(FightModes::StoryFight);
+    int bossSlot = 0;
+    while (bossSlot < CapoField::perSide && !fighter(false, bossSlot).isCapoBoss())
+        ++bossSlot;
+    ASSERT_LT(bossSlot, CapoField::perSide);
+    Fighter& boss = fighter(false, bossSlot);
+    const engine::Object& bar = boss.getFighterDisplayController()->child("Stance/PersonalGUI/AbilityBar");
+    const auto shown = [&] { return bar.get<engine::Image>("FillFront").fillAmount(); };
+    const double needed = BossFightManager::GetCostForAbilityType(boss.activeAbility->activeAbilityType);
+    EXPECT_EQ(shown(), 0);
+
+    place(playerWith(1e9, 1), 2);
+    manager().startGame(false);
+    bool charged = false;
+    bool emptiedByFiring = false;
+    for (int step = 0; step < 120 && !emptiedByFiring; ++step) {
+        wait(0.25);
+        ASSERT_FLOAT_EQ(shown(), static_cast<float>(boss.getAbilityPoints() / needed));
+        emptiedByFiring = charged && shown() == 0;
+        charged = charged || shown() > 0;
+    }
+    EXPECT_TRUE(emptiedByFiring);
+
+    boss.TakeDamage(1e12, false, Fighter::DamageSource::CapoAbility);
+    frames(2);
+    EXPECT_FALSE(bar.isActiveSelf());
 }
 
 TEST_F(FightScene, AHeistMovesOnWhenItsRewardIsCollected) {
