@@ -333,6 +333,44 @@ TEST_F(FightScene, EveryAbilityShowsAndLeavesNothingBehind) {
     }
 }
 
+TEST_F(FightScene, ASkillBarEntryTellsWhenItsAbilityCanBeFiredAndWhyNot) {
+    reachChapter(2);
+    prepare(FightModes::StoryFight);
+    place(playerWith(1e5, 100), 0);
+    manager().startGame(false);
+    wait(0.4);
+    Fighter& capo = fighter(true, 0);
+    const engine::Object& entry = engine::getObject("SkillBarEntry(Clone)");
+    const auto canTap = [&] { return entry.get<engine::Button>("Button").isInteractable(); };
+    const auto cooldown = [&] { return entry.get<engine::Image>("CooldownFill").fillAmount(); };
+    EXPECT_FALSE(canTap()) << "too few points";
+    EXPECT_EQ(textAt("SkillBarEntry/FightPanel/AvailablePoints/PointsText"),
+              std::to_string(capo.activeAbility->getAbilityCostsForAbilityCostType()));
+
+    SquadAbilities::setAbilityPoints(100);
+    frames(2);
+    EXPECT_TRUE(canTap());
+    capo.stunCapoFighter(AbilityType::FlashGrenade, fighter(false, 0));
+    frames(2);
+    EXPECT_FALSE(canTap());
+    EXPECT_TRUE(isVisible("SkillBarEntry/StunMark"));
+    capo.endStunCapoFighter();
+    frames(2);
+    EXPECT_FALSE(isVisible("SkillBarEntry/StunMark"));
+
+    play("tap SkillBarEntry/Button\nwait 0.2");
+    EXPECT_FALSE(canTap()) << "cooling down";
+    const float justFired = cooldown();
+    EXPECT_GT(justFired, 0.5f);
+    wait(1);
+    EXPECT_LT(cooldown(), justFired);
+
+    capo.TakeDamage(1e9, false, Fighter::DamageSource::CapoAbility);
+    frames(2);
+    EXPECT_TRUE(isVisible("SkillBarEntry/DeathMark"));
+    EXPECT_FALSE(canTap());
+}
+
 TEST_F(FightScene, ACoverTakesWholeHitsUntilItHasCollapsed) {
     prepare(FightModes::StoryFight);
     Fighter& covered = fighter(false, 0);
