@@ -114,6 +114,26 @@ TEST_F(FightScene, TheCameraFollowsTheStandingAndGlidesBackAfterwards) {
     EXPECT_NEAR(camera.position().x, resting.x, 0.01);
 }
 
+TEST_F(FightScene, WhoDealsMoreThanHeTakesStepsForwardAndTheOtherBack) {
+    reachChapter(0);
+    prepare(FightModes::StoryFight);
+    Capo stronger = playerWith(1e6, 300);
+    stronger.passiveAbility.reset();
+    place(stronger, 0);
+    const auto stanceX = [](bool friendly) {
+        return fighter(friendly, 0).getFighterDisplayController()->child("Stance").worldPosition().x;
+    };
+    const float friendAt = stanceX(true);
+    const float enemyAt = stanceX(false);
+    const float towardsTheEnemy = enemyAt > friendAt ? 1.f : -1.f;
+
+    manager().startGame(false);
+    wait(2.5);
+    ASSERT_TRUE(FightManager::fightActive);
+    EXPECT_GT((stanceX(true) - friendAt) * towardsTheEnemy, 0);
+    EXPECT_GT((stanceX(false) - enemyAt) * towardsTheEnemy, 0) << "the enemy gives ground";
+}
+
 TEST_F(FightScene, AHealthBarJumpsWhileItsBackCatchesUp) {
     prepare(FightModes::StoryFight);
     Fighter& enemy = fighter(false, 0);
