@@ -18,10 +18,14 @@ ENGINE_COMPONENT(FightSystemShopPanelController);
 
 void FightSystemShopPanelController::start() {
     tabs = {{"Bullet", nullptr}, {"Capo", child("CapoOfferPanel")}, {"Loyalty", nullptr}};
-    for (const auto& [tab, view] : tabs)
-        get<engine::Button>(buttonPath(tab)).onClick.add(this, [this, tab] { showTab(tab); });
+    get<engine::Button>(buttonPath("Bullet")).onClick.add(this, [this] { OnBulletOfferButtonClicked(); });
+    get<engine::Button>(buttonPath("Capo")).onClick.add(this, [this] { OnCapoOfferButtonClicked(); });
+    get<engine::Button>(buttonPath("Loyalty")).onClick.add(this, [this] { OnLoyaltyOfferButtonClicked(); });
 
-    showTab(std::exchange(FightSystemLeftButtonPanel::offer, false) ? "Bullet" : "Capo");
+    if (std::exchange(FightSystemLeftButtonPanel::offer, false))
+        OnBulletOfferButtonClicked();
+    else
+        OnCapoOfferButtonClicked();
 }
 
 void FightSystemShopPanelController::showTab(const std::string& chosen) {
