@@ -6,7 +6,6 @@
 #include "game/progression/skills/SkillTreeManager.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
-#include "game/story/StoryQuestPersistency.h"
 
 namespace game {
 
@@ -80,12 +79,12 @@ void FeatureIntroducerVezazQuarter::activateTutorialForSpecialFeature(SpecialFea
 }
 
 void FeatureIntroducerVezazQuarter::setLastFeatureIntroduced(int feature) {
-    StoryQuestPersistency::lastUnlockedFeature = feature;
+    lastFeatureNumberIntroduced = feature;
     StoryQuestManager::saveQuestsToJson();
 }
 
 int FeatureIntroducerVezazQuarter::getLastFeatureIntroduced() {
-    return StoryQuestPersistency::lastUnlockedFeature;
+    return lastFeatureNumberIntroduced;
 }
 
 // Each gift is also remembered in the tutorial settings: the screens that use one delete their own key.

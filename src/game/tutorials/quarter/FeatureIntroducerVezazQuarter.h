@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/story/StoryQuestPersistency.h"
 #include "game/tutorials/ChapterToUnlockFeatures.h"
 
 namespace game {
@@ -10,6 +11,9 @@ namespace game {
 class FeatureIntroducerVezazQuarter : public engine::Component {
 public:
     using SpecialFeature = ChapterToUnlockFeatures::SpecialFeature;
+
+    /// The number of the `SpecialFeature` introduced last; 0 until then. It lives in the story's save.
+    static inline int& lastFeatureNumberIntroduced = StoryQuestPersistency::lastUnlockedFeature;
 
     static void describe(engine::Binding<FeatureIntroducerVezazQuarter>& bind);
 
