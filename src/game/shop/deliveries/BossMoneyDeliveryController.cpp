@@ -14,7 +14,7 @@ class BossMoneyDeliveryController : public engine::Component {
 
         const BossMoneyDelivery& first = deliveries.front();
         platform::preferences().setInt(deliveryDaysKey, first.daysDue());
-        if (first.isAvailable()) {
+        if (first.isDeliveryAvailable()) {
             if (SceneChangeManager::waitingForStorySceneToLoad) return;
 
             const BossMoneyDelivery combined{first, combinedBossMoney, true};

@@ -19,7 +19,7 @@ private:
             ShopItemsManager::SaveShopItemsToJSON();
         }
         if (delivery.endDate != 0) platform::preferences().setInt(deliveryDaysKey, delivery.daysDue());
-        object().setActive(delivery.isAvailable());
+        object().setActive(delivery.isDeliveryAvailable());
     }
 };
 

@@ -17,7 +17,7 @@ struct Delivery {
     int daysDue() const;
     int daysLeft() const;
     bool hasEnded() const;
-    bool isAvailable() const { return daysDue() >= 1 && !hasEnded(); }
+    bool isDeliveryAvailable() const { return daysDue() >= 1 && !hasEnded(); }
     /// Notes today's pay-out, if one was due, and tells whether it was the last.
     bool settle();
 };
