@@ -250,6 +250,23 @@ TEST_F(Purchases, WhatWasBoughtForGoodIsRestoredInANewGame) {
     EXPECT_FALSE(isVisible("RemoveAds"));
 }
 
+TEST_F(Purchases, ARestoreOfTransactionsWaitsForTheStoreAndIsRefusedOnThisPlatform) {
+    restart();
+    platform::store().setFailing(true);
+    openBase();
+    platform::preferences().setInt("StartIphoneRestorePurchases", 1);
+    openShop();
+    wait(2);
+    EXPECT_TRUE(platform::preferences().hasKey("StartIphoneRestorePurchases"));
+    EXPECT_FALSE(isVisible("MessageText"));
+
+    platform::store().setFailing(false);
+    ShopManager::InitializePurchasing();
+    wait(1.5);
+    EXPECT_FALSE(platform::preferences().hasKey("StartIphoneRestorePurchases"));
+    EXPECT_EQ(textAt("MessageText"), localize("RestoreNotSupported", "Linux"));
+}
+
 TEST_F(Purchases, TheStoreFileKeepsItsOddKeysAndQuotedDates) {
     const engine::DateTime deadline(2026, 3, 4, 5, 6, 7, engine::DateTime::Kind::Utc);
     ShopItemsManager::setPackageTimeStamp(deadline, IAPOffers::MightyCapoOffer);
