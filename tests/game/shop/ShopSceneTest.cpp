@@ -224,6 +224,20 @@ TEST_F(ShopScene, ShortOfMoneyLeadsToTheShop) {
     EXPECT_EQ(engine::scenes().last().name(), "ShopScene");
 }
 
+TEST_F(ShopScene, APageThatShowsGoodsIsOpenedAnewWhenTheShopCloses) {
+    SceneChangeManager::LoadSceneAdditive("RevolverScene");
+    wait(0.4);
+    const engine::Ref<engine::Scene> before = engine::scenes().find("RevolverScene");
+    ASSERT_TRUE(before);
+
+    openShop();
+    tap("Top Nav/Exit");
+    wait(1);
+    EXPECT_FALSE(before);
+    EXPECT_FALSE(engine::scenes().isLoaded("ShopScene"));
+    EXPECT_EQ(engine::scenes().last().name(), "RevolverScene");
+}
+
 TEST_F(ShopScene, TheLongListAndItsCardsWork) {
     platform::preferences().setString("PanelToOpen", "Boost");
     open("ShopList", engine::LoadMode::Added);
@@ -302,6 +316,10 @@ TEST_F(Videos, ARefusedRequestLeavesTheRunningOneAloneAndAFailedLoadIsRetried) {
     EXPECT_THAT(heard, ElementsAre("paid Reward", "unpaid noReward"));
     EXPECT_THAT(heardByRefused, IsEmpty());
     EXPECT_EQ(platform::videos().lastPlacement(), "DoubleDailyReward");
+    const auto events = platform::attribution().sentEvents();
+    const auto finish = std::ranges::find(events, "RV_Finish", &platform::Attribution::Event::name);
+    ASSERT_NE(finish, events.end());
+    EXPECT_THAT(finish->values, ElementsAre(std::pair<std::string, std::string>("Placement", "16")));
 
     EXPECT_FALSE(VideoAds::isAdAvailable());
     wait(3);
