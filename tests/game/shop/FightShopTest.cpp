@@ -1,6 +1,7 @@
 #include "ShopTest.h"
 
 #include "game/fightmodes/bullets/BulletManager.h"
+#include "platform/accounts/Attribution.h"
 
 #include <gmock/gmock.h>
 
@@ -8,6 +9,7 @@ namespace game {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 const std::string card = "/BigFrameOfferPanel/Offer01/";
@@ -52,6 +54,10 @@ TEST_F(FightShop, LoyaltyPaysOnceALocalDayAlsoWestOfGreenwich) {
     EXPECT_EQ(BulletManager::bullets, BulletManager::getBulletProduction() * 30);
     EXPECT_EQ(textAt("LoyalityStage1" + card + "ProgressPanel/DayBoxImage/DayText"), "Day 1");
     EXPECT_FALSE(canCollect("LoyalityStage1"));
+    const auto events = platform::attribution().sentEvents();
+    const auto collected = std::ranges::find(events, "LoyaltyCollected", &platform::Attribution::Event::name);
+    ASSERT_NE(collected, events.end());
+    EXPECT_THAT(collected->values, ElementsAre(std::pair<std::string, std::string>("LoyaltyCollected", "1")));
 
     passHours(5);
     EXPECT_TRUE(ShopItemsManager::isLoyaltyAvailable());
