@@ -722,8 +722,8 @@ class Player:
         return is_number(stored) and float(stored) >= 1 and self.tap_if(screen, "BulletGainPanel/CollectButton", 1)
 
     def open_safes(self):
-        """Opens the safes that tasks have paid, then buys bullet safes with what the capos' levels left over; those
-        that cost boss money stay shut."""
+        """Opens the safes that tasks have paid, then buys bullet safes while the bullets hold twice the price, so that
+        half is left for the capos' levels; those that cost boss money stay shut."""
         if not self.tap_if(self.screen(), "SafeInventoryButton", 1.5):
             return
         for _ in range(20):
@@ -735,8 +735,7 @@ class Player:
             ]
             if not owned or not self.open_safe(tail_of(owned[0], 2)):
                 break
-        # The bullet safe's price grows by half with each one bought, so the bullets go on being worth something; the
-        # player keeps as much again for the levels that the new cards open.
+        # The bullet safe's price grows by half with each one bought, so the bullets go on being worth something.
         for _ in range(BULLET_SAFES_A_VISIT):
             price = amount(self.screen().text("BulletSafe/BuyButton/Price"))
             if not price or self.state()["bullets"] < 2 * price or not self.open_safe("BulletSafe/BuyButton"):
