@@ -128,6 +128,20 @@ TEST_F(Squad, RetriedDefenceIsAFifthStronger) {
     EXPECT_EQ(textAt("PlayerHealthPointText"), shortAmount(1.2 * plain) + "/" + shortAmount(1.2 * plain));
 }
 
+TEST_F(Squad, IsWorthLevellingWhenOneCapoCanPayHisNextLevel) {
+    const CapoList squad = CapoManager::ownedCapoList;
+    const CapoPtr& cheapest =
+        *std::ranges::min_element(squad, {}, [](const CapoPtr& capo) { return capo->GetCapoUpgradeCost(1); });
+    const double cost = cheapest->GetCapoUpgradeCost(1);
+
+    BulletManager::bullets = cost;
+    EXPECT_TRUE(SelectCapoPanelController::IsThisSquadUpradeable(squad));
+    BulletManager::bullets = cost - 1;
+    EXPECT_FALSE(SelectCapoPanelController::IsThisSquadUpradeable(squad));
+    BulletManager::bullets = 1e12;
+    EXPECT_FALSE(SelectCapoPanelController::IsThisSquadUpradeable({}));
+}
+
 TEST_F(Squad, BackgroundsWrapAround) {
     SelectCapoPanelController::inScene().SwapBackGround(-1);
     const auto background = engine::getObject("Grid").findInChildren<engine::Image>();

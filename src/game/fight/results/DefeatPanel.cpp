@@ -4,7 +4,6 @@
 #include "game/capos/inventory/CapoInventoryController.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/fighters/Fighter.h"
-#include "game/fightmodes/bullets/BulletManager.h"
 #include "game/fightmodes/squad/SelectCapoPanelController.h"
 #include "game/foundation/Foundation.h"
 #include "game/shop/ShopItemsManager.h"
@@ -15,9 +14,12 @@ namespace {
 /// Up to here, a player with nothing to spend is pointed to the ladder.
 constexpr int lastGuidedStage = 4;
 
-bool canBeLevelled(const engine::Ref<CapoField>& field) {
-    const CapoPtr capo = CapoManager::getCapoPrefabForFighter(field->fighter().capoName);
-    return capo && BulletManager::HasEnoughBulletsToRemove(capo->GetCapoUpgradeCost(1));
+CapoList caposOn(const CapoFields& squad) {
+    CapoList capos;
+    for (const engine::Ref<CapoField>& field : squad) {
+        if (CapoPtr capo = CapoManager::getCapoPrefabForFighter(field->fighter().capoName)) capos.push_back(capo);
+    }
+    return capos;
 }
 
 } // namespace
@@ -33,7 +35,7 @@ void DefeatPanel::start() {
 
 void DefeatPanel::HandleUpgradeButtonsAfterLoss(const CapoFields& squad) {
     const bool hasSafes = ShopItemsManager::SafesAvailable();
-    const bool upgradeable = !hasSafes && std::ranges::any_of(squad, canBeLevelled);
+    const bool upgradeable = !hasSafes && SelectCapoPanelController::IsThisSquadUpradeable(caposOn(squad));
     child("CollectCapoButton/TutArrowParent").setActive(hasSafes);
     child("UpgradeCapoButton/TutArrowParent").setActive(upgradeable);
     if (!hasSafes && !upgradeable && FightLevelManager::level <= lastGuidedStage)
