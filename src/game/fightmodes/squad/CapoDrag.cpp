@@ -29,7 +29,7 @@ bool CapoDrag::takesDrag(engine::Vec2 /*direction*/) const {
 
 void CapoDrag::onBeginDrag(const engine::PointerEvent& event) {
     dragged = engine::Ref<CapoDrag>(this);
-    restPosition = object().position();
+    originalPos = object().position();
     grip = object().worldPosition() - engine::fromScreen(object(), event.pressPosition);
 }
 
@@ -52,7 +52,7 @@ void CapoDrag::putBack() {
     const auto figure = std::exchange(dragged, nullptr);
     if (!figure) return;
 
-    figure->object().setPosition(figure->restPosition);
+    figure->object().setPosition(figure->originalPos);
     deactivateAllCapoFieldSelections();
 }
 

@@ -32,7 +32,7 @@ private:
 
     static inline auto& dragged = engine::state<engine::Ref<CapoDrag>>();
 
-    engine::Vec2 restPosition{0};
+    engine::Vec2 originalPos{0};
     /// From the pointer to the figure's feet.
     engine::Vec2 grip{0};
 };
