@@ -22,7 +22,7 @@ static_assert(std::ranges::all_of(oddsByPack, [](const auto& odds) {
 }));
 
 /// The first four common cards of each type, with no copies to level them.
-std::vector<GearCard> starterSet() {
+std::vector<GearCard> GetPredefinedGearCards() {
     std::vector<GearCard> cards = GearData::GetAllGearCards();
     std::erase_if(cards, [](const GearCard& card) {
         const bool isLastOfType = (card.id + 1) % GearData::cardsPerType == 0;
@@ -31,7 +31,7 @@ std::vector<GearCard> starterSet() {
     return cards;
 }
 
-void addCardOfRarity(Rarity rarity, std::vector<GearCard>& cards) {
+void draftCardOfRarity(Rarity rarity, std::vector<GearCard>& cards) {
     const int id =
         static_cast<int>(rarity) * GearData::cardsPerRarity + engine::random().range(0, GearData::cardsPerRarity);
     auto entry = std::ranges::find(cards, id, &GearCard::id);
@@ -48,11 +48,11 @@ const DraftGearsController::Odds& DraftGearsController::oddsOf(Rarity pack) {
 std::vector<GearCard> DraftGearsController::draftGearCards(Rarity pack) {
     if (pack == Rarity::Common && platform::preferences().hasKey(firstPackKey)) {
         platform::preferences().deleteKey(firstPackKey);
-        return starterSet();
+        return GetPredefinedGearCards();
     }
     std::vector<GearCard> cards;
     for (int drawn = 0; drawn < oddsOf(pack).cards; ++drawn) {
-        addCardOfRarity(getRarityFromValue(pack, engine::random().range(1, wholeChance + 1)), cards);
+        draftCardOfRarity(getRarityFromValue(pack, engine::random().range(1, wholeChance + 1)), cards);
     }
     reduceBadLuck(pack, cards);
     std::ranges::stable_sort(cards, std::greater(), &GearCard::gearCardRarity);
@@ -76,7 +76,7 @@ void DraftGearsController::reduceBadLuck(Rarity pack, std::vector<GearCard>& car
         if (entry->gearCardRarity == least->gearCardRarity && entry->amount <= least->amount) least = entry;
     }
     cards.erase(least);
-    addCardOfRarity(pack, cards);
+    draftCardOfRarity(pack, cards);
 }
 
 } // namespace game
