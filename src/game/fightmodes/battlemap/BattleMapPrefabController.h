@@ -18,7 +18,6 @@ public:
 
     /// Fades the map in or out.
     void BattleMapActive(bool state);
-    bool isBattleMapActive() const { return battleMapActive; }
     /// Shows every territory as the story and the prestiges stand now.
     void LoadHexagonStates();
     /// The camera that frames that business's territory. It draws into a picture.
