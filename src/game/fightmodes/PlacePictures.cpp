@@ -7,8 +7,7 @@ engine::Sprite businessPicture(std::string_view sceneId) {
 }
 
 engine::Sprite cityPicture(Location city) {
-    constexpr std::array names{"NewYork", "Chicago", "Hollywood", "LasVegas", "Miami"};
-    return engine::Sprite(std::string("places/pictures/") + names.at(static_cast<std::size_t>(city) - 1));
+    return engine::Sprite("places/pictures/" + std::string(cityKey(city)));
 }
 
 } // namespace game

@@ -12,7 +12,6 @@ namespace {
 
 enum Column : std::size_t { Bosses = 0, BossHealth = 3, NormalHealth = 4 };
 
-constexpr std::array cityNames{"NewYork", "Chicago", "Hollywood", "LasVegas", "Miami"};
 constexpr std::array enemiesOnFirstFloors{1, 1, 3, 4, 4};
 
 std::string GetFileNameFromLocation(Location location) {
@@ -20,7 +19,7 @@ std::string GetFileNameFromLocation(Location location) {
         VexLogger::Error(fmt::format("Didnt found location for {}", engine::enumName(location)));
         location = Location::Location1;
     }
-    return fmt::format("{}UnlockAndBoostFightExport", cityNames.at(static_cast<std::size_t>(location) - 1));
+    return fmt::format("{}UnlockAndBoostFightExport", cityKey(location));
 }
 
 } // namespace

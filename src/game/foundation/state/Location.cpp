@@ -17,6 +17,11 @@ bool isEventId(std::string_view sceneId) {
 
 } // namespace
 
+std::string_view cityKey(Location city) {
+    static constexpr std::array keys{"NewYork", "Chicago", "Hollywood", "LasVegas", "Miami"};
+    return keys.at(static_cast<std::size_t>(city) - 1);
+}
+
 bool isBusinessId(std::string_view sceneId) {
     return sceneId.size() == 2 && std::ranges::count(businessLetters, sceneId[0]) > 0 &&
            isCity(static_cast<Location>(sceneId[1] - '0'));

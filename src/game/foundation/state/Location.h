@@ -32,6 +32,8 @@ constexpr bool isCity(Location location) {
     return location >= Location::Location1 && location <= Location::Location5;
 }
 
+/// "NewYork", "Chicago", "Hollywood", "LasVegas" or "Miami": how the city's tables and pictures are named.
+std::string_view cityKey(Location city);
 /// One of the 25 ids from "A1" to "F5".
 bool isBusinessId(std::string_view sceneId);
 /// 'B' in Hollywood is "B3".

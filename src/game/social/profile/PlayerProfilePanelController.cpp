@@ -15,7 +15,6 @@ namespace {
 
 constexpr int longestName = 30;
 constexpr int longestNickName = 23;
-constexpr std::array cityNames{"NewYork", "Chicago", "Hollywood", "LasVegas", "Miami"};
 /// What unlocks each portrait, by index. The fifth names only the city.
 constexpr std::array<std::string_view, Portraits::count> unlockTexts{"None",
                                                                      "None",
@@ -56,8 +55,8 @@ void PlayerProfilePanelController::fillProfileInfos() {
     const std::string& district = profile.sceneIdLastUnlockedLocation;
     const engine::Object& parts = content();
     loadProfilePicture(profile.playerProfileDisplay.pictureIndex);
-    for (std::size_t city = 0; city < cityNames.size(); ++city) {
-        const std::string name = cityNames.at(city);
+    for (std::size_t city = 0; city < cities.size(); ++city) {
+        const std::string name(cityKey(cities.at(city)));
         parts.get<engine::Text>("TotalIdleCash/InformationPanel/" + name + "Text")
             .setText(IdleNumber(IdleCashProgressController::getTotalIdleCashForLocation(cities.at(city))).ToString() +
                      "/s");

@@ -38,9 +38,7 @@ Sprite getTaskSprite(const QuestTask& task) {
 Sprite getLocationSprite(std::string_view sceneId) {
     if (!isBusinessId(sceneId)) sceneId = firstSceneId;
 
-    static constexpr std::array folders{"NewYork", "Chicago", "Hollywood", "LasVegas", "Miami"};
-    const auto city = static_cast<std::size_t>(locationOf(sceneId)) - 1;
-    return Sprite(fmt::format("places/city/{}/{}", folders.at(city), sceneId));
+    return Sprite(fmt::format("places/city/{}/{}", cityKey(locationOf(sceneId)), sceneId));
 }
 
 Sprite getRewardSprite(QuestTask::QuestRewardType rewardType) {
