@@ -5,7 +5,6 @@
 #include "game/gear/packs/DraftGearsController.h"
 #include "game/gear/wearing/Wardrobe.h"
 #include "game/tutorials/fight/FightSystemTutorial.h"
-#include "game/tutorials/fight/FightTutorialSteps.h"
 #include "game/tutorials/fight/GearTutorials.h"
 #include "game/tutorials/fight/HubTutorials.h"
 
@@ -16,14 +15,13 @@ namespace {
 class FightScreenTutorials : public FightModesTest {
 protected:
     FightScreenTutorials() {
-        using namespace fightTutorialSteps;
-        fight = 4;
-        openSafe = 5;
-        upgradeCapo = 6;
-        earnBullets = 4;
-        gear = GearTutorial::finished;
-        openCardPack = OpenCardPackTutorial::finished;
-        cashToBullet = CashToBulletTutorial::finished;
+        FightSystemTutorial::fightTutorialState = 4;
+        OpenSafeTutorial::openSafeTutorialState = 5;
+        UpgradeCapoTutorial::upgradeCapoTutorialState = 6;
+        EarnBulletsTutorial::earnBulletTutorialState = 4;
+        GearTutorial::gearTutorialState = GearTutorial::finished;
+        OpenCardPackTutorial::openGearCardPackTutorialState = OpenCardPackTutorial::finished;
+        CashToBulletTutorial::bulletToCashConversionStep = CashToBulletTutorial::finished;
         FightSystemPersistency::saveToJson();
     }
 
@@ -50,7 +48,7 @@ protected:
 };
 
 TEST_F(FightScreenTutorials, TheFirstGearCardIsPutOnByTheArrows) {
-    begin(fightTutorialSteps::gear, 1);
+    begin(GearTutorial::gearTutorialState, 1);
     openHub();
     EXPECT_FALSE(isVisible("CapoInventoryButton/TutorialArrowParent/TutorialArrow"));
 
@@ -67,7 +65,7 @@ TEST_F(FightScreenTutorials, TheGearArrowsLeadOnAfterARestartAtEachStep) {
         Wardrobe::removeAll(*CapoManager::getPlayerCapo());
         GearManager::setNewOwnedGearCards(0, 1);
         GearManager::saveGearCards();
-        begin(fightTutorialSteps::gear, step);
+        begin(GearTutorial::gearTutorialState, step);
         reopenHub();
         followGearArrows();
         EXPECT_EQ(GearTutorial::getGearTutorialStep(), GearTutorial::finished);
@@ -76,7 +74,7 @@ TEST_F(FightScreenTutorials, TheGearArrowsLeadOnAfterARestartAtEachStep) {
 
 TEST_F(FightScreenTutorials, TheFirstCardPackIsBoughtByTheArrowsForNewYorkCash) {
     GameManager::setCashMoney(Location::Location1, 3e21);
-    begin(fightTutorialSteps::openCardPack, 0);
+    begin(OpenCardPackTutorial::openGearCardPackTutorialState, 0);
     openHub();
     follow("GearInventoryButton/TutorialArrowParent", "GearInventoryButton");
     follow("NoGearPanel/Button/TutorialArrowParent", "NoGearPanel/Button");
@@ -93,7 +91,7 @@ TEST_F(FightScreenTutorials, TheFirstCardPackIsBoughtByTheArrowsForNewYorkCash) 
 
 TEST_F(FightScreenTutorials, APackShopShutBeforeThePurchaseStartsTheCardPackArrowsOver) {
     GameManager::setCashMoney(Location::Location1, 3e21);
-    begin(fightTutorialSteps::openCardPack, 2);
+    begin(OpenCardPackTutorial::openGearCardPackTutorialState, 2);
     reopenHub();
     EXPECT_EQ(OpenCardPackTutorial::getOpenCardPackTutorialStep(), 0);
     follow("GearInventoryButton/TutorialArrowParent", "GearInventoryButton");
@@ -101,7 +99,7 @@ TEST_F(FightScreenTutorials, APackShopShutBeforeThePurchaseStartsTheCardPackArro
 
 TEST_F(FightScreenTutorials, NewYorkCashIsExchangedForBulletsByTheArrows) {
     GameManager::setCashMoney(Location::Location1, 20000);
-    begin(fightTutorialSteps::cashToBullet, 0);
+    begin(CashToBulletTutorial::bulletToCashConversionStep, 0);
     openHub();
     wait(2);
     follow("ExchangeButton/TutArrowParent", "BulletGainPanel/ExchangeButton");
@@ -117,7 +115,7 @@ TEST_F(FightScreenTutorials, TheExchangeArrowsLeadOnAfterARestartAtEachStep) {
     GameManager::setCashMoney(Location::Location1, 40000);
     for (const int step : {2, 3}) {
         SCOPED_TRACE(step);
-        begin(fightTutorialSteps::cashToBullet, step);
+        begin(CashToBulletTutorial::bulletToCashConversionStep, step);
         reopenHub();
         follow("ExchangeButton/TutArrowParent", "BulletGainPanel/ExchangeButton");
         tap({"BulletShop/ExitButton"});
@@ -134,7 +132,7 @@ TEST_F(FightScreenTutorials, TheExchangeWaitsWhileARareSafeIsToBeOpened) {
     GameManager::setCashMoney(Location::Location1, 20000);
     ShopItemsManager::addSafe(SafeRarityTypes::RareSafe, 1);
     ShopItemsManager::SaveShopItemsToJSON();
-    begin(fightTutorialSteps::cashToBullet, 0);
+    begin(CashToBulletTutorial::bulletToCashConversionStep, 0);
     openHub();
     wait(2);
     EXPECT_EQ(CashToBulletTutorial::GetTutStep(), 1);
@@ -146,7 +144,7 @@ TEST_F(FightScreenTutorials, TheExchangeWaitsWhileARareSafeIsToBeOpened) {
 TEST_F(FightScreenTutorials, TheStoredBulletsAreTakenByTheArrowsAfterARestartAtEachStep) {
     for (const int step : {2, 3}) {
         SCOPED_TRACE(step);
-        begin(fightTutorialSteps::earnBullets, step);
+        begin(EarnBulletsTutorial::earnBulletTutorialState, step);
         restart();
         // The crew fills the store while the game is closed.
         play("clock +7200");
@@ -166,7 +164,7 @@ TEST_F(FightScreenTutorials, TheStoredBulletsAreTakenByTheArrowsAfterARestartAtE
 // The lesson of the first ability waits for an ability that can be fired. A squad without one fights on.
 TEST_F(FightScreenTutorials, TheFirstAbilityLessonDoesNotHoldASquadWithoutAbilities) {
     TutorialSettings::SetInt(firstSceneId, 29);
-    begin(fightTutorialSteps::fight, 3);
+    begin(FightSystemTutorial::fightTutorialState, 3);
     setLevels(strongLevel - 10);
     CapoCatalogue::find("Bowler Bob")->level = strongLevel;
     CapoManager::updatedSavedCapoList();

@@ -11,7 +11,6 @@
 #include "game/foundation/online/analytics/AttributionStart.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/tutorials/TutorialReports.h"
-#include "game/tutorials/fight/FightTutorialSteps.h"
 #include "game/tutorials/fight/TutorialArrows.h"
 #include "game/tutorials/firstcity/Tutorial.h"
 
@@ -54,11 +53,11 @@ void FightSystemTutorial::describe(engine::Binding<FightSystemTutorial>& bind) {
 }
 
 int FightSystemTutorial::getTutorialStep() {
-    return fightTutorialSteps::fight;
+    return FightSystemTutorial::fightTutorialState;
 }
 
 void FightSystemTutorial::setTutorialStep(int step) {
-    fightTutorialSteps::fight = step;
+    FightSystemTutorial::fightTutorialState = step;
 }
 
 void FightSystemTutorial::start() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/State.h"
 #include "engine/core/Component.h"
 
 namespace game {
@@ -8,6 +9,8 @@ namespace game {
 /// for an ability, the fight stands still with the ability's button lit until the player fires it.
 class FightSystemTutorial : public engine::Component {
 public:
+    /// Kept in the fight system's file.
+    static inline int& fightTutorialState = engine::state<int>();
     static void describe(engine::Binding<FightSystemTutorial>& bind);
 
     static constexpr double costOfFirstAbility = 30;

@@ -67,11 +67,11 @@ bool madeNewYorkExchange() {
 // Gear.
 
 int GearTutorial::getGearTutorialStep() {
-    return fightTutorialSteps::gear;
+    return GearTutorial::gearTutorialState;
 }
 
 void GearTutorial::setGearTutorialStep(int step) {
-    fightTutorialSteps::gear = step;
+    GearTutorial::gearTutorialState = step;
     fightTutorialSteps::gearInitialized = true;
 }
 
@@ -80,7 +80,7 @@ void GearTutorial::update() {
 }
 
 void GearTutorial::setTutToNextStep() {
-    fightTutorialSteps::gear = getGearTutorialStep() + 1;
+    GearTutorial::gearTutorialState = getGearTutorialStep() + 1;
     initializeCurrentTutorialStep();
 }
 
@@ -131,7 +131,7 @@ void GearTutorial::checkIfTutorialStepIsCompleted() {
 
 void GearTutorial::goBackTo(int step) {
     removeArrowOf(getGearTutorialStep());
-    fightTutorialSteps::gear = step;
+    GearTutorial::gearTutorialState = step;
     initializeCurrentTutorialStep();
 }
 
@@ -159,11 +159,11 @@ void OpenCardPackTutorial::describe(engine::Binding<OpenCardPackTutorial>& bind)
 }
 
 int OpenCardPackTutorial::getOpenCardPackTutorialStep() {
-    return fightTutorialSteps::openCardPack;
+    return OpenCardPackTutorial::openGearCardPackTutorialState;
 }
 
 void OpenCardPackTutorial::setOpenSafeTutorialStep(int step) {
-    fightTutorialSteps::openCardPack = step;
+    OpenCardPackTutorial::openGearCardPackTutorialState = step;
     fightTutorialSteps::openCardPackInitialized = true;
 }
 
@@ -252,11 +252,11 @@ void CashToBulletTutorial::describe(engine::Binding<CashToBulletTutorial>& bind)
 }
 
 int CashToBulletTutorial::GetTutStep() {
-    return fightTutorialSteps::cashToBullet;
+    return CashToBulletTutorial::bulletToCashConversionStep;
 }
 
 void CashToBulletTutorial::SetTutStep(int step) {
-    fightTutorialSteps::cashToBullet = step;
+    CashToBulletTutorial::bulletToCashConversionStep = step;
     fightTutorialSteps::cashToBulletInitialized = true;
 }
 
@@ -269,7 +269,7 @@ void CashToBulletTutorial::update() {
 }
 
 void CashToBulletTutorial::setTutToNextStep() {
-    fightTutorialSteps::cashToBullet = GetTutStep() + 1;
+    CashToBulletTutorial::bulletToCashConversionStep = GetTutStep() + 1;
     initializeCurrentTutorialStep();
 }
 
@@ -303,7 +303,7 @@ void CashToBulletTutorial::checkIfTutorialStepIsCompleted() {
         if (!madeNewYorkExchange()) {
             // The arrow goes with the shop: a shut shop is asked for again.
             if (!BulletShopPanelController::bulletShopOpen) {
-                fightTutorialSteps::cashToBullet = 2;
+                CashToBulletTutorial::bulletToCashConversionStep = 2;
                 initializeCurrentTutorialStep();
             } else if (!arrowConvertCash) {
                 initializeCurrentTutorialStep();

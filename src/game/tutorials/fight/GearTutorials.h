@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/State.h"
 #include "engine/core/Component.h"
 
 namespace game {
@@ -8,6 +9,8 @@ namespace game {
 /// on it. Finished at 7.
 class GearTutorial : public engine::Component {
 public:
+    /// Kept in the fight system's file.
+    static inline int& gearTutorialState = engine::state<int>();
     static constexpr int finished = 7;
 
     static int getGearTutorialStep();
@@ -35,6 +38,8 @@ private:
 /// The first pack holds the starter cards. Finished at 3.
 class OpenCardPackTutorial : public engine::Component {
 public:
+    /// Kept in the fight system's file.
+    static inline int& openGearCardPackTutorialState = engine::state<int>();
     static void describe(engine::Binding<OpenCardPackTutorial>& bind);
 
     static constexpr double CostToUnlockFirstCardPack = 1e21;
@@ -64,6 +69,8 @@ private:
 /// From the third chapter, while no rare safe waits: the exchange of New York cash for bullets. Finished at 4.
 class CashToBulletTutorial : public engine::Component {
 public:
+    /// Kept in the fight system's file.
+    static inline int& bulletToCashConversionStep = engine::state<int>();
     static void describe(engine::Binding<CashToBulletTutorial>& bind);
 
     static constexpr double CostOfFirstConversion = 17400;

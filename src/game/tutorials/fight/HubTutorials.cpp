@@ -15,7 +15,6 @@
 #include "game/story/StoryQuestManager.h"
 #include "game/tutorials/ShownIfThere.h"
 #include "game/tutorials/TutorialReports.h"
-#include "game/tutorials/fight/FightTutorialSteps.h"
 #include "game/tutorials/fight/TutorialArrows.h"
 
 namespace game {
@@ -65,11 +64,11 @@ void reportOnce(std::string_view attribution, TutorialStep step) {
 // Safes.
 
 int OpenSafeTutorial::getOpenSafeTutorialStep() {
-    return fightTutorialSteps::openSafe;
+    return OpenSafeTutorial::openSafeTutorialState;
 }
 
 void OpenSafeTutorial::setOpenSafeTutorialStep(int step) {
-    fightTutorialSteps::openSafe = step;
+    OpenSafeTutorial::openSafeTutorialState = step;
 }
 
 void OpenSafeTutorial::update() {
@@ -140,11 +139,11 @@ void UpgradeCapoTutorial::describe(engine::Binding<UpgradeCapoTutorial>& bind) {
 }
 
 int UpgradeCapoTutorial::getUpgradeTutorialStep() {
-    return fightTutorialSteps::upgradeCapo;
+    return UpgradeCapoTutorial::upgradeCapoTutorialState;
 }
 
 void UpgradeCapoTutorial::setUpgradeTutorialStep(int step) {
-    fightTutorialSteps::upgradeCapo = step;
+    UpgradeCapoTutorial::upgradeCapoTutorialState = step;
 }
 
 void UpgradeCapoTutorial::update() {
@@ -246,11 +245,11 @@ void UpgradeCapoTutorial::reOpenFight() {
 // Bullets.
 
 int EarnBulletsTutorial::getEarnBulletTutorialStep() {
-    return fightTutorialSteps::earnBullets;
+    return EarnBulletsTutorial::earnBulletTutorialState;
 }
 
 void EarnBulletsTutorial::setEarnBulletTutorialStep(int step) {
-    fightTutorialSteps::earnBullets = step;
+    EarnBulletsTutorial::earnBulletTutorialState = step;
 }
 
 void EarnBulletsTutorial::update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/State.h"
 #include "engine/core/Component.h"
 
 namespace game {
@@ -7,6 +8,8 @@ namespace game {
 /// Leads to the safes and through opening a rare one, again and again until five capos are owned.
 class OpenSafeTutorial : public engine::Component {
 public:
+    /// Kept in the fight system's file.
+    static inline int& openSafeTutorialState = engine::state<int>();
     static constexpr int TutStateForOpeningNewSafe = 2;
     static constexpr int AmountOfCaposNeeded = 5;
 
@@ -27,6 +30,8 @@ private:
 /// Leads to the capo inventory and through a level up of the player's own capo, once there are bullets for it.
 class UpgradeCapoTutorial : public engine::Component {
 public:
+    /// Kept in the fight system's file.
+    static inline int& upgradeCapoTutorialState = engine::state<int>();
     static void describe(engine::Binding<UpgradeCapoTutorial>& bind);
 
     static constexpr double firstLevelCost = 10;
@@ -54,6 +59,8 @@ private:
 /// Leads to the stored bullets when a task of the second chapter asks for bullets.
 class EarnBulletsTutorial : public engine::Component {
 public:
+    /// Kept in the fight system's file.
+    static inline int& earnBulletTutorialState = engine::state<int>();
     static int getEarnBulletTutorialStep();
     static void setEarnBulletTutorialStep(int step);
 
