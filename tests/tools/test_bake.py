@@ -52,7 +52,7 @@ class PictureTest(BakeTestCase):
             self.assertEqual(list(self.index()), ["ui/user"])
             self.assertEqual(self.pixel("ui/user", 4, 4), expected)
 
-    def test_picture_with_a_page_of_its_own_is_drawn_from_it_and_keeps_its_place_among_its_folder(self):
+    def test_picture_given_a_page_of_its_own_is_drawn_from_it_and_keeps_its_place_among_its_folder(self):
         blue_box = RED_BOX.replace("#F00", "#00F")
         self.write({"assets/art/items/cards.svg": svg(RED_BOX), "assets/art/items/safeSteel.svg": svg(blue_box)})
         with mock.patch.dict(sprites.OWN_PAGE, clear=True):
@@ -60,6 +60,8 @@ class PictureTest(BakeTestCase):
         items_page = (self.out / "art/items/0.png").read_bytes()
 
         self.bake()
+        addresses = [line.split("\t")[0] for line in (self.out / "art/index.tsv").read_text().splitlines()]
+        self.assertCountEqual(addresses, ["items/cards", "items/safeSteel"], "the folder's line is gone")
         self.assertEqual(self.index()["items/safeSteel"][0], "items/safes/0.png")
         self.assertEqual(self.pixel("items/safeSteel", 12, 8), (0, 0, 255, 255))
         self.assertEqual(self.index()["items/cards"][0], "items/0.png")

@@ -21,7 +21,8 @@ def bake_art(workshop):
             folders[sprite.home_atlas].append(sprite)
 
     version = code_version("atlases", "canvas", "packing", "png", "svg_source", "tile")
-    keys = {name: digest(version, sprites) for name, sprites in folders.items()}
+    # Which of its sprites an atlas lists depends on the pages of their own, which change without the sprites.
+    keys = {name: digest(version, [(sprite, sprite.atlas) for sprite in sprites]) for name, sprites in folders.items()}
     stale = {keys[name]: (name, sprites) for name, sprites in folders.items() if not cache.has(keys[name])}
     _bake_atlases(workshop, stale, version)
 
