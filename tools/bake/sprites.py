@@ -18,12 +18,31 @@ OTHER_ATLAS = {
     "idle/effects": "places/works",
     "kit/backdrop": "kit/large",
     "kit/rays": "kit/large",
+    "fight/crosshair": "fight/auras",
+    "fight/badges": "fight/auras",
 }
 
+# Some pictures are drawn from a small page of their own, and keep their places in their folder as well, so that
+# nothing else there moves and every other picture's smaller sizes stay as they were. A sequence is named without the
+# number of its frame.
+#
 # A page costs its memory for as long as any of its pictures is shown. The closed safes are shown alone, as beside a
-# new game's privacy question, so they have a small page of their own. They keep their places among the items as well,
-# so that no item moves and every item's smaller sizes stay as they were.
-OWN_PAGE = {f"items/safe{colour}": "items/safes" for colour in ("Steel", "Violet", "Brass", "Bullets", "Class")}
+# new game's privacy question.
+SAFES = {f"items/safe{colour}": "items/safes" for colour in ("Steel", "Violet", "Brass", "Bullets", "Class")}
+
+# A change of page costs a draw call, and a fight's effects overlap from one fighter to the next, taking turns on the
+# effects' two pages and the icons'. So each kind that is drawn many times over has a page: the shots, each drawing its
+# tracer, its muzzle flash and its sparks; the blasts, with their debris and flames; and what a fighter wears at its
+# feet: a shield, a buff, a debuff, healing or a daze, with its badge, and the crosshair of whoever aims at it. The
+# fight draws the badges and the crosshair from copies of the icons that lie on that page alone. The tracers and the
+# flashes shine in the business and the minigames too, which is why their page holds nothing larger.
+TRACERS = [f"effects/tracer{colour}" for colour in ("", "Blue", "Green", "Red", "White")]
+SHOTS = dict.fromkeys([*TRACERS, "effects/muzzleFlash", "effects/hit"], "fight/shots")
+BLASTS = dict.fromkeys([f"effects/{name}" for name in ("blast", "debris", "fire")], "fight/blasts")
+AURAS = dict.fromkeys([f"effects/{name}" for name in ("shield", "buff", "debuff", "heal", "stun")], "fight/auras")
+
+OWN_PAGE = SAFES | SHOTS | BLASTS | AURAS
+FRAME_NUMBER = re.compile(r"_\d+$")
 
 
 class Sprite(NamedTuple):
@@ -34,7 +53,7 @@ class Sprite(NamedTuple):
     @property
     def atlas(self):
         """The atlas whose page the index points to."""
-        return OWN_PAGE.get(self.address) or self.home_atlas
+        return OWN_PAGE.get(self.address) or OWN_PAGE.get(FRAME_NUMBER.sub("", self.address)) or self.home_atlas
 
     @property
     def home_atlas(self):

@@ -4,6 +4,8 @@
 #include "engine/base/EnumNames.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Stage.h"
+#include "engine/graphics/render/DrawList.h"
 #include "game/capos/cards/CapoCard.h"
 #include "game/fight/FightSceneController.h"
 #include "game/fight/abilities/BossFightManager.h"
@@ -11,6 +13,7 @@
 #include "game/fight/display/effects/FightsystemFX.h"
 #include "game/fight/display/effects/FightsystemFX_Directed.h"
 #include "game/fight/display/effects/GodModeEffect.h"
+#include "game/fight/lineups/EnemyCapo.h"
 #include "game/fight/results/EventResultPanel.h"
 #include "game/fightmodes/bars/FightSceneTopNavBarController.h"
 #include "game/fightmodes/bullets/BulletManager.h"
@@ -524,6 +527,31 @@ TEST_F(FightScene, AFallenFighterLiesGoneAndHisGravestoneStandsWhereHeStood) {
         EXPECT_NEAR(gravestone.worldPosition().y, display->stance().worldPosition().y, 1);
         if (enemy.isCapoBoss()) EXPECT_FALSE(display->child("Stance/PersonalGUI/AbilityBar").isActiveSelf());
     }
+}
+
+TEST_F(FightScene, ASquadFiringEveryAbilityAtThreeBossesTakesFortyDrawCallsAtMost) {
+    constexpr double health = 1e12;
+    manager().placeEnemies(fullLineUp(3, {health, 100, true}, {health, 100}), FightModes::StoryFight);
+    for (const char* name :
+         {"Rocco Valtieri", "Evil Enzo", "Denise \"Shotgun\" Fullmer", "Rusty Kalnik", "Steve Moneta"}) {
+        Capo capo = *CapoCatalogue::find(name);
+        capo.maxHealth = health;
+        place(capo, manager().getNextFreeCapoFieldIndex(true));
+    }
+    manager().startGame(false);
+
+    // Shots, auras and crosshairs overlap from one fighter to the next, so each change of page among them is a call.
+    engine::DrawList list;
+    std::size_t mostCalls = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        SquadAbilities::setAbilityPoints(SquadAbilities::maxAmountOfAbilityPoints);
+        for (const auto& slot : manager().slots(true))
+            manager().battle()->squad.useAbilityIfPossible(*slot);
+        frames();
+        engine::stage().draw(list, {540, 1080});
+        mostCalls = std::max(mostCalls, list.batches().size());
+    }
+    EXPECT_LE(mostCalls, 40u);
 }
 
 } // namespace game

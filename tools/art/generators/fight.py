@@ -5,6 +5,7 @@ from ..forms import box, disc, flat, oval, solid
 from ..icons import abilities, combat, signs
 from ..palette import BURLAP, GREEN, INK, OXBLOOD, STEEL, TEAL, VIOLET, WHITE, shade, tint
 from ..svg import group
+from .icons import icon
 
 THROWN = {
     "grenade": abilities.grenade,
@@ -13,6 +14,19 @@ THROWN = {
     "remoteBomb": abilities.remote_bomb,
     "rocket": abilities.rocket,
 }
+
+# The abilities whose badges stand beside the fighters that they hold.
+AURA_BADGES = (
+    "Cleanse",
+    "DamageReduction",
+    "DamageReflection",
+    "FirepowerBuff",
+    "HealOverTime",
+    "IncreaseDamageTaken",
+    "Lifesteal",
+    "Revive",
+    "Taunt",
+)
 
 # Ability: motif, the mark in its corner, colour.
 GEAR = {
@@ -73,6 +87,10 @@ def sprites():
     yield "fight/marker", svg.document(200, 72, marker(), origin=(100, 36))
     for name, draw in (("gravestone", gravestone), ("sandbags", sandbags), ("sandbagsWorn", worn_sandbags)):
         yield f"fight/{name}", svg.document(128, 136, draw(), origin=(64, 122), pivot=(0.5, 0.1), scale=1.5)
+    # The icons' crosshair and the abilities' badges again, for the page of what the fighters wear.
+    yield "fight/crosshair", icon("icons", combat.crosshair())
+    for name in AURA_BADGES:
+        yield f"fight/badges/{name}", icon("abilities", abilities.drawings()[name])
     for name, draw in THROWN.items():
         yield f"fight/{name}", svg.document(96, 96, draw(), origin=(48, 48), scale=1.5)
     for name, (motif, mark, colour) in GEAR.items():

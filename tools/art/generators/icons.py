@@ -14,8 +14,13 @@ FOLDERS = (
 
 
 def sprites():
-    for folder, grid, modules in FOLDERS:
+    for folder, _, modules in FOLDERS:
         for module in modules:
             for name, drawing in module.drawings().items():
-                centre = (grid / 2, grid / 2)
-                yield f"{folder}/{name}", svg.document(grid, grid, drawing, origin=centre, scale=PIXELS_PER_UNIT)
+                yield f"{folder}/{name}", icon(folder, drawing)
+
+
+def icon(folder, drawing):
+    """A drawing centred on the grid of that folder's icons."""
+    grid = next(grid for name, grid, _ in FOLDERS if name == folder)
+    return svg.document(grid, grid, drawing, origin=(grid / 2, grid / 2), scale=PIXELS_PER_UNIT)
