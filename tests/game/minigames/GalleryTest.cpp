@@ -89,6 +89,23 @@ TEST_F(Gallery, TheFirstGameIsTheTutorialAndItsKillsScore) {
     EXPECT_EQ(MiniGameManager::levelStage, 0);
 }
 
+// The story's way in hands over the chapter's gun, and the first round, the guided one, begins with it.
+TEST_F(Gallery, TheStoryEntryShowsTheGiftOfAGunAndStartsTheFirstRound) {
+    EXPECT_TRUE(isVisible("StartGamePanel/Buttons"));
+    EXPECT_FALSE(isVisible("StoryStartPanel"));
+
+    SceneChangeManager::miniGameType = MiniGameType::STORY;
+    open("MiniGame");
+    wait(0.5);
+    EXPECT_FALSE(isVisible("StartGamePanel"));
+    play(R"(tap StoryStartPanel/StoryPanel/NextButton
+            wait 0.3
+            tap StoryStartPanel/WeaponPanel/CollectButton
+            wait 0.3)");
+    EXPECT_FALSE(isVisible("StoryStartPanel"));
+    EXPECT_TRUE(MiniGameManager::TutorialActive);
+}
+
 /// A player who has played the first game already.
 class GalleryGame : public Gallery {
 protected:

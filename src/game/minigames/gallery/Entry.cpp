@@ -156,8 +156,8 @@ void StoryStartMenuManager::start() {
                              "reload time of {} seconds and {} rounds should be enough to get the job done!",
                              engine::numberText(given.GetReloadTime()), given.defaultAmmo));
     get<engine::Image>("WeaponPanel/GunImage").setSprite(weaponSprites.at(static_cast<std::size_t>(weapon)));
-    get<engine::Text>("WeaponPanel/AmmoAmount").setText(std::to_string(given.defaultAmmo));
-    get<engine::Text>("WeaponPanel/ReloadTime").setText(engine::numberText(given.GetReloadTime()));
+    get<engine::Text>("WeaponPanel/Ammo/AmmoAmount").setText(std::to_string(given.defaultAmmo));
+    get<engine::Text>("WeaponPanel/Reload/ReloadTime").setText(engine::numberText(given.GetReloadTime()));
 }
 
 void StoryStartMenuManager::onNext() {
