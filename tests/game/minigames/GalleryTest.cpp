@@ -94,9 +94,10 @@ TEST_F(Gallery, TheStoryEntryShowsTheGiftOfAGunAndStartsTheFirstRound) {
     EXPECT_TRUE(isVisible("StartGamePanel/Buttons"));
     EXPECT_FALSE(isVisible("StoryStartPanel"));
 
-    SceneChangeManager::miniGameType = MiniGameType::STORY;
-    open("MiniGame");
-    wait(0.5);
+    open("TestLane");
+    GameManager::callStoryMiniGame();
+    play("until-scene MiniGame");
+    wait(1.5);
     EXPECT_FALSE(isVisible("StartGamePanel"));
     play(R"(tap StoryStartPanel/StoryPanel/NextButton
             wait 0.3
