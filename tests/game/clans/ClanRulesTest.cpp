@@ -3,6 +3,7 @@
 #include "game/clans/requests/VezazRequests.h"
 #include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/idle/units/IdleBase.h"
 #include "game/shop/ShopItemsManager.h"
 #include "platform/net/Http.h"
 #include "support/GameTest.h"
@@ -267,6 +268,31 @@ TEST_F(ClanRulesTest, TheCoinBadgeTellsMembersWhatTheirClanEarns) {
     ShopItemsManager::vezazClubIndex = 1;
     badge("PrestigeScene");
     EXPECT_EQ(textAt("BadgePrestigeScene/VezazClanCoinText"), "+3000");
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ClanRulesTest, ABuyEarnsTheClanCoinsForEachBoostLevelItPasses) {
+    answerWith(R"({"status":"success"})");
+    loadXml(R"(<Canvas name="LevelPanelCanvas"/>)");
+    becomeMember(Role::STANDARD);
+    GameManager::setCashMoney(GameManager::getCurrentLocation(), 1e30);
+
+    IdleBase& unit = *engine::findAny<IdleBase>();
+    const int firstBoost = unit.rules().nextBoostLevel(unit.getIdleLevel());
+    const int secondBoost = unit.rules().nextBoostLevel(firstBoost);
+    unit.setBuyAmount(secondBoost - unit.getIdleLevel());
+    unit.BuyLevel();
+    frames(2);
+
+    EXPECT_EQ(engine::findObject("LevelPanelCanvas")->childCount(), 2);
+    ASSERT_EQ(requests.size(), 2U);
+    for (const platform::HttpRequest& request : requests)
+        EXPECT_EQ(request.body, R"({"vezazId":7,"memberId":70,"points":10})");
 }
 
 } // namespace

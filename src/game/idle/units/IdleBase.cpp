@@ -32,7 +32,7 @@ Applicant drawApplicant() {
     return lot <= 3 ? Applicant{Titles::Senior, 180, 1040} : Applicant{Titles::Junior, 120, 720};
 }
 
-void payClanPointsForBoostLevel() {
+void handleVezazPoints() {
     constexpr int clanCoinsPerBoostLevel = 10;
     awardClanCoins(clanCoinsPerBoostLevel, engine::findObject("LevelPanelCanvas"));
 }
@@ -147,7 +147,7 @@ void IdleBase::BuyLevel() {
         const int amount = getBuyAmount();
         GameManager::removeCashMoney(getLevelUpCost());
         for (int step = 0; step < amount; ++step) {
-            if (rules().isBoostLevel(++getIdleManagerIdle().idleLevel)) payClanPointsForBoostLevel();
+            if (rules().isBoostLevel(++getIdleManagerIdle().idleLevel)) handleVezazPoints();
         }
         reportLevelsToStory(amount);
         setLevelText();
