@@ -81,7 +81,6 @@ public:
     void closeCreateVezazClanPanel();
     void openDuplicateKeyPanel() { duplicateNamePanel->setActive(true); }
     void SetLogoImage(int index);
-    void setLogoIndex(int index) { logoIndex = index; }
 
 private:
     void onCreate() override;

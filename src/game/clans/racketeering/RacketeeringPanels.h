@@ -32,7 +32,6 @@ public:
     /// The picture of a kind of reward; power-ups, chests, safes and skill points show their rarity.
     const engine::Sprite& getRewardSprite(RacketeeringRewards expeditionRewardType, Rarity rarityType) const;
     static std::string getRewardText(RacketeeringRewards expeditionRewardType);
-    const engine::Sprite& hiddenRewardSprite() const { return emptySprite; }
     engine::Sprite portrait(int pictureIndex) const;
     /// Slot i shows reward i; only the first is told before collecting.
     void fillRewardSlots(engine::Object& slots, const Racketeering& racketeering) const;

@@ -114,7 +114,6 @@ private:
     std::pair<int, int> legendaryGradeOfBestFive() const;
     void countLevelStatistics(int meanLevel);
     void writeFinalReport();
-    void setTexts();
     void giveCapo(const CapoPtr& capo);
     CapoPtr firstNotOwned(Capo::CapoRarityType rarity) const;
     CapoPtr libraryCapo(const std::string& name) const;
