@@ -117,7 +117,8 @@ TEST_F(EventPackage, ACancelledPurchaseLeavesThePanelOpenAndABoughtOneClosesIt) 
     loadXml(R"(<Object name="Scripts"/>)");
     open("EventPackage", engine::LoadMode::Added);
     frames(30);
-    EXPECT_EQ(textAt("Goods/Safes/AmountText"), "20 Legendary Safe");
+    play(R"(expect "Goods/GoodsTile[1]/Tile/AmountText" x20
+            expect "Goods/GoodsTile[1]/Title" "Legendary Safe")");
     play("tap EventPackagePanel/Content/Button\nwait 0.5\ntap PurchaseSheet/CancelButton\nwait 0.5");
     EXPECT_TRUE(isVisible("EventPackagePanel/Content/Button"));
     EXPECT_FALSE(platform::preferences().hasKey("EventPackage"));

@@ -2,7 +2,6 @@
 
 #include "game/foundation/Foundation.h"
 #include "game/shop/ShopManager.h"
-#include "game/shop/catalogue/Products.h"
 
 namespace game {
 
@@ -21,13 +20,6 @@ void EventPackagePanelController::describe(engine::Binding<EventPackagePanelCont
 
 void EventPackagePanelController::start() {
     onTap(this, "Content/Button", &EventPackagePanelController::buyEventPackage);
-    const engine::Object& goods = child("Content/Goods");
-    const std::vector<Goods>& contents = productWithId(productId).goods;
-    for (std::size_t index = 0; index < contents.size() && static_cast<int>(index) < goods.childCount(); ++index) {
-        const engine::Object& tile = goods.child(static_cast<int>(index));
-        tile.get<engine::Image>("Image").setSprite(contents[index].picture());
-        tile.get<engine::Text>("AmountText").setText(contents[index].description());
-    }
     if (!ShopManager::IsInitialized()) ShopManager::InitializePurchasing();
 }
 
