@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Canvas.h"
 #include "game/foundation/saves/TutorialSettings.h"
+#include "game/foundation/text/Locale.h"
 #include "game/shop/Payments.h"
 #include "game/shop/VideoAds.h"
 #include "game/shop/VideoReward.h"
@@ -140,6 +141,12 @@ TEST_F(ShopScene, BossMoneyIsBoughtAtOnceAndTheSecondStampShowsTheCard) {
     buyThrough("Pack1/Button");
     EXPECT_TRUE(isVisible("StampCardPanel"));
     EXPECT_FALSE(isVisible("FreeCapoCongrat"));
+}
+
+TEST_F(ShopScene, APackOfBossMoneyIsTitledInTheOrderOfTheLanguage) {
+    Locale::switchLanguage(Language::Russian);
+    openShop("Diamonds");
+    EXPECT_EQ(textAt("Pack2/Title"), "Деньги босса: 500");
 }
 
 TEST_F(ShopScene, AnItemCostsItsPriceAndNotOneLess) {

@@ -24,7 +24,8 @@ class BossMoneyScrollViewController : public ShopTab {
     }
 
     void offerPack(const engine::Object& tile, const char* productId) {
-        tile.get<engine::Text>("Title").setText(productWithId(productId).goods.front().description());
+        const Goods& bossMoney = productWithId(productId).goods.front();
+        tile.get<engine::Text>("Title").setText(localize("BossMoneyPackTitle", bossMoney.amount, bossMoney.title()));
         tile.get<PriceLabel>("Button/Price").setProduct(productId);
         onTap(this, tile.get<engine::Button>("Button"), [productId] { ShopManager::BuyPackage(productId); });
     }
