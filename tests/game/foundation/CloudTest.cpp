@@ -7,6 +7,8 @@
 #include "platform/files/Folder.h"
 #include "platform/net/Http.h"
 
+#include <gmock/gmock.h>
+
 namespace game {
 namespace {
 
@@ -57,7 +59,11 @@ TEST_F(Cloud, UploadResetAndRestoreEndInTheSameGame) {
     SaveFiles::SaveJSon(FileType::Christmas, "{}");
 
     findGame();
-    play("tap RestoreButton\nuntil RestoreFinishedPanel\nminimise\nrestore\nwait 0.3\ntap ContinueButton");
+    play("tap RestoreButton\nuntil RestoreFinishedPanel");
+    // The wait for the download reads as the game's other times do, in the units of the player's language.
+    EXPECT_THAT(engine::getObject("RestorePanel").get<engine::Text>("LoadingPanel/TimePassed").text(),
+                testing::StartsWith("0h"));
+    play("minimise\nrestore\nwait 0.3\ntap ContinueButton");
     play("until-scene LoadingScene");
     EXPECT_EQ(LoadingPanelController::getSceneToLoad(), "Scene_B2");
     EXPECT_EQ(UserController::GetUserId(), userId);

@@ -82,8 +82,6 @@ TEST_F(Utilities, RemainingTimesReadShort) {
                                            {7200, "2h"}, {86400, "1d"},      {90000, "1d:01h"}};
     for (const auto& [seconds, text] : texts)
         EXPECT_EQ(TimeSpanToString(seconds), text);
-    EXPECT_EQ(countdownText(-1), "00:00");
-    EXPECT_EQ(countdownText(93899), "26:04:59");
 }
 
 TEST_F(Utilities, TimersAreStaggeredAndDoubleClicksIgnored) {

@@ -101,7 +101,7 @@ engine::Routine RestoreScorePanelController::restore() {
 engine::Routine RestoreScorePanelController::showTimePassed() {
     const double startTime = engine::clock().unscaledTime();
     while (state == State::Downloading) {
-        get<Text>("LoadingPanel/TimePassed").setText(countdownText(engine::clock().unscaledTime() - startTime));
+        get<Text>("LoadingPanel/TimePassed").setText(TimeSpanToString(engine::clock().unscaledTime() - startTime));
         co_await engine::nextFrame();
     }
 }

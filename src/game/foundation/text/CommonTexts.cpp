@@ -25,13 +25,6 @@ std::string TimeSpanToString(engine::TimeSpan span) {
     return text;
 }
 
-std::string countdownText(double seconds) {
-    const auto left = engine::TimeSpan::fromSeconds(std::max(0.0, seconds));
-    const std::string clock = fmt::format("{:02}:{:02}", left.minutes(), left.seconds());
-    const int hours = engine::toInt(left.totalHours());
-    return hours > 0 ? fmt::format("{:02}:{}", hours, clock) : clock;
-}
-
 std::string businessName(std::string_view sceneId) {
     // clang-format off
     static const std::map<std::string_view, std::string_view> keys{

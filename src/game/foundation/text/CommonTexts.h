@@ -10,8 +10,6 @@ std::string TimeSpanToString(engine::TimeSpan span);
 inline std::string TimeSpanToString(double seconds) {
     return TimeSpanToString(engine::TimeSpan::fromSeconds(seconds));
 }
-/// A running clock: "04:59", and from an hour up "26:04:59". It stops at zero.
-std::string countdownText(double seconds);
 
 /// Empty for an id that is no business.
 std::string businessName(std::string_view sceneId);
