@@ -1,3 +1,4 @@
+#include "game/clans/racketeering/RacketeeringPanels.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Image.h"
 #include "game/clans/racketeering/ExpeditionStage.h"
@@ -132,6 +133,24 @@ TEST_F(RacketeeringPanelsTest, AFailedStartLeavesTheOfferAndThePanelUsable) {
             tap OfferCard(Clone)[2]/BottomPanel/StartButton
             wait 0.5)");
     settleUntil([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+}
+
+TEST_F(RacketeeringPanelsTest, AFriendsFullRacketeeringIsNotJoined) {
+    platform::http().setResponder([](const platform::HttpRequest&) {
+        return platform::HttpResponse{.status = 200, .body = R"({"status":"racketeering_full","data":"[]"})"};
+    });
+    play("wait 1");
+    const Racketeering friends{.duration = 3600, .isActive = true, .startDate = 1, .id = 41};
+    engine::findAny<RacketeeringPanelController>()->joinRacketeering(friends);
+    play("wait 1");
+    platform::http().setResponder({});
+    EXPECT_TRUE(isVisible("FullNotice"));
+    EXPECT_FALSE(RacketeeringManager::getActiveRacketeering().has_value());
+    EXPECT_EQ(RacketeeringManager::getAmountOfRacketeeringsToday(), 0);
+    play(R"(tap FullNotice/ExitButton
+            wait 0.5)");
+    EXPECT_FALSE(isVisible("FullNotice"));
+    EXPECT_TRUE(isVisible("InactiveRacketeeringPanel"));
 }
 
 } // namespace
