@@ -1,11 +1,13 @@
 #include "game/clans/racketeering/RacketeeringPanels.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Image.h"
+#include "engine/widgets/Button.h"
 #include "game/clans/racketeering/ExpeditionStage.h"
 #include "game/clans/racketeering/RacketeeringManager.h"
 #include "game/clans/racketeering/RacketeeringRequests.h"
 #include "game/foundation/online/account/UserController.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/idle/boosts/BoostInfo.h"
 #include "platform/net/Http.h"
 #include "support/GameTest.h"
 
@@ -151,6 +153,33 @@ TEST_F(RacketeeringPanelsTest, AFriendsFullRacketeeringIsNotJoined) {
             wait 0.5)");
     EXPECT_FALSE(isVisible("FullNotice"));
     EXPECT_TRUE(isVisible("InactiveRacketeeringPanel"));
+}
+
+TEST_F(RacketeeringPanelsTest, TheRerollReplacesTheOffersOnceADay) {
+    play(R"(wait 1
+            tap SelectButton
+            wait 1.5)");
+    const auto offers = [] {
+        std::vector<std::vector<RacketeeringReward>> rewards;
+        for (const Racketeering& offer : RacketeeringManager::getAllRacketeerings())
+            rewards.push_back(offer.expeditionRewards);
+        return rewards;
+    };
+    const auto before = offers();
+    play(R"(tap RerollButton
+            wait 0.5)");
+    const auto after = offers();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_NE(after, before);
+    const Racketeering& first = RacketeeringManager::getAllRacketeerings().front();
+    EXPECT_EQ(textAt("OfferCard(Clone)[1]/TopPanel/RacketeeringTimeText"), BoostInfo::TimeSpanToString(first.duration));
+    EXPECT_FALSE(engine::getComponent<engine::Button>("RerollButton").isInteractable());
+    EXPECT_FALSE(isVisible("RerollButton/RerollText"));
+    EXPECT_TRUE(isVisible("RerollButton/TimeText"));
+
+    play(R"(tap RerollButton
+            wait 0.5)");
+    EXPECT_EQ(offers(), after);
 }
 
 } // namespace
