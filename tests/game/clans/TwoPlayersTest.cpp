@@ -1,4 +1,5 @@
 #include "game/clans/model/VezazController.h"
+#include "game/clans/racketeering/ExpeditionStage.h"
 #include "game/clans/racketeering/RacketeeringManager.h"
 #include "game/clans/racketeering/RacketeeringRequests.h"
 #include "game/clans/requests/VezazRequests.h"
@@ -320,6 +321,44 @@ TEST_F(TwoPlayersTest, AFriendJoinsOnTheRacketeeringScreen) {
     EXPECT_EQ(textAt("FriendsInvitedText"), "1/4");
     EXPECT_EQ(RacketeeringManager::getAmountOfRacketeeringsToday(), 1);
     GameTest::play("shot " + (std::filesystem::temp_directory_path() / "racket-joined.png").string());
+}
+
+TEST_F(TwoPlayersTest, TheReloadButtonPutsAFriendWhoJoinedOnTheStage) {
+    play(second);
+    FriendRequest::GetInstance().createFriendRequest(first.userId, false, false);
+    settle();
+    play(first);
+    CreateRacketeeringRequest::GetInstance().createRackteeringRequest(RacketeeringManager::getAllRacketeerings().at(0),
+                                                                      {});
+    untilAnswered([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+
+    open("RacketeeringScene", engine::LoadMode::Added);
+    GameTest::play("wait 2");
+    const auto figures = [] {
+        const auto stage = engine::findAny<ExpeditionStage>();
+        int count = 0;
+        for (int place = 0; place < stage->placeCount(); ++place)
+            count += stage->playerAt(place) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(figures(), 1);
+
+    play(second);
+    GetFriendsRacketeering::GetInstance().requestFriendRacketeerings();
+    untilAnswered([] { return !RacketeeringManager::getFriendRacketeerings().empty(); });
+    JoinRacketeeringRequest::GetInstance().requestJoinRacketeering(
+        RacketeeringManager::getFriendRacketeerings().front().racketeering, {});
+    untilAnswered([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+
+    play(first);
+    open("RacketeeringScene", engine::LoadMode::Added);
+    GameTest::play("wait 2");
+    EXPECT_EQ(figures(), 1);
+    GameTest::play("tap TopBar/Top/ReloadButton");
+    untilAnswered([] { return GetPlayerRacketeeringRequest::GetInstance().playerRacketeeringRequestAvailable(); });
+    GameTest::play("wait 2");
+    EXPECT_EQ(RacketeeringManager::getActiveRacketeering()->participatingFriends.size(), 1U);
+    EXPECT_EQ(figures(), 2);
 }
 
 } // namespace
