@@ -57,8 +57,7 @@ struct Drawing {
     }
 
     static void widen(Place& place, const Rect& rect, std::size_t index) {
-        place.rect =
-            place.rect.isEmpty() ? rect : Rect{glm::min(place.rect.min, rect.min), glm::max(place.rect.max, rect.max)};
+        place.rect = place.rect.isEmpty() ? rect : place.rect.united(rect);
         place.top = std::max(place.top, index);
     }
 };

@@ -28,7 +28,7 @@ struct Cover {
 using Covers = std::unordered_map<const Object*, Cover>;
 
 void widen(std::optional<Rect>& area, const Rect& rect) {
-    area = area ? Rect{glm::min(area->min, rect.min), glm::max(area->max, rect.max)} : rect;
+    area = area ? area->united(rect) : rect;
 }
 
 Covers findCovers() {

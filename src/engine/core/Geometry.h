@@ -21,6 +21,8 @@ struct Rect {
     }
     Rect intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     bool overlaps(const Rect& other) const { return !intersection(other).isEmpty(); }
+    /// The smallest rectangle around both.
+    Rect united(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
 
     bool operator==(const Rect&) const = default;
 };

@@ -87,7 +87,7 @@ Rect ParticleSystem::paintedBounds() const {
     Rect bounds{particles.front().position, particles.front().position};
     for (const Particle& particle : particles) {
         const float reach = particle.size * factorAt(sizeOverLife, particle.lifeShare());
-        bounds = {glm::min(bounds.min, particle.position - reach), glm::max(bounds.max, particle.position + reach)};
+        bounds = bounds.united({particle.position - reach, particle.position + reach});
     }
     return particleSpaceToOwn().bounds(bounds);
 }
