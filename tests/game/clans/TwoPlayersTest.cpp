@@ -56,6 +56,17 @@ protected:
         }
     }
 
+    /// The second player befriends the first, who then starts the first racketeering on offer.
+    void firstStartsARacketeeringWithSecondAsFriend() {
+        play(second);
+        FriendRequest::GetInstance().createFriendRequest(first.userId, false, false);
+        settle();
+        play(first);
+        CreateRacketeeringRequest::GetInstance().createRackteeringRequest(
+            RacketeeringManager::getAllRacketeerings().at(0), {});
+        untilAnswered([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+    }
+
     /// A removed member's clan screen finds out, and shows the lobby.
     void openClansAsOutsider() {
         EXPECT_TRUE(VezazController::isPlayerVezazMember());
@@ -290,13 +301,7 @@ TEST_F(TwoPlayersTest, APlayerFindsAClanByNameAndJoinsItOnTheClanScreen) {
 }
 
 TEST_F(TwoPlayersTest, AFriendJoinsOnTheRacketeeringScreen) {
-    play(second);
-    FriendRequest::GetInstance().createFriendRequest(first.userId, false, false);
-    settle();
-    play(first);
-    CreateRacketeeringRequest::GetInstance().createRackteeringRequest(RacketeeringManager::getAllRacketeerings().at(0),
-                                                                      {});
-    untilAnswered([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+    firstStartsARacketeeringWithSecondAsFriend();
 
     play(second);
     open("RacketeeringScene", engine::LoadMode::Added);
@@ -324,13 +329,7 @@ TEST_F(TwoPlayersTest, AFriendJoinsOnTheRacketeeringScreen) {
 }
 
 TEST_F(TwoPlayersTest, TheReloadButtonPutsAFriendWhoJoinedOnTheStage) {
-    play(second);
-    FriendRequest::GetInstance().createFriendRequest(first.userId, false, false);
-    settle();
-    play(first);
-    CreateRacketeeringRequest::GetInstance().createRackteeringRequest(RacketeeringManager::getAllRacketeerings().at(0),
-                                                                      {});
-    untilAnswered([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+    firstStartsARacketeeringWithSecondAsFriend();
 
     open("RacketeeringScene", engine::LoadMode::Added);
     GameTest::play("wait 2");
