@@ -120,6 +120,7 @@ TEST_F(Bullets, GrantCostsAVideoThenRisingBossMoneyAndRenewsAfterFourHours) {
     tap({"BossMoneyButton", "BossMoneyButton", "BossMoneyButton", "BossMoneyButton", "BossMoneyButton"});
     EXPECT_EQ(GameManager::getBossMoney(), 1000 - 100 - 150 - 200 - 250 - 250);
     EXPECT_EQ(BulletManager::bullets, 30 + 5 * 60);
+    EXPECT_EQ(textAt("Wait"), "Next video: 4h 00m 00s ");
 
     play("clock +14400\nuntil WatchButton 1");
 }

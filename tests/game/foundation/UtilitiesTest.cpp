@@ -84,6 +84,14 @@ TEST_F(Utilities, RemainingTimesReadShort) {
         EXPECT_EQ(TimeSpanToString(seconds), text);
 }
 
+TEST_F(Utilities, CountdownsSpellEveryPartAndNeverShowSixtySeconds) {
+    const std::map<double, std::string> texts{{-3, "0h 00m 00s "},       {0, "0h 00m 00s "},
+                                              {119.8, "0h 02m 00s "},    {18429, "5h 07m 09s "},
+                                              {86399.4, "23h 59m 59s "}, {93600, "26h 00m 00s "}};
+    for (const auto& [seconds, text] : texts)
+        EXPECT_EQ(countdownText(seconds), text) << seconds;
+}
+
 TEST_F(Utilities, TimersAreStaggeredAndDoubleClicksIgnored) {
     TickTimer first(1);
     TickTimer second(1);

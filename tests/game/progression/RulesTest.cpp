@@ -124,11 +124,6 @@ TEST_F(Rules, TheOverviewCountsTheSkillsOfEachRowsOwnCity) {
     EXPECT_EQ(ScenesOverviewPanelController::getTotalSkills4BoostFactor("B5"), 1);
 }
 
-TEST_F(Rules, TheCalendarsCountdownNeverShowsSixtySeconds) {
-    EXPECT_EQ(DailyCalendar::waitText(5 * 3600 + 7 * 60 + 9), "5h 07m 09s ");
-    EXPECT_EQ(DailyCalendar::waitText(119.8), "0h 01m 59s ");
-}
-
 TEST_F(Rules, SeveralQuarterMarksChangeTogetherOrNotAtAll) {
     using Data = QuarterPanelData;
     Data::SetNotifierFlag(Data::Milestones, true);

@@ -24,9 +24,7 @@ constexpr int firstChapter = 3;
 constexpr int flyingBullets = 10;
 
 std::string waitText(double seconds) {
-    const auto wait = engine::TimeSpan::fromSeconds(engine::roundEven(seconds));
-    return fmt::format("{}: {}h {:02}m {:02}s ", localize("1048"), engine::toInt(wait.totalHours()), wait.minutes(),
-                       wait.seconds());
+    return localize("1048") + ": " + countdownText(seconds);
 }
 
 } // namespace

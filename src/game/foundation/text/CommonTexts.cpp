@@ -4,6 +4,7 @@
 #include "engine/base/Numbers.h"
 #include "game/foundation/text/ScriptTexts.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <map>
 
@@ -23,6 +24,11 @@ std::string TimeSpanToString(engine::TimeSpan span) {
     if (showsSeconds || (showsMinutes && span.minutes() > 0)) append(span.minutes(), "MinutesShortcut");
     if (showsSeconds) append(span.seconds(), "SecondsShortcut");
     return text;
+}
+
+std::string countdownText(double seconds) {
+    const auto left = engine::TimeSpan::fromSeconds(engine::roundEven(std::max(seconds, 0.0)));
+    return fmt::format("{}h {:02}m {:02}s ", engine::toInt(left.totalHours()), left.minutes(), left.seconds());
 }
 
 std::string businessName(std::string_view sceneId) {

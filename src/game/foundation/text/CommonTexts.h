@@ -11,6 +11,10 @@ inline std::string TimeSpanToString(double seconds) {
     return TimeSpanToString(engine::TimeSpan::fromSeconds(seconds));
 }
 
+/// A countdown spelled out to the nearest second, with a blank at its end: "5h 07m 09s ", "26h 00m 00s ".
+/// The hours are never folded into days, and a time already past reads as zero.
+std::string countdownText(double seconds);
+
 /// Empty for an id that is no business.
 std::string businessName(std::string_view sceneId);
 /// These two are for the cities and the event.

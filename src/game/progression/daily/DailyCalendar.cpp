@@ -67,12 +67,6 @@ double secondsUntilReady() {
     return std::chrono::duration<double>(timeToWait - sinceLastCollection()).count();
 }
 
-std::string waitText(double seconds) {
-    const int minutes = engine::toInt(seconds) / 60;
-    const int rest = std::min(engine::roundToInt(seconds - minutes * 60), 59);
-    return fmt::format("{}h {:02}m {:02}s ", minutes / 60, minutes % 60, rest);
-}
-
 bool restartIfMissed() {
     const bool missed = sinceLastCollection() > 2 * timeToWait;
     if (missed) preferences().setInt(dayKey, 0);

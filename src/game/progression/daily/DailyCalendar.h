@@ -16,8 +16,6 @@ int nextDay();
 /// More than a day has passed since the last collection.
 bool IsRewardReady();
 double secondsUntilReady();
-/// "5h 07m 09s ".
-std::string waitText(double seconds);
 
 /// After more than two days without a collection the calendar begins again. Tells whether that is so.
 bool restartIfMissed();

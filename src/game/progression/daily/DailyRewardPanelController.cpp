@@ -94,8 +94,7 @@ void DailyRewardPanelController::update() {
     child("RemoveAdsButton").setActive(!ShopItemsManager::removeads);
     child("Waiting").setActive(!isReady);
     child("ReadyText").setActive(isReady);
-    if (!isReady)
-        get<engine::Text>("Waiting/Time").setText(DailyCalendar::waitText(DailyCalendar::secondsUntilReady()));
+    if (!isReady) get<engine::Text>("Waiting/Time").setText(countdownText(DailyCalendar::secondsUntilReady()));
 }
 
 engine::Routine DailyRewardPanelController::OnAdButtonClicked() {

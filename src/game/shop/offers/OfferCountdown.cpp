@@ -19,11 +19,6 @@ std::string OfferCountdown::usualText(double seconds) {
     return TimeSpanToString(engine::roundEven(seconds));
 }
 
-std::string OfferCountdown::spelledText(double seconds) {
-    const auto left = engine::TimeSpan::fromSeconds(engine::roundEven(seconds));
-    return fmt::format("{}h {:02}m {:02}s ", engine::toInt(left.totalHours()), left.minutes(), left.seconds());
-}
-
 std::string OfferCountdown::clockText(double seconds) {
     const auto left = engine::TimeSpan::fromSeconds(seconds);
     return fmt::format("{}:{:02}:{:02}", engine::toInt(left.totalHours()), left.minutes(), left.seconds());

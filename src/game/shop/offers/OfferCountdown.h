@@ -15,8 +15,6 @@ public:
 
     /// The game's usual text of a duration, to the nearest second.
     static std::string usualText(double seconds);
-    /// "0h 09m 58s "
-    static std::string spelledText(double seconds);
     /// "9:04:59"
     static std::string clockText(double seconds);
 

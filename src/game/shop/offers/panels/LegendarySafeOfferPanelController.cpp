@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "game/foundation/text/CommonTexts.h"
 #include "game/shop/offers/OfferCountdown.h"
 #include "game/shop/offers/OfferWindows.h"
 #include "game/shop/offers/panels/OfferPurchasePanel.h"
@@ -12,7 +13,7 @@ public:
     LegendarySafeOfferPanelController() : OfferPurchasePanel({.product = "legendarysafeoffertest"}) {}
 
 private:
-    void onOpened() override { view().countdown->follow(&secondsLeft, &OfferCountdown::spelledText); }
+    void onOpened() override { view().countdown->follow(&secondsLeft, &countdownText); }
 
     static double secondsLeft() {
         return OfferWindows::secondsLeftSinceFirstSeen("LegendarySafeOffer", std::chrono::minutes(10));
