@@ -23,8 +23,9 @@ constexpr int mostFriends = 4;
 constexpr std::string_view tutorialKey = "RacketeeringTut";
 constexpr std::string_view rerollKey = "RerollButtonPressed";
 
+/// One text a rarity: the languages put the rarity before or after the word, and some bend it to the word's gender.
 std::string racketeeringName(Rarity rarity) {
-    return localize(rarityName(rarity)) + " " + localize("Racketeering");
+    return localize("Racketeering" + rarityName(rarity));
 }
 
 std::string joinedToday(std::string_view caption) {
