@@ -104,9 +104,9 @@ TEST_F(Bullets, ExchangeClimbsItsCitysLadderAndKeepsTheRung) {
     EXPECT_EQ(GameManager::getCashMoney(Location::Location1), 2600.0);
 
     reopenHub();
-    EXPECT_EQ(BulletExchange::stageOf(Location::Location1), 1);
-    EXPECT_EQ(BulletExchange::stageOf(Location::Location2), 0);
-    BulletExchange::stageOf(Location::Location2) = 60;
+    EXPECT_EQ(BulletExchange::GetStageForLcoation(Location::Location1), 1);
+    EXPECT_EQ(BulletExchange::GetStageForLcoation(Location::Location2), 0);
+    BulletExchange::GetStageForLcoation(Location::Location2) = 60;
     tap({"ExchangeButton"});
     EXPECT_EQ(textAt("CHBullet/DurationText"), "MAX");
 }

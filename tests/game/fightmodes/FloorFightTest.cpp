@@ -60,7 +60,7 @@ TEST(AutoFights, FallingTogetherIsADefeat) {
     AutoFight fight{.squad = {100, 30}, .gang = {90, 40}};
     int rounds = 0;
     for (; !fight.isOver(); ++rounds)
-        fight.playRound();
+        fight.EndRound();
     EXPECT_EQ(rounds, 3);
     EXPECT_EQ(fight.gang.health, 0.0);
     EXPECT_FALSE(fight.isWon());

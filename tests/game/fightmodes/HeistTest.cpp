@@ -40,7 +40,7 @@ TEST(HeistTable, BossesTakeTheMiddleThenTheFlanksThenTheEnds) {
         std::string table = "header\n";
         for (int point = 0; point < Heist::pointCount; ++point)
             table += counts + ",10,1,20,2,50.5\n";
-        const HeistPoint point = Heist::readAll(engine::CsvTable(table, "test")).at(0).heistPoints.at(0);
+        const HeistPoint point = Heist::LoadHeistFightsFromCsv(engine::CsvTable(table, "test")).at(0).heistPoints.at(0);
 
         std::string shown;
         for (const EnemyCapo& enemy : point.enemyCapos)

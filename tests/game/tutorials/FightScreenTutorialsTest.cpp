@@ -107,7 +107,7 @@ TEST_F(FightScreenTutorials, NewYorkCashIsExchangedForBulletsByTheArrows) {
     tap({"NYBullet/Button"});
     wait(1.5);
     EXPECT_EQ(CashToBulletTutorial::GetTutStep(), CashToBulletTutorial::finished);
-    EXPECT_EQ(BulletExchange::stageOf(Location::Location1), 1);
+    EXPECT_EQ(BulletExchange::GetStageForLcoation(Location::Location1), 1);
     EXPECT_FALSE(isVisible("ExchangeButton/TutArrowParent/TutorialArrow"));
 }
 
@@ -123,7 +123,7 @@ TEST_F(FightScreenTutorials, TheExchangeArrowsLeadOnAfterARestartAtEachStep) {
         follow("NYBullet/Button/TutArrowParent", "NYBullet/Button");
         wait(1.5);
         EXPECT_EQ(CashToBulletTutorial::GetTutStep(), CashToBulletTutorial::finished);
-        BulletExchange::stageOf(Location::Location1) = 0;
+        BulletExchange::GetStageForLcoation(Location::Location1) = 0;
         SaveLoadManager::Save(true);
     }
 }

@@ -68,7 +68,7 @@ void BattleMapPrefabController::showTerritory(char letter) const {
     int index = 0;
     for (const HexagonData& hexagon : territory.hexagons()) {
         auto& tile = locations.child(sceneId + "/Hexagons").child(index++).get<HexagonPrefabController>();
-        tile.show(hexagon, territory.lookOf(hexagon, progress));
+        tile.SetInitialAnimationState(hexagon, territory.lookOf(hexagon, progress));
     }
 }
 

@@ -11,7 +11,7 @@ void HexagonPrefabController::describe(engine::Binding<HexagonPrefabController>&
     ENGINE_BIND(stateColors, lockedColor, chapterIcon, unlockIcon, prestigeIcon, lockedIcon);
 }
 
-void HexagonPrefabController::show(const HexagonData& hexagon, const HexagonLook& look) {
+void HexagonPrefabController::SetInitialAnimationState(const HexagonData& hexagon, const HexagonLook& look) {
     _currentState = look.state;
     object().setActive(!look.isHidden);
     get<engine::Image>("Face").setColor(look.isLocked ? lockedColor

@@ -12,7 +12,7 @@ class HexagonPrefabController : public engine::Component {
 public:
     static void describe(engine::Binding<HexagonPrefabController>& bind);
 
-    void show(const HexagonData& hexagon, const HexagonLook& look);
+    void SetInitialAnimationState(const HexagonData& hexagon, const HexagonLook& look);
     void Bounce() const;
     HexagonState state() const { return _currentState; }
 

@@ -45,13 +45,13 @@ const AddSaveHooks saveHooks({.writeGameSave = &writeStages, .readGameSave = &re
 
 } // namespace
 
-int& BulletExchange::stageOf(Location city) {
+int& BulletExchange::GetStageForLcoation(Location city) {
     return stages.at(indexOf(city));
 }
 
 std::optional<BulletConversion> BulletExchange::offerOf(Location city) {
     const engine::CsvTable rungs = engine::readTable(ladders.at(indexOf(city)).table);
-    const auto stage = static_cast<std::size_t>(stageOf(city));
+    const auto stage = static_cast<std::size_t>(GetStageForLcoation(city));
     // The last rung only marks the end.
     if (stage >= rungs.size() - 1) return std::nullopt;
     return BulletConversion{rungs.row(stage).number(0), rungs.row(stage).number(1)};
@@ -63,7 +63,7 @@ bool BulletExchange::isAffordable(Location city) {
 }
 
 void BulletExchange::IncreaseCashToBulletStage(Location city) {
-    ++stageOf(city);
+    ++GetStageForLcoation(city);
     FightSystemPersistency::saveToJson();
 }
 

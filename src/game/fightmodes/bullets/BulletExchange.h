@@ -16,7 +16,7 @@ struct BulletConversion {
 class BulletExchange {
 public:
     /// The rung on offer; it lives in the game save.
-    static int& stageOf(Location city);
+    static int& GetStageForLcoation(Location city);
     /// Nothing at the top of the ladder.
     static std::optional<BulletConversion> offerOf(Location city);
     static bool isAffordable(Location city);

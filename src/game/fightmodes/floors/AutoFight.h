@@ -13,7 +13,7 @@ struct AutoFightSide {
 
 /// A fight between two totals. Both sides strike at once, so both can fall in the same round; that is a defeat.
 struct AutoFight {
-    void playRound() {
+    void EndRound() {
         gang.health = std::max(0.0, gang.health - squad.firepower);
         squad.health = std::max(0.0, squad.health - gang.firepower);
     }

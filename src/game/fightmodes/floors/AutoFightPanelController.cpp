@@ -56,7 +56,7 @@ engine::Routine AutoFightPanelController::play() {
         co_await engine::realTween(roundSeconds, [this](float share) {
             get<engine::Image>("FightPanel/RoundPanel/LoadingBar").setFillAmount(share);
         });
-        fight.playRound();
+        fight.EndRound();
         showHealth();
         get<engine::Animator>("FightPanel").setTrigger("Hit");
     }

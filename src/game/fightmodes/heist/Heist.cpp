@@ -33,7 +33,7 @@ HeistPoint readPoint(const engine::CsvRow& row) {
 
 } // namespace
 
-std::vector<Heist> Heist::readAll(const engine::CsvTable& table) {
+std::vector<Heist> Heist::LoadHeistFightsFromCsv(const engine::CsvTable& table) {
     std::vector<Heist> heists(table.size() / pointCount);
     for (std::size_t row = 0; row < heists.size() * pointCount; ++row)
         heists.at(row / pointCount).heistPoints.push_back(readPoint(table.row(row)));

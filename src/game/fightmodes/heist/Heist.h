@@ -23,7 +23,7 @@ struct Heist {
     static constexpr int pointCount = 20;
 
     /// A row of the table is a point, and every twenty rows are a heist.
-    static std::vector<Heist> readAll(const engine::CsvTable& table);
+    static std::vector<Heist> LoadHeistFightsFromCsv(const engine::CsvTable& table);
 
     std::vector<HeistPoint> heistPoints;
 };

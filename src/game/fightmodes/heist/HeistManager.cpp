@@ -43,7 +43,8 @@ void HeistManager::onCreate() {
 }
 
 const std::vector<Heist>& HeistManager::GetAllHeists() {
-    static const std::vector<Heist> allHeists = Heist::readAll(engine::readTable("fightmodes/HeistExport.csv"));
+    static const std::vector<Heist> allHeists =
+        Heist::LoadHeistFightsFromCsv(engine::readTable("fightmodes/HeistExport.csv"));
     return allHeists;
 }
 

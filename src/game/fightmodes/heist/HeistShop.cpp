@@ -81,7 +81,7 @@ Goods superManager(const std::string& name, bool isEventManager) {
 
 } // namespace
 
-std::string HeistShopItem::name() const {
+std::string HeistShopItem::getShopItemName() const {
     return goods.quantity.empty() ? localize(goods.nameKey) : goods.quantity + " " + localize(goods.nameKey);
 }
 

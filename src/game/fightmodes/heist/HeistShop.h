@@ -27,7 +27,7 @@ struct HeistShopItem {
         std::function<bool()> isOwned{};
     } goods;
 
-    std::string name() const;
+    std::string getShopItemName() const;
 };
 
 /// What heist points buy. Each slot sells once in a heist.

@@ -14,7 +14,7 @@ namespace {
 
 void showItem(const engine::Object& place, const HeistShopItem& item) {
     place.get<Image>("ItemImage").setSprite(item.goods.picture);
-    place.get<Text>("NameText").setText(item.name());
+    place.get<Text>("NameText").setText(item.getShopItemName());
 }
 
 } // namespace
@@ -72,7 +72,8 @@ void HeistShopPanelController::OpenConfirmPanel(int slot) {
 
 void HeistShopPanelController::OpenInfoPanel() const {
     const HeistShopItem& item = HeistShop::item(chosenSlot);
-    ItemInfoPanelController::open(object(), engine::Sprite(item.goods.picture), item.name(), item.goods.type);
+    ItemInfoPanelController::open(object(), engine::Sprite(item.goods.picture), item.getShopItemName(),
+                                  item.goods.type);
 }
 
 void HeistShopPanelController::buyChosenItem() const {

@@ -59,7 +59,7 @@ bool newYorkCanPayFor(double cost) {
 }
 
 bool madeNewYorkExchange() {
-    return BulletExchange::stageOf(Location::Location1) > 0;
+    return BulletExchange::GetStageForLcoation(Location::Location1) > 0;
 }
 
 } // namespace
