@@ -32,7 +32,7 @@ void ChestPanelController::startDialog(std::vector<Card> chest) {
     for (const Card& card : chest) {
         if (CardManager::isSameCardInList(card, distinct)) continue;
         distinct.push_back(card);
-        if (CardManager::checkForSame(card)) upgradedCards.push_back(card);
+        if (CardManager::checkForSame(card)) upgradedCardsListV2.push_back(card);
     }
     std::ranges::stable_sort(distinct, std::greater(), &Card::rarity);
     for (const Card& card : distinct)
@@ -64,7 +64,7 @@ engine::Routine ChestPanelController::InitCards() {
 void ChestPanelController::onCollectButtonClicked() {
     object().setActive(false);
     cardPanel->startDialog(IdleType::Floor);
-    cardPanel->DestroyGems(upgradedCards);
+    cardPanel->DestroyGems(upgradedCardsListV2);
 }
 
 } // namespace game

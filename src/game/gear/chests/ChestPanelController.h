@@ -23,7 +23,7 @@ private:
     engine::Ref<CardPanelController> cardPanel;
     engine::Ref<engine::Object> grid;
     /// This chest's cards that are new or have risen.
-    std::vector<Card> upgradedCards;
+    std::vector<Card> upgradedCardsListV2;
 };
 
 } // namespace game
