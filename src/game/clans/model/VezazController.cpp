@@ -46,12 +46,12 @@ void VezazController::start() {
 VezazController::Membership& VezazController::record() {
     if (!loaded) {
         loaded.emplace();
-        load(*loaded);
+        loadFromJSONs(*loaded);
     }
     return *loaded;
 }
 
-void VezazController::load(Membership& membership) {
+void VezazController::loadFromJSONs(Membership& membership) {
     const auto saved = SaveLoadManager::LoadFromJSon<SavedDataVezazMember>(FileType::VezazFamily);
     if (!saved) return;
     membership.vezazMember = VezazMember{.playerProfile = PlayerProfileController::getPlayerProfile(),

@@ -83,7 +83,7 @@ private:
 
     static Membership& record();
     static const VezazMember& member();
-    static void load(Membership& membership);
+    static void loadFromJSONs(Membership& membership);
     static void setShownCoins(int valuePoints);
 
     static inline auto& loaded = engine::state<std::optional<Membership>>();

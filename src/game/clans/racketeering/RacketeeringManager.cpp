@@ -54,11 +54,11 @@ void RacketeeringManager::countDown() {
 }
 
 RacketeeringManager::Day& RacketeeringManager::state() {
-    if (!loaded) loaded = load();
+    if (!loaded) loaded = loadFromJSONs();
     return *loaded;
 }
 
-RacketeeringManager::Day RacketeeringManager::load() {
+RacketeeringManager::Day RacketeeringManager::loadFromJSONs() {
     Day day;
     const auto saved = SaveLoadManager::LoadFromJSon<RacketeeringSaveData>(FileType::Racketeering);
     if (!saved) return day;

@@ -72,7 +72,7 @@ private:
 
     static void countDown();
     static Day& state();
-    static Day load();
+    static Day loadFromJSONs();
     static void makeOffers();
 
     static inline auto& loaded = engine::state<std::optional<Day>>();
