@@ -7,10 +7,10 @@ namespace game {
 /// A panel of its own that sells double loyalty, and closes once that is bought.
 class LoyaltyOfferPanelController : public PanelControllerBase {
     void start() override {
-        onTap(this, "CollectButton", [this] { run(buyDoubleLoyalty()); });
+        onTap(this, "CollectButton", [this] { run(buyRemoveAds()); });
     }
 
-    engine::Routine buyDoubleLoyalty() {
+    engine::Routine buyRemoveAds() {
         if (co_await ShopManager::BuyPackage("doubleloyalty")) closePanel();
     }
 };
