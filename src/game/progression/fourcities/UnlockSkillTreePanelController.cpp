@@ -34,7 +34,7 @@ bool UnlockSkillTreePanelController::isPointedAt() {
 
 void UnlockSkillTreePanelController::start() {
     get<engine::Text>("unlockPanel/money_needed").setText(shortAmount(SkillTreeManager::getUnlockCosts()));
-    onTap(this, "unlockPanel/UnlockButton", &UnlockSkillTreePanelController::OnUnlockButtonClicked);
+    onTap(this, "unlockPanel/UnlockButton", &UnlockSkillTreePanelController::OnUnlockButto0nClicked);
     setUnlockPanelMode(true);
 }
 
@@ -49,7 +49,7 @@ void UnlockSkillTreePanelController::setUnlockPanelMode(bool showsOffer) const {
     child("unlockNotAvailableYetPanel").setActive(!showsOffer);
 }
 
-void UnlockSkillTreePanelController::OnUnlockButtonClicked() {
+void UnlockSkillTreePanelController::OnUnlockButto0nClicked() {
     if (!enoughMoneyAvailable()) {
         setUnlockPanelMode(false);
         after(refusalSeconds, [this] { setUnlockPanelMode(true); });

@@ -18,7 +18,7 @@ private:
 
     void start() override;
     void update() override;
-    void OnUnlockButtonClicked();
+    void OnUnlockButto0nClicked();
     void setUnlockPanelMode(bool showsOffer) const;
 
     engine::Ref<MapController> mapController;
