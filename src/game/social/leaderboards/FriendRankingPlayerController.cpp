@@ -20,8 +20,8 @@ namespace {
 
 constexpr engine::Color activeColour{1, 1, 1, 1};
 constexpr engine::Color inactiveColour{0.7F, 0.7F, 0.7F, 1};
-constexpr engine::Color globalBannerColour{1, 0.87F, 0.19F, 1};
-constexpr engine::Color friendBannerColour{0.2F, 0.52F, 1, 1};
+constexpr engine::Color globalBannerColor{1, 0.87F, 0.19F, 1};
+constexpr engine::Color friendBannerColor{0.2F, 0.52F, 1, 1};
 
 constexpr std::array<std::pair<Board, std::string_view>, 6> boardButtons{{
     {Board::NewYork, "NewYorkButton"},
@@ -241,7 +241,7 @@ void FriendRankingPlayerController::showActivatedLeaderboard() {
     child("FriendScrollView").setActive(!isGlobalLeaderboardActive);
     setActivationStateForNoFriendsTransform();
     get<engine::Image>("CashSelection/HeaderBackground")
-        .setColor(isGlobalLeaderboardActive ? globalBannerColour : friendBannerColour);
+        .setColor(isGlobalLeaderboardActive ? globalBannerColor : friendBannerColor);
     get<engine::Text>("CashSelection/Text").setText(localize(isGlobalLeaderboardActive ? "1190" : "853"));
     setButtonBackgroundsForActiveLeaderboardType();
 }
