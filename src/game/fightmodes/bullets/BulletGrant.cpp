@@ -42,11 +42,11 @@ BulletGrant::Kind BulletGrant::kind() {
     return static_cast<Kind>(std::min(state(), firstPaidState));
 }
 
-int BulletGrant::minutesShown() {
+int BulletGrant::getDurationForBullets() {
     return minutes().shown;
 }
 
-int BulletGrant::price() {
+int BulletGrant::getCostForBullets() {
     const auto paidGrants = static_cast<std::size_t>(std::max(0, state() - firstPaidState));
     return prices.at(std::min(paidGrants, prices.size() - 1));
 }

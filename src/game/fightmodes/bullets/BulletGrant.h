@@ -9,8 +9,8 @@ public:
     enum class Kind { Free, Video, BossMoney };
 
     static Kind kind();
-    static int minutesShown();
-    static int price();
+    static int getDurationForBullets();
+    static int getCostForBullets();
     static double secondsLeft();
     static bool isReady() { return secondsLeft() <= 0; }
 

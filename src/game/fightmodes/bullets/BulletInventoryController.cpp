@@ -65,7 +65,7 @@ void BulletInventoryController::update() {
 
 void BulletInventoryController::updateTexts() {
     using enum BulletGrant::Kind;
-    const double amount = BulletGrant::minutesShown() * BulletGrant::bulletsPerMinute();
+    const double amount = BulletGrant::getDurationForBullets() * BulletGrant::bulletsPerMinute();
     grantPanel->get<Text>("AmountText").setText(localize("1430", shortAmount(amount)));
     grantPanel->child("Wait").setActive(!BulletGrant::isReady());
     if (!BulletGrant::isReady()) grantPanel->get<Text>("Wait").setText(waitText(BulletGrant::secondsLeft()));
@@ -73,7 +73,7 @@ void BulletInventoryController::updateTexts() {
     grantPanel->child("FreeButton").setActive(BulletGrant::kind() == Free);
     grantPanel->child("WatchButton").setActive(BulletGrant::kind() == Video);
     grantPanel->child("BossMoneyButton").setActive(BulletGrant::kind() == BossMoney);
-    grantPanel->get<Text>("BossMoneyButton/WatchText").setText(std::to_string(BulletGrant::price()));
+    grantPanel->get<Text>("BossMoneyButton/WatchText").setText(std::to_string(BulletGrant::getCostForBullets()));
     child("Panel/Buttons/RemoveAdsButton").setActive(!ShopItemsManager::removeads);
 }
 
@@ -100,7 +100,7 @@ engine::Routine BulletInventoryController::watchVideo() {
 }
 
 void BulletInventoryController::onBossMoneyButtonClicked() {
-    if (payBossMoney(BulletGrant::price(), BossMoneyPurchase::InstantBullets)) CollectBullets();
+    if (payBossMoney(BulletGrant::getCostForBullets(), BossMoneyPurchase::InstantBullets)) CollectBullets();
 }
 
 void BulletInventoryController::CollectBullets() {
