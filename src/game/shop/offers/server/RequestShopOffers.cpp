@@ -20,7 +20,7 @@ void readItem(ShopPackage& package, Type type, const engine::Json& value) {
 
     const int count = value.toInt();
     if (type == Type::BossMoney) {
-        package.bossMoneyAmount = count;
+        package.boosMoneyAmount = count;
     } else if (ShopPackage::isInstantCash(type)) {
         if (count > 0) package.createInstantCashItem(type, count);
     } else if (count > 1) {

@@ -61,7 +61,7 @@ std::vector<Type> ShopPackage::itemTypes() const {
         types.push_back(type);
     for (const auto& [type, voucher] : instantCashList)
         types.push_back(type);
-    if (bossMoneyAmount > 0) types.push_back(Type::BossMoney);
+    if (boosMoneyAmount > 0) types.push_back(Type::BossMoney);
     return types;
 }
 
@@ -72,7 +72,7 @@ void ShopPackage::grant() const {
         BoostManager::getInstance().addBoostToList(powerUp);
     for (const auto& [type, voucher] : instantCashList)
         InstantCashManager::getInstance().addItemToList(voucher);
-    if (bossMoneyAmount > 0) GameManager::addBossMoney(bossMoneyAmount);
+    if (boosMoneyAmount > 0) GameManager::addBossMoney(boosMoneyAmount);
 }
 
 } // namespace game

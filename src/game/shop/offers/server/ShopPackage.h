@@ -57,7 +57,7 @@ public:
     std::vector<ShopItemTypes> chestList;
     engine::OrderedMap<ShopItemTypes, InstantCash> instantCashList;
     engine::OrderedMap<ShopItemTypes, BoostInfo> boostInfoList;
-    int bossMoneyAmount = 0;
+    int boosMoneyAmount = 0;
 };
 
 } // namespace game

@@ -26,7 +26,7 @@ void TimeLimitedOffersPanelController::fillTimelimitedOffersPanel(const ShopOffe
     fillChestInfos();
     fillInstantCashInfos();
     addItem("BossMoney", ShopPackage::pictureOf(ShopPackage::ShopItemTypes::BossMoney),
-            localize("OfferGetBossMoney", package.bossMoneyAmount));
+            localize("OfferGetBossMoney", package.boosMoneyAmount));
     timeLimitedOfferPanelcanBeOpened = false;
 }
 
