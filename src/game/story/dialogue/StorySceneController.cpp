@@ -45,7 +45,7 @@ std::string changeMusic(const std::string& clip) {
 
 void StorySceneController::describe(engine::Binding<StorySceneController>& bind) {
     bind.inherit<PanelControllerBase>();
-    ENGINE_BIND(dialogue, bubbles, fullScreenButton, music, OnBackButtonClicked);
+    ENGINE_BIND(dialogue, storySpeechBubbleController, fullScreenButton, music, OnBackButtonClicked);
 }
 
 void StorySceneController::start() {
@@ -85,7 +85,7 @@ engine::Routine StorySceneController::PrepareNextStep(StoryDialogue step) {
     co_await engine::until([this] { return !animating; });
     animating = true;
     fullScreenButton->setInteractable(false);
-    bubbles->RemoveBubble();
+    storySpeechBubbleController->RemoveBubble();
 
     const engine::Ref<StorySequence> before = currentSequence;
     const bool keepsSet = before && before->storySet == step.background;
@@ -93,13 +93,13 @@ engine::Routine StorySceneController::PrepareNextStep(StoryDialogue step) {
     currentSequence->SetCharacters(step.characters);
 
     co_await engine::seconds(secondsBetweenBubbles);
-    co_await engine::until([this] { return bubbles->isSettled(); });
+    co_await engine::until([this] { return storySpeechBubbleController->isSettled(); });
     if (before && !keepsSet) {
         co_await engine::until([this] { return currentSequence->introComplete(); });
         before->object().destroy();
     }
 
-    showBubble(step);
+    HandleBubbles(step);
     fullScreenButton->setInteractable(true);
     animating = false;
 }
@@ -117,12 +117,12 @@ StorySequence& StorySceneController::InstantiateNewStorySequence(const StoryDial
     return set.get<StorySequence>();
 }
 
-void StorySceneController::showBubble(const StoryDialogue& step) {
+void StorySceneController::HandleBubbles(const StoryDialogue& step) {
     if (step.textSpoken.empty()) return;
 
     engine::Ref<engine::Object> target;
     if (const auto speaker = currentSequence->findCharacter(step.characterSpeaking)) target = speaker->ZipfelTarget();
-    bubbles->CreateBubble(bubbleTypeOn(step.background), step.textSpoken, target);
+    storySpeechBubbleController->CreateBubble(bubbleTypeOn(step.background), step.textSpoken, target);
 }
 
 void StorySceneController::OnExitButtonClicked() {

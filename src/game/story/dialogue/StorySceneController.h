@@ -33,11 +33,11 @@ private:
 
     engine::Routine PrepareNextStep(StoryDialogue step);
     StorySequence& InstantiateNewStorySequence(const StoryDialogue& step);
-    void showBubble(const StoryDialogue& step);
+    void HandleBubbles(const StoryDialogue& step);
     void trackStoryDialogueEvent() const;
 
     engine::Ref<StoryDialogueController> dialogue;
-    engine::Ref<StorySpeechBubbleController> bubbles;
+    engine::Ref<StorySpeechBubbleController> storySpeechBubbleController;
     engine::Ref<engine::Button> fullScreenButton;
     /// Takes the place of the base scene's for as long as the episode lasts.
     std::string music;
