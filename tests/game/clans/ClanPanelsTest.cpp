@@ -204,6 +204,20 @@ TEST_F(ClanPanelsTest, TheBossEditsTheClanAndLeavesIt) {
             wait 0.5
             tap MyClanPanel/SettingsButton
             wait 1
+            tap VezazOptionDropDown
+            wait 0.5
+            tap Option[3]
+            wait 0.5)");
+    EXPECT_EQ(textAt("VezazOptionDropDown/Label"), "Closed");
+    play(R"(tap ChangeSettingsButton
+            wait 1)");
+    settleUntil([] { return VezazController::getVezazFamily()->type == VezazFamily::VezazType::CLOSED; });
+
+    play(R"(wait 1
+            tap MyClanButton
+            wait 0.5
+            tap MyClanPanel/SettingsButton
+            wait 1
             tap LeaveClanButton
             wait 0.5
             tap ConfirmLeavePanel/Content/Button

@@ -287,13 +287,16 @@ void SettingsVezazMember::initMemberSettings(const VezazMember& vezazMember, int
 void SettingsVezazMember::InitDropDown(Role currentMemberRole) {
     if (!dropDownFilled) {
         vezazOptionDropDown->setOptions({"BOSS", "UNDER_BOSS", "INVITER", "STANDARD", "QUITTED"});
-        vezazOptionDropDown->onValueChanged.add(
-            this, [this](int value) { currentlySelectedMemberRole = static_cast<Role>(value); });
+        vezazOptionDropDown->onValueChanged.add(this, &SettingsVezazMember::DropdownItemSelected);
         dropDownFilled = true;
     }
     currentlySelectedMemberRole = static_cast<Role>(vezazOptionDropDown->value());
     vezazOptionDropDown->setValue(static_cast<int>(currentMemberRole));
     currentlySelectedMemberRole = currentMemberRole;
+}
+
+void SettingsVezazMember::DropdownItemSelected(int value) {
+    currentlySelectedMemberRole = static_cast<Role>(value);
 }
 
 void SettingsVezazMember::onKickPlayerButtonClicked(const VezazMember& vezazMember) {
@@ -323,15 +326,17 @@ void ClanSettingsPlanelController::initPanel() {
     clanDescriptionInputField = get<engine::InputField>("Content/ClanDescriptionText");
     vezazOptionDropDown = get<engine::Dropdown>("Content/VezazOptionDropDown");
     vezazOptionDropDown->setOptions({"PUBLIC", "INVITE_ONLY", "CLOSED"});
-    vezazOptionDropDown->onValueChanged.add(this, [this](int value) {
-        _vezazType = static_cast<VezazFamily::VezazType>(value);
-        vezazOptionDropDown->get<engine::Text>("Label").setText(NoClanPanelController::localizeVezazType(_vezazType));
-    });
+    vezazOptionDropDown->onValueChanged.add(this, &ClanSettingsPlanelController::DropdownItemSelected);
     onTap(this, "Content/Buttons/ChangeSettingsButton", &ClanSettingsPlanelController::OnSaveButtonClicked);
     onTap(this, "Content/Buttons/LeaveClanButton", &ClanSettingsPlanelController::OnLeaveButtonClicked);
     onTap(this, "ConfirmLeavePanel/Content/Button", &ClanSettingsPlanelController::onConfirmLeaveButton);
     onTap(this, "Content/ClanLogo/ProfileImage", &ClanSettingsPlanelController::openSelectLogoPanel);
     isPanelInitialized = true;
+}
+
+void ClanSettingsPlanelController::DropdownItemSelected(int value) {
+    _vezazType = static_cast<VezazFamily::VezazType>(value);
+    vezazOptionDropDown->get<engine::Text>("Label").setText(NoClanPanelController::localizeVezazType(_vezazType));
 }
 
 void ClanSettingsPlanelController::openClanSettingsPanel(const VezazFamily& family) {

@@ -98,6 +98,8 @@ public:
 
 private:
     void InitDropDown(VezazMember::Role currentMemberRole);
+    /// The role chosen in the list, kept until the changes are saved.
+    void DropdownItemSelected(int value);
 
     engine::Ref<engine::Dropdown> vezazOptionDropDown;
     VezazMember::Role currentlySelectedMemberRole = VezazMember::Role::STANDARD;
@@ -121,6 +123,8 @@ public:
 
 private:
     void initPanel();
+    /// The clan type chosen in the list, shown on the list's label.
+    void DropdownItemSelected(int value);
 
     engine::Ref<engine::Object> logoPanel;
     engine::Ref<engine::Object> clanNameAlreadyExistsPanel;

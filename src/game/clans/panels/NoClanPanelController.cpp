@@ -200,8 +200,7 @@ void CreateClanPanelController::openCreateClanPanel() {
 
     if (vezazOptionDropDown->options().size() != 3) {
         vezazOptionDropDown->setOptions({"PUBLIC", "INVITE_ONLY", "CLOSED"});
-        vezazOptionDropDown->onValueChanged.add(
-            this, [this](int value) { _vezazType = static_cast<VezazFamily::VezazType>(value); });
+        vezazOptionDropDown->onValueChanged.add(this, &CreateClanPanelController::DropdownItemSelected);
         vezazOptionDropDown->setValue(static_cast<int>(_vezazType));
         vezazOptionDropDown->get<engine::Text>("Label").setText(NoClanPanelController::localizeVezazType(_vezazType));
     }
@@ -217,6 +216,10 @@ void CreateClanPanelController::bindCreateButton() {
     engine::Button& create = get<engine::Button>("Content/CreateButton");
     create.onClick.removeAll();
     onTap(this, create, &CreateClanPanelController::OnCreateVezazButtonClicked);
+}
+
+void CreateClanPanelController::DropdownItemSelected(int value) {
+    _vezazType = static_cast<VezazFamily::VezazType>(value);
 }
 
 void CreateClanPanelController::OnCreateVezazButtonClicked() {

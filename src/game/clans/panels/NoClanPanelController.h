@@ -85,6 +85,8 @@ public:
 private:
     void onCreate() override;
     void bindCreateButton();
+    /// The clan type chosen in the list.
+    void DropdownItemSelected(int value);
 
     engine::Ref<engine::InputField> nameInputField;
     engine::Ref<engine::InputField> announcementInputField;
