@@ -49,7 +49,7 @@ void SkillTreePanelController::start() {
         addCard(cardName, skill.skillColor);
 
     for (const auto& counter : counters)
-        onTap(this, counter->get<engine::Button>(), [] { SceneChangeManager::LoadShopWithPanel("Skillpoints"); });
+        onTap(this, counter->get<engine::Button>(), &SkillTreePanelController::OnSkillpointsButtonClicked);
     onTap(this, "Top/Reset", [this] { resetPanel->open(); });
     onTap(this, "Bottom/ButtonCost", &SkillTreePanelController::OnButtonCostButtonClicked);
     SkillTreeManager::ValueChanged.add(this, &SkillTreePanelController::updateSkillsInTree);
@@ -60,11 +60,17 @@ void SkillTreePanelController::addCard(const std::string& cardName, SkillColors 
     engine::Object& card =
         engine::instantiate("progression/skills/SkillNode", lanes.at(static_cast<std::size_t>(lane) - 1));
     card.setName(cardName);
-    card.get<engine::Button>().onClick.add(this, [this, cardName] {
-        selected = cardName;
-        OnSelectedCardChanged();
-    });
+    card.get<engine::Button>().onClick.add(this, [this, cardName] { OnSkillButtonClicked(cardName); });
     cards.emplace_back(card.get<SkillCard>());
+}
+
+void SkillTreePanelController::OnSkillButtonClicked(const std::string& cardName) {
+    selected = cardName;
+    OnSelectedCardChanged();
+}
+
+void SkillTreePanelController::OnSkillpointsButtonClicked() {
+    SceneChangeManager::LoadShopWithPanel("Skillpoints");
 }
 
 void SkillTreePanelController::update() {

@@ -20,7 +20,10 @@ private:
     void update() override;
     void addCard(const std::string& cardName, SkillColors lane);
     void updateSkillsInTree() const;
+    void OnSkillButtonClicked(const std::string& cardName);
     void OnSelectedCardChanged() const;
+    /// A lane's counter leads to where points are sold.
+    static void OnSkillpointsButtonClicked();
     void OnButtonCostButtonClicked() const;
     void learnNextLevel() const;
 
