@@ -213,12 +213,6 @@ TEST_F(ClanRulesTest, AListEntryHoldsAPlaceholderForEachMember) {
     EXPECT_TRUE(VezazFamily::createVezazFamilyInfo(engine::Json::object()).empty());
 }
 
-} // namespace
-} // namespace game
-
-namespace game {
-namespace {
-
 TEST_F(ClanRulesTest, ClanCoinsShowAndGoToTheClanOnlyForMembers) {
     answerWith(R"({"status":"success"})");
     loadXml(R"(<Canvas name="Base"/>)");
@@ -246,12 +240,6 @@ TEST_F(ClanRulesTest, ClanCoinsShowAndGoToTheClanOnlyForMembers) {
     EXPECT_FALSE(engine::findObject("Base/ClanCoinNotification"));
 }
 
-} // namespace
-} // namespace game
-
-namespace game {
-namespace {
-
 TEST_F(ClanRulesTest, TheCoinBadgeTellsMembersWhatTheirClanEarns) {
     const auto badge = [](std::string_view panel) {
         loadXml(fmt::format(R"(<Use name="Badge{0}" template="clans/ClanCoinBadge" panel="{0}"/>)", panel));
@@ -269,12 +257,6 @@ TEST_F(ClanRulesTest, TheCoinBadgeTellsMembersWhatTheirClanEarns) {
     badge("PrestigeScene");
     EXPECT_EQ(textAt("BadgePrestigeScene/VezazClanCoinText"), "+3000");
 }
-
-} // namespace
-} // namespace game
-
-namespace game {
-namespace {
 
 TEST_F(ClanRulesTest, ABuyEarnsTheClanCoinsForEachBoostLevelItPasses) {
     answerWith(R"({"status":"success"})");
