@@ -9,20 +9,12 @@
 namespace game {
 namespace {
 
-constexpr std::string_view flightPath = "Pointed/Arrow/Flight";
-
 class TutorialArrows : public FightModesTest {
 protected:
-    /// Found once it is there, and kept: a search passes over hidden objects.
-    engine::Object& flight() {
-        if (!found) found = engine::findObject(flightPath);
-        return *found;
-    }
-    BouncingArrowDownImageHelper& helper() { return flight().get<BouncingArrowDownImageHelper>(); }
-    float alpha() { return flight().get<engine::CanvasGroup>().alpha(); }
-
-private:
-    engine::Ref<engine::Object> found;
+    /// Looked up below its button, which stays shown: a search across the scenes passes over hidden objects.
+    static engine::Object& flight() { return engine::getObject("Pointed").child("Arrow/Flight"); }
+    static BouncingArrowDownImageHelper& helper() { return flight().get<BouncingArrowDownImageHelper>(); }
+    static float alpha() { return flight().get<engine::CanvasGroup>().alpha(); }
 };
 
 TEST_F(TutorialArrows, AnArrowShownBehindTheLoadingScreenFliesInOnlyOnceTheScreenIsGone) {
@@ -46,7 +38,7 @@ TEST_F(TutorialArrows, AnArrowShownBehindTheLoadingScreenFliesInOnlyOnceTheScree
 
 TEST_F(TutorialArrows, AnArrowHiddenInMidFlightRestsInvisibleAtItsPlaceAndSize) {
     goTo("TestArrow");
-    untilAnswered([this] { return helper().hasLanded(); });
+    untilAnswered([] { return helper().hasLanded(); });
     const engine::Vec2 place = flight().position();
     const engine::Vec2 scale = flight().scale();
 
