@@ -103,12 +103,12 @@ TEST_F(SmallBehaviours, APictureGoesGreyAGradientFadesOutAndAFigureMatchesThePla
     EXPECT_EQ(fade.gradient(0), engine::Color(1, 0, 0, 1));
     EXPECT_EQ(fade.gradient(1), engine::Color(0, 0, 1, 0));
 
-    for (const int picture : {0, 1}) {
-        PlayerProfileController::changeProfilePicture(picture, true);
+    for (const int profilePicture : {0, 1}) {
+        PlayerProfileController::changeProfilePicture(profilePicture, true);
         engine::Object& figure = at("Figure");
         figure.setActive(false);
         figure.setActive(true);
-        EXPECT_EQ(figure.get<engine::Animator>().getBool(picture == 0 ? "Male" : "Female"), true) << picture;
+        EXPECT_TRUE(figure.get<engine::Animator>().getBool(profilePicture == 0 ? "Male" : "Female")) << profilePicture;
     }
 }
 
