@@ -201,9 +201,9 @@ TEST_F(FightScene, EachFightIsReportedUnderItsOwnIdWithTheAbilitiesUsedInIt) {
     std::vector<engine::Json> abilityUses;
     std::vector<engine::Json> fightReports;
     platform::http().setResponder([&](const platform::HttpRequest& request) {
-        const engine::Json data = engine::Json::parse(request.body.value()).at("Data");
-        if (request.url.ends_with("ActiveAbilityEventrTrackingStreamCorvado")) abilityUses.push_back(data);
-        if (request.url.ends_with("FightSystemNewEventTrackingCorvado")) fightReports.push_back(data);
+        const auto data = [&request] { return engine::Json::parse(request.body.value()).at("Data"); };
+        if (request.url.ends_with("ActiveAbilityEventrTrackingStreamCorvado")) abilityUses.push_back(data());
+        if (request.url.ends_with("FightSystemNewEventTrackingCorvado")) fightReports.push_back(data());
         return platform::HttpResponse{.status = 200, .body = "{}"};
     });
     reachChapter(2);
