@@ -1,8 +1,12 @@
 #include "engine/audio/AudioSource.h"
 #include "game/foundation/online/account/UserController.h"
 #include "game/foundation/state/GameManager.h"
+#include "platform/desktop/Device.h"
 #include "platform/net/Http.h"
 #include "support/GameTest.h"
+
+#include <filesystem>
+#include <set>
 
 namespace game {
 namespace {
@@ -34,6 +38,23 @@ TEST_F(News, TheSeededMessageShowsAsTheDonsWithItsKeyPoints) {
 
     play("tap BasePanel/ReloadButton\nwait 0.5");
     EXPECT_EQ(keypointRows("GameScrollView"), 3) << "filled anew, not twice";
+}
+
+TEST_F(News, TheMessageComesInTheMachinesLanguage) {
+    const std::string english = "Five cities are open for business";
+    std::set<std::string> headlines;
+    for (const auto& folder : std::filesystem::directory_iterator("assets/text")) {
+        if (!folder.is_directory()) continue;
+        const std::string language = folder.path().filename().string();
+        platform::device().language = language;
+        openNews();
+        const std::string headline = textAt("GameFeedPanel/GameScrollView/Viewport/Content/HeadlinePanel/HeadlineText");
+        EXPECT_EQ(headline == english, language == "English") << language << ": " << headline;
+        headlines.insert(headline);
+        play("tap NewsfeedPanel/ExitButton\nwait 1");
+    }
+    platform::device().language = "English";
+    EXPECT_EQ(headlines.size(), 8U) << "each language its own message";
 }
 
 TEST_F(News, ThePanelsSoundFollowsTheSoundSetting) {
