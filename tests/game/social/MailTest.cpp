@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/graphics/Canvas.h"
 #include "game/capos/collection/CapoManager.h"
 #include "game/capos/shards/CapoKeyManager.h"
 #include "game/fightmodes/bullets/BulletManager.h"
@@ -245,9 +246,11 @@ TEST_F(MailBox, TheStartGiftWaitsForTheSecondChapterAndComesOnce) {
     loadXml(R"(<Object name="Scripts"/>)");
     StoryQuestManager::chapterCounter = 2;
     openMailBox();
+    const float giftTop = engine::screenRectOf(engine::getObject("FirstItem")).max.y;
     play("tap FirstItem/CollectButton\nwait 0.5");
     EXPECT_EQ(ShopItemsManager::getSafeAmount(SafeRarityTypes::RareSafe), 10);
     EXPECT_FALSE(isVisible("FirstItem"));
+    EXPECT_FLOAT_EQ(engine::screenRectOf(engine::getObject("MailRow(Clone)")).max.y, giftTop) << "the mail moves up";
 
     restart();
     loadXml(R"(<Object name="Scripts"/>)");
