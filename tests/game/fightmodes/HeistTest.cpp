@@ -71,13 +71,15 @@ TEST_F(DailyHeist, IsFoughtToItsLastPointAndGrowsOvernight) {
     EXPECT_EQ(HeistManager::totalHeistPoints, 1000);
 }
 
-TEST_F(DailyHeist, EveryPointOfTheRoadIsInViewAtTheSides) {
+TEST_F(DailyHeist, EveryPointOfTheRoadIsInViewClearOfTheSides) {
     openHeist();
     const engine::Rect screen = engine::screenRectOf(engine::getObject("HeistPathPrefab(Clone)"));
     for (const auto& point : engine::getObject("HeistPathPrefab(Clone)/Map/Points").children()) {
         const engine::Rect disc = engine::screenRectOf(*point);
-        EXPECT_GE(disc.min.x, screen.min.x) << point->name();
-        EXPECT_LE(disc.max.x, screen.max.x) << point->name();
+        // Half a disc of town beside the outermost ones.
+        const float room = (disc.max.x - disc.min.x) / 2;
+        EXPECT_GE(disc.min.x - screen.min.x, room) << point->name();
+        EXPECT_GE(screen.max.x - disc.max.x, room) << point->name();
     }
 }
 

@@ -14,6 +14,9 @@ namespace {
 /// The values of a point's animation parameter "State".
 enum PointState { Ahead, Passed, Reached };
 
+/// The town that a point keeps between itself and the side of the screen, so that no disc touches the edge.
+constexpr float sideRoom = 48;
+
 float directionOf(Vec2 way) {
     return glm::degrees(std::atan2(way.y, way.x));
 }
@@ -63,7 +66,7 @@ void HeistPathPrefab::pan(Vec2 distance) {
     Vec2 least = -glm::max(Vec2{0}, (map->size() - view) / 2.f);
     Vec2 most = -least;
 
-    // Where the view is wide enough for the whole road, no point may leave it at the sides.
+    // Where the view is wide enough for the whole road, every point keeps its room from the sides.
     const auto [left, right] = pathSides();
     const float room = view.x - (right - left);
     if (room >= 0) {
@@ -78,7 +81,7 @@ std::pair<float, float> HeistPathPrefab::pathSides() const {
     float left = std::numeric_limits<float>::max();
     float right = std::numeric_limits<float>::lowest();
     for (const auto& point : points->children()) {
-        const float halfWidth = point->size().x / 2;
+        const float halfWidth = point->size().x / 2 + sideRoom;
         left = std::min(left, point->position().x - halfWidth);
         right = std::max(right, point->position().x + halfWidth);
     }

@@ -26,7 +26,7 @@ private:
     void update() override;
 
     engine::Vec2 positionOf(int point) const;
-    /// The left and right edges of the points, in the map's units.
+    /// The left and right edges of the points and the room beside them, in the map's units.
     std::pair<float, float> pathSides() const;
     engine::Object& CreatePath(const engine::TemplateRef& segment, int fromPoint) const;
     void drive();
