@@ -1,9 +1,12 @@
 #include "ProgressionTest.h"
+#include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Screen.h"
 #include "game/progression/map/MapCamera.h"
 #include "game/progression/map/MapCameraOptions.h"
 #include "game/progression/map/MapCityPrefab.h"
+#include "game/social/league/EventInfoController.h"
 #include "game/story/panel/ChapterFight.h"
 
 namespace game {
@@ -87,6 +90,20 @@ TEST_F(Map, LockedPlacesSayWhatOpensThem) {
     EXPECT_TRUE(isVisible("FinishQuestText"));
     tap({"UnlockLocationPanel/FightButton", "BattleMapPanel/ExitButton"});
     EXPECT_TRUE(isVisible("CityView/F1"));
+}
+
+TEST_F(Map, TheCountryOffersTheEventOnlyWhileItRunsAndLeadsToItsFights) {
+    // The event runs over the weekend.
+    const engine::DateTime friday(2027, 1, 1, 0, 0, 0, engine::DateTime::Kind::Utc);
+    engine::clock().simulate(friday.addHours(30));
+    EventInfoController::renewWindow();
+    openCountry();
+    tap({"Event/Anchor/Button"});
+    arriveIn("FightSystemScene");
+
+    engine::clock().simulate(friday.addDays(5));
+    openCountry();
+    EXPECT_FALSE(isVisible("Event/Anchor/Button"));
 }
 
 TEST_F(Map, ANewPlayerGetsIntoTheFirstBusinessOnlyByItsFight) {

@@ -41,7 +41,7 @@ void WorldMapController::start() {
         showCity(city);
     for (const FeatureSpot& entry : features)
         showFeature(entry);
-    onTap(this, "Event/Anchor/Button", [] { SceneChangeManager::LoadScene("FightSystemScene"); });
+    onTap(this, "Event/Anchor/Button", &WorldMapController::onEventButtonClicked);
     setEventButtonActivationState();
     tutPrestigeArrow->setActive(TutorialSettings::GetInt("PrestigeAvailable") == 1);
     if (MapProgress::isFirstFightAhead()) startIntro();
@@ -79,6 +79,10 @@ void WorldMapController::showFeature(const FeatureSpot& entry) {
     onTap(this, entry.spot->get<engine::Button>("Anchor/Button"), [feature = entry.feature] {
         if (checkIfFeatureUnlocked(feature, engine::getObject("GUICanvas"))) openFeature(feature);
     });
+}
+
+void WorldMapController::onEventButtonClicked() {
+    SceneChangeManager::LoadScene("FightSystemScene");
 }
 
 void WorldMapController::setEventButtonActivationState() const {

@@ -33,6 +33,8 @@ private:
     void update() override;
     void showCity(Location location);
     void showFeature(const FeatureSpot& entry);
+    /// The event needs no chapter: its button shows only while one runs.
+    static void onEventButtonClicked();
     void startIntro() const;
     engine::Color colorFor(bool isOpen) const { return isOpen ? unlockedColor : lockedColor; }
 
