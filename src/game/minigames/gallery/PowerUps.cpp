@@ -246,6 +246,10 @@ engine::Sprite SpecialEffectController::getSpriteForSpecialEffect(Effect effect)
     return specialEffectIconSprites.at(static_cast<std::size_t>(SpecialEffect::iconIndex(effect)));
 }
 
+std::string SpecialEffectController::localizeEffectName(const SpecialEffect& effect) {
+    return localize(SpecialEffect::nameKey(effect.effect));
+}
+
 void SpecialEffectController::start() {
     for (int slot = 0; slot < slots; ++slot)
         onTap(this, *specialEffectPrefab.at(slot)->button, [this, slot] { fire(slot); });
@@ -424,7 +428,8 @@ void SelectSpecialEffectsController::openSpecialEffectsPanel(bool selectingSpeci
     for (int entry = 0; entry < grid.childCount(); ++entry) {
         engine::Object& row = grid.child(entry);
         const SpecialEffect& effect = allAvailableSpecialEffects.at(static_cast<std::size_t>(entry));
-        row.get<engine::Text>("FrameBackground/EffectName").setText(localize(SpecialEffect::nameKey(effect.effect)));
+        row.get<engine::Text>("FrameBackground/EffectName")
+            .setText(SpecialEffectController::localizeEffectName(effect));
         row.get<engine::Text>("StatsBackgroundImage/EffectExplanationText")
             .setText(localize(SpecialEffect::textKey(effect.effect)));
         row.get<engine::Image>("Icon").setSprite(bar.getSpriteForSpecialEffect(effect.effect));
@@ -501,7 +506,7 @@ void SelectSpecialEffectsController::AddSpecialEffect(const SpecialEffect& effec
         .setSprite(engine::findAny<SpecialEffectController>()->getSpriteForSpecialEffect(effect.effect));
     button.child("EffectIcon").setActive(true);
     button.get<engine::Button>().setInteractable(false);
-    button.get<engine::Text>("TapText").setText(localize(SpecialEffect::nameKey(effect.effect)));
+    button.get<engine::Text>("TapText").setText(SpecialEffectController::localizeEffectName(effect));
     child("EffectsScrollView").setActive(false);
     const int chosen = static_cast<int>(currentlySelectedSpecialEffects.size());
     child("UnlockSlotText")
@@ -530,7 +535,7 @@ void ConfirmBuySpecialEffectController::describe(engine::Binding<ConfirmBuySpeci
 void ConfirmBuySpecialEffectController::openConfirmPanel(int, const SpecialEffect& effect, engine::Sprite icon) {
     currentlySelectedSpecialEffect = effect;
     get<engine::Text>("ConfirmText")
-        .setText(fmt::format("{} {} {} Boss Money?", localize(SpecialEffect::nameKey(effect.effect)),
+        .setText(fmt::format("{} {} {} Boss Money?", SpecialEffectController::localizeEffectName(effect),
                              localize("BuyFor"), effect.cost));
     get<engine::Image>("SpecialEffectImage").setSprite(std::move(icon));
     object().setActive(true);

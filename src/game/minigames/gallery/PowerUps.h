@@ -102,6 +102,7 @@ public:
     void clear();
     engine::Sprite getLockSprite() const { return specialEffectIconSprites.at(0); }
     engine::Sprite getSpriteForSpecialEffect(SpecialEffect::Effect effect) const;
+    static std::string localizeEffectName(const SpecialEffect& effect);
 
     std::vector<SpecialEffect> specialEffects;
 
