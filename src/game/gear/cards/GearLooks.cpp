@@ -66,7 +66,7 @@ std::string getLocalizedRarityString(GearCard::Rarity rarity) {
     return localize("chest_" + rarityWord(rarity));
 }
 
-std::string typeName(GearCard::GearCardType type) {
+std::string localizeGearCardType(GearCard::GearCardType type) {
     return localize(keyAfter(firstTypeKey, type));
 }
 

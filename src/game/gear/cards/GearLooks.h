@@ -18,7 +18,7 @@ std::string getLocalizedName(const GearCard& card);
 /// "Knife".
 std::string itemName(const GearCard& card);
 std::string getLocalizedRarityString(GearCard::Rarity rarity);
-std::string typeName(GearCard::GearCardType type);
+std::string localizeGearCardType(GearCard::GearCardType type);
 /// What cards of this type raise.
 std::string getGearEffect(GearCard::GearCardType type);
 /// "x1.07".

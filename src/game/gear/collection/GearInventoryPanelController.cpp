@@ -40,7 +40,7 @@ void GearInventoryPanelController::OnTypeButtonClicked(Type type) {
 
 void GearInventoryPanelController::FillPanels(Type type) {
     child("BottomBar/GearQuestButton/ExclamationMark").setActive(GearManager::isAnyCardUpgradable());
-    get<Text>("Top Nav/Text").setText(GearLooks::typeName(type));
+    get<Text>("Top Nav/Text").setText(GearLooks::localizeGearCardType(type));
     noGearPanel->setActive(GearManager::GetAllOwnedGearCards().empty());
     child("ActiveGear").setActive(false);
     get<engine::ScrollView>("GearScrollView").setVerticalPosition(1);

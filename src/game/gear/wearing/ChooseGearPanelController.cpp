@@ -13,7 +13,7 @@ using engine::Text;
 void showEntry(const engine::Object& entry, const GearCard& card) {
     GearLooks::showTile(entry.child("Tile"), card);
     entry.get<Text>("NameText").setText(GearLooks::getLocalizedName(card));
-    entry.get<Text>("TypeText").setText(GearLooks::typeName(card.gearCardType));
+    entry.get<Text>("TypeText").setText(GearLooks::localizeGearCardType(card.gearCardType));
     entry.get<Text>("FactorText")
         .setText(GearLooks::factorText(card) + " " + GearLooks::getGearEffect(card.gearCardType));
     entry.child("SkillPanel").setActive(card.gearAbility != nullptr);
@@ -37,7 +37,7 @@ void ChooseGearPanelController::openChooseGearPanel(const CapoPtr& wearer, GearC
 }
 
 void ChooseGearPanelController::initPanel() {
-    get<Text>("TopNav/Title").setText(GearLooks::typeName(slotType));
+    get<Text>("TopNav/Title").setText(GearLooks::localizeGearCardType(slotType));
     const GearCardPtr worn = Wardrobe::wornBy(*capo, slotType);
     child("SelectedGearPanel/Worn").setActive(worn != nullptr);
     child("SelectedGearPanel/Empty").setActive(!worn);

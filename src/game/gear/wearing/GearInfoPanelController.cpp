@@ -29,7 +29,7 @@ void GearInfoPanelController::initGearInfoPanel(const GearCard& card) {
     object().setActive(true);
     GearLooks::showTile(child("Tile"), card);
     get<Text>("TopNav/Title").setText(GearLooks::getLocalizedName(card));
-    get<Text>("Level/Title").setText(GearLooks::typeName(slotType));
+    get<Text>("Level/Title").setText(GearLooks::localizeGearCardType(slotType));
     get<Text>("Level/Value")
         .setText(fmt::format("{}/{}", localize("GearLevel", card.level + 1), card.getGearCardMaxLevel()));
     get<Text>("Effect/Title").setText(GearLooks::getGearEffect(slotType));

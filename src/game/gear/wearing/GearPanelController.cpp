@@ -72,7 +72,7 @@ void GearPanelController::initGearTransforms() {
         const GearCardPtr card = Wardrobe::wornBy(*currentCapo, type);
         slot.child("Empty").setActive(!card);
         slot.child("Tile").setActive(card != nullptr);
-        slot.get<Text>("Name").setText(card ? GearLooks::itemName(*card) : GearLooks::typeName(type));
+        slot.get<Text>("Name").setText(card ? GearLooks::itemName(*card) : GearLooks::localizeGearCardType(type));
         if (card) GearLooks::showTile(slot.child("Tile"), *card);
     }
 }
