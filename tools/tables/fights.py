@@ -20,10 +20,25 @@ CHAPTER_BOSS, CHAPTER_HENCHMAN = 1, 0.85
 # staying at the last. From the eighth chapter on the tasks pay more bullets than par's levels cost, and from Chicago
 # on the bullet safes turn them into spare cards and stars, so that a player who spends them stands far above par.
 # The points follow what the campaign player stood at, chapter by chapter, so that about one first try in three is
-# lost and won again once the capos have grown. Its stars carry it ahead in the middle of Hollywood; in Las Vegas its
-# capos stand at their last levels and grow by cards alone, so a lost fight there is won back slowly and the fights
-# stay further below it than in Chicago, where a visit on the ladder makes up a fifth of the health.
-CHAPTER_FIGHT_HARDENING = {6: 1, 7: 2.75, 13: 5, 14: 9.354, 15: 21, 17: 45, 28: 50, 29: 38, 31: 40, 33: 58, 43: 64}
+# lost and won again once the capos have grown. In Chicago a visit on the ladder makes up a fifth of the health. In
+# the middle of Hollywood the player stands anywhere from below the fight to seven times above it, as its stars come
+# early or late, and a player without them loses there again and again: those fights stay as they were. In Las Vegas
+# the capos stand at their last levels and grow by cards alone, and it wins down to half the fight's health.
+CHAPTER_FIGHT_HARDENING = {
+    6: 1,
+    7: 2.75,
+    13: 5,
+    14: 9.354,
+    15: 21,
+    17: 45,
+    28: 50,
+    29: 38,
+    31: 40,
+    32: 30,
+    33: 32,
+    42: 32,
+    43: 64,
+}
 RAIDS = {"Easy": 0.6, "Medium": 0.7, "Hard": 0.8}
 LADDER = 0.8
 SIDE_FIGHT = 0.8
