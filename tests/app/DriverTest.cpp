@@ -62,4 +62,35 @@ TEST_F(PlayDriver, OnlyTheWallClockMovesWhileMinimised) {
     EXPECT_EQ(engine::clock().frameCount(), frame);
 }
 
+using ScreenCheck = support::GameTest;
+
+// A bar's button under a speech bubble's tap-anywhere ground, with a tutorial's arrow that its own canvas draws over
+// the bubble; on the bubble a button in full view and one half off the screen.
+TEST_F(ScreenCheck, SparesControlsUnderAGroundAndFindsOnesHalfOffTheScreen) {
+    loadXml(R"(
+      <Object name="Screen">
+        <Canvas/>
+        <Object name="Quarter" anchor="bottom-right" size="150 150">
+          <Image color="#263A55"/>
+          <Button/>
+          <Object name="Arrow" position="0 -600" size="380 450"><Canvas order="5"/><Image color="#E0AE4C"/></Object>
+        </Object>
+        <Object name="Bubble" anchor="fill">
+          <Image color="#0E142080"/>
+          <Button/>
+          <Object name="Next" anchor="bottom-left" position="40 40" size="300 110"><Image/><Button/></Object>
+          <Object name="Back" anchor="bottom-left" position="-200 40" size="300 110"><Image/><Button/></Object>
+        </Object>
+      </Object>)");
+    frames();
+    try {
+        play("check");
+        ADD_FAILURE() << "check found nothing";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Bubble/Back: lies half off the screen"));
+        EXPECT_THAT(error.what(), testing::Not(HasSubstr("Quarter")));
+        EXPECT_THAT(error.what(), testing::Not(HasSubstr("Next")));
+    }
+}
+
 } // namespace

@@ -2,12 +2,14 @@
 
 #include "drive/Sight.h"
 #include "engine/base/Strings.h"
+#include "engine/graphics/Canvas.h"
 #include "engine/graphics/Mask.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/Text.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
+#include "game/foundation/text/ScriptTexts.h"
 
 #include <fmt/format.h>
 #include <unordered_map>
@@ -49,11 +51,22 @@ struct Drawing {
             const engine::VisibleGraphic& visible = graphics[index];
             const Object& drawn = visible.graphic->object();
             widen(places[&drawn], visible.rect, index);
-            for (auto above = drawn.parent(); above; above = above->parent())
+            for (auto below = &drawn; !sortsApart(*below);) {
+                const auto above = below->parent();
+                if (!above) break;
                 widen(places[above.get()], visible.rect, index);
+                below = above.get();
+            }
             const bool coversScreen = areaOf(visible.rect.intersection(screen)) >= areaOf(screen) * groundShare;
             if (coversScreen && visible.graphic->takesTaps()) ground = index;
         }
+    }
+
+    /// A canvas inside another draws its part of the tree in an order of its own, such as a tutorial's arrow over a
+    /// dimmed screen: where that lies and how far up it is drawn says nothing of the controls around it.
+    static bool sortsApart(const Object& object) {
+        const auto canvas = object.find<engine::Canvas>();
+        return canvas && !canvas->isRoot();
     }
 
     static void widen(Place& place, const Rect& rect, std::size_t index) {
@@ -100,7 +113,7 @@ std::optional<std::string> controlFault(const Object& control, const Drawing::Pl
 std::optional<std::string> textFault(const engine::Text& label) {
     const std::string& shown = label.text();
     // A key that a scene names stays as "@Key" where nothing translates it, and code shows a missing one so.
-    if (shown.starts_with('@') || shown.find("(english: ") != std::string::npos) {
+    if (shown.starts_with('@') || game::ScriptTexts::ShowsMissingKey(shown)) {
         return fmt::format("shows the key \"{}\"", shown);
     }
     if (label.overflows()) {

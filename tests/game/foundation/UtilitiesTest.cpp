@@ -48,6 +48,8 @@ TEST_F(Utilities, PoolGrowsToItsMaximumAndReusesCopies) {
 TEST_F(Utilities, LanguageFilesAreCutAtTheFirstSeparator) {
     EXPECT_EQ(Locale::parse(" a = 1=2 \r\nb\tx\\ny\n\nnothing\na=again"), (Locale::Texts{{"a", "1=2"}, {"b", "x\ny"}}));
     EXPECT_EQ(localize("NoSuchKey"), "(english: NoSuchKey)");
+    EXPECT_TRUE(ScriptTexts::ShowsMissingKey("Prize: " + localize("NoSuchKey")));
+    EXPECT_FALSE(ScriptTexts::ShowsMissingKey(localize("GameName")));
     EXPECT_NE(takeFaults(), "");
 }
 

@@ -10,6 +10,8 @@ public:
     /// A missing key is a fault, and shows as "(english: <key>)".
     static std::string Localize(std::string_view key);
     static bool HasKey(std::string_view key);
+    /// Whether a text on screen holds what Localize shows for a missing key.
+    static bool ShowsMissingKey(std::string_view shown);
 };
 
 /// The text of a key, with its places "{0}", "{1}" ... filled in.
