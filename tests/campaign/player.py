@@ -21,9 +21,6 @@ CITIES = {"1": "NewYork", "2": "Chicago", "3": "Hollywood", "4": "LasVegas", "5"
 # Where a tutorial's pages lie: the businesses' own tutorials keep theirs in "TutorialPannel".
 TUTORIAL_PAGES = ("TutorialPanel", "TutorialPannel", "TutorialCanvas/Panels/", "TutorialCanvasChicago/Panels/")
 
-# Past this level a lift's or a base's price grows fastest.
-DEAR_LEVELS = 200
-
 # Bullet safes bought in one visit at most, so that a pile of bullets goes into the collection over a few days.
 BULLET_SAFES_A_VISIT = 10
 
@@ -270,7 +267,7 @@ class Player:
             self.tour_left = self.plan_tour(screen, state)
             return True
         if self.tour_left and f"Scene_{self.tour_left[0]}" in screen.scenes:
-            self.relieve_bottleneck(screen, floors_wait=self.asks_for_lift_or_base(state, self.tour_left[0]))
+            self.relieve_bottleneck(screen)
             self.tour_left.pop(0)
             return True
         if not self.tour_left:
@@ -450,26 +447,12 @@ class Player:
 
     # The business
 
-    @staticmethod
-    def asks_for_lift_or_base(state, scene):
-        """A task of the business asks for its lift or its base past level 200, where each level costs 13 % more than
-        the last."""
-        return any(
-            task["scene"] == scene
-            and task["type"] in ("LEVEL_ELEVATOR", "LEVEL_BASE")
-            and DEAR_LEVELS < task["needed"]
-            and task["done"] < task["needed"]
-            for task in state["tasks"]
-        )
-
-    def relieve_bottleneck(self, screen, floors_wait=False):
+    def relieve_bottleneck(self, screen):
         """The overview shows what each stage of the business carries, and the business earns what the slowest
         carries. While one stage carries less than half of the next slowest, a level there raises the income more
         than any other spending: the player buys those levels first. The lift and the base are levelled from the
         overview; the floors from the building, the deepest first, since each floor makes many times what the one
-        above it makes. With `floors_wait` the floors are left alone: a task asks for the lift or the base at levels
-        that cost many times a floor's, and the floors' levels bought at the highest count would take all the cash
-        that the task needs."""
+        above it makes."""
         for _ in range(4):
             if not self.tap_if(screen, "IdleOverviewButton", 1.5):
                 return
@@ -482,8 +465,7 @@ class Player:
             bought = holds_back and slowest != "Floor" and self.level_from_overview(slowest)
             self.close_top(self.screen(), BASE_SCREENS)
             if holds_back and slowest == "Floor":
-                if not floors_wait:
-                    self.level_floors_from_below()
+                self.level_floors_from_below()
                 return
             screen = self.screen()
             if not bought:
