@@ -112,6 +112,8 @@ def main():
                          help="the trade that the first hour picks, from an empty folder")
     options.add_argument("--until", type=int, default=72, help="stop on reaching this chapter")
     options.add_argument("--save", type=int, action="append", default=[], help="write tests/saves/chapter-N there")
+    options.add_argument("--saves", type=Path, default=ROOT / "tests/saves",
+                         help="the folder that --save writes chapter-N into")
     options.add_argument("--minutes", type=float, default=45)
     options.add_argument("--days", type=int, default=40)
     options.add_argument("--out", type=Path, default=ROOT / "build/campaign")
@@ -158,8 +160,9 @@ def main():
                 f"The campaign player's save on reaching chapter {stop}, on day {report.day:.2f} of its run from "
                 f"{start} with seed {arguments.seed} (tests/campaign/campaign.py --save {stop})."
             )
-            save_fixture(arguments.data, ROOT / f"tests/saves/chapter-{stop}", about)
-            print(f"saved tests/saves/chapter-{stop}", flush=True)
+            target = arguments.saves / f"chapter-{stop}"
+            save_fixture(arguments.data, target, about)
+            print(f"saved {target}", flush=True)
 
     print(report.summary())
     print(f"wall time {time.monotonic() - started:.0f} s")
