@@ -306,12 +306,8 @@ class Player:
 
     def prestige(self, scene):
         """A business starts afresh at a higher factor once its territory on the battle map is won."""
-        if not self.to_city_map(self.screen()):
+        if not self.to_map_of(scene):
             return False
-        if not self.screen().find(f"CityView/{scene}"):
-            # The business lies in another city: over the world map to it.
-            self.tap_if(self.screen(), "GUICanvas/ExitButton", 2)
-            self.to_city(CITIES[scene[1]])
         if self.screen().text("CityTypeButton/BattleText") == "Battle map":
             self.tap_if(self.screen(), "CityTypeButton", 2)
         if not self.tap_if(self.screen(), f"CityView/{scene}", 1) or not self.drive.until("PrestigePanel/FightButton", 3):
@@ -322,6 +318,15 @@ class Player:
         self.drive.until_scene("FightSystemScene", 20)
         if not self.fight("prestige"):
             self.done_this_visit.add("prestige lost")
+        return True
+
+    def to_map_of(self, scene):
+        """The map of the city where the business lies, over the world map when that is another city."""
+        if not self.to_city_map(self.screen()):
+            return False
+        if not self.screen().find(f"CityView/{scene}"):
+            self.tap_if(self.screen(), "GUICanvas/ExitButton", 2)
+            self.to_city(CITIES[scene[1]])
         return True
 
     def to_city(self, city):
@@ -339,7 +344,7 @@ class Player:
 
     def open_business(self, scene):
         """From the city's map, where a business is a button on its plot."""
-        if not self.to_city_map(self.screen()):
+        if not self.to_map_of(scene):
             return False
         for _ in range(2):
             if self.tap_if(self.screen(), f"CityView/{scene}", 1) and self.drive.until_scene(f"Scene_{scene}", 20):
@@ -424,13 +429,16 @@ class Player:
         return False
 
     def go_to_task(self, screen, task):
-        """The task's own card at the top leads to where it is done."""
-        if not self.tap_if(screen, f"QuestTopPanel/Tasks/Task0{task['slot'] + 1}", 1.0):
+        """The task's own card at the top leads to where it is done. A card that shows no way there, as for earning
+        cash, leaves the player to go to the business by the map."""
+        card = f"QuestTopPanel/Tasks/Task0{task['slot'] + 1}"
+        if self.tap_if(screen, card, 1.0) and self.drive.until("MissionInfoPanel/GoToButton", 5):
+            self.drive.tap("MissionInfoPanel/GoToButton", 3)
+            return True
+        if not task["scene"]:
             return False
-        if not self.drive.until("MissionInfoPanel/GoToButton", 5):
-            return False
-        self.drive.tap("MissionInfoPanel/GoToButton", 3)
-        return True
+        self.close_top(self.screen(), BASE_SCREENS)
+        return self.open_business(task["scene"])
 
     def back_to_business(self, screen):
         """Closes what lies over the screen below, then leaves that screen by its own way back."""
