@@ -149,7 +149,7 @@ std::vector<ChapterRows> chapterRows() {
          {LEVEL_BASE,               "F1",   0,    530, Cash,           450},
          {LEVEL_FLOOR,              "F1", -18,     30, Cash,           450},
          {WIN_FIGHTS,               "",   -99,      3, Bullets,         10},
-         {UNLOCK_FLOOR,             "F1", -20,      1, Cash,           450},
+         {UNLOCK_FLOOR,             "F1", -19,      1, Cash,           450},
          {REACH_BULLET_FIGHT_STAGE, "A1",   0,     90, MysteriousSafe,   1}},
         // Chicago
         // Chapter 16
