@@ -100,6 +100,7 @@ void drawBusiness(benchmark::State& state) {
     for (auto _ : state) {
         business.step();
         engine::stage().draw(list, windowPixels);
+        list.leaveOutWhatIsHidden();
         mostCalls = std::max(mostCalls, list.batches().size());
     }
     state.counters["drawCalls"] = static_cast<double>(mostCalls);

@@ -7,32 +7,60 @@ namespace {
 
 constexpr Rect wholeSprite{Vec2{0}, Vec2{1}};
 
-/// A convex polygon. Each of a mask's four edges and a painter's four cuts can add one corner to a quad.
-struct Polygon {
-    std::array<Vertex, 12> corners;
-    std::size_t count = 0;
+using Quad = std::array<Vertex, 4>;
 
-    void add(const Vertex& corner) {
-        if (count < corners.size()) corners[count++] = corner;
-    }
+Rect boundsOf(const Quad& quad, Vec2 Vertex::* point) {
+    Rect bounds{quad[0].*point, quad[0].*point};
+    for (const Vertex& corner : quad)
+        bounds = bounds.united({corner.*point, corner.*point});
+    return bounds;
+}
 
-    void cut(Vec2 normal, float offset) {
-        const Polygon whole = *this;
-        count = 0;
-        for (std::size_t index = 0; index < whole.count; ++index) {
-            const Vertex& from = whole.corners[index];
-            const Vertex& to = whole.corners[(index + 1) % whole.count];
-            const float fromDepth = glm::dot(from.position, normal) - offset;
-            const float toDepth = glm::dot(to.position, normal) - offset;
-            if (fromDepth >= 0) add(from);
-            if ((fromDepth >= 0) == (toDepth >= 0)) continue;
+/// The quad is a parallelogram, so a step of a pixel along either axis moves as far on the texture everywhere in it.
+float texelsPerPixel(const Quad& quad, Vec2 textureSize) {
+    const Vec2 alongX = quad[1].position - quad[0].position;
+    const Vec2 alongY = quad[3].position - quad[0].position;
+    const Vec2 texelsAlongX = (quad[1].uv - quad[0].uv) * textureSize;
+    const Vec2 texelsAlongY = (quad[3].uv - quad[0].uv) * textureSize;
+    const float area = alongX.x * alongY.y - alongY.x * alongX.y;
+    if (area == 0) return std::numeric_limits<float>::infinity();
 
-            const float share = fromDepth / (fromDepth - toDepth);
-            add({from.position + (to.position - from.position) * share, from.color,
-                 from.uv + (to.uv - from.uv) * share});
-        }
-    }
-};
+    const Vec2 perPixelRight = (texelsAlongX * alongY.y - texelsAlongY * alongX.y) / area;
+    const Vec2 perPixelDown = (texelsAlongY * alongX.x - texelsAlongX * alongY.x) / area;
+    return std::max(glm::length(perPixelRight), glm::length(perPixelDown));
+}
+
+bool isUpright(const Quad& quad) {
+    const auto isUprightAlong = [&quad](auto point) {
+        return point(quad[0]).y == point(quad[1]).y && point(quad[1]).x == point(quad[2]).x &&
+               point(quad[2]).y == point(quad[3]).y && point(quad[3]).x == point(quad[0]).x;
+    };
+    return isUprightAlong([](const Vertex& corner) { return corner.position; }) &&
+           isUprightAlong([](const Vertex& corner) { return corner.uv; });
+}
+
+/// The part of an upright quad, in pixels, that hides what lies below it. A pixel is drawn where its middle lies in
+/// the quad, so the quad's edges are left out. A picture is smoothed with the pixels around it on its page, which are
+/// often the clear margin of the sprite; then the part is smaller by as much as the smoothing reaches.
+Rect coverOf(const Quad& quad, const Material& material) {
+    constexpr float edgePixels = 0.5f;
+    if (material.blend != Blend::Normal || material.grey || !isUpright(quad)) return {};
+    if (std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color[3] != 255; })) return {};
+
+    const Rect pixels = boundsOf(quad, &Vertex::position);
+    const Rect whole{pixels.min + edgePixels, pixels.max - edgePixels};
+    const Texture* texture = material.texture;
+    if (!texture) return whole;
+
+    const float reach = smoothing::reach(texelsPerPixel(quad, texture->size()));
+    const Rect uv = boundsOf(quad, &Vertex::uv);
+    if (texture->isOpaqueWithin(uv, reach)) return whole;
+
+    const Vec2 uvReach = reach / texture->size();
+    if (!texture->isOpaqueWithin({uv.min + uvReach, uv.max - uvReach}, reach)) return {};
+    const Vec2 pixelReach = glm::max(uvReach / uv.size() * pixels.size(), Vec2{edgePixels});
+    return {pixels.min + pixelReach, pixels.max - pixelReach};
+}
 
 /// Where `inner` lies in `to`, if `from` is stretched over `to`.
 Rect remap(const Rect& inner, const Rect& from, const Rect& to) {
@@ -119,22 +147,15 @@ void Painter::emit(Quad quad, const Material& material, Color color) {
 
     Batch& batch = batchFor(material);
     if (placement.clip || cutCount > 0) return emitCut(quad, batch);
-    batch.addPolygon(quad);
+    batch.addPolygon(quad, coverOf(quad, material));
 }
 
 void Painter::emitCut(const Quad& quad, Batch& batch) const {
-    Polygon polygon;
-    for (const Vertex& corner : quad)
-        polygon.add(corner);
+    ConvexPolygon polygon(quad);
     for (const HalfPlane& plane : std::span(cuts).first(cutCount))
         polygon.cut(plane.normal, plane.offset);
-    if (const std::optional<Rect>& clip = placement.clip) {
-        polygon.cut({1, 0}, clip->min.x);
-        polygon.cut({0, 1}, clip->min.y);
-        polygon.cut({-1, 0}, -clip->max.x);
-        polygon.cut({0, -1}, -clip->max.y);
-    }
-    batch.addPolygon(std::span(polygon.corners).first(polygon.count));
+    if (placement.clip) polygon.cutTo(*placement.clip);
+    batch.addPolygon(polygon.view());
 }
 
 Batch& Painter::batchFor(const Material& material) {

@@ -84,6 +84,7 @@ SDL_Texture* Renderer::drawStageAside(int width, int height) {
 
 void Renderer::drawStage(SDL_Texture* target, const Viewport& viewport) {
     stage().draw(list, {viewport.width, viewport.height});
+    list.leaveOutWhatIsHidden();
     drawList(list, target, viewport);
     textures->dropUnused();
 }

@@ -131,6 +131,33 @@ TEST_F(RendererTest, APictureShownAtAQuarterOfItsSizeShowsItsMeanColour) {
     expectPixels({{"fence", {0, 0}, {64, 64, 64, 255}}});
 }
 
+TEST_F(RendererTest, WhatAnOpaquePictureHidesIsLeftOutAndWhatItsEdgesLetThroughIsNot) {
+    loadXml(R"(
+        <Canvas name="Canvas">
+          <Image name="Ground" size="600" color="#00FF00"/>
+          <Image name="Block" size="256"/>
+        </Canvas>)");
+    // A red block in the middle of a clear page, as sprites lie on their pages. Its edges are smoothed with the clear
+    // pixels around it, and there the ground shows through.
+    Bitmap page(64, 64, {0, 0, 0, 0});
+    for (int y = 16; y < 48; ++y) {
+        for (int x = 16; x < 48; ++x)
+            page.at(x, y) = red;
+    }
+    const SpriteShape block{.source = {Vec2{16}, Vec2{48}}, .size = Vec2{256}};
+    getComponent<Image>("Block").setSprite(Sprite("test/block", Texture::ofBitmap(page), block));
+    // The first frame takes the pixels, and learns from them what the block covers.
+    renderer.capture(540, 1080);
+
+    Bitmap picture(540, 1080, {});
+    picture.pixels = renderer.capture(picture.width, picture.height);
+    const Rgba edge = picture.at(206, 540);
+    EXPECT_GT(edge[0], 60) << "the block's edge";
+    EXPECT_GT(edge[1], 60) << "the ground through the block's edge";
+    EXPECT_EQ(picture.at(270, 540), red) << "the block's middle";
+    EXPECT_EQ(picture.at(200, 540), Rgba({0, 255, 0, 255})) << "the ground beside the block";
+}
+
 TEST_F(RendererTest, ACamerasPictureStaysUntilItRendersAgain) {
     loadXml(R"(
         <Camera name="Lens" position="9000 0" pictureSize="200" background="#0000FF"/>

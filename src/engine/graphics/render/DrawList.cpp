@@ -8,6 +8,14 @@ namespace {
 constexpr int gridColumns = 64;
 /// Keeps the cost of one shape bounded in a picture that batches badly.
 constexpr std::size_t mostBatchesSearched = 48;
+/// A smaller cover spares too little to be worth the pieces that it cuts shapes into.
+constexpr float leastCoverArea = 64 * 64;
+/// A shape that would fall into more pieces is drawn whole.
+constexpr std::size_t mostPiecesOfAShape = 24;
+/// Each cut by a cover can add four corners to a piece.
+constexpr std::size_t mostCornersCut = ConvexPolygon::mostCorners - 4;
+/// Keeps the cost of the covers bounded in a busy picture.
+constexpr std::size_t mostCovers = 64;
 
 std::uint8_t toByte(float share) {
     if (!(share > 0)) return 0;
@@ -45,23 +53,164 @@ struct Footprint {
     }
 };
 
+bool hasArea(const Rect& rect) {
+    return rect.max.x > rect.min.x && rect.max.y > rect.min.y;
+}
+
+/// The parts of `shape` outside `cover` that lie in sight: those on its left and right, and above and below it
+/// between them.
+void addPartsOutside(const ConvexPolygon& shape, const Rect& cover, const Rect& sight,
+                     std::vector<ConvexPolygon>& parts) {
+    const Vec2 lowest{-std::numeric_limits<float>::infinity()};
+    const Vec2 highest{std::numeric_limits<float>::infinity()};
+    const std::array<Rect, 4> around{Rect{lowest, {cover.min.x, highest.y}}, Rect{{cover.max.x, lowest.y}, highest},
+                                     Rect{{cover.min.x, lowest.y}, {cover.max.x, cover.min.y}},
+                                     Rect{{cover.min.x, cover.max.y}, {cover.max.x, highest.y}}};
+    for (const Rect& side : around) {
+        ConvexPolygon part = shape;
+        part.cutTo(side);
+        if (!part.isEmpty() && hasArea(part.bounds().intersection(sight))) parts.push_back(part);
+    }
+}
+
 } // namespace
+
+ConvexPolygon::ConvexPolygon(std::span<const Vertex> convexCorners) {
+    for (const Vertex& corner : convexCorners)
+        add(corner);
+}
+
+Rect ConvexPolygon::bounds() const {
+    Rect around{corners[0].position, corners[0].position};
+    for (const Vertex& corner : view())
+        around = around.united({corner.position, corner.position});
+    return around;
+}
+
+float ConvexPolygon::area() const {
+    float twice = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        const Vec2 from = corners[index].position;
+        const Vec2 to = corners[(index + 1) % count].position;
+        twice += from.x * to.y - to.x * from.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+void ConvexPolygon::cut(Vec2 normal, float offset) {
+    const ConvexPolygon whole = *this;
+    count = 0;
+    for (std::size_t index = 0; index < whole.count; ++index) {
+        const Vertex& from = whole.corners[index];
+        const Vertex& to = whole.corners[(index + 1) % whole.count];
+        const float fromDepth = glm::dot(from.position, normal) - offset;
+        const float toDepth = glm::dot(to.position, normal) - offset;
+        if (fromDepth >= 0) add(from);
+        if ((fromDepth >= 0) == (toDepth >= 0)) continue;
+
+        const float share = fromDepth / (fromDepth - toDepth);
+        add({from.position + (to.position - from.position) * share, from.color, from.uv + (to.uv - from.uv) * share});
+    }
+}
+
+void ConvexPolygon::cutTo(const Rect& rect) {
+    cut({1, 0}, rect.min.x);
+    cut({0, 1}, rect.min.y);
+    cut({-1, 0}, -rect.max.x);
+    cut({0, -1}, -rect.max.y);
+}
+
+void ConvexPolygon::add(const Vertex& corner) {
+    if (count < corners.size()) corners[count++] = corner;
+}
 
 Rgba toRgba(Color color) {
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }
 
-void Batch::addPolygon(std::span<const Vertex> convexCorners) {
+void Batch::addPolygon(std::span<const Vertex> convexCorners, const Rect& cover) {
     const int first = static_cast<int>(ownVertices.size());
-    for (const Vertex& corner : convexCorners)
-        ownVertices.push_back(corner);
+    ownVertices.insert(ownVertices.end(), convexCorners.begin(), convexCorners.end());
+    const bool coversEnough = cover.size().x * cover.size().y >= leastCoverArea;
+    shapes.push_back({first, static_cast<int>(convexCorners.size()), coversEnough ? cover : Rect{}});
+    addTriangles(first, static_cast<int>(ownVertices.size()));
+}
 
-    const int end = static_cast<int>(ownVertices.size());
-    for (int corner = first + 2; corner < end; ++corner) {
-        ownIndices.push_back(first);
+void Batch::addTriangles(int firstVertex, int end) {
+    for (int corner = firstVertex + 2; corner < end; ++corner) {
+        ownIndices.push_back(firstVertex);
         ownIndices.push_back(corner - 1);
         ownIndices.push_back(corner);
     }
+}
+
+/// Shapes are taken from the last to the first, each cut by the covers of those drawn after it.
+void Batch::leaveOutWhatIsHidden(HiddenParts& scratch) {
+    std::vector<ConvexPolygon>& parts = scratch.parts;
+    parts.clear();
+    bool anyCut = false;
+    for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
+        const auto corners =
+            std::span(ownVertices)
+                .subspan(static_cast<std::size_t>(shape->firstVertex), static_cast<std::size_t>(shape->vertexCount));
+        shape->firstPart = parts.size();
+        if (corners.size() > mostCornersCut) {
+            parts.emplace_back(corners);
+        } else {
+            anyCut = scratch.addVisibleParts(ConvexPolygon(corners)) || anyCut;
+        }
+        shape->partCount = parts.size() - shape->firstPart;
+        if (hasArea(shape->cover)) scratch.addCover(shape->cover);
+    }
+    if (!anyCut) return;
+
+    scratch.vertices.clear();
+    ownIndices.clear();
+    for (const Shape& shape : shapes) {
+        for (const ConvexPolygon& part : std::span(parts).subspan(shape.firstPart, shape.partCount)) {
+            const int first = static_cast<int>(scratch.vertices.size());
+            scratch.vertices.insert(scratch.vertices.end(), part.view().begin(), part.view().end());
+            addTriangles(first, static_cast<int>(scratch.vertices.size()));
+        }
+    }
+    std::swap(ownVertices, scratch.vertices);
+    shapes.clear();
+}
+
+void HiddenParts::addCover(const Rect& cover) {
+    if (covers.size() == mostCovers) return;
+
+    const auto area = [](const Rect& rect) { return rect.size().x * rect.size().y; };
+    const auto larger = [&area](const Rect& one, const Rect& other) { return area(one) > area(other); };
+    covers.insert(std::upper_bound(covers.begin(), covers.end(), cover, larger), cover);
+}
+
+bool HiddenParts::addVisibleParts(const ConvexPolygon& shape) {
+    pieces.assign(1, shape);
+    const Rect whole = shape.bounds();
+    bool cut = false;
+    for (const Rect& cover : covers) {
+        if (!hasArea(whole.intersection(cover))) continue;
+
+        nextPieces.clear();
+        for (const ConvexPolygon& piece : pieces) {
+            const Rect bounds = piece.bounds();
+            if (!hasArea(bounds.intersection(cover)) || piece.count > mostCornersCut) {
+                nextPieces.push_back(piece);
+                continue;
+            }
+            cut = true;
+            if (cover.intersection(bounds) != bounds) addPartsOutside(piece, cover, sight, nextPieces);
+        }
+        std::swap(pieces, nextPieces);
+        if (pieces.size() > mostPiecesOfAShape) {
+            pieces.assign(1, shape);
+            cut = false;
+            break;
+        }
+    }
+    parts.insert(parts.end(), pieces.begin(), pieces.end());
+    return cut;
 }
 
 void DrawList::reset(Vec2 pixelSize, Color background) {
@@ -88,6 +237,13 @@ Batch& DrawList::batchFor(const Material& material, const Rect& bounds) {
     return *chosen;
 }
 
+void DrawList::leaveOutWhatIsHidden() {
+    hidden.covers.clear();
+    hidden.sight = {Vec2{0}, size};
+    for (std::size_t index = used; index > 0; --index)
+        pool[index - 1]->leaveOutWhatIsHidden(hidden);
+}
+
 Batch& DrawList::openBatch(const Material& material) {
     if (used == pool.size()) pool.push_back(std::make_unique<Batch>());
 
@@ -96,6 +252,7 @@ Batch& DrawList::openBatch(const Material& material) {
     if (material.texture) batch.keptTexture = material.texture->shared_from_this();
     batch.ownVertices.clear();
     batch.ownIndices.clear();
+    batch.shapes.clear();
     batch.cells.fill(0);
     return batch;
 }

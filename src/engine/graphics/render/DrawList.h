@@ -34,23 +34,76 @@ struct Material {
     bool operator==(const Material&) const = default;
 };
 
+/// A convex polygon of vertices, which stays convex when it is cut along a line. Each cut can add one corner.
+struct ConvexPolygon {
+    static constexpr std::size_t mostCorners = 16;
+
+    std::array<Vertex, mostCorners> corners;
+    std::size_t count = 0;
+
+    explicit ConvexPolygon(std::span<const Vertex> convexCorners);
+
+    std::span<const Vertex> view() const { return std::span(corners).first(count); }
+    bool isEmpty() const { return count < 3; }
+    /// The smallest upright rectangle around it.
+    Rect bounds() const;
+    float area() const;
+
+    /// Keeps the part where the dot product of the position with `normal` is at least `offset`.
+    void cut(Vec2 normal, float offset);
+    /// Keeps the part within the rectangle.
+    void cutTo(const Rect& rect);
+
+private:
+    void add(const Vertex& corner);
+};
+
+/// What finding the hidden parts of shapes works with, kept from frame to frame.
+struct HiddenParts {
+    /// The parts of shapes drawn later that hide what lies below them, in pixels, the largest first: a shape that one
+    /// of them hides whole is then not first cut into pieces by the smaller ones.
+    std::vector<Rect> covers;
+    /// The picture, in pixels.
+    Rect sight;
+    std::vector<ConvexPolygon> parts;
+    std::vector<ConvexPolygon> pieces;
+    std::vector<ConvexPolygon> nextPieces;
+    std::vector<Vertex> vertices;
+
+    void addCover(const Rect& cover);
+    /// Adds the parts of the shape that no cover hides to `parts`. False where it adds the shape whole.
+    bool addVisibleParts(const ConvexPolygon& shape);
+};
+
 /// The triangles of one draw call.
 class Batch {
 public:
     const Material& material() const { return ownMaterial; }
     std::span<const Vertex> vertices() const { return ownVertices; }
     std::span<const int> indices() const { return ownIndices; }
-
-    void addPolygon(std::span<const Vertex> convexCorners);
+    /// `cover` is the part of the polygon, in pixels, that hides whatever lies below it.
+    void addPolygon(std::span<const Vertex> convexCorners, const Rect& cover = {});
 
 private:
     friend class DrawList;
     static constexpr int gridRows = 128;
 
+    struct Shape {
+        int firstVertex;
+        int vertexCount;
+        Rect cover;
+        std::size_t firstPart = 0;
+        std::size_t partCount = 0;
+    };
+
+    void leaveOutWhatIsHidden(HiddenParts& scratch);
+    void addTriangles(int firstVertex, int end);
+
     Material ownMaterial;
     std::shared_ptr<Texture> keptTexture;
     std::vector<Vertex> ownVertices;
     std::vector<int> ownIndices;
+    std::vector<Shape> shapes;
     /// One bit for each cell of a coarse grid over the picture, set where the batch draws.
     std::array<std::uint64_t, gridRows> cells{};
 };
@@ -67,9 +120,14 @@ public:
     Color background() const { return backgroundColor; }
     std::span<const std::unique_ptr<Batch>> batches() const { return {pool.data(), used}; }
 
+    /// Takes out the parts of shapes that opaque shapes drawn after them hide, once the list is whole. A software
+    /// renderer spends its time on every pixel that it draws, seen or not.
+    void leaveOutWhatIsHidden();
+
 private:
     Batch& openBatch(const Material& material);
 
+    HiddenParts hidden;
     std::vector<std::unique_ptr<Batch>> pool;
     std::size_t used = 0;
     Vec2 size{1};

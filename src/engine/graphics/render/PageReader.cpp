@@ -43,6 +43,7 @@ Page readOnItsOwnThread(const std::string& path) {
 Page Page::read(const std::string& path, bool withSmallerSizes) {
     Page page{.full = Bitmap::read(path)};
     if (withSmallerSizes) page.smaller = smallerSizesOf(page.full);
+    page.opaque = OpaquePixels(page.full);
     return page;
 }
 

@@ -10,12 +10,12 @@ namespace engine {
 
 /// A picture as the renderer hands it to the graphics card.
 struct Page {
-    /// Below a quarter of its size, a sprite would take on colour from its neighbours on the page.
-    static constexpr std::size_t smallerSizes = 2;
+    static constexpr std::size_t smallerSizes = smoothing::smallerSizes;
 
     Bitmap full;
     /// Each half the size of the one before, or none where the renderer does not use them.
     std::vector<Bitmap> smaller;
+    OpaquePixels opaque;
 
     /// Throws when the file is no picture.
     static Page read(const std::string& path, bool withSmallerSizes);

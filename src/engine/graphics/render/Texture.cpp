@@ -105,6 +105,51 @@ void Bitmap::writePng(const std::string& path) const {
         throw std::runtime_error(fmt::format("cannot write {}", path));
 }
 
+float smoothing::reach(float texelsPerPixel) {
+    // A renderer may reckon the step from pixel to pixel a little more roughly than it is.
+    constexpr float margin = 1.1f;
+    const float level = std::ceil(std::log2(texelsPerPixel * margin) + levelBias);
+    const float used = std::clamp(level, 0.0f, static_cast<float>(smallerSizes));
+    // The four nearest pixels of a size lie within one of its pixels, each of which spans 2^level of the texture's.
+    return std::exp2(used + 1) + 1;
+}
+
+OpaquePixels::OpaquePixels(const Bitmap& bitmap)
+    : width(bitmap.width), height(bitmap.height), wordsPerRow((bitmap.width + wordBits - 1) / wordBits) {
+    words.assign(static_cast<std::size_t>(wordsPerRow) * static_cast<std::size_t>(height), 0);
+    for (int y = 0; y < height; ++y) {
+        std::uint64_t* row = words.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow;
+        for (int x = 0; x < width; ++x) {
+            if (bitmap.at(x, y)[3] == 255) row[x / wordBits] |= std::uint64_t{1} << (x % wordBits);
+        }
+    }
+}
+
+bool OpaquePixels::isRowOpaque(int row, int firstColumn, int lastColumn) const {
+    const std::uint64_t* rowWords = words.data() + static_cast<std::ptrdiff_t>(row) * wordsPerRow;
+    for (int word = firstColumn / wordBits; word <= lastColumn / wordBits; ++word) {
+        const int from = std::max(firstColumn - word * wordBits, 0);
+        const int to = std::min(lastColumn - word * wordBits, wordBits - 1);
+        const std::uint64_t wanted = (~std::uint64_t{0} >> (wordBits - 1 - to)) & (~std::uint64_t{0} << from);
+        if ((rowWords[word] & wanted) != wanted) return false;
+    }
+    return true;
+}
+
+bool OpaquePixels::cover(const Rect& pixels) const {
+    if (words.empty() || !(pixels.max.x >= pixels.min.x && pixels.max.y >= pixels.min.y)) return false;
+
+    const auto pixelOf = [](float place, int count) {
+        return std::clamp(static_cast<int>(std::floor(place)), 0, count - 1);
+    };
+    const int firstColumn = pixelOf(pixels.min.x, width);
+    const int lastColumn = pixelOf(pixels.max.x, width);
+    for (int row = pixelOf(pixels.min.y, height); row <= pixelOf(pixels.max.y, height); ++row) {
+        if (!isRowOpaque(row, firstColumn, lastColumn)) return false;
+    }
+    return true;
+}
+
 std::shared_ptr<Texture> Texture::make(Kind kind, Vec2 size) {
     static std::uint64_t made = 0;
     auto texture = std::make_shared<Texture>();
@@ -141,12 +186,17 @@ std::shared_ptr<Texture> Texture::forDrawing(Vec2 size) {
 
 Bitmap& Texture::edit() {
     ++changes;
+    opaque = {};
     return ownBitmap;
 }
 
 DrawList& Texture::editDrawing() {
     ++changes;
     return *ownDrawing;
+}
+
+bool Texture::isOpaqueWithin(const Rect& uv, float reach) const {
+    return opaque.cover({uv.min * ownSize - reach, uv.max * ownSize + reach});
 }
 
 float Texture::alphaAt(Vec2 pixel) {

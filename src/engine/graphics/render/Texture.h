@@ -20,6 +20,43 @@ struct Bitmap {
     const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
+/// How a renderer smooths a picture drawn at another size than its own: between its two nearest sizes, each pixel
+/// mixed from the four nearest of that size.
+namespace smoothing {
+
+/// Below a quarter of its size, a sprite would take on colour from its neighbours on the page.
+constexpr std::size_t smallerSizes = 2;
+/// Leans towards the larger size, which keeps outlines crisp.
+constexpr float levelBias = -0.6f;
+
+/// How far from a point, in pixels of the texture, the smoothing takes in, where a pixel of the picture spans that
+/// many of them.
+float reach(float texelsPerPixel);
+
+} // namespace smoothing
+
+/// Which pixels of a picture are wholly opaque. A part of the picture whose smoothing takes in only those hides what
+/// is below it, which then need not be drawn.
+class OpaquePixels {
+public:
+    /// None.
+    OpaquePixels() = default;
+    explicit OpaquePixels(const Bitmap& bitmap);
+
+    /// Whether every pixel within, in pixels from the top left, is opaque. Beyond the edge, the edge's pixels count.
+    bool cover(const Rect& pixels) const;
+
+private:
+    static constexpr int wordBits = 64;
+
+    bool isRowOpaque(int row, int firstColumn, int lastColumn) const;
+
+    int width = 0;
+    int height = 0;
+    int wordsPerRow = 0;
+    std::vector<std::uint64_t> words;
+};
+
 /// What sprites are cut from: a file that is read when needed, pixels in memory, or a camera's picture. It knows
 /// nothing of the graphics card; a renderer keeps its own copy, and watches `version`.
 class Texture : public std::enable_shared_from_this<Texture> {
@@ -48,6 +85,13 @@ public:
     /// From 0 to 1. A file is decoded for this once, and its alpha kept.
     float alphaAt(Vec2 pixel);
 
+    /// Whether that part, in fractions of the texture from its top left, is opaque as far as the smoothing reaches
+    /// around it, in pixels of the texture. False until a renderer has taken the pixels, and again from an edit until
+    /// it takes them again.
+    bool isOpaqueWithin(const Rect& uv, float reach) const;
+    /// A renderer tells what it finds in the pixels that it takes.
+    void setOpaquePixels(OpaquePixels pixels) { opaque = std::move(pixels); }
+
 private:
     enum class Kind { File, Bitmap, Glyphs, Drawing };
 
@@ -60,6 +104,7 @@ private:
     Bitmap ownBitmap;
     std::unique_ptr<DrawList> ownDrawing;
     std::vector<std::uint8_t> alphas;
+    OpaquePixels opaque;
 };
 
 } // namespace engine

@@ -11,8 +11,6 @@ namespace {
 /// A page outlives its last sprite by this long, so that a panel that is opened again need not read it again. It is
 /// counted in time rather than frames, as the memory must come back as soon on a machine that draws fewer of them.
 constexpr double secondsKeptUnused = 10;
-/// Leans towards the larger level, which keeps outlines crisp.
-constexpr float levelBias = -0.6f;
 
 void turnGrey(Bitmap& bitmap) {
     for (Rgba& pixel : bitmap.pixels) {
@@ -84,11 +82,14 @@ SdlPointer<SDL_Texture> TextureStore::create(int width, int height, SDL_TextureA
     return texture;
 }
 
-void TextureStore::upload(const Texture& texture, bool grey, Copy& copy) {
+void TextureStore::upload(Texture& texture, bool grey, Copy& copy) {
     // Glyphs are made at the size at which they are shown.
     const bool withSmallerSizes = usesOpenGl && !texture.holdsGlyphs();
     std::optional<Page> page;
     if (texture.isFile()) page = readPage(texture.key(), withSmallerSizes);
+    // Glyphs are too small to hide much, and change as new ones are added.
+    if (!texture.holdsGlyphs())
+        texture.setOpaquePixels(page ? std::move(page->opaque) : OpaquePixels(texture.bitmap()));
     if (grey && !page) page = Page{.full = texture.bitmap()};
     if (grey) turnGrey(*page);
 
@@ -127,7 +128,7 @@ void TextureStore::addSmallerSizes(SDL_Texture* texture, std::span<const Bitmap>
                  size.pixels.data());
     }
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(sizes.size()));
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, levelBias);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, smoothing::levelBias);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     SDL_GL_UnbindTexture(texture);
 }

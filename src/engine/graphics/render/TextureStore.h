@@ -40,7 +40,7 @@ private:
 
     Entry& entryOf(Texture& texture);
     SdlPointer<SDL_Texture> create(int width, int height, SDL_TextureAccess access) const;
-    void upload(const Texture& texture, bool grey, Copy& copy);
+    void upload(Texture& texture, bool grey, Copy& copy);
     Page readPage(const std::string& path, bool withSmallerSizes);
     void addSmallerSizes(SDL_Texture* texture, std::span<const Bitmap> sizes) const;
 
