@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/foundation/online/account/UserController.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/social/news/Newsfeed.h"
 #include "platform/desktop/Device.h"
 #include "platform/net/Http.h"
 #include "support/GameTest.h"
@@ -55,6 +56,40 @@ TEST_F(News, TheMessageComesInTheMachinesLanguage) {
     }
     platform::device().language = "English";
     EXPECT_EQ(headlines.size(), 8U) << "each language its own message";
+}
+
+TEST_F(News, TheDateReadsAsEachLanguageWritesIt) {
+    // Noon in UTC, so that the day is the same in any zone that the test machine may keep.
+    const double firstOfJanuary = 1767268800;
+    const double lastOfAugust = 1756641600;
+    const struct {
+        Language language;
+        std::string_view january;
+        std::string_view august;
+    } dates[] = {
+        {Language::English, "Thursday, January 1, 2026", "Sunday, August 31, 2025"},
+        {Language::German, "Donnerstag, 1. Januar 2026", "Sonntag, 31. August 2025"},
+        {Language::French, "jeudi 1 janvier 2026", "dimanche 31 août 2025"},
+        {Language::Spanish, "jueves, 1 de enero de 2026", "domingo, 31 de agosto de 2025"},
+        {Language::Italian, "giovedì 1 gennaio 2026", "domenica 31 agosto 2025"},
+        {Language::Portuguese, "quinta-feira, 1 de janeiro de 2026", "domingo, 31 de agosto de 2025"},
+        {Language::Russian, "четверг, 1 января 2026 г.", "воскресенье, 31 августа 2025 г."},
+        {Language::ChineseSimplified, "2026年1月1日星期四", "2025年8月31日星期日"},
+        {Language::Japanese, "Thursday, January 1, 2026", "Sunday, August 31, 2025"},
+    };
+    for (const auto& date : dates) {
+        EXPECT_EQ(Newsfeed::longDate(firstOfJanuary, date.language), date.january);
+        EXPECT_EQ(Newsfeed::longDate(lastOfAugust, date.language), date.august);
+    }
+}
+
+TEST_F(News, TheDateIsInTheMachinesLanguageWhateverThePlayerChose) {
+    platform::device().language = "German";
+    Locale::switchLanguage(Language::French);
+    openNews();
+    const std::string date = textAt("GameFeedPanel/GameScrollView/Viewport/Content/DatePanel/DateText");
+    platform::device().language = "English";
+    EXPECT_EQ(date, "Donnerstag, 1. Januar 2026") << "the seeded message is of noon on the first of January";
 }
 
 TEST_F(News, ThePanelsSoundFollowsTheSoundSetting) {

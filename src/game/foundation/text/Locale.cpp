@@ -19,11 +19,28 @@ std::optional<std::filesystem::path> fileOf(const std::string& language) {
     return engine::findAsset("text/" + language + ".txt");
 }
 
+/// The name of the file that holds a language's texts.
+std::string fileLanguage(Language language) {
+    std::string name = engine::enumName(language);
+    if (fileOf(name)) return name;
+    VexLogger::Warning(fmt::format("Missing locale '{}', loading English.", name));
+    return "English";
+}
+
+Locale::Texts textsIn(const std::string& fileName) {
+    if (const auto file = fileOf(fileName)) return Locale::parse(engine::readTextFile(*file));
+    VexLogger::Error(fmt::format("Locale Language '{}' not found!", fileName));
+    return {};
+}
+
 } // namespace
 
 Language Locale::PlayerLanguage() {
-    const Language ofMachine = engine::parseEnum<Language>(platform::device().language).value_or(Language::Unknown);
-    return static_cast<Language>(platform::preferences().getInt("locale", static_cast<int>(ofMachine)));
+    return static_cast<Language>(platform::preferences().getInt("locale", static_cast<int>(MachineLanguage())));
+}
+
+Language Locale::MachineLanguage() {
+    return engine::parseEnum<Language>(platform::device().language).value_or(Language::Unknown);
 }
 
 const std::string& Locale::CurrentLanguage() {
@@ -62,16 +79,13 @@ Locale::Texts Locale::parse(std::string_view file) {
     return texts;
 }
 
+Locale::Texts Locale::textsOf(Language language) {
+    return textsIn(fileLanguage(language));
+}
+
 void Locale::load(Language language) {
-    currentLanguage = engine::enumName(language);
-    if (!fileOf(currentLanguage)) {
-        VexLogger::Warning(fmt::format("Missing locale '{}', loading English.", currentLanguage));
-        currentLanguage = "English";
-    }
-    if (const auto file = fileOf(currentLanguage))
-        CurrentLanguageStrings = parse(engine::readTextFile(*file));
-    else
-        VexLogger::Error(fmt::format("Locale Language '{}' not found!", currentLanguage));
+    currentLanguage = fileLanguage(language);
+    CurrentLanguageStrings = textsIn(currentLanguage);
 }
 
 } // namespace game

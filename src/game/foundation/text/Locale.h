@@ -25,6 +25,8 @@ public:
 
     /// The one chosen, else the machine's.
     static Language PlayerLanguage();
+    /// The machine's own, whatever the player chose.
+    static Language MachineLanguage();
     /// The name of the file in use: "English" where the player's language has none.
     static const std::string& CurrentLanguage();
     /// Remembers the choice and changes the texts on screen.
@@ -33,6 +35,8 @@ public:
 
     /// Nothing for a missing key.
     static std::optional<std::string> find(std::string_view key);
+    /// All the texts of a language, or the English ones where it has no file; the texts in use stay as they are.
+    static Texts textsOf(Language language);
     /// A key and its text a line, parted by "=" or a tab; "\n" in a text is a line break.
     static Texts parse(std::string_view file);
 

@@ -34,11 +34,6 @@ Newsfeed readNewsfeed(const Json& answer) {
             .timestamp = answer.at("messageTimestamp").toDouble()};
 }
 
-/// "Friday, January 2, 2026", in the player's own time.
-std::string longDate(double unixSeconds) {
-    return engine::DateTime::fromUnixSeconds(unixSeconds).toLocal().format("dddd, MMMM d, yyyy");
-}
-
 /// The picture of that index, or the first for one that the list lacks.
 std::string pictureOf(const std::vector<std::string>& pictures, int index) {
     if (pictures.empty()) return "";
@@ -60,6 +55,17 @@ std::vector<NewsfeedKeypoint> Newsfeed::createNewsFeedKeypoints(const std::vecto
     for (std::size_t index = 0; index < headers.size(); ++index)
         keypoints.push_back({headers[index], contents[index]});
     return keypoints;
+}
+
+std::string Newsfeed::longDate(double unixSeconds, Language language) {
+    const engine::DateTime day = engine::DateTime::fromUnixSeconds(unixSeconds).toLocal();
+    const Locale::Texts texts = Locale::textsOf(language);
+    const auto text = [&texts](const std::string& key) {
+        const auto entry = texts.find(key);
+        return entry == texts.end() ? key : entry->second;
+    };
+    return engine::formatText(text("NewsDate"), text(fmt::format("NewsWeekday{}", static_cast<int>(day.dayOfWeek()))),
+                              day.day(), text(fmt::format("NewsMonth{}", day.month())), day.year());
 }
 
 void NewsfeedRequest::requestNewsfeed(PanelControllerNewsfeed& panel) {
@@ -117,7 +123,8 @@ void PanelControllerNewsfeed::fillNewsfeed(const Newsfeed& newsfeed) {
     // Filled anew every time, so that a message without key points, or a reload, always shows the latest.
     for (int index = content.childCount() - 1; index >= amountOfBaseChildsInScrollViewContent; --index)
         content.child(index).destroy();
-    content.get<engine::Text>("DatePanel/DateText").setText(longDate(newsfeed.timestamp));
+    content.get<engine::Text>("DatePanel/DateText")
+        .setText(Newsfeed::longDate(newsfeed.timestamp, Locale::MachineLanguage()));
     content.get<engine::Text>("HeadlinePanel/HeadlineText").setText(newsfeed.header);
     message.get<engine::Text>("NameText").setText(newsfeed.introPersonName);
     message.get<engine::Text>("ContentText").setText(newsfeed.introText);

@@ -2,6 +2,7 @@
 
 #include "game/foundation/online/FormBase.h"
 #include "game/foundation/panels/PanelControllerBase.h"
+#include "game/foundation/text/Locale.h"
 
 namespace game {
 
@@ -25,6 +26,9 @@ struct Newsfeed {
     /// Key points from two lists of equal length; none, and an error logged, otherwise.
     static std::vector<NewsfeedKeypoint> createNewsFeedKeypoints(const std::vector<std::string>& headers,
                                                                  const std::vector<std::string>& contents);
+    /// The day of a Unix time in the player's own time, written out in full as that language writes it:
+    /// "Thursday, January 1, 2026", "Donnerstag, 1. Januar 2026".
+    static std::string longDate(double unixSeconds, Language language);
 };
 
 class PanelControllerNewsfeed;
