@@ -97,7 +97,7 @@ TEST_F(Panels, EachUnloadsItsOwnScene) {
 
 TEST_F(Panels, OneThatStaysOpenReturnsToTheStack) {
     openBoth();
-    backStack().clear();
+    backStack().clearPanelAndScenesDictionary();
     EXPECT_TRUE(backStack().isEmpty());
     wait(1.1);
     EXPECT_EQ(backStack().top()->name(), "Upper");

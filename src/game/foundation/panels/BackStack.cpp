@@ -50,7 +50,7 @@ void BackStack::remove(std::string_view objectName) {
     }
 }
 
-void BackStack::clear() {
+void BackStack::clearPanelAndScenesDictionary() {
     for (const auto& panel : std::vector(open)) {
         if (panel) remove(*panel);
     }

@@ -26,10 +26,11 @@ public:
     bool isBackKeyLeftOver() const { return backKeyLeftOver; }
 
     void push(Panel& panel);
-    /// A panel that is taken off but stays open comes back within a second; so too after `clear`.
+    /// A panel that is taken off but stays open comes back within a second; so too after
+    /// `clearPanelAndScenesDictionary`.
     void remove(Panel& panel);
     void remove(std::string_view objectName);
-    void clear();
+    void clearPanelAndScenesDictionary();
 
 private:
     friend class PanelControllerAndroidBackButtonHandler;

@@ -9,7 +9,7 @@ namespace game {
 
 engine::Ref<PoolableObject> ObjectPool::WaitForPooledObject(engine::Vec2 worldPosition, float rotation,
                                                             engine::Ref<engine::Object> parent) {
-    const auto pooled = takeFreeCopy();
+    const auto pooled = RequestPooledObject();
     if (!pooled) return nullptr;
 
     engine::Object& copy = pooled->object();
@@ -32,12 +32,15 @@ void ObjectPool::ReturnPooledObject(PoolableObject& pooled) {
     pooled.inUse = false;
 }
 
-engine::Ref<PoolableObject> ObjectPool::takeFreeCopy() {
+engine::Ref<PoolableObject> ObjectPool::RequestPooledObject() {
     // A copy that was handed out dies with the parent it was given.
     std::erase(objectList, nullptr);
     const auto free = std::ranges::find_if(objectList, [](const auto& pooled) { return !pooled->inUse; });
     if (free != objectList.end()) return *free;
+    return AddNewPoolElement();
+}
 
+engine::Ref<PoolableObject> ObjectPool::AddNewPoolElement() {
     if (std::ssize(objectList) >= maximumPoolSize) {
         VexLogger::Warning("Maximumum Pool Size for Pool " + name() + " reached, not adding another, returning null!");
         return nullptr;

@@ -20,7 +20,9 @@ private:
     void PopulatePool();
     void ClearPool();
     engine::Ref<PoolableObject> CreateNewPoolableObject();
-    engine::Ref<PoolableObject> takeFreeCopy();
+    /// A free copy, or a new one while the pool may still grow.
+    engine::Ref<PoolableObject> RequestPooledObject();
+    engine::Ref<PoolableObject> AddNewPoolElement();
 
     std::string templateAddress;
     std::vector<engine::Ref<PoolableObject>> objectList;

@@ -70,7 +70,7 @@ engine::Routine LoadingPanelController::loadTarget() {
 }
 
 void LoadingPanelController::showCity() {
-    std::string sceneId = sceneIdOf(sceneToLoad);
+    std::string sceneId = getSceneIdFromSceneName(sceneToLoad);
     if (sceneId.empty()) sceneId = GameManager::getActiveSceneId();
     if (sceneId.empty()) sceneId = firstSceneId;
 

@@ -56,7 +56,7 @@ PanelScenes& panelScenes() {
 }
 
 bool isProductionScene(std::string_view sceneName) {
-    return !sceneIdOf(sceneName).empty();
+    return !getSceneIdFromSceneName(sceneName).empty();
 }
 
 void saveGameData(bool loadingProductionScene) {
@@ -105,13 +105,13 @@ void SceneChangeManager::leaveFor(std::string_view sceneName) {
     const bool production = isProductionScene(sceneName);
     if (production || sceneName == fightScene) platform::preferences().setInt("IsProductionScene", production ? 1 : 0);
     if (production)
-        platform::preferences().setInt("Location", static_cast<int>(locationOf(sceneIdOf(sceneName))));
+        platform::preferences().setInt("Location", static_cast<int>(locationOf(getSceneIdFromSceneName(sceneName))));
     else
         engine::clock().setTimeScale(1);
 
     saveGameData(production);
     CityMapController::IsCityMapActive = false;
-    backStack().clear();
+    backStack().clearPanelAndScenesDictionary();
 }
 
 void SceneChangeManager::LoadMiniGame(MiniGameType type) {
@@ -162,7 +162,7 @@ void SceneChangeManager::UnloadAllAdditiveScenes() {
 }
 
 void SceneChangeManager::UnloadAllAdditiveScenesAndLoadNewAdditive(std::string_view sceneName) {
-    backStack().clear();
+    backStack().clearPanelAndScenesDictionary();
     UnloadAllAdditiveScenes();
     LoadSceneAdditive(sceneName);
 }

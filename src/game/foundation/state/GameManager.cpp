@@ -68,7 +68,7 @@ void GameManager::addCashMoney(IdleNumber money) {
     const Location location = getCurrentLocation();
     cashLocation = location;
     setCashMoney(location, getCashMoney(location) + money);
-    totalEarnedCash[location] += money;
+    totalEarnedCashForLocation[location] += money;
     setCurrentlyEarnedCash(money, location);
     Messenger::cashChanged(getCashMoney());
 }
@@ -97,7 +97,7 @@ bool GameManager::isEnoughMoneyToRemove(IdleNumber needed, IdleNumber available)
 }
 
 IdleNumber GameManager::getCashMoneyEarnedForLocation(Location location) {
-    return amountIn(totalEarnedCash, location);
+    return amountIn(totalEarnedCashForLocation, location);
 }
 
 void GameManager::setCurrentlyEarnedCash(IdleNumber added, Location location) {

@@ -50,7 +50,9 @@ public:
     static bool isEnoughMoneyToRemove(IdleNumber needed, IdleNumber available);
 
     static IdleNumber getCashMoneyEarnedForLocation(Location location);
-    static void setTotalEarnedCashMoney(Location location, IdleNumber money) { totalEarnedCash[location] = money; }
+    static void setTotalEarnedCashMoney(Location location, IdleNumber money) {
+        totalEarnedCashForLocation[location] = money;
+    }
     /// Towards the active "earn cash" task.
     static double getRecentlyEarnedCash() { return recentlyEarnedCashMoney; }
     static void setRecentlyEarnedCash(double amount) { recentlyEarnedCashMoney = amount; }
@@ -154,7 +156,7 @@ private:
 
     static inline auto& activeSceneId = engine::state<std::string>();
     static inline auto& cashMoneyDictionary = engine::state<CashByLocation>();
-    static inline auto& totalEarnedCash = engine::state<CashByLocation>();
+    static inline auto& totalEarnedCashForLocation = engine::state<CashByLocation>();
     static inline Location& cashLocation = engine::state(Location::Location1);
     static inline auto& recentlyEarnedCashMoney = engine::state<IdleNumber>();
     static inline int& newBossMoney = engine::state(0);

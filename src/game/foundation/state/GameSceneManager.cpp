@@ -44,7 +44,7 @@ void GameSceneManager::SpriteLocation::describe(engine::Binding<SpriteLocation>&
 }
 
 std::string GameSceneManager::GetSceneId() {
-    const std::string openId = sceneIdOf(baseSceneName());
+    const std::string openId = getSceneIdFromSceneName(baseSceneName());
     return openId.empty() ? GameManager::getActiveSceneId() : openId;
 }
 

@@ -59,7 +59,7 @@ std::string sceneNameOf(std::string_view sceneId) {
     return std::string(productionPrefix).append(isBusinessId(sceneId) ? sceneId : firstSceneId);
 }
 
-std::string sceneIdOf(std::string_view sceneName) {
+std::string getSceneIdFromSceneName(std::string_view sceneName) {
     if (!sceneName.starts_with(productionPrefix)) return {};
     return std::string(sceneName == eventSceneId ? sceneName : sceneName.substr(productionPrefix.size()));
 }

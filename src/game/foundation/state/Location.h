@@ -46,7 +46,7 @@ const std::vector<std::string>& sceneOrderList();
 /// "Scene_B3" for "B3", and "Scene_Event" for the event's ids. An id that has no scene gives the first business's.
 std::string sceneNameOf(std::string_view sceneId);
 /// The other way round; empty for a scene that is no production scene.
-std::string sceneIdOf(std::string_view sceneName);
+std::string getSceneIdFromSceneName(std::string_view sceneName);
 
 /// The name of the first loaded scene, on which the panels lie; empty while there is none.
 std::string baseSceneName();

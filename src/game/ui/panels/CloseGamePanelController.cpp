@@ -18,7 +18,7 @@ void CloseGamePanelController::closeApplication() {
 }
 
 void CloseGamePanelController::onDestroy() {
-    backStack().clear();
+    backStack().clearPanelAndScenesDictionary();
 }
 
 } // namespace game
