@@ -123,11 +123,15 @@ bool IdleManager::isAnyBoostActive() const {
     return isVideoBoostActive() || bonuses::isAnySceneSkillActive() || BoostManager::getInstance().isAnyBoostRuning();
 }
 
-void IdleManager::openBoostPanel() {
+void IdleManager::OnBoostButtonClicked() {
     if (!ShopItemsManager::removeads && !InternetConnectionHandler::isPlayerConnected())
         InternetConnectionHandler::activateNotConnectedPanel(engine::getObject("Game_UI"));
     else
         SceneChangeManager::LoadSceneAdditive("BoostScene");
+}
+
+void IdleManager::OnFastForwardBoostButtonClicked() {
+    SceneChangeManager::LoadSceneAdditive("FastForwardBoostScene");
 }
 
 void IdleManager::InitializeIdles() {

@@ -86,7 +86,8 @@ public:
     /// Fast-forward for a video, without its panel. No button of the game leads here.
     void FastForwardButtonClicked();
     /// The video boost's panel, or the notice that there is no connection.
-    static void openBoostPanel();
+    static void OnBoostButtonClicked();
+    static void OnFastForwardBoostButtonClicked();
 
     // Prices
 

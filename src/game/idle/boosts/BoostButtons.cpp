@@ -14,9 +14,8 @@ void BoostButtons::describe(engine::Binding<BoostButtons>& bind) {
 }
 
 void BoostButtons::start() {
-    onTap(this, boostButton->get<engine::Button>("Button"), &IdleManager::openBoostPanel);
-    onTap(this, fastForwardButton->get<engine::Button>("Button"),
-          [] { SceneChangeManager::LoadSceneAdditive("FastForwardBoostScene"); });
+    onTap(this, boostButton->get<engine::Button>("Button"), &IdleManager::OnBoostButtonClicked);
+    onTap(this, fastForwardButton->get<engine::Button>("Button"), &IdleManager::OnFastForwardBoostButtonClicked);
     runUntilDestroyed(refreshEachSecond());
 }
 

@@ -11,13 +11,15 @@ void CashBoostPanelController::start() {
     constexpr double bonusTime = 21600;
     bonus = IdleManager::current()->calculateIdleCashWithoutBoosts() * bonusTime;
     get<engine::Text>("Reward/AmountText").setText(shortAmount(bonus));
-    onTap(this, "CashAdButton", [this] {
-        watch({.placement = "CashBoostPanel",
-               .requestor = VideoRequestors::CashBoost,
-               .reward = {"CashBoostPanel", "Instant Cash", bonus, VideoReward::WithoutVideos::ReportsCompletion},
-               .attributionKey = "CashBoost",
-               .offered = true});
-    });
+    onTap(this, "CashAdButton", &CashBoostPanelController::OnCashAdButtonClicked);
+}
+
+void CashBoostPanelController::OnCashAdButtonClicked() {
+    watch({.placement = "CashBoostPanel",
+           .requestor = VideoRequestors::CashBoost,
+           .reward = {"CashBoostPanel", "Instant Cash", bonus, VideoReward::WithoutVideos::ReportsCompletion},
+           .attributionKey = "CashBoost",
+           .offered = true});
 }
 
 void CashBoostPanelController::update() {

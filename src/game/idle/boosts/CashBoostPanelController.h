@@ -8,6 +8,7 @@ namespace game {
 class CashBoostPanelController : public VideoPanelController {
     void start() override;
     void update() override;
+    void OnCashAdButtonClicked();
     void onVideoWatched() override;
 
     /// What is shown is what is paid.

@@ -10,8 +10,12 @@ ENGINE_COMPONENT(FastForwardPanelController);
 
 void FastForwardPanelController::start() {
     onTap(this, "FastForwardButton", [this] { watch(fastForwardVideo()); });
+    onTap(this, "BonusPanel/BuyButton", &FastForwardPanelController::BuyFastForwardBoost);
+}
+
+void FastForwardPanelController::BuyFastForwardBoost() {
     // The hub speeds the game up as soon as the player owns it.
-    onTap(this, "BonusPanel/BuyButton", [] { static_cast<void>(ShopManager::BuyPackage("fastforwardforever")); });
+    static_cast<void>(ShopManager::BuyPackage("fastforwardforever"));
 }
 
 void FastForwardPanelController::update() {

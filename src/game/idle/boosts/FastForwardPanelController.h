@@ -8,6 +8,7 @@ namespace game {
 class FastForwardPanelController : public VideoPanelController {
     void start() override;
     void update() override;
+    static void BuyFastForwardBoost();
     void onVideoWatched() override;
 };
 

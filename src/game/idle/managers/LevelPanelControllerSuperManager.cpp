@@ -25,10 +25,13 @@ void LevelPanelControllerSuperManager::start() {
     onTap(this, "LevelButton", &LevelPanelControllerSuperManager::onLevelButtonClicked);
     for (std::size_t stage = 0; stage < SuperManagerObject::levelsForPassiveEffect.size(); ++stage) {
         onTap(this, stageRow(stage).get<engine::Button>("InformationButton"), [this, stage] {
-            const auto effect = manager().getAllPassiveEffectForSuperManager()[stage].effect;
-            get<Text>("InformationText").setText(localize(engine::enumName(effect) + "Hint"));
+            onInformationButtonClicked(manager().getAllPassiveEffectForSuperManager()[stage].effect);
         });
     }
+}
+
+void LevelPanelControllerSuperManager::onInformationButtonClicked(ManagerObject::Effect effect) {
+    get<Text>("InformationText").setText(localize(engine::enumName(effect) + "Hint"));
 }
 
 void LevelPanelControllerSuperManager::startDialog(std::string name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/panels/PanelControllerBase.h"
+#include "game/idle/managers/ManagerObject.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ public:
 private:
     void start() override;
     void onLevelButtonClicked();
+    void onInformationButtonClicked(ManagerObject::Effect effect);
     void showLevel();
     void showPassiveEffects();
     engine::Object& stageRow(std::size_t stage) const;

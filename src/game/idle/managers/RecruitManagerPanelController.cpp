@@ -48,15 +48,15 @@ void RecruitManagerPanelController::startDialog(engine::Ref<IdleBase> unit) {
             {Effect::CapacityIncrease, tabBar.child("Capacity")},
             {Effect::None, tabBar.child("SuperManager")}};
     for (const auto& [effect, tab] : tabs)
-        tab->get<Button>().onClick.add(this, [this, effect] { openTab(effect); });
+        tab->get<Button>().onClick.add(this, [this, effect] { OnEffectButtonClicked(effect); });
     tabBar.get<engine::Image>("EarnSpeed/Icon").setSprite(managerLooks::effectIcon(speed));
     tabBar.child("Capacity").setActive(!isFloor);
     tabBar.child("SuperManager").setActive(StoryQuestManager::chapterCounter > lastChapterWithoutSuperManagers);
 
     onTap(this, "HireManagerPanel/HireButton", &RecruitManagerPanelController::OnHireButtonClicked);
     onTap(this, "HireSuperManagerPanel/HireButton",
-          [] { SceneChangeManager::ReplaceAdditiveScene("SuperManagerInventory"); });
-    openTab(Effect::UpgradeCostDecrease);
+          &RecruitManagerPanelController::onSuperManagerInventoryButtonClicked);
+    OnEffectButtonClicked(Effect::UpgradeCostDecrease);
     update();
 }
 
@@ -81,7 +81,7 @@ void RecruitManagerPanelController::update() {
     button.child("TutorialArrow").setActive(isLesson && canPay);
 }
 
-void RecruitManagerPanelController::openTab(Effect effect) {
+void RecruitManagerPanelController::OnEffectButtonClicked(Effect effect) {
     currentlyActiveEffect = effect;
     isSuperManagerPanelOpen = effect == Effect::None;
     for (const auto& [itsEffect, tab] : tabs)
@@ -119,10 +119,7 @@ void RecruitManagerPanelController::showAssigned() {
     engine::Object& card = addCard(*assignedSlot, *manager);
     card.get<Text>("AssignButton/Text").setText(localize("Unassign"));
     card.get<engine::Image>("AssignButton").setSprite("kit/buttonBlue");
-    onTap(this, card.get<Button>("AssignButton"), [this] {
-        staff().unassign();
-        staffChanged();
-    });
+    onTap(this, card.get<Button>("AssignButton"), &RecruitManagerPanelController::OnAssignedManagerAssignButtonClicked);
     offerSale(card, staff().managerIndex);
 }
 
@@ -138,10 +135,7 @@ int RecruitManagerPanelController::listHiredManagers() {
         if (isAtWork || manager.effectType != currentlyActiveEffect) continue;
 
         engine::Object& card = addCard(*panelGrid, manager);
-        onTap(this, card.get<Button>("AssignButton"), [this, index] {
-            staff().assignManager(index);
-            staffChanged();
-        });
+        onTap(this, card.get<Button>("AssignButton"), [this, index] { OnUnassignedManagerAssignButtonClicked(index); });
         offerSale(card, index);
         ++listed;
     }
@@ -156,11 +150,8 @@ int RecruitManagerPanelController::listSuperManagers() {
         const SuperManagerObject& manager = *owned[static_cast<std::size_t>(index)];
         if (manager.isInUse || manager.isEventManager) continue;
 
-        onTap(this, addCard(*panelGrid, manager).get<Button>("AssignButton"), [this, index] {
-            isSuperManagerActive = true;
-            staff().assignSuperManager(index, GameSceneManager::GetSceneId());
-            staffChanged();
-        });
+        onTap(this, addCard(*panelGrid, manager).get<Button>("AssignButton"),
+              [this, index] { OnUnassignedSuperManagerAssignButtonClicked(index); });
         ++listed;
     }
     return listed;
@@ -176,6 +167,26 @@ void RecruitManagerPanelController::offerSale(engine::Object& card, int index) {
     onTap(this, card.get<Button>("SellButton"), [this, index] { sellPanelController->startDialog(*idleInUse, index); });
 }
 
+void RecruitManagerPanelController::onSuperManagerInventoryButtonClicked() {
+    SceneChangeManager::ReplaceAdditiveScene("SuperManagerInventory");
+}
+
+void RecruitManagerPanelController::OnAssignedManagerAssignButtonClicked() {
+    staff().unassign();
+    staffChanged();
+}
+
+void RecruitManagerPanelController::OnUnassignedManagerAssignButtonClicked(int managerIndex) {
+    staff().assignManager(managerIndex);
+    staffChanged();
+}
+
+void RecruitManagerPanelController::OnUnassignedSuperManagerAssignButtonClicked(int ownedIndex) {
+    isSuperManagerActive = true;
+    staff().assignSuperManager(ownedIndex, GameSceneManager::GetSceneId());
+    staffChanged();
+}
+
 void RecruitManagerPanelController::OnHireButtonClicked() {
     const IdleNumber price = staff().getManagerBuyPrice();
     if (!payCash(price)) return;
@@ -183,7 +194,7 @@ void RecruitManagerPanelController::OnHireButtonClicked() {
     staff().setNextManagerBuyPrice();
     const int index = idleInUse->hireManagerAndReturnIndex(price);
     playSound("reward");
-    openTab(staff().GetManagerList().at(static_cast<std::size_t>(index)).effectType);
+    OnEffectButtonClicked(staff().GetManagerList().at(static_cast<std::size_t>(index)).effectType);
     staffChanged();
     reportHire();
 }

@@ -37,7 +37,7 @@ private:
     void onDestroy() override { IsManagerPanelOpen = false; }
 
     /// `Effect::None` stands for the super managers' tab.
-    void openTab(Effect effect);
+    void OnEffectButtonClicked(Effect effect);
     void refreshPanelInfos();
     void showAssigned();
     int listHiredManagers();
@@ -45,6 +45,13 @@ private:
     engine::Object& addCard(engine::Object& list, const ManagerObject& manager);
     void offerSale(engine::Object& card, int index);
     void OnHireButtonClicked();
+    void onSuperManagerInventoryButtonClicked();
+    /// Takes the manager or super manager off the unit.
+    void OnAssignedManagerAssignButtonClicked();
+    /// By the place in the unit's list of hired managers.
+    void OnUnassignedManagerAssignButtonClicked(int managerIndex);
+    /// By the place among the super managers owned for this kind of unit.
+    void OnUnassignedSuperManagerAssignButtonClicked(int ownedIndex);
     void reportHire() const;
     IdlePropsBaseClass& staff() const;
 

@@ -36,14 +36,20 @@ void SellManagerPanelController::startDialog(IdleBase& unit, int index) {
 }
 
 void SellManagerPanelController::start() {
-    onTap(this, "SellButton50Percent", [this] { sell(shareWithoutVideo); });
-    onTap(this, "SellButton100Percent", [this] {
-        watch({.placement = "SellManager",
-               .requestor = VideoRequestors::SellManager,
-               .reward = {"SellManager", "SellManager"},
-               .attributionKey = "SellManager",
-               .leadsToAdFreeOffer = false});
-    });
+    onTap(this, "SellButton50Percent", &SellManagerPanelController::OnSellButton50PercentButtonClicked);
+    onTap(this, "SellButton100Percent", &SellManagerPanelController::OnSellButton100PercentButtonClicked);
+}
+
+void SellManagerPanelController::OnSellButton50PercentButtonClicked() {
+    sell(shareWithoutVideo);
+}
+
+void SellManagerPanelController::OnSellButton100PercentButtonClicked() {
+    watch({.placement = "SellManager",
+           .requestor = VideoRequestors::SellManager,
+           .reward = {"SellManager", "SellManager"},
+           .attributionKey = "SellManager",
+           .leadsToAdFreeOffer = false});
 }
 
 void SellManagerPanelController::update() {

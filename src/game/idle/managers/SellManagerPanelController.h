@@ -18,6 +18,9 @@ private:
     void update() override;
     void onVideoWatched() override { sell(1); }
     void onVideoFailed() override { closePanel(); }
+    void OnSellButton50PercentButtonClicked();
+    /// The full price, for watching a video.
+    void OnSellButton100PercentButtonClicked();
     void sell(float share);
 
     engine::Ref<RecruitManagerPanelController> recruitPanel;

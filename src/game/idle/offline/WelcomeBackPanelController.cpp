@@ -31,15 +31,9 @@ void WelcomeBackPanelController::start() {
         .setText(localize("DoubleCollect") + " " + shortAmount(2 * earnings) + " " + localize("DoubleWelcomeBack"));
     get<Text>("ButtonX3/Price").setText(std::to_string(triplePrice));
 
-    onTap(this, "ButtonX1", [this] { answer(1); });
+    onTap(this, "ButtonX1", &WelcomeBackPanelController::OnButtonX1Clicked);
+    onTap(this, "ButtonX2", &WelcomeBackPanelController::OnButtonX2Clicked);
     onTap(this, "ButtonX3", &WelcomeBackPanelController::OnButtonX3Clicked);
-    onTap(this, "ButtonX2", [this] {
-        watch({.placement = "WelcomeBack",
-               .requestor = VideoRequestors::WelcomeBack,
-               .reward = {"WelcomeBack", "DoubleOfflineTime"},
-               .attributionKey = "WelcomeBack",
-               .offered = true});
-    });
     run(checkConnection());
 }
 
@@ -52,6 +46,14 @@ engine::Routine WelcomeBackPanelController::checkConnection() {
     const platform::HttpCall call = platform::http().get(wire::serverOrigin() + "/");
     co_await engine::until([&] { return call.isDone(); });
     internetActive = call.response().succeeded();
+}
+
+void WelcomeBackPanelController::OnButtonX2Clicked() {
+    watch({.placement = "WelcomeBack",
+           .requestor = VideoRequestors::WelcomeBack,
+           .reward = {"WelcomeBack", "DoubleOfflineTime"},
+           .attributionKey = "WelcomeBack",
+           .offered = true});
 }
 
 void WelcomeBackPanelController::OnButtonX3Clicked() {

@@ -20,6 +20,8 @@ private:
     bool isOnline() const override { return internetActive; }
 
     engine::Routine checkConnection();
+    void OnButtonX1Clicked() { answer(1); }
+    void OnButtonX2Clicked();
     void OnButtonX3Clicked();
     void answer(int factor);
 

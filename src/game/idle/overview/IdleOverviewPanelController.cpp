@@ -38,14 +38,21 @@ void IdleOverviewPanelController::start() {
     hub.CalculateIdleCash();
     get<engine::Animator>("FloorIdlePanel").setBool(hub.isDeliverMode() ? "isDelivery" : "isProduction", true);
 
-    onTap(this, rowOf(IdleType::Base).get<Button>("OpenButton"),
-          [] { IdleManager::current()->transport().openLevelPanel(); });
+    onTap(this, rowOf(IdleType::Base).get<Button>("OpenButton"), &IdleOverviewPanelController::onBaseButtonClicked);
     onTap(this, rowOf(IdleType::Elevator).get<Button>("OpenButton"),
-          [] { IdleManager::current()->elevator().openLevelPanel(); });
+          &IdleOverviewPanelController::onElevatorButtonClicked);
     onTap(this, "ActivateButton", &IdleOverviewPanelController::activateAllManagers);
     for (const IdleType stage : stages)
         rowOf(stage).get<Button>("AttackPanel/DefendButton").onClick.add(this, &defend);
     activateAttackPanel();
+}
+
+void IdleOverviewPanelController::onBaseButtonClicked() {
+    IdleManager::current()->transport().OnLevelButtonClicked();
+}
+
+void IdleOverviewPanelController::onElevatorButtonClicked() {
+    IdleManager::current()->elevator().OnLevelButtonClicked();
 }
 
 void IdleOverviewPanelController::activateAttackPanel() {

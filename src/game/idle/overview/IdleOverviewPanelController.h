@@ -20,6 +20,8 @@ private:
     void start() override;
     void update() override;
     void setLowestProductionColor(double base, double elevator, double floors);
+    static void onBaseButtonClicked();
+    static void onElevatorButtonClicked();
     void activateAllManagers();
     static std::vector<ManagerObject*> readyManagers();
     engine::Object& rowOf(IdleType stage) const;

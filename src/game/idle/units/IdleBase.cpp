@@ -155,7 +155,7 @@ void IdleBase::BuyLevel() {
     SaveLoadManager::Save();
 }
 
-void IdleBase::openLevelPanel() {
+void IdleBase::OnLevelButtonClicked() {
     if (!SceneChangeManager::waitingForStorySceneToLoad)
         SceneChangeManager::LoadSceneAndStartDialog<engine::Ref<IdleBase>>("LevelScene", this);
 }
@@ -188,7 +188,7 @@ ManagerObject IdleBase::createManager(double price) {
 void IdleBase::start() {
     buyAmount = platform::preferences().getInt(getBuyAmountKey(), 1);
     levelUpPossible = levelButton->child("LevelUpPossible");
-    onTap(this, levelButton->get<engine::Button>(), &IdleBase::openLevelPanel);
+    onTap(this, levelButton->get<engine::Button>(), &IdleBase::OnLevelButtonClicked);
     setLevelText();
     showWhetherLevelUpPossible();
 }

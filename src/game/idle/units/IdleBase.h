@@ -64,7 +64,7 @@ public:
     /// Buys the chosen amount if it can, tells the story, and saves.
     void BuyLevel();
     /// Opens the level-up popup.
-    void openLevelPanel();
+    void OnLevelButtonClicked();
 
     // Managers
 

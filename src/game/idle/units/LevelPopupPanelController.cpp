@@ -39,14 +39,12 @@ void LevelPopupPanelController::describe(engine::Binding<LevelPopupPanelControll
 
 void LevelPopupPanelController::start() {
     for (const AmountTab& tab : amountTabs) {
-        onTap(this, child("UpgradeFactorPanel/BuyAmountBar").get<engine::Button>(tab.name), [this, tab] {
-            idleBase->setBuyAmount(tab.amount);
-            updateUpgradeStats();
-        });
+        onTap(this, child("UpgradeFactorPanel/BuyAmountBar").get<engine::Button>(tab.name),
+              [this, tab] { OnUpgradeFactorSwitchButtonClicked(tab.amount); });
     }
     onTap(this, "UpgradeFactorPanel/UpgradeButton", &LevelPopupPanelController::OnUpgradeButtonClicked);
-    onTap(this, "NextButton", [this] { walk(1); });
-    onTap(this, "PreviousButton", [this] { walk(-1); });
+    onTap(this, "NextButton", &LevelPopupPanelController::OnNextButtonClicked);
+    onTap(this, "PreviousButton", &LevelPopupPanelController::OnPreviousButtonClicked);
     onTap(this, "CardButton", &LevelPopupPanelController::OnCallCardPanelButton);
     onTap(this, "NextBoostPanel/VehicleBasePanel", &LevelPopupPanelController::OpenCarScene);
     // Worker cards come out of chests.
@@ -64,6 +62,11 @@ void LevelPopupPanelController::startDialog(engine::Ref<IdleBase> unit) {
 
 void LevelPopupPanelController::update() {
     if (ticker.tick()) updateUpgradeStats();
+}
+
+void LevelPopupPanelController::OnUpgradeFactorSwitchButtonClicked(int amount) {
+    idleBase->setBuyAmount(amount);
+    updateUpgradeStats();
 }
 
 void LevelPopupPanelController::updateUpgradeStats() {

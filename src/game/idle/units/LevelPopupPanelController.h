@@ -20,6 +20,8 @@ private:
     void start() override;
     void update() override;
 
+    /// The amount of levels that the next upgrade buys, `IdleBase::maxAmount` for as many as the cash allows.
+    void OnUpgradeFactorSwitchButtonClicked(int amount);
     void updateUpgradeStats();
     void showBoostProgress();
     void showBuyAmount();
@@ -30,6 +32,8 @@ private:
     void OnUpgradeButtonClicked();
     void trackFirstUpgrades() const;
     /// The round goes down the floors, then to the base and the elevator.
+    void OnNextButtonClicked() { walk(1); }
+    void OnPreviousButtonClicked() { walk(-1); }
     void walk(int steps);
     void OnCallCardPanelButton();
     void OpenCarScene();

@@ -23,11 +23,11 @@ void goToUnit(const QuestTask& task) {
     if (task.scene != GameManager::getActiveSceneId())
         goToBusiness(task.scene);
     else if (task.taskType == LEVEL_ELEVATOR)
-        business.elevator().openLevelPanel();
+        business.elevator().OnLevelButtonClicked();
     else if (task.taskType == LEVEL_BASE)
-        business.transport().openLevelPanel();
+        business.transport().OnLevelButtonClicked();
     else if (task.taskType == LEVEL_FLOOR && !isAboutLockedFloor(task))
-        business.getFloorIdle(task.specialIndicator)->openLevelPanel();
+        business.getFloorIdle(task.specialIndicator)->OnLevelButtonClicked();
     else
         scripts<SwitchCamera>().lerpToBottom();
 }
@@ -85,7 +85,7 @@ void goToTask(const QuestTask& task) {
     case UNLOCK_CAPO:
     case SPECIAL_OPEN_CARDPACK:
     case SPECIAL_CRAFT_POSTERCARD: SceneChangeManager::LoadScene("FightSystemScene"); break;
-    case SPECIAL_BOOST_PRODUCTION: IdleManager::openBoostPanel(); break;
+    case SPECIAL_BOOST_PRODUCTION: IdleManager::OnBoostButtonClicked(); break;
     case SPECIAL_USE_POWERUP: SceneChangeManager::LoadSceneAdditive("BoostInventoryScene"); break;
     case SPECIAL_OPEN_CHESTS: SceneChangeManager::LoadSceneAdditive("ChestInventory"); break;
     case SPECIAL_PLAY_REVOLVER: SceneChangeManager::LoadSceneAdditive("RevolverScene"); break;
