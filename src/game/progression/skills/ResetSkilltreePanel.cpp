@@ -17,7 +17,7 @@ void ResetSkilltreePanel::describe(engine::Binding<ResetSkilltreePanel>& bind) {
 void ResetSkilltreePanel::start() {
     const auto offer = [this](const engine::Object& row, std::optional<SkillColors> lane) {
         row.get<engine::Text>("BuyButton/Price").setText(std::to_string(SkillReset::priceOf(lane)));
-        onTap(this, row.get<engine::Button>("BuyButton"), [this, lane] { askToReset(lane); });
+        onTap(this, row.get<engine::Button>("BuyButton"), [this, lane] { OpenConfirmPanelForSkillTreeInfo(lane); });
     };
     offer(*allCitiesRow, std::nullopt);
     for (std::size_t index = 0; index < cityRows.size(); ++index)
@@ -42,7 +42,7 @@ void ResetSkilltreePanel::open() {
     object().setActive(true);
 }
 
-void ResetSkilltreePanel::askToReset(std::optional<SkillColors> lane) {
+void ResetSkilltreePanel::OpenConfirmPanelForSkillTreeInfo(std::optional<SkillColors> lane) {
     confirmPanel->get<engine::Image>("Skillpoints").setSprite(lane ? SkillCard::pointIconOf(*lane) : "icons/skillTree");
     confirmPanel->get<engine::Text>("BuyButton/Price").setText(std::to_string(SkillReset::priceOf(lane)));
     auto& button = confirmPanel->get<engine::Button>("BuyButton");

@@ -17,7 +17,7 @@ public:
 private:
     void start() override;
     void onDestroy() override;
-    void askToReset(std::optional<SkillColors> lane);
+    void OpenConfirmPanelForSkillTreeInfo(std::optional<SkillColors> lane);
     void resetLane(std::optional<SkillColors> lane);
     engine::Routine runSteps();
 
