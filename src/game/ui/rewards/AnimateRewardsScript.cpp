@@ -84,16 +84,20 @@ void AnimateRewardsScript::SpawnSafeFlyer(int safeRewardType, const engine::Obje
 void AnimateRewardsScript::update() {
     if (flyersLeft <= 0) return;
 
-    if (secondsSinceLaunch > spawnDelay) {
-        if (const auto flyer = takeFlyer(spawnPoint, overPanels)) {
-            flyer->InitInstance(*this, flySeconds);
-            flyer->SetRandomOffset(randomOffset);
-            flyer->FindTarget();
-            --flyersLeft;
-            secondsSinceLaunch = 0;
-        }
-    }
+    if (secondsSinceLaunch > spawnDelay) SpawnCashPrefab();
     secondsSinceLaunch += engine::clock().deltaTime();
+}
+
+void AnimateRewardsScript::SpawnCashPrefab() {
+    // With the pool used up the batch waits, and the next frame tries again.
+    const auto flyer = takeFlyer(spawnPoint, overPanels);
+    if (!flyer) return;
+
+    flyer->InitInstance(*this, flySeconds);
+    flyer->SetRandomOffset(randomOffset);
+    flyer->FindTarget();
+    --flyersLeft;
+    secondsSinceLaunch = 0;
 }
 
 engine::Ref<SuperCashFlyer> AnimateRewardsScript::takeFlyer(engine::Vec2 screenPoint, bool overPanels) {

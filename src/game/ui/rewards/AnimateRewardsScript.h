@@ -36,6 +36,8 @@ private:
     void start() override;
     void update() override;
     void launch(int flyers, engine::Vec2 screenPoint, bool sentByAPanel);
+    /// The next flyer of the batch.
+    void SpawnCashPrefab();
     /// Empty while all icons are in the air.
     static engine::Ref<SuperCashFlyer> takeFlyer(engine::Vec2 screenPoint, bool overPanels);
     const engine::Object& target() const { return _flyingCashTarget ? *_flyingCashTarget : object(); }
