@@ -29,8 +29,8 @@ ENGINE_COMPONENT(DefeatPanel);
 void DefeatPanel::start() {
     ResultPanel::start();
     onTap(this, "ButtonPanel/TryAgainButton", [this] { dismiss().deactivatePanel(); });
-    onTap(this, "UpgradeCapoButton", [this] { openCapoInventory(false); });
-    onTap(this, "CollectCapoButton", [this] { openCapoInventory(true); });
+    onTap(this, "UpgradeCapoButton", &DefeatPanel::OnUpgradeCapoButtonClicked);
+    onTap(this, "CollectCapoButton", &DefeatPanel::OnCollectCapoButtonClicked);
 }
 
 void DefeatPanel::HandleUpgradeButtonsAfterLoss(const CapoFields& squad) {

@@ -13,6 +13,8 @@ public:
 
 private:
     void start() override;
+    void OnUpgradeCapoButtonClicked() { openCapoInventory(false); }
+    void OnCollectCapoButtonClicked() { openCapoInventory(true); }
     void openCapoInventory(bool withSafeShop);
 };
 
