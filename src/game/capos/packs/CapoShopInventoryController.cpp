@@ -21,7 +21,7 @@ void CapoShopInventoryController::describe(engine::Binding<CapoShopInventoryCont
 
 void CapoShopInventoryController::onCreate() {
     for (const auto& pack : packs) {
-        pack->get<engine::Button>("BuyButton").onClick.add(this, [pack] { pack->confirmPanel->setActive(true); });
+        pack->get<engine::Button>("BuyButton").onClick.add(this, [pack] { openOfferPanel(pack); });
         onTap(this, pack->confirmPanel->get<engine::Button>("ConfirmButton"),
               [this, pack] { runUntilDestroyed(buyCapoOffer(pack)); });
     }
@@ -43,6 +43,10 @@ void CapoShopInventoryController::showPacksOnSale() {
     }
     child("BoughtText").setActive(std::ranges::all_of(packs, [](const auto& pack) { return pack->isBought(); }));
     bonusCapoPanel->setActive(!ShopItemsManager::didFirstPurchase);
+}
+
+void CapoShopInventoryController::openOfferPanel(engine::Ref<CapoPack> pack) {
+    pack->confirmPanel->setActive(true);
 }
 
 engine::Routine CapoShopInventoryController::buyCapoOffer(engine::Ref<CapoPack> pack) {

@@ -21,6 +21,7 @@ private:
     void onEnable() override;
 
     void showPacksOnSale();
+    static void openOfferPanel(engine::Ref<CapoPack> pack);
     engine::Routine buyCapoOffer(engine::Ref<CapoPack> pack);
     engine::Routine congratulate(engine::Sprite picture, std::vector<CapoGrant> grants);
 
