@@ -53,8 +53,8 @@ struct Footprint {
     }
 };
 
-bool hasArea(const Rect& rect) {
-    return rect.max.x > rect.min.x && rect.max.y > rect.min.y;
+float areaOf(const Rect& rect) {
+    return rect.size().x * rect.size().y;
 }
 
 /// The parts of `shape` outside `cover` that lie in sight: those on its left and right, and above and below it
@@ -69,7 +69,7 @@ void addPartsOutside(const ConvexPolygon& shape, const Rect& cover, const Rect& 
     for (const Rect& side : around) {
         ConvexPolygon part = shape;
         part.cutTo(side);
-        if (!part.isEmpty() && hasArea(part.bounds().intersection(sight))) parts.push_back(part);
+        if (!part.isEmpty() && part.bounds().overlaps(sight)) parts.push_back(part);
     }
 }
 
@@ -131,7 +131,7 @@ Rgba toRgba(Color color) {
 void Batch::addPolygon(std::span<const Vertex> convexCorners, const Rect& cover) {
     const int first = static_cast<int>(ownVertices.size());
     ownVertices.insert(ownVertices.end(), convexCorners.begin(), convexCorners.end());
-    const bool coversEnough = cover.size().x * cover.size().y >= leastCoverArea;
+    const bool coversEnough = areaOf(cover) >= leastCoverArea;
     shapes.push_back({first, static_cast<int>(convexCorners.size()), coversEnough ? cover : Rect{}});
     addTriangles(first, static_cast<int>(ownVertices.size()));
 }
@@ -160,7 +160,7 @@ void Batch::leaveOutWhatIsHidden(HiddenParts& scratch) {
             anyCut = scratch.addVisibleParts(ConvexPolygon(corners)) || anyCut;
         }
         shape->partCount = parts.size() - shape->firstPart;
-        if (hasArea(shape->cover)) scratch.addCover(shape->cover);
+        if (!shape->cover.isEmpty()) scratch.addCover(shape->cover);
     }
     if (!anyCut) return;
 
@@ -180,8 +180,7 @@ void Batch::leaveOutWhatIsHidden(HiddenParts& scratch) {
 void HiddenParts::addCover(const Rect& cover) {
     if (covers.size() == mostCovers) return;
 
-    const auto area = [](const Rect& rect) { return rect.size().x * rect.size().y; };
-    const auto larger = [&area](const Rect& one, const Rect& other) { return area(one) > area(other); };
+    const auto larger = [](const Rect& one, const Rect& other) { return areaOf(one) > areaOf(other); };
     covers.insert(std::upper_bound(covers.begin(), covers.end(), cover, larger), cover);
 }
 
@@ -190,12 +189,12 @@ bool HiddenParts::addVisibleParts(const ConvexPolygon& shape) {
     const Rect whole = shape.bounds();
     bool cut = false;
     for (const Rect& cover : covers) {
-        if (!hasArea(whole.intersection(cover))) continue;
+        if (!whole.overlaps(cover)) continue;
 
         nextPieces.clear();
         for (const ConvexPolygon& piece : pieces) {
             const Rect bounds = piece.bounds();
-            if (!hasArea(bounds.intersection(cover)) || piece.count > mostCornersCut) {
+            if (!bounds.overlaps(cover) || piece.count > mostCornersCut) {
                 nextPieces.push_back(piece);
                 continue;
             }
