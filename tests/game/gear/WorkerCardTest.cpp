@@ -1,4 +1,6 @@
 #include "GearTest.h"
+#include "engine/widgets/ScrollView.h"
+#include "game/foundation/scenes/SceneChangeManager.h"
 #include "game/foundation/state/GameSceneManager.h"
 #include "game/gear/chests/ChestManager.h"
 #include "game/gear/workercards/CardManager.h"
@@ -98,6 +100,32 @@ TEST_F(WorkerCards, EachKindOfChestOpensOnceAndStaysOpened) {
     EXPECT_FALSE(ChestManager::ownsAnyChest());
     EXPECT_EQ(CardManager::getCardList().size(), cards);
     EXPECT_GT(cards, 30u);
+}
+
+TEST_F(WorkerCards, TheChestsCardListOpensAtItsTopAndFollowsOnlyALongReveal) {
+    // Four rows of tiles overrun this screen, so only the scrolling keeps the first row in view.
+    windowSize = "1080x1440";
+    reopen();
+    const auto revealedListPosition = [this](const std::vector<Card>& chest) {
+        SceneChangeManager::LoadSceneAndStartDialog<std::vector<Card>>("ChestScene", chest);
+        play("until CardDrawPanel/BottomBar/CollectButton 5\nwait 13");
+        const float position =
+            engine::getComponent<engine::ScrollView>("CardDrawPanel/CardScrollView").verticalPosition();
+        SceneChangeManager::UnloadScene();
+        play("wait 0.4");
+        return position;
+    };
+
+    std::vector<Card> longChest;
+    while (std::ssize(longChest) < 60)
+        std::ranges::copy(CardManager::buyChest(Kind::Legendary), std::back_inserter(longChest));
+    std::vector<Card> sixteenCards;
+    for (const Card& card : longChest) {
+        if (std::ssize(sixteenCards) < 16 && !CardManager::isSameCardInList(card, sixteenCards))
+            sixteenCards.push_back(card);
+    }
+    EXPECT_FLOAT_EQ(revealedListPosition(sixteenCards), 1);
+    EXPECT_LT(revealedListPosition(longChest), 0.5f);
 }
 
 TEST_F(WorkerCards, TheChestOfferGoesAwayOnceItIsBought) {

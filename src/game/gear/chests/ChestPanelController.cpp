@@ -14,6 +14,8 @@ namespace {
 using engine::Text;
 
 constexpr double secondsPerTile = 0.2;
+/// The list opens at its top; the reveal follows the tiles once they run past the first four rows.
+constexpr std::ptrdiff_t tilesShownWithoutScrolling = 16;
 
 } // namespace
 
@@ -52,11 +54,11 @@ void ChestPanelController::addTile(const Card& card, std::ptrdiff_t copies) {
 }
 
 engine::Routine ChestPanelController::InitCards() {
+    std::ptrdiff_t index = 0;
     for (const auto& tile : grid->children()) {
         tile->setActive(true);
         playSound("cardFlip");
-        engine::layOutNow();
-        get<engine::ScrollView>("CardScrollView").setVerticalPosition(0);
+        if (index++ >= tilesShownWithoutScrolling) get<engine::ScrollView>("CardScrollView").scrollTo(*tile);
         co_await engine::realSeconds(secondsPerTile);
     }
 }
