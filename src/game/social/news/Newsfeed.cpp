@@ -64,8 +64,9 @@ std::string Newsfeed::longDate(double unixSeconds, Language language) {
         const auto entry = texts.find(key);
         return entry == texts.end() ? key : entry->second;
     };
-    return engine::formatText(text("NewsDate"), text(fmt::format("NewsWeekday{}", static_cast<int>(day.dayOfWeek()))),
-                              day.day(), text(fmt::format("NewsMonth{}", day.month())), day.year());
+    const std::string weekday = text(fmt::format("NewsWeekday{}", static_cast<int>(day.dayOfWeek())));
+    const std::string month = text(fmt::format("NewsMonth{}", day.month()));
+    return engine::formatText(text("NewsDate"), weekday, day.day(), month, day.year());
 }
 
 void NewsfeedRequest::requestNewsfeed(PanelControllerNewsfeed& panel) {
