@@ -552,8 +552,8 @@ std::vector<ChapterRows> chapterRows() {
          {LEVEL_FLOOR,              "E4", -12,     70, Bullets,         10},
          {EARN_BULLETS,             "",   -99,     15, MysteriousSafe,   4},
          {UPGRADE_LOCATION,         "F2",   1,      1, MysteriousSafe,   5},
-         {LEVEL_FLOOR,              "D4", -13,     60, MysteriousSafe,   4},
-         {LEVEL_FLOOR,              "D4", -15,     30, MysteriousSafe,   4}},
+         {LEVEL_FLOOR,              "E4", -13,     55, MysteriousSafe,   4},
+         {LEVEL_FLOOR,              "E4", -11,    140, MysteriousSafe,   4}},
         // Chapter 56
         {{LEVEL_FLOOR,              "E4", -15,     55, Bullets,         10},
          {LEVEL_BASE,               "E4",   0,    430, Bullets,         10},
@@ -562,9 +562,9 @@ std::vector<ChapterRows> chapterRows() {
          {EARN_BULLETS,             "",   -99,     15, MysteriousSafe,   4},
          {LEVEL_FLOOR,              "E4", -14,     60, MysteriousSafe,   4},
          {WIN_FIGHTS,               "",   -99,      3, MysteriousSafe,   4},
-         {LEVEL_FLOOR,              "D4", -14,     50, MysteriousSafe,   3},
+         {LEVEL_FLOOR,              "E4", -10,    200, MysteriousSafe,   3},
          {REACH_BULLET_FIGHT_STAGE, "A4",   0,    485, MysteriousSafe,   4},
-         {LEVEL_FLOOR,              "D4", -12,     90, MysteriousSafe,   3}},
+         {LEVEL_FLOOR,              "E4", -12,     80, MysteriousSafe,   3}},
         // Chapter 57
         {{LEVEL_FLOOR,              "F4", -14,     10, Bullets,         10},
          {UPGRADE_LOCATION,         "E1",   2,      1, Bullets,         10},
