@@ -120,8 +120,7 @@ TEST_F(FightScene, TheCameraFollowsTheStandingAndGlidesBackAfterwards) {
 TEST_F(FightScene, WhoDealsMoreThanHeTakesStepsForwardAndTheOtherBack) {
     reachChapter(0);
     prepare(FightModes::StoryFight);
-    Capo stronger = playerWith(1e6, 300);
-    stronger.passiveAbility.reset();
+    const Capo stronger = plainPlayerWith(1e6, 300);
     place(stronger, 0);
     const auto stanceX = [](bool friendly) {
         return fighter(friendly, 0).getFighterDisplayController()->child("Stance").worldPosition().x;
@@ -241,8 +240,7 @@ TEST_F(FightScene, EachFightIsReportedUnderItsOwnIdWithTheAbilitiesUsedInIt) {
 TEST_F(FightScene, ATiePaysNothingAndTheBackKeyLeavesIt) {
     reachChapter(0);
     prepare(FightModes::StoryFight);
-    Capo equal = playerWith(380, 950);
-    equal.passiveAbility.reset();
+    const Capo equal = plainPlayerWith(380, 950);
     place(equal, 0);
     manager().startGame(false);
     play("until TiePanel\nwait 0.5\nback\nwait 0.1");
@@ -460,8 +458,7 @@ TEST_F(FightScene, TheStarsOfAStunStunTheFigureWhileTheyStand) {
 TEST_F(FightScene, AGrenadeLandsOnTheLivingEvenIfItsThrowerFallsFirst) {
     reachChapter(1);
     prepare(FightModes::StoryFight);
-    Capo thrower = playerWith(1e5, 100);
-    thrower.passiveAbility.reset();
+    const Capo thrower = plainPlayerWith(1e5, 100);
     place(thrower, 0);
     place(playerWith(1e5, 0), 4);
     manager().startGame(false);

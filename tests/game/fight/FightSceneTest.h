@@ -50,6 +50,13 @@ protected:
         return capo;
     }
 
+    /// The same without the passive ability, so that the fight runs on plain blows alone.
+    static Capo plainPlayerWith(double health, double firepower) {
+        Capo capo = playerWith(health, firepower);
+        capo.passiveAbility.reset();
+        return capo;
+    }
+
     /// The player's capo alone, far too strong or far too weak, until that panel shows.
     void fight(bool toWin, std::string_view panel) {
         place(toWin ? playerWith(1e15, 1e15) : playerWith(1, 1), 0);
