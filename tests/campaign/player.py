@@ -794,8 +794,8 @@ class Player:
             return
         self.drive.wait(1)
         candidate = 1
+        places = self.star_places()
         for _ in range(40):
-            places = self.star_places()
             if all(have >= needed for have, needed in places):
                 break
             if not self.drive.attempt(f'tap "SelectCapoPanel/Scroll View/Viewport/Content/CapoCard[{candidate}]"'):
@@ -807,6 +807,7 @@ class Player:
             elif sum(have >= needed for have, needed in after) > sum(have >= needed for have, needed in places):
                 # A filled place moves the panel on to the next, with a list of its own.
                 candidate = 1
+            places = after
         self.drive.attempt('tap "UpgradePanel/UpgradeButton"')
         self.drive.wait(2.5)
         if self.screen().has("UpgradePanel/ExitButton"):
