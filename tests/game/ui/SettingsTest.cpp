@@ -181,7 +181,9 @@ TEST_F(SettingsPanel, LeavingTheLanguagesRestartsInTheChosenOne) {
 TEST_F(SettingsPanel, ALowRatingLeadsToAMailAndAHighOneIsRemembered) {
     open("BarsBusiness");
     SceneChangeManager::LoadSceneAdditive("FeedbackScene");
-    play("wait 0.5\ntap Star3\nwait 0.3\ntap EmailButton\nwait 0.3\nback\nuntil-gone FeedbackPanel 1\nwait 0.3");
+    play("wait 0.5\ntap Star3\nwait 0.3");
+    EXPECT_FALSE(isVisible("Star1")) << "the contact panel stands over the stars";
+    play("tap EmailButton\nwait 0.3\nback\nuntil-gone FeedbackPanel 1\nwait 0.3");
     EXPECT_TRUE(opened().at(0).starts_with("mailto:"));
     EXPECT_EQ(FeedbackPanelController::ratedGameString, "declined");
 

@@ -29,6 +29,12 @@ void FeedbackPanelController::RateGame() {
     finish(rated, "highRated");
 }
 
+/// The contact panel takes the stars' place, so they go: under it they could be neither seen nor tapped.
+void FeedbackPanelController::openContactPanel() {
+    contactPanel->setActive(true);
+    child("Stars").setActive(false);
+}
+
 void FeedbackPanelController::EmailUs() {
     if (DoubleClickSuppressor::suppress()) return;
     if (!InternetConnectionHandler::isPlayerConnected()) {

@@ -21,7 +21,7 @@ public:
     static const std::string& getRatedGameString() { return ratedGameString; }
 
     void RateGame();
-    void openContactPanel() { contactPanel->setActive(true); }
+    void openContactPanel();
     void EmailUs();
     /// Counts as declining.
     void OnExitButtonClicked() override;
