@@ -35,11 +35,14 @@ fi
 step "clang-tidy"
 /usr/bin/python3 tools/tidy.py build/release
 
-# The game is left out here for the sake of time; `cmake --build --preset sanitize` builds all of it.
-step "Engine and platform under the sanitizers"
+# Of the game's own tests only the random play runs here, from an early, a middle and a late save, for the sake of
+# time; `cmake --build --preset sanitize` builds all of them.
+step "Engine, platform and random play under the sanitizers"
 cmake --preset sanitize --log-level=WARNING
-cmake --build --preset sanitize --target test-engine test-platform test-wire
+cmake --build --preset sanitize --target test-engine test-platform test-wire test-faults
 ctest --preset sanitize --parallel "$(nproc)" --tests-regex '^test-(engine|platform|wire)$'
+build/sanitize/test-faults --gtest_brief=1 \
+    --gtest_filter='Saves/*/plays_chapter_1:Saves/*/hollywoodnormal:Saves/*/minigames_veteran'
 
 step "Tests"
 ctest --preset release --parallel "$(nproc)" --no-tests=error "$@"
