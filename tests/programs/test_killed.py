@@ -19,6 +19,21 @@ FILE_KEY = b"Tr8 vex(Qm,2Lp/Z".hex()
 PLAY = "wait 0.5\ntap 540 1300\nminimise\nrestore\nclock +600\n"
 
 
+def kept_files(data):
+    """The bytes of each file that the game keeps through the disk, by its path in the data folder: the saves and the
+    settings beside them."""
+    files = [*data.glob("*.json"), *(file for file in (data / "saves").iterdir() if not file.name.startswith("."))]
+    return {file.relative_to(data): file.read_bytes() for file in files}
+
+
+def written_versions(journal):
+    """What the game set out to write to each file, in order, as the driver kept it."""
+    versions = {}
+    for entry in sorted(journal.rglob("[0-9]*")):
+        versions.setdefault(entry.parent.relative_to(journal), []).append(entry.read_bytes())
+    return versions
+
+
 def problem_with(file):
     """Empty if the file holds a whole record, else what is wrong with it."""
     if file.suffix == ".dat":
@@ -41,16 +56,28 @@ class KilledTest(unittest.TestCase):
         chance = random.Random(int(os.environ.get("CORVADO_SEED", "21")))
         with tempfile.TemporaryDirectory() as folder:
             data = Path(folder) / "data"
+            journal = Path(folder) / "written"
             shutil.copytree(SOURCE / "tests/saves/plays/chapter-1", data)
             for round in range(ROUNDS):
-                with subprocess.Popen([BUILD / "corvado-drive", "--data", data, "-"], stdin=subprocess.PIPE,
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True) as game:
+                before = kept_files(data)
+                shutil.rmtree(journal, ignore_errors=True)
+                with subprocess.Popen([BUILD / "corvado-drive", "--data", data, "--keep-writes", journal, "-"],
+                                      stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                      text=True) as game:
                     # More than it can play before the kill, and less than the pipe holds.
                     game.stdin.write(PLAY * 100)
                     game.stdin.flush()
                     time.sleep(chance.uniform(0.05, 1.5))
                     game.send_signal(signal.SIGKILL)
 
+                # The write that the kill cut, if any, is the last that the game began: the file holds either what
+                # it held before that write or what that write brought, byte for byte.
+                written = written_versions(journal)
+                after = kept_files(data)
+                for name in sorted(before.keys() | after.keys() | written.keys()):
+                    versions = [before.get(name), *written.get(name, [])]
+                    now = (data / name).read_bytes() if (data / name).exists() else None
+                    self.assertIn(now, versions[-2:], f"{name} in round {round} is neither its old self nor its new one")
                 for file in (data / "saves").iterdir():
                     if not file.name.startswith("."):
                         self.assertEqual(problem_with(file), "", f"{file.name} in round {round}")

@@ -4,11 +4,14 @@
 #include "engine/core/Faults.h"
 #include "engine/scenefile/Assets.h"
 #include "game/devtools/DevTools.h"
+#include "platform/files/Disk.h"
 #include "platform/store/Store.h"
 #include "platform/video/RewardedVideos.h"
 #include "wire/CommandLine.h"
 
 #include <fstream>
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -21,6 +24,7 @@ struct Options {
     int failingPurchases = 0;
     int failingVideos = 0;
     std::string tool;
+    std::filesystem::path keptWrites;
     std::string script;
 };
 
@@ -40,6 +44,23 @@ void setClock(const Options& options) {
     const auto time = engine::DateTime::parse(start);
     if (!time) throw std::runtime_error("\"" + start + "\" is not a time such as 2026-01-05T12:00:00Z");
     engine::clock().simulate(time->toUtc());
+}
+
+/// Before the game writes a file of the data folder, its new bytes go whole into the folder `kept`, as
+/// kept/<the file's path in the data folder>/<the number of the write>, so that a trial which kills the driver can tell
+/// each file's old self and its new self from anything else.
+void keepEachWrite(const std::filesystem::path& data, const std::filesystem::path& kept) {
+    const std::filesystem::path dataPath = std::filesystem::absolute(data).lexically_normal();
+    platform::Disk::watchWrites(
+        [dataPath, kept, count = 0](const std::filesystem::path& file, std::string_view bytes) mutable {
+            const std::filesystem::path place = std::filesystem::absolute(file).lexically_normal();
+            const std::filesystem::path folder = kept / place.lexically_relative(dataPath);
+            std::filesystem::create_directories(folder);
+            const std::filesystem::path copy = folder / fmt::format("{:06}", ++count);
+            const std::filesystem::path partial = copy.string() + ".part";
+            std::ofstream(partial, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            std::filesystem::rename(partial, copy);
+        });
 }
 
 bool playScript(drive::Driver& driver, const std::string& script) {
@@ -70,6 +91,7 @@ int play(Options options) {
     if (!options.tool.empty() && !tool) throw std::runtime_error("no tool is called " + options.tool);
     if (tool && tool->isSimulator) options.run = app::GameRun::forSimulator(options.run);
 
+    if (!options.keptWrites.empty()) keepEachWrite(options.run.dataFolder, options.keptWrites);
     bool played = false;
     {
         app::GameRun run(options.run);
@@ -109,6 +131,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     options.add_option("--tool", chosen.tool,
                        "Opens a developer's tool, as corvado --tool does: " + game::DevTools::names());
+    options.add_option("--keep-writes", chosen.keptWrites,
+                       "A folder that gets a copy of each file's new bytes before the game writes them");
     options.add_option("script", chosen.script, "A file of commands, or - to answer standard input")->required();
     return wire::runProgram(options, argc, argv, [&] { return play(chosen); });
 }

@@ -68,6 +68,7 @@ std::optional<std::string> Disk::read(const std::filesystem::path& file) {
 void Disk::write(const std::filesystem::path& file, std::string_view bytes) {
     if (holds(file, bytes)) return;
 
+    if (watching()) watching()(file, bytes);
     const std::filesystem::path temporary = file.parent_path() / fmt::format(".{}.new", file.filename().string());
     try {
         replace(file, temporary, bytes);
@@ -98,6 +99,11 @@ void Disk::replace(const std::filesystem::path& file, const std::filesystem::pat
     failIfAsked(Step::Rename);
     std::filesystem::rename(temporary, file);
     if (durable) syncFolder(file.parent_path());
+}
+
+Disk::Watcher& Disk::watching() {
+    static Watcher watcher;
+    return watcher;
 }
 
 void Disk::failIfAsked(Step step) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -34,9 +35,14 @@ public:
     /// For tests: while the disk is full, every write fails as it would for want of space.
     void setFull(bool full) { isFull = full; }
 
+    using Watcher = std::function<void(const std::filesystem::path& file, std::string_view bytes)>;
+    /// For tests: from now on each disk, before it begins to write a file, shows the watcher the bytes to come.
+    static void watchWrites(Watcher watcher) { watching() = std::move(watcher); }
+
 private:
     void replace(const std::filesystem::path& file, const std::filesystem::path& temporary, std::string_view bytes);
     void failIfAsked(Step step);
+    static Watcher& watching();
 
     bool durable;
     int completed = 0;
