@@ -6,6 +6,7 @@
 #include "game/foundation/state/GameManager.h"
 #include "game/idle/IdleManager.h"
 #include "game/idle/units/IdleBase.h"
+#include "game/progression/daily/DailyCalendar.h"
 
 #include <functional>
 
@@ -51,6 +52,22 @@ const std::vector<ClockChange> changes{
 
 class Clocks : public FaultsTest {
 protected:
+    /// A business of the first city with every floor open and managed, so that it earns while the player is away: what
+    /// it earns in a minute of play.
+    double openAnEarningBusiness() {
+        engine::clock().simulate(engine::DateTime::parse("2026-03-10T12:00:00Z").value());
+        open("Scene_A1");
+        game::TutorialSettings::SetInt(game::firstSceneId, game::TutorialSettings::finishedStep);
+        for (game::FloorIdleProps& floor : game::IdleManager::current()->HellIdles)
+            floor.unlocked = true;
+        for (const auto& unit : game::IdleManager::current()->openUnits())
+            unit->hireManagerAndReturnIndex(0);
+        game::SaveLoadManager::Save();
+        open("Scene_A1");
+        play("wait 3");
+        return 60 * static_cast<double>(game::IdleManager::current()->CalculateIdleCash());
+    }
+
     void playThrough(const std::string& where) {
         play(playAWhile);
         expectSoundBalances(where);
@@ -98,18 +115,8 @@ restore
 wait 5)";
 
 TEST_F(Clocks, AClockSetForwardAndBackPaysTheDayOnceAndLosesNothing) {
-    engine::clock().simulate(engine::DateTime::parse("2026-03-10T12:00:00Z").value());
-    open("Scene_A1");
-    game::TutorialSettings::SetInt(game::firstSceneId, game::TutorialSettings::finishedStep);
-    for (game::FloorIdleProps& floor : game::IdleManager::current()->HellIdles)
-        floor.unlocked = true;
-    for (const auto& unit : game::IdleManager::current()->openUnits())
-        unit->hireManagerAndReturnIndex(0);
-    game::SaveLoadManager::Save();
-    open("Scene_A1");
-    play("wait 3");
     // What the business earns by itself while these commands play: a minute's worth is plenty.
-    const double minute = 60 * static_cast<double>(game::IdleManager::current()->CalculateIdleCash());
+    const double minute = openAnEarningBusiness();
     ASSERT_GT(minute, 0);
     const auto cashAfter = [this](std::string_view commands) {
         const double before = GameManager::getCashMoney();
@@ -124,6 +131,73 @@ TEST_F(Clocks, AClockSetForwardAndBackPaysTheDayOnceAndLosesNothing) {
     // Setting the clock back restarts the absence from there, as the rule says; what comes of it is paid once.
     EXPECT_LT(cashAfter(awayForADay), day + minute);
     expectSoundBalances("after the clock's round trips");
+    EXPECT_EQ(takeFaults(), "");
+}
+
+/// Something that falls due with time.
+struct TimedPayment {
+    std::string name;
+    /// Takes it as the player would, whether it is due or not; what that paid, in its own units.
+    std::function<double()> collect;
+    /// What a collection that was not due may still bring: here the business's own earnings while the commands play.
+    double unearned;
+};
+
+constexpr double daysInTenYears = 3652;
+
+TEST_F(Clocks, TenYearsOnPayWhatFellDueOnceAndNeverAgain) {
+    const double minute = openAnEarningBusiness();
+    ASSERT_GT(minute, 0);
+    const auto dailyRewardsTaken = [] {
+        if (!game::DailyCalendar::IsRewardReady()) return 0.0;
+        game::DailyCalendar::collect(1);
+        return 1.0;
+    };
+    const auto offlineEarningsTaken = [this] {
+        const double before = GameManager::getCashMoney();
+        play("wait 3");
+        if (isVisible("WelcomeBackPanel/ButtonX1"))
+            play("wait 1\ntap WelcomeBackPanel/ButtonX1\nuntil-gone WelcomeBackCanvas 10\nwait 1");
+        return static_cast<double>(GameManager::getCashMoney()) - before;
+    };
+    const std::vector<TimedPayment> payments{
+        {"the daily reward", dailyRewardsTaken, 0},
+        {"the offline earnings", offlineEarningsTaken, minute},
+    };
+    // Nothing is due when the clock jumps: the day's reward is taken and the player has just come back.
+    game::DailyCalendar::collect(1);
+    play("wait 1");
+
+    play("minimise");
+    shift(TimeSpan::fromDays(daysInTenYears));
+    play("restore");
+    for (const TimedPayment& payment : payments)
+        EXPECT_GT(payment.collect(), payment.unearned) << payment.name << " ten years on";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> later{
+        {"straight after", [] {}},
+        {"after a second start",
+         [this] {
+             restart();
+             open("Scene_A1");
+         }},
+        {"ten years back",
+         [this] {
+             shift(TimeSpan::fromDays(-daysInTenYears));
+             play("wait 3\nminimise\nrestore\nwait 1");
+         }},
+        {"and on again",
+         [this] {
+             shift(TimeSpan::fromDays(daysInTenYears));
+             play("wait 3\nminimise\nrestore\nwait 1");
+         }},
+    };
+    for (const auto& [when, happening] : later) {
+        happening();
+        for (const TimedPayment& payment : payments)
+            EXPECT_LE(payment.collect(), payment.unearned) << payment.name << " paid again " << when;
+    }
+    expectSoundBalances("ten years on");
     EXPECT_EQ(takeFaults(), "");
 }
 

@@ -23,8 +23,10 @@ int objectCount() {
     return count;
 }
 
+/// What the program holds from malloc: the blocks in its arenas, and the large ones that malloc maps on their own.
 std::size_t heapInUse() {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 /// The game's scenes that open over a business as panels.

@@ -75,6 +75,10 @@ TEST_F(SaveFiles, EachDamagedFileIsKeptAndCostsNoOther) {
     play(playSome);
     const Files good = files();
     ASSERT_GT(good.size(), 10U);
+    // What the same play leaves of each file when nothing is damaged.
+    bootOn(good);
+    play(playSome);
+    const Files undamaged = files();
     // The kinds that this game has not written yet are damaged as a file of some record that turns up.
     Files victims = good;
     for (int type = 1; type <= static_cast<int>(game::FileType::EventRanking); ++type) {
@@ -105,9 +109,18 @@ TEST_F(SaveFiles, EachDamagedFileIsKeptAndCostsNoOther) {
                 EXPECT_TRUE((kept != after.end() && kept->second == start[name]) ||
                             isKeptIn(damagedFolder(), start[name]))
                     << name << " damaged in the way " << static_cast<int>(damage);
+                // A file that was there beside it is byte for byte what it would be. The damaged record may be
+                // written afresh under its other name, and so may a record that the game starts anew without it.
                 for (const auto& [other, otherBytes] : after) {
-                    if (other != name) EXPECT_EQ(problemWith(other, otherBytes), "") << other << " after " << name;
+                    if (other == name) continue;
+                    if (start.contains(other))
+                        EXPECT_TRUE(undamaged.contains(other) && otherBytes == undamaged.at(other))
+                            << other << " changed after " << name;
+                    else
+                        EXPECT_EQ(problemWith(other, otherBytes), "") << other << " after " << name;
                 }
+                for (const auto& [other, otherBytes] : start)
+                    EXPECT_TRUE(other == name || after.contains(other)) << other << " is gone after " << name;
                 std::error_code missing;
                 EXPECT_LE(std::distance(std::filesystem::directory_iterator(damagedFolder(), missing), {}), 1);
                 EXPECT_EQ(takeFaults(), "") << name;
