@@ -1,18 +1,16 @@
 #include "Drawing.h"
-#include "app/GameRun.h"
+#include "LateGame.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/render/DrawList.h"
 #include "game/foundation/Foundation.h"
-#include "game/foundation/saves/TutorialSettings.h"
 #include "game/idle/IdleManager.h"
 #include "game/idle/units/IdleBase.h"
-#include "game/story/StoryQuestManager.h"
+#include "platform/files/DataFolder.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 thread_local std::int64_t allocations = 0;
@@ -34,51 +32,35 @@ void operator delete(void* memory, std::size_t /*size*/) noexcept {
 namespace game {
 namespace {
 
-constexpr double frameSeconds = 1.0 / 60;
-constexpr int warmUpFrames = 1200;
-constexpr engine::Vec2 windowPixels{540, 1080};
+using bench::frameSeconds;
+using bench::LateGame;
 
-/// A business with all thirty floors open and staffed, on a data folder of its own.
+constexpr int warmUpFrames = 600;
+constexpr engine::Vec2 windowPixels{bench::windowWidth, bench::windowHeight};
+
+/// The late save's business with all thirty floors open and staffed.
 class FullBusiness {
 public:
-    explicit FullBusiness(int floorLevel) {
-        engine::clock().reset();
-        run.emplace(app::GameRun::Options{folder, std::string(app::GameRun::noServer), false, false});
-        open();
-        TutorialSettings::SetInt(firstSceneId, TutorialSettings::finishedStep);
-        StoryQuestManager::chapterCounter = 3;
-        StoryQuestManager::saveQuestsToJson();
-
-        for (FloorIdleProps& floor : IdleManager::current()->HellIdles) {
+    explicit FullBusiness(int floorLevel, bool attached = false) : game(attached) {
+        game.open(LateGame::business);
+        for (FloorIdleProps& floor : manager().HellIdles) {
             floor.unlocked = true;
             floor.idleLevel = floorLevel;
         }
-        for (const auto& unit : IdleManager::current()->openUnits())
+        for (const auto& unit : manager().openUnits())
             unit->hireManagerAndReturnIndex(0);
         SaveLoadManager::Save();
 
-        open();
+        game.open(LateGame::business);
         for (int frame = 0; frame < warmUpFrames; ++frame)
             step();
     }
 
-    ~FullBusiness() {
-        run.reset();
-        std::filesystem::remove_all(folder);
-    }
-
-    void step() { run->step(frameSeconds); }
+    void step() { game.step(); }
     IdleManager& manager() { return *IdleManager::current(); }
 
 private:
-    void open() {
-        engine::scenes().setActive(engine::scenes().loadNow("Scene_D3"));
-        step();
-    }
-
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("corvado-bench-" + std::to_string(getpid()));
-    std::optional<app::GameRun> run;
+    LateGame game;
 };
 
 /// The argument is the floors' level: one worker on each at 0, six at 399.
@@ -111,18 +93,31 @@ void renderBusiness(benchmark::State& state) {
     bench::drawFramesIntoPixels(state, [&business] { business.step(); });
 }
 
-/// A floor's level bought, with the save that it makes, and the frame after it.
+/// A floor's level bought, with the saves that it makes, and the frame after it. The game is attached, as the
+/// player's is, so each save waits until the disk holds it.
 void levelUp(benchmark::State& state) {
-    FullBusiness business(0);
+    FullBusiness business(0, true);
     const std::vector<engine::Ref<IdleBase>> floors = business.manager().openUnits();
+    const platform::Disk& disk = platform::dataFolder().disk();
+    const int writesBefore = disk.completedWrites();
     std::size_t bought = 0;
+    double slowest = 0;
+    int overAFrame = 0;
     for (auto _ : state) {
         state.PauseTiming();
         GameManager::addCashMoney(1e30);
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         floors.at(bought++ % floors.size())->BuyLevel();
         business.step();
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        slowest = std::max(slowest, took);
+        overAFrame += took > frameSeconds ? 1 : 0;
     }
+    state.counters["slowestMs"] = slowest * 1000;
+    state.counters["overAFrame"] = overAFrame;
+    state.counters["filesWritten"] = {static_cast<double>(disk.completedWrites() - writesBefore),
+                                      benchmark::Counter::kAvgIterations};
 }
 
 BENCHMARK(updateBusiness)->Arg(0)->Arg(399)->Iterations(3600)->Unit(benchmark::kMillisecond);

@@ -1,28 +1,27 @@
 #include "Drawing.h"
-#include "app/GameRun.h"
+#include "LateGame.h"
 #include "game/capos/collection/CapoCatalogue.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/display/FighterDisplayController.h"
 #include "game/fight/fighters/CapoFighter.h"
 #include "game/fight/rules/Battle.h"
+#include "game/fightmodes/hub/FightMenuPanelController.h"
 #include "game/foundation/Foundation.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <optional>
 
 namespace game {
 namespace {
 
-constexpr double frameSeconds = 1.0 / 60;
 /// Nobody falls, however long it runs.
 constexpr double health = 1e12;
 constexpr double firepower = 100;
 
+/// As a fight that the player starts, without the hub, whose ladder plays a fight of its own behind its card.
 FightManager& startFiveAgainstFive() {
     auto& manager = scripts<FightManager>();
+    manager.resetScene();
+    if (const auto hub = FightMenuPanelController::inScene()) hub->object().setActive(false);
     manager.placeEnemies(fullLineUp(3, {health, firepower, true}, {health, firepower}), FightModes::StoryFight);
     for (const char* name :
          {"Rocco Valtieri", "Evil Enzo", "Denise \"Shotgun\" Fullmer", "Rusty Kalnik", "Steve Moneta"}) {
@@ -37,34 +36,23 @@ FightManager& startFiveAgainstFive() {
     return manager;
 }
 
-/// Three bosses, and a squad that fires every ability as soon as it has cooled down, on a data folder of its own.
+/// Three bosses, and a squad that fires every ability as soon as it has cooled down, in the late save's game.
 class BusyFight {
 public:
     BusyFight() {
-        engine::clock().reset();
-        run.emplace(app::GameRun::Options{folder, std::string(app::GameRun::noServer), false, false});
-        engine::scenes().setActive(engine::scenes().loadNow("FightSystemScene"));
-        run->step(frameSeconds);
+        game.open("FightSystemScene");
         manager = &startFiveAgainstFive();
-    }
-    BusyFight(const BusyFight&) = delete;
-    BusyFight& operator=(const BusyFight&) = delete;
-    ~BusyFight() {
-        run.reset();
-        std::filesystem::remove_all(folder);
     }
 
     void step() {
         SquadAbilities::setAbilityPoints(SquadAbilities::maxAmountOfAbilityPoints);
         for (const auto& slot : manager->slots(true))
             manager->battle()->squad.useAbilityIfPossible(*slot);
-        run->step(frameSeconds);
+        game.step();
     }
 
 private:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("corvado-fight-bench-" + std::to_string(getpid()));
-    std::optional<app::GameRun> run;
+    bench::LateGame game;
     const FightManager* manager = nullptr;
 };
 

@@ -1,18 +1,17 @@
-#include "app/GameRun.h"
+#include "LateGame.h"
 #include "engine/Engine.h"
 #include "engine/base/Regex.h"
-#include "engine/base/State.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/render/DrawList.h"
 #include "engine/scenefile/Assets.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 namespace app {
 namespace {
 
-constexpr double frameSeconds = 1.0 / 60;
+using bench::frameSeconds;
+
 constexpr engine::Vec2 windowPixels{540, 1080};
 constexpr int openings = 20;
 
@@ -32,25 +31,20 @@ void close(GameRun& run, engine::Scene& panel) {
         run.step(frameSeconds);
 }
 
-/// Over the first business of a new game. The first opening reads the files, and does not count.
+/// Over the late save's business. The first opening reads the files, and does not count.
 void openPanel(benchmark::State& state, const std::string& panel) {
-    const auto folder = std::filesystem::temp_directory_path() / ("corvado-bench-" + std::to_string(getpid()));
-    {
-        engine::resetAllState();
-        GameRun run({.dataFolder = folder, .boot = false});
-        engine::scenes().loadNow("Scene_A1");
-        engine::DrawList list;
-        close(run, open(run, panel, list));
+    bench::LateGame game;
+    game.open(bench::LateGame::business);
+    engine::DrawList list;
+    close(game.run(), open(game.run(), panel, list));
 
-        for (auto _ : state) {
-            engine::Scene& opened = open(run, panel, list);
-            state.PauseTiming();
-            close(run, opened);
-            state.ResumeTiming();
-        }
-        run.quit();
+    for (auto _ : state) {
+        engine::Scene& opened = open(game.run(), panel, list);
+        state.PauseTiming();
+        close(game.run(), opened);
+        state.ResumeTiming();
     }
-    std::filesystem::remove_all(folder);
+    game.run().quit();
 }
 
 bool registerPanels() noexcept {
