@@ -78,6 +78,7 @@ class WindowTest(DesktopTest):
         return self.pixels(x, y, width) == before
 
     def rests(self):
+        """At most 1 % of a core, over two seconds: the kernel counts processor time in hundredths of a second."""
         before = self.processor_seconds()
-        time.sleep(1)
+        time.sleep(2)
         return self.processor_seconds() - before <= 0.02
