@@ -6,6 +6,7 @@
 #include "game/fightmodes/FirstTimeStep.h"
 #include "game/fightmodes/hub/StartFightPanelController.h"
 #include "game/foundation/Foundation.h"
+#include "game/foundation/panels/BackStack.h"
 #include "game/foundation/startup/SystemSettings.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
@@ -54,11 +55,16 @@ void LadderCard::start() {
 void LadderCard::lateUpdate() {
     // The weakest devices get the still picture below.
     picture->object().setActive(!SystemSettings::superLowEndDevice);
-    if (SystemSettings::superLowEndDevice) return;
+    if (SystemSettings::superLowEndDevice || isCovered()) return;
 
     // The camera would scroll along with the card.
     idleFightCamera->object().setWorldPosition(focus);
     picture->setSprite(idleFightCamera->render());
+}
+
+bool LadderCard::isCovered() const {
+    const engine::Ref<PanelControllerAndroidBackButtonHandler> top = backStack().top();
+    return top && !object().isWithin(top->object());
 }
 
 void LadderCard::openStartFightPanel() {

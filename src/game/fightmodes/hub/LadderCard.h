@@ -23,6 +23,8 @@ public:
 private:
     void start() override;
     void lateUpdate() override;
+    /// A panel opened over the hub hides the card; its picture keeps the last moment of the fight until it shows again.
+    bool isCovered() const;
     void openStartFightPanel();
     /// The five stages begin two before the next one, and never before the first.
     static int firstLevelShown();
