@@ -5,8 +5,10 @@ got to. Chapters are counted as the screen shows them."""
 import argparse
 import json
 import shutil
+import subprocess
 import sys
 import time
+from collections import Counter
 from pathlib import Path
 
 from drive import Drive, DriveError
@@ -22,6 +24,19 @@ FIRST_HOURS = {
     "buffer": ROOT / "tests/play/firsthour/buffer.play",
     "tank": ROOT / "tests/play/firsthour/tank.play",
 }
+
+
+# The campaign in legs, each from the committed save that the player made on reaching its first chapter, and the
+# chapter at whose start it stops; side by side they play all of it. The first starts from an empty folder.
+LEGS = [
+    (None, 3),
+    ("chapter-3", 5),
+    ("chapter-5", 8),
+    ("chapter-8", 16),
+    ("chapter-16", 30),
+    ("chapter-30", 44),
+    ("chapter-44", 72),
+]
 
 
 class Report:
@@ -102,7 +117,9 @@ def save_fixture(data, target, about):
 
 def main():
     options = argparse.ArgumentParser(description=__doc__)
-    options.add_argument("--from", dest="source", type=Path, help="a fixture save to start from, else an empty folder")
+    options.add_argument("--from", dest="source", type=Path,
+                         help="a fixture save to start from; without it and without --whole, the legs side by side")
+    options.add_argument("--whole", action="store_true", help="all of it in one run from an empty folder")
     options.add_argument("--data", type=Path, default=ROOT / "build/campaign/data")
     options.add_argument("--drive", type=Path, default=ROOT / "build/release/corvado-drive")
     options.add_argument("--seed", type=int, default=1)
@@ -115,13 +132,47 @@ def main():
     options.add_argument("--saves", type=Path, default=ROOT / "tests/saves",
                          help="the folder that --save writes chapter-N into")
     options.add_argument("--minutes", type=float, default=45)
-    options.add_argument("--days", type=int, default=40)
+    options.add_argument("--days", type=int, default=400)
     options.add_argument("--out", type=Path, default=ROOT / "build/campaign")
     arguments = options.parse_args()
     # The driver runs in the output folder, and the pictures it takes are named from here.
     arguments.out = arguments.out.resolve()
 
     arguments.out.mkdir(parents=True, exist_ok=True)
+    if arguments.source or arguments.whole:
+        return play_run(arguments)
+    if arguments.save:
+        options.error("--save writes a fixture from one run: give --from or --whole")
+    return play_legs(arguments)
+
+
+def play_legs(arguments):
+    """Plays every leg in a run of its own, all at once, and tells how each went."""
+    started = time.monotonic()
+    legs = []
+    for source, until in LEGS:
+        out = arguments.out / "legs" / (source or "empty")
+        out.mkdir(parents=True, exist_ok=True)
+        command = [sys.executable, __file__, "--until", str(until), "--out", str(out), "--data", str(out / "data")]
+        command += ["--drive", str(arguments.drive), "--seed", str(arguments.seed), "--minutes", str(arguments.minutes)]
+        command += ["--days", str(arguments.days), "--server", arguments.server, "--trade", arguments.trade]
+        command += ["--from", str(ROOT / "tests/saves" / source)] if source else ["--whole"]
+        with (out / "run.out").open("w") as printed:
+            legs.append((source, until, out, subprocess.Popen(command, stdout=printed, stderr=subprocess.STDOUT)))
+
+    outcome = 0
+    for source, until, out, run in legs:
+        code = run.wait()
+        outcome = outcome or code
+        start = f"tests/saves/{source}" if source else "an empty folder"
+        print(f"\n== from {start} to chapter {until}: {'reached' if code == 0 else 'not reached'} ({out / 'run.out'})")
+        # The line of each visit stays in the leg's own output; the summary and any dead end come here.
+        print("\n".join(line for line in (out / "run.out").read_text().splitlines() if not line.startswith("day ")))
+    print(f"\nall legs in {time.monotonic() - started:.0f} s of wall time")
+    return outcome
+
+
+def play_run(arguments):
     start_folder(arguments.source, arguments.data)
     log = (arguments.out / "campaign.log").open("w")
     report = Report(log)
@@ -131,8 +182,10 @@ def main():
 
     outcome = 0
     first_hour = not arguments.source
+    drives = []
     for stop in stops:
         drive = Drive(arguments.drive, arguments.data, arguments.seed, log, arguments.out, arguments.server)
+        drives.append(drive)
         player = Player(drive, report)
         report.go_on()
         try:
@@ -165,8 +218,17 @@ def main():
             print(f"saved {target}", flush=True)
 
     print(report.summary())
-    print(f"wall time {time.monotonic() - started:.0f} s")
+    print(f"wall time {time.monotonic() - started:.0f} s, of which {where_the_time_went(drives)}")
     return outcome
+
+
+def where_the_time_went(drives):
+    """The driver's commands that took the most wall time, with their count."""
+    spent, calls = Counter(), Counter()
+    for drive in drives:
+        spent.update(drive.wall)
+        calls.update(drive.calls)
+    return ", ".join(f"{command} {seconds:.0f} s ({calls[command]})" for command, seconds in spent.most_common(6))
 
 
 def stuck_at(drive, out, problem):

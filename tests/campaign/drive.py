@@ -2,6 +2,8 @@
 
 import json
 import subprocess
+import time
+from collections import defaultdict
 from pathlib import Path
 
 
@@ -15,16 +17,20 @@ class Screen:
     def __init__(self, answer):
         self.scenes = answer["scenes"]
         self.objects = answer["objects"]
+        # Each object under the last name of its path, as the driver matches them (without "(Clone)"), so that a
+        # look-up reads only the objects of that name.
+        self.named = defaultdict(list)
+        for item in self.objects:
+            trimmed = item["path"].replace("(Clone)", "")
+            self.named[trimmed.rsplit("/", 1)[-1]].append((trimmed, item))
 
     def find(self, tail):
         """The paths that end in `tail`, as the driver matches them (a whole name, or a name with "(Clone)")."""
-        found = []
-        for item in self.objects:
-            path = item["path"]
-            trimmed = path.replace("(Clone)", "")
-            if trimmed == tail or trimmed.endswith("/" + tail):
-                found.append(item)
-        return found
+        return [
+            item
+            for trimmed, item in self.named.get(tail.rsplit("/", 1)[-1], ())
+            if trimmed == tail or trimmed.endswith("/" + tail)
+        ]
 
     def has(self, tail):
         return bool(self.find(tail))
@@ -62,13 +68,20 @@ class Drive:
             bufsize=1,
         )
         self.seconds = 0.0
+        # Wall time and count of each command, to show where a run spends its time.
+        self.wall = defaultdict(float)
+        self.calls = defaultdict(int)
 
     def send(self, line):
         if self.process.poll() is not None:
             raise DriveError(f"the driver has ended, at: {line}")
+        started = time.monotonic()
         self.process.stdin.write(line + "\n")
         self.process.stdin.flush()
         answer = self.process.stdout.readline().rstrip("\n")
+        command = line.split(" ", 1)[0]
+        self.wall[command] += time.monotonic() - started
+        self.calls[command] += 1
         self.log.write(f"> {line}\n")
         if answer.startswith("error:"):
             self.log.write(answer + "\n")
@@ -98,6 +111,10 @@ class Drive:
 
     def until_scene(self, name, seconds=30):
         return self.attempt(f"until-scene {name} {seconds:g}")
+
+    def sees(self, tail):
+        """Whether anything visible is at `tail`; cheaper than reading the whole screen, as it runs no frame."""
+        return self.attempt(f'until "{tail}" 0')
 
     def tree(self):
         return Screen(json.loads(self.send("tree")))

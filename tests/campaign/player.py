@@ -86,6 +86,9 @@ class Player:
         self.closers_tried = set()
         self.done_this_visit = set()
         self.turn = 0
+        # The task that the player last chose, and those it could only wait for in this visit.
+        self.focus = None
+        self.set_aside = set()
         self.arrows_followed = set()
         self.tour_left = None
         self.prices_seen = {}
@@ -162,6 +165,7 @@ class Player:
         """About a quarter of an hour of play."""
         spent = self.drive.seconds
         self.done_this_visit = set()
+        self.set_aside = set()
         self.tour_left = None
         while self.drive.seconds - spent < self.visit_seconds:
             if not self.act() and not self.close_top(self.screen(), BASE_SCREENS):
@@ -215,7 +219,10 @@ class Player:
 
     def next_task(self, state):
         """A fight task first, while fights are won, then a floor or a blockade to open; the other tasks of the
-        business take turns, so that one that must wait holds up none of the others."""
+        business take turns, so that one that must wait holds up none of the others. The player stays in the
+        business while it can do something there, and goes to a task in another only once every task here has had
+        to wait: taking turns with that one too sent it from one business to the other and back without working on
+        either."""
         open_tasks = [task for task in state["tasks"] if task["done"] < task["needed"]]
         if not open_tasks:
             return state["tasks"][0] if state["tasks"] else None
@@ -228,8 +235,17 @@ class Player:
         opening = [task for task in open_tasks if task["type"] in ("UNLOCK_FLOOR", "REMOVE_BLOCKADE")]
         if opening and "floor lost" not in self.done_this_visit:
             return opening[0]
-        self.turn += 1
-        return open_tasks[self.turn % len(open_tasks)]
+        here = [task for task in open_tasks if task["scene"] in ("", state["business"])]
+        elsewhere = [task for task in open_tasks if task not in here and task_key(task) not in self.set_aside]
+        if here and (not elsewhere or any(task_key(task) not in self.set_aside for task in here)):
+            self.turn += 1
+            chosen = here[self.turn % len(here)]
+        else:
+            # The one it last worked on, so that it goes to one business and not to each in turn.
+            elsewhere = elsewhere or open_tasks
+            chosen = next((task for task in elsewhere if task_key(task) == self.focus), elsewhere[0])
+        self.focus = task_key(chosen)
+        return chosen
 
     def upkeep(self, screen):
         """What every visit begins with: the bullets taken from the store and spent on the capos."""
@@ -289,7 +305,9 @@ class Player:
             for item in shown.objects
             if item["path"].endswith("/Name") and "/CityView/" in item["path"]
         ]
-        wanted = [task["scene"] for task in state["tasks"] if task["scene"] and task["done"] < task["needed"]]
+        # The task that the player is working on first, so that the tour ends where its cash is spent.
+        tasks = sorted(state["tasks"], key=lambda task: task_key(task) != self.focus)
+        wanted = [task["scene"] for task in tasks if task["scene"] and task["done"] < task["needed"]]
         last = next((scene for scene in wanted if scene in open_here), state["business"])
         tour = [scene for scene in open_here if scene not in (state["business"], last)]
         return tour + [last] if last in open_here else tour
@@ -497,7 +515,7 @@ class Player:
                 for item in screen.objects
                 if "/Floor -" in item["path"] and item["path"].endswith("/LevelButton/Text") and item.get("text", "").isdigit()
             )
-            if not any(self.level_unit(tail, scroll=False) for _, tail in floors):
+            if not any(self.level_unit(tail, screen) for _, tail in floors):
                 return
             self.drive.attempt("drag 540 800 540 1500")
             self.drive.wait(1)
@@ -531,16 +549,17 @@ class Player:
         if kind in ("UNLOCK_FLOOR", "REMOVE_BLOCKADE"):
             if self.beyond_a_day(state, task["which"]):
                 return self.level_cheapest(self.screen())
-            return self.unlock_floor(screen) or self.let_it_earn()
+            return self.unlock_floor(screen) or self.let_it_earn(task)
         unit = {"LEVEL_FLOOR": f"Floor {task['which']}/LevelButton"}.get(kind) or UNIT_OF_TASK.get(kind)
         if unit:
             unit = unit if unit.endswith("LevelButton") else f"{unit}/LevelButton"
-            if not self.reach(unit):
+            reached = self.reach(unit)
+            if not reached:
                 # A floor that is still shut is opened first.
                 return self.unlock_floor(self.screen()) or self.level_cheapest(self.screen())
-            return self.level_unit(unit, scroll=False) or self.let_it_earn()
+            return self.level_unit(unit, reached) or self.let_it_earn(task)
         if kind in ("HIRE_MANAGERS", "AUTOMATE_FLOOR", "AUTOMATE_ELEVATOR", "AUTOMATE_BASE"):
-            return self.hire(screen, anywhere=kind == "HIRE_MANAGERS") or self.let_it_earn()
+            return self.hire(screen, anywhere=kind == "HIRE_MANAGERS") or self.let_it_earn(task)
         if kind in ("EARN_CASH", "SET_LEVELS"):
             return self.level_cheapest(screen)
         return self.go_to_task(screen, task) or self.level_cheapest(screen)
@@ -552,35 +571,39 @@ class Player:
         price = self.prices_seen.get((state["business"], floor), 0)
         return price > state["cash"] + state["cashPerSecond"] * 24 * 3600
 
-    def let_it_earn(self):
+    def let_it_earn(self, task):
+        """Nothing can be done for the task until the business has earned more: another task has its turn."""
+        self.set_aside.add(task_key(task))
         self.drive.wait(30)
         return True
 
     def reach(self, tail):
         """Scrolls the business until the button can be tapped: towards it when it is in part in sight, else down
-        from the street."""
+        from the street. Gives the screen where it can, else None."""
         screen = self.screen()
-        if not screen.find(tail):
-            self.to_street(screen)
+        if not screen.find(tail) and self.to_street(screen):
+            screen = self.screen()
         in_sight = None
         for _ in range(16):
-            screen = self.screen()
             if screen.tappable(tail):
-                return True
+                return screen
             found = screen.find(tail)
             upwards = bool(found) and found[0]["rect"][1] < 1000
             shown = {item["path"] for item in screen.objects if item["path"].endswith("/LevelButton")}
             if shown == in_sight:
-                return False
+                return None
             in_sight = shown
             self.drive.attempt("drag 540 800 540 1500" if upwards else "drag 540 1500 540 800")
             self.drive.wait(1)
-        return False
+            screen = self.screen()
+        return None
 
-    def level_unit(self, tail, scroll=True):
-        if not (self.reach(tail) if scroll else self.screen().tappable(tail)):
+    def level_unit(self, tail, screen):
+        """Buys what "Max" offers of the unit whose button the screen shows."""
+        # A panel may have come up since the screen was read; then the tap does not go through.
+        if not screen.tappable(tail) or not self.drive.attempt(f'tap "{tail}"'):
             return False
-        self.drive.tap(tail, 0.6)
+        self.drive.wait(0.6)
         if not self.drive.until("LevelPanel/UpgradeFactorPanel/UpgradeButton", 5):
             return False
         self.drive.attempt('tap "FactorMax"')
@@ -600,7 +623,7 @@ class Player:
                 levels.append((int(item["text"]), path[: -len("/Text")]))
         for _, path in sorted(levels):
             tail = "/".join(path.split("/")[-2:])
-            if self.level_unit(tail, scroll=False):
+            if self.level_unit(tail, screen):
                 self.drive.wait(15)
                 return True
         self.drive.wait(30)
@@ -694,9 +717,11 @@ class Player:
         return outcome
 
     def to_street(self, screen):
-        """Glides the business up to its street."""
-        if self.tap_if(screen, "LeftButtonPanel/ScrollUp", 2):
-            self.drive.wait(1)
+        """Glides the business up to its street, and tells whether it had to."""
+        if not self.tap_if(screen, "LeftButtonPanel/ScrollUp", 2):
+            return False
+        self.drive.wait(1)
+        return True
 
     def move_goods(self):
         """One round of the goods by hand, as a new business's tutorial asks: the workers, the lift, the car."""
@@ -773,13 +798,13 @@ class Player:
             if not self.drive.attempt(f'tap "OwnedCardGrid/CapoCard[{card}]"'):
                 break
             self.drive.wait(1)
-            if self.screen().has("ProfilePanel/Capo/UpgradeButton/ExclamationMark"):
+            if self.drive.sees("ProfilePanel/Capo/UpgradeButton/ExclamationMark"):
                 self.raise_star()
             for _ in range(10):
                 if not self.drive.attempt('tap "BottomNav/UpgradeButton"'):
                     break
                 self.drive.wait(0.5)
-                if self.screen().has("NotEnoughBulletsPanel"):
+                if self.drive.sees("NotEnoughBulletsPanel"):
                     self.close_top(self.screen())
                     break
             self.drive.attempt('tap "ProfilePanel/TopNav/ExitButton"')
@@ -988,6 +1013,11 @@ def is_number(text):
         return True
     except ValueError:
         return False
+
+
+def task_key(task):
+    """What tells one task from another, also from the next one that its slot holds."""
+    return task["slot"], task["type"], task["which"], task["needed"], task["scene"]
 
 
 def describe_task(task):

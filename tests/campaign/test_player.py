@@ -1,0 +1,60 @@
+"""How the campaign player chooses the task it works on, without a game."""
+
+import unittest
+
+from player import Player, task_key
+
+
+def task(slot, scene, kind="LEVEL_ELEVATOR", done=0, needed=10):
+    return {"slot": slot, "type": kind, "which": 0, "needed": needed, "done": done, "scene": scene}
+
+
+def state(business, *tasks):
+    return {"business": business, "tasks": list(tasks)}
+
+
+class TaskChoice(unittest.TestCase):
+    def setUp(self):
+        self.player = Player(drive=None, report=None)
+        self.dry_cleaner = task(0, "A4")
+        self.casino = task(1, "A5", kind="LEVEL_FLOOR")
+
+    def choices(self, business, count=4):
+        return [task_key(self.player.next_task(state(business, self.dry_cleaner, self.casino))) for _ in range(count)]
+
+    def test_stays_in_the_business_while_its_task_goes_on(self):
+        """Two tasks in two businesses: the player keeps to the one where it stands, and the other waits its turn."""
+        self.assertEqual(self.choices("A4"), [task_key(self.dry_cleaner)] * 4)
+        self.assertEqual(self.choices("A5"), [task_key(self.casino)] * 4)
+
+    def test_goes_to_the_other_business_once_the_task_here_waits(self):
+        self.choices("A4")
+        self.player.set_aside.add(task_key(self.dry_cleaner))
+        self.assertEqual(self.choices("A4"), [task_key(self.casino)] * 4)
+        # There it stays, also once that task has had to wait as well.
+        self.assertEqual(self.choices("A5"), [task_key(self.casino)] * 4)
+        self.player.set_aside.add(task_key(self.casino))
+        self.assertEqual(self.choices("A5"), [task_key(self.casino)] * 4)
+
+    def test_from_a_third_business_goes_to_one_task(self):
+        self.assertEqual(len(set(self.choices("A1", count=6))), 1)
+
+    def test_tasks_of_one_business_take_turns(self):
+        self.casino["scene"] = "A4"
+        chosen = [self.player.next_task(state("A4", self.dry_cleaner, self.casino))["slot"] for _ in range(4)]
+        self.assertEqual(sorted(chosen), [0, 0, 1, 1])
+        self.assertNotEqual(chosen[0], chosen[1])
+
+    def test_a_finished_task_hands_over_to_the_next(self):
+        self.choices("A4")
+        self.dry_cleaner["done"] = self.dry_cleaner["needed"]
+        self.assertEqual(self.choices("A4"), [task_key(self.casino)] * 4)
+
+    def test_opening_a_floor_comes_first(self):
+        self.choices("A4")
+        floor = task(1, "A5", kind="UNLOCK_FLOOR", needed=1)
+        self.assertEqual(self.player.next_task(state("A4", self.dry_cleaner, floor)), floor)
+
+
+if __name__ == "__main__":
+    unittest.main()
