@@ -19,9 +19,9 @@ class Screen:
         self.objects = answer["objects"]
         # Each object under the last name of its path, as the driver matches them (without "(Clone)"), so that a
         # look-up reads only the objects of that name.
+        self.trimmed = [(item["path"].replace("(Clone)", ""), item) for item in self.objects]
         self.named = defaultdict(list)
-        for item in self.objects:
-            trimmed = item["path"].replace("(Clone)", "")
+        for trimmed, item in self.trimmed:
             self.named[trimmed.rsplit("/", 1)[-1]].append((trimmed, item))
 
     def find(self, tail):
@@ -42,8 +42,8 @@ class Screen:
         for item in self.find(tail):
             if "text" in item:
                 return item["text"]
-        for item in self.objects:
-            if item["path"].replace("(Clone)", "").find(tail + "/") >= 0 and "text" in item:
+        for trimmed, item in self.trimmed:
+            if "text" in item and tail + "/" in trimmed:
                 return item["text"]
         return None
 
