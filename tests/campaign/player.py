@@ -24,6 +24,12 @@ TUTORIAL_PAGES = ("TutorialPanel", "TutorialPannel", "TutorialCanvas/Panels/", "
 # Bullet safes bought in one visit at most, so that a pile of bullets goes into the collection over a few days.
 BULLET_SAFES_A_VISIT = 10
 
+# Trades of spare cards for a Legendary capo of any class in one visit at most, the exchange's button for that capo, and
+# the points that one Legendary card brings there.
+EXCHANGES_A_VISIT = 10
+ANY_LEGENDARY = "ExchangePanel/Targets/CapoCard[2]"
+LEGENDARY_CARD_POINTS = 25
+
 # Videos that double something; the player watches each once a visit.
 ONCE_A_VISIT = ("BoostPanel/PlayButton", "CashBoostPanel/CashAdButton")
 
@@ -794,6 +800,7 @@ class Player:
         cards are there for it: a capo at his last level takes no more bullets until he does."""
         if not self.tap_if(self.screen(), "CapoInventoryButton", 1.5):
             return
+        self.exchange_cards()
         for card in range(1, 6):
             if not self.drive.attempt(f'tap "OwnedCardGrid/CapoCard[{card}]"'):
                 break
@@ -811,6 +818,60 @@ class Player:
             self.drive.wait(0.8)
         self.drive.attempt('tap "CapoInventoryPanel/TopNav/ExitButton"')
         self.drive.wait(1)
+
+    def exchange_cards(self):
+        """Trades the spare Rare and Epic cards, which no star of the squad asks for, for Legendary ones, which every
+        star past the first does."""
+        if not self.drive.attempt('tap "TopNav/ExchangeButton"'):
+            return
+        self.drive.wait(1.5)
+        for _ in range(EXCHANGES_A_VISIT):
+            if not self.offer_spare_cards() or not self.confirm_exchange():
+                break
+        self.drive.attempt('tap "CapoExchangePanel/TopNav/ExitButton"')
+        self.drive.wait(1)
+
+    def offer_spare_cards(self):
+        """Offers spare cards for a Legendary of any class until they reach its price. The panel lists them by rarity,
+        the Legendary ones last: the first card that brings a Legendary's points is taken back, and the trade waits for
+        more of the others."""
+        self.drive.attempt(f'tap "{ANY_LEGENDARY}"')
+        self.drive.wait(0.5)
+        points, needed = exchange_points(self.screen())
+        if not needed:
+            return False
+        for card in range(1, 40):
+            tail = f"AvailableCaposPanel/Scroll View/Viewport/Content/SpareCard[{card}]"
+            while points < needed:
+                offered = points
+                if not self.drive.attempt(f'tap "{tail}"'):
+                    return False
+                self.drive.wait(0.2)
+                points, needed = exchange_points(self.screen())
+                if points - offered >= LEGENDARY_CARD_POINTS:
+                    self.drive.attempt(f'tap "{tail}/RemoveButton"')
+                    return False
+                if points == offered:
+                    # Every spare card of this capo is offered already.
+                    break
+            if points >= needed:
+                return True
+        return False
+
+    def confirm_exchange(self):
+        if not self.drive.attempt('tap "ExchangePanel/ExchangeButton"'):
+            return False
+        self.drive.wait(1)
+        if not self.drive.attempt('tap "ExchangeOverviewPanel/ExchangeButton"'):
+            return False
+        if not self.drive.until("SuccessPanel/ClaimButton", 5):
+            return False
+        # The claim waits a moment, so that the capo won is seen.
+        self.drive.wait(1)
+        self.drive.attempt('tap "SuccessPanel/ClaimButton"')
+        self.drive.wait(1)
+        self.drive.log.write("# spare cards exchanged for a Legendary\n")
+        return True
 
     def raise_star(self):
         """Fills the star's places with the spare cards that the panel offers, the first that still has one first, and
@@ -887,12 +948,14 @@ class Player:
         if not self.to_hub(screen):
             return True
         screen = self.screen()
-        # The hub may open on the fight's own squad already.
-        if not screen.has("SelectCaposPanel") and not self.tap_if(screen, "StartFightPanel/Content/FightButton", 2):
+        # The hub may open on the fight's own squad already; its squad bar lies beneath the menu all the time.
+        if not screen.tappable("SquadCard[1]/Button") and not self.tap_if(screen, "StartFightPanel/Content/FightButton", 2):
             self.drive.attempt('tap "StoryFightPanel/FightButton"')
             if not self.drive.until("StartFightPanel/Content/FightButton", 5):
                 self.chapter_fight_in_hub = False
                 return False
+            # The panel slides in: a tap before it stands misses its button.
+            self.drive.wait(1)
             self.drive.tap("StartFightPanel/Content/FightButton", 2)
         self.chapter_fought(self.fight("chapter"))
         self.chapter_fight_in_hub = self.behind_the_chapter_fight
@@ -999,6 +1062,14 @@ def amount(text):
         factor = SUFFIXES.get(text[-1:], 1)
         body = text[:-1] if text[-1:] in SUFFIXES else text
     return float(body) * factor if is_number(body) else 0
+
+
+def exchange_points(screen):
+    """The points of the offered cards and the price of the chosen capo, as the exchange's bar shows them ("35/100")."""
+    offered, _, needed = (screen.text("ExchangePanel/LoadingBar/Text") or "").partition("/")
+    if offered.isdigit() and needed.isdigit():
+        return int(offered), int(needed)
+    return 0, 0
 
 
 def owned_count(price):
