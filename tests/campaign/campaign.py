@@ -35,7 +35,8 @@ LEGS = [
     ("chapter-8", 16),
     ("chapter-16", 30),
     ("chapter-30", 44),
-    ("chapter-44", 72),
+    ("chapter-44", 58),
+    ("chapter-58", 72),
 ]
 
 

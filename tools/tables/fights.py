@@ -39,6 +39,12 @@ CHAPTER_FIGHT_HARDENING = {
     42: 32,
     43: 64,
 }
+# Past the fifty-fifth chapter the capos grow by the cards alone, while par grows by more than a quarter a chapter in
+# Las Vegas and by a twentieth once it passes level 300 in Miami. Each fight is then the one before it grown by the
+# player's own pace, as (from the chapter after this one, factor): about an eighth a chapter in Las Vegas, and a
+# fiftieth in Miami, where the strongest capos stand at the eighth star, whose next asks for four of their own cards.
+# Miami's first fight is a tenth easier than Las Vegas's last, as a new city's first fights are.
+OWN_PACE = {54: 1.12, 56: 0.9, 57: 1.02}
 RAIDS = {"Easy": 0.6, "Medium": 0.7, "Hard": 0.8}
 LADDER = 0.8
 SIDE_FIGHT = 0.8
@@ -71,9 +77,16 @@ def rounded(value):
     return round(float(f"{value:.3g}"))
 
 
+def chapter_strength(chapter):
+    paced_since = [start for start in OWN_PACE if start < chapter]
+    if paced_since:
+        return chapter_strength(chapter - 1) * OWN_PACE[max(paced_since)]
+    return story.along(CHAPTER_FIGHT_HARDENING, chapter) * par(chapter)
+
+
 def chapter_fights():
     for chapter in range(3, LAST_CHAPTER + 1):
-        strength = story.along(CHAPTER_FIGHT_HARDENING, chapter) * par(chapter)
+        strength = chapter_strength(chapter)
         boss, henchman = rounded(CHAPTER_BOSS * strength), rounded(CHAPTER_HENCHMAN * strength)
         yield chapter, boss, boss // 10, henchman, henchman // 10, 1 + chapter % 3
 
