@@ -1,4 +1,6 @@
 #include "engine/base/Json.h"
+#include "engine/graphics/Text.h"
+#include "game/foundation/text/ScriptTexts.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -90,6 +92,37 @@ TEST_F(ScreenCheck, SparesControlsUnderAGroundAndFindsOnesHalfOffTheScreen) {
         EXPECT_THAT(error.what(), HasSubstr("Bubble/Back: lies half off the screen"));
         EXPECT_THAT(error.what(), testing::Not(HasSubstr("Quarter")));
         EXPECT_THAT(error.what(), testing::Not(HasSubstr("Next")));
+    }
+}
+
+// A line too long for its box, a key that no text file has, and a button that another one on top of it hides.
+TEST_F(ScreenCheck, FindsTextOutOfItsBoxARawKeyAndACoveredControl) {
+    loadXml(R"(
+      <Object name="Screen">
+        <Canvas/>
+        <Text name="Long" style="body" anchor="top" size="160 40" position="0 -100"
+              text="Far too many words for so narrow a box, whatever size it shrinks to"/>
+        <Text name="Fits" style="body" anchor="top" size="600 60" position="0 -200" text="Short"/>
+        <Text name="Raw" style="body" anchor="top" size="600 60" position="0 -300" text=" "/>
+        <Text name="Missing" style="body" anchor="top" size="600 60" position="0 -400" text=" "/>
+        <Object name="Hidden" size="300 110" position="0 100"><Image/><Button/></Object>
+        <Object name="Cover" size="400 200" position="0 100"><Image/><Button/></Object>
+      </Object>)");
+    engine::getObject("Screen").get<engine::Text>("Raw").setText("@NoSuchKey");
+    engine::getObject("Screen").get<engine::Text>("Missing").setText(game::ScriptTexts::Localize("NoSuchKey"));
+    takeFaults();
+    frames();
+    try {
+        play("check");
+        ADD_FAILURE() << "check found nothing";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Long: \"Far too many words"));
+        EXPECT_THAT(error.what(), HasSubstr("leaves its box of 160x40"));
+        EXPECT_THAT(error.what(), HasSubstr("Raw: shows the key \"@NoSuchKey\""));
+        EXPECT_THAT(error.what(), HasSubstr("Missing: shows the key"));
+        EXPECT_THAT(error.what(), HasSubstr("Hidden: is covered at its centre by"));
+        EXPECT_THAT(error.what(), testing::Not(HasSubstr("Fits")));
+        EXPECT_THAT(error.what(), testing::Not(HasSubstr("Cover:")));
     }
 }
 

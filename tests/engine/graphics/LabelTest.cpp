@@ -28,11 +28,17 @@ TEST_F(LabelTest, WrapsThenShrinksThenOverflows) {
         bool overflows;
     };
     const Case cases[] = {
-        {"Collect the takings", {0, 0}, 1, false, false},     {"Collect the takings", {400, 40}, 1, false, false},
-        {"Collect the takings", {240, 200}, 2, false, false}, {"Collect the takings", {240, 40}, 1, true, false},
-        {"Collect the takings", {90, 30}, 3, true, true},     {"Consigliere", {150, 200}, 1, true, false},
-        {"One\nTwo\n", {400, 200}, 3, false, false},          {"你好世界你好世界", {165, 200}, 2, false, false},
+        {"Collect the takings", {0, 0}, 1, false, false},
+        {"Collect the takings", {400, 40}, 1, false, false},
+        {"Collect the takings", {240, 200}, 2, false, false},
+        {"Collect the takings", {240, 40}, 1, true, false},
+        {"Collect the takings", {90, 30}, 3, true, true},
+        {"Consigliere", {150, 200}, 1, true, false},
+        {"One\nTwo\n", {400, 200}, 3, false, false},
+        {"你好世界你好世界", {165, 200}, 2, false, false},
         {"你好世界。你好世", {165, 200}, 3, false, false},
+        // Cut in two, a word reads wrongly even with room below it for the second half.
+        {"Consigliere", {50, 200}, 2, true, true},
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(fmt::format("{} in {} x {}", expected.text, expected.size.x, expected.size.y));

@@ -140,7 +140,8 @@ void TextLayout::arrange(const Rect& box) {
     const Vec2 room = box.size();
     fittedScale = bestScale(room);
     const Block block = breakLines(room.x / fittedScale);
-    overflowing = !ownLetters.empty() && !fits(block, room / fittedScale);
+    // A word cut in two reads as wrongly as one that sticks out of the box.
+    overflowing = !ownLetters.empty() && (block.splitsWord || !fits(block, room / fittedScale));
     arrangedLines = static_cast<int>(block.lines.size());
 
     const Vec2 shares = sharesOf(style.align);
