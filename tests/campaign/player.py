@@ -229,7 +229,9 @@ class Player:
         business while it can do something there, and goes to a task in another only once every task here has had
         to wait: taking turns with that one too sent it from one business to the other and back without working on
         either."""
-        open_tasks = [task for task in state["tasks"] if task["done"] < task["needed"]]
+        # A slot whose reward is taken waits for the chapter's next task, whatever its count shows: a cash task's
+        # count goes back to nothing then.
+        open_tasks = [task for task in state["tasks"] if task["done"] < task["needed"] and not task["collected"]]
         if not open_tasks:
             return state["tasks"][0] if state["tasks"] else None
         fighting = [task for task in open_tasks if task["type"] in LADDER_TASKS]

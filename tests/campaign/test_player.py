@@ -6,7 +6,7 @@ from player import Player, task_key
 
 
 def task(slot, scene, kind="LEVEL_ELEVATOR", done=0, needed=10):
-    return {"slot": slot, "type": kind, "which": 0, "needed": needed, "done": done, "scene": scene}
+    return {"slot": slot, "type": kind, "which": 0, "needed": needed, "done": done, "scene": scene, "collected": False}
 
 
 def state(business, *tasks):
@@ -48,6 +48,12 @@ class TaskChoice(unittest.TestCase):
     def test_a_finished_task_hands_over_to_the_next(self):
         self.choices("A4")
         self.dry_cleaner["done"] = self.dry_cleaner["needed"]
+        self.assertEqual(self.choices("A4"), [task_key(self.casino)] * 4)
+
+    def test_a_collected_task_holds_no_one_whatever_its_count(self):
+        """The last task of a chapter shares the slots with one whose reward is taken, and whose cash count is back
+        at nothing: the player goes to the last one from the business of the other."""
+        self.dry_cleaner.update(kind="EARN_CASH", collected=True)
         self.assertEqual(self.choices("A4"), [task_key(self.casino)] * 4)
 
     def test_opening_a_floor_comes_first(self):
