@@ -88,7 +88,8 @@ class Player:
         self.chapter_fight_in_hub = False
         self.last_progress = (None, None, None)
         self.visits_without_progress = 0
-        self.best_rate = 0.0
+        # The best income seen in each business: a new city starts low again.
+        self.best_rates = {}
         self.closers_tried = set()
         self.done_this_visit = set()
         self.turn = 0
@@ -155,10 +156,10 @@ class Player:
         state = self.state()
         task = state["tasks"][0] if state["tasks"] else {}
         progress = (state["chapter"], state["tasksDone"], task.get("done"))
-        # A city whose income doubles is on its way to the task's price, even while the task stands still.
-        richer = state["cashPerSecond"] > 2 * self.best_rate
+        # A business whose income doubles is on its way to the task's price, even while the task stands still.
+        richer = state["cashPerSecond"] > 2 * self.best_rates.get(state["business"], 0.0)
         if richer:
-            self.best_rate = state["cashPerSecond"]
+            self.best_rates[state["business"]] = state["cashPerSecond"]
         if progress == self.last_progress and not richer:
             self.visits_without_progress += 1
         else:
@@ -243,7 +244,12 @@ class Player:
         opening = [task for task in open_tasks if task["type"] in ("UNLOCK_FLOOR", "REMOVE_BLOCKADE")]
         if opening and "floor lost" not in self.done_this_visit:
             return opening[0]
-        here = [task for task in open_tasks if task["scene"] in ("", state["business"])]
+        # A prestige is fought for on the battle map, which is as near from any business.
+        here = [
+            task
+            for task in open_tasks
+            if task["scene"] in ("", state["business"]) or task["type"] == "UPGRADE_LOCATION"
+        ]
         elsewhere = [task for task in open_tasks if task not in here and task_key(task) not in self.set_aside]
         if here and (not elsewhere or any(task_key(task) not in self.set_aside for task in here)):
             self.turn += 1

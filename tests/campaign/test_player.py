@@ -2,7 +2,7 @@
 
 import unittest
 
-from player import Player, task_key
+from player import Player, Stuck, task_key
 
 
 def task(slot, scene, kind="LEVEL_ELEVATOR", done=0, needed=10):
@@ -45,6 +45,11 @@ class TaskChoice(unittest.TestCase):
         self.assertEqual(sorted(chosen), [0, 0, 1, 1])
         self.assertNotEqual(chosen[0], chosen[1])
 
+    def test_a_prestige_elsewhere_takes_its_turn(self):
+        self.casino["type"] = "UPGRADE_LOCATION"
+        chosen = [self.player.next_task(state("A4", self.dry_cleaner, self.casino))["slot"] for _ in range(4)]
+        self.assertEqual(sorted(chosen), [0, 0, 1, 1])
+
     def test_a_finished_task_hands_over_to_the_next(self):
         self.choices("A4")
         self.dry_cleaner["done"] = self.dry_cleaner["needed"]
@@ -60,6 +65,41 @@ class TaskChoice(unittest.TestCase):
         self.choices("A4")
         floor = task(1, "A5", kind="UNLOCK_FLOOR", needed=1)
         self.assertEqual(self.player.next_task(state("A4", self.dry_cleaner, floor)), floor)
+
+
+class Answers:
+    """Gives the game's state of each visit's end in turn."""
+
+    def __init__(self, states):
+        self.states = iter(states)
+
+    def state(self):
+        return next(self.states)
+
+
+def visit_end(business, rate, done=0):
+    return {"chapter": 40, "tasksDone": 0, "tasks": [task(0, business, done=done)], "business": business,
+            "cashPerSecond": rate}
+
+
+class DeadEnd(unittest.TestCase):
+    def visits(self, *states):
+        player = Player(drive=Answers(states), report=None)
+        for _ in states:
+            player.check_progress()
+
+    def test_three_days_without_progress_are_a_dead_end(self):
+        with self.assertRaises(Stuck):
+            self.visits(*[visit_end("A3", 1e21)] * 13)
+
+    def test_a_task_that_moves_or_an_income_that_doubles_is_progress(self):
+        self.visits(*[visit_end("A3", 1e21, done=visit) for visit in range(20)])
+        self.visits(*[visit_end("A3", 1e21 * 2.1**visit) for visit in range(20)])
+
+    def test_a_new_city_is_measured_by_its_own_income(self):
+        """The last city's businesses earned far more; the new one's doubling still counts."""
+        rich_city = [visit_end("A2", 1e28)] * 4
+        self.visits(*rich_city, *[visit_end("A3", 1e21 * 2.1**visit) for visit in range(16)])
 
 
 if __name__ == "__main__":
