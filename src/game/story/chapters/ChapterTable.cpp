@@ -624,10 +624,10 @@ std::vector<ChapterRows> chapterRows() {
          {LEVEL_FLOOR,              "A5",  -8,     20, MysteriousSafe,   5},
          {EARN_BULLETS,             "",   -99,     15, MysteriousSafe,   4},
          {LEVEL_FLOOR,              "A5",  -6,     70, Bullets,         10},
-         {UNLOCK_FLOOR,             "A5", -10,      1, MysteriousSafe,   4},
          {UPGRADE_LOCATION,         "E4",   1,      1, Bullets,         10},
          {LEVEL_FLOOR,              "A5",  -9,     15, MysteriousSafe,   5},
          {SET_LEVELS,               "A5",   0,    150, MysteriousSafe,   5},
+         {UNLOCK_FLOOR,             "A5", -10,      1, MysteriousSafe,   4},
          {WIN_FIGHTS,               "",   -99,      5, MysteriousSafe,   5}},
         // Chapter 62
         {{UPGRADE_LOCATION,         "E1",   3,      1, Bullets,         10},
