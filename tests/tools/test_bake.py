@@ -54,17 +54,17 @@ class PictureTest(BakeTestCase):
 
     def test_picture_given_a_page_of_its_own_is_drawn_from_it_and_keeps_its_place_among_its_folder(self):
         blue_box = RED_BOX.replace("#F00", "#00F")
-        self.write({"assets/art/items/cards.svg": svg(RED_BOX), "assets/art/items/safeSteel.svg": svg(blue_box)})
+        self.write({"assets/art/items/ticket.svg": svg(RED_BOX), "assets/art/items/safeSteel.svg": svg(blue_box)})
         with mock.patch.dict(sprites.OWN_PAGE, clear=True):
             self.bake()
         items_page = (self.out / "art/items/0.png").read_bytes()
 
         self.bake()
         addresses = [line.split("\t")[0] for line in (self.out / "art/index.tsv").read_text().splitlines()]
-        self.assertCountEqual(addresses, ["items/cards", "items/safeSteel"], "the folder's line is gone")
+        self.assertCountEqual(addresses, ["items/ticket", "items/safeSteel"], "the folder's line is gone")
         self.assertEqual(self.index()["items/safeSteel"][0], "items/safes/0.png")
         self.assertEqual(self.pixel("items/safeSteel", 12, 8), (0, 0, 255, 255))
-        self.assertEqual(self.index()["items/cards"][0], "items/0.png")
+        self.assertEqual(self.index()["items/ticket"][0], "items/0.png")
         self.assertEqual((self.out / "art/items/0.png").read_bytes(), items_page)
 
     def test_packed_rectangles_stay_on_their_pages_and_apart(self):

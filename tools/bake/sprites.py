@@ -41,7 +41,30 @@ SHOTS = dict.fromkeys([*TRACERS, "effects/muzzleFlash", "effects/hit"], "fight/s
 BLASTS = dict.fromkeys([f"effects/{name}" for name in ("blast", "debris", "fire")], "fight/blasts")
 AURAS = dict.fromkeys([f"effects/{name}" for name in ("shield", "buff", "debuff", "heal", "stun")], "fight/auras")
 
-OWN_PAGE = SAFES | SHOTS | BLASTS | AURAS
+# A business draws few items and managers, each from a folder's large page, and holds that page for as long as it is
+# open: the case of a city's pack in its side bar, the pictures of its tasks, the case of the money that it gave while
+# the player was away and the potion of the bonus strip below it, and the body and head of each manager at his post.
+# So those have a page of their own; the managers' portraits are shown in panels alone.
+CASH_CASES = [f"items/cashCase{city}" for city in ("NewYork", "Chicago", "Hollywood", "LasVegas", "Miami", "Event")]
+TASK_PICTURES = [
+    f"items/{name}" for name in ("bullets2", "powerUpTeal", "bossMoney2", "chestWooden", "cards", "packPaper")
+]
+BUSINESS_ITEMS = dict.fromkeys([*CASH_CASES, *TASK_PICTURES, "items/packEvent", "items/powerUpBrass"], "items/business")
+MANAGER_FIGURES = dict.fromkeys(
+    [
+        f"people/managers/{post}_{title}{number}_{part}"
+        for post in ("floor", "elevator", "BaseManager")
+        for title in ("junior", "senior", "executive")
+        for number in (1, 2)
+        for part in ("Idle_0", "head")
+    ],
+    "people/managers/atWork",
+)
+
+# The turning rays behind a reward stay on screen long after the title's backdrop beside them has gone.
+RAYS = {"kit/rays": "kit/rays"}
+
+OWN_PAGE = SAFES | SHOTS | BLASTS | AURAS | BUSINESS_ITEMS | MANAGER_FIGURES | RAYS
 FRAME_NUMBER = re.compile(r"_\d+$")
 
 
