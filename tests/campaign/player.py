@@ -155,7 +155,8 @@ class Player:
     def check_progress(self):
         state = self.state()
         task = state["tasks"][0] if state["tasks"] else {}
-        progress = (state["chapter"], state["tasksDone"], task.get("done"))
+        # Any task's count that moves is progress: the first slot may hold a task whose reward is taken.
+        progress = (state["chapter"], state["tasksDone"], tuple(each["done"] for each in state["tasks"]))
         # A business whose income doubles is on its way to the task's price, even while the task stands still.
         richer = state["cashPerSecond"] > 2 * self.best_rates.get(state["business"], 0.0)
         if richer:

@@ -1,4 +1,4 @@
-"""How the campaign player chooses the task it works on, without a game."""
+"""How the campaign player chooses its task and tells a dead end, without a game."""
 
 import unittest
 
@@ -95,6 +95,14 @@ class DeadEnd(unittest.TestCase):
     def test_a_task_that_moves_or_an_income_that_doubles_is_progress(self):
         self.visits(*[visit_end("A3", 1e21, done=visit) for visit in range(20)])
         self.visits(*[visit_end("A3", 1e21 * 2.1**visit) for visit in range(20)])
+
+    def test_the_second_slot_counts_as_well(self):
+        def moving(visit):
+            state = visit_end("B4", 1e16)
+            state["tasks"].append(task(1, "B4", kind="LEVEL_FLOOR", done=visit, needed=125))
+            return state
+
+        self.visits(*[moving(visit) for visit in range(16)])
 
     def test_a_new_city_is_measured_by_its_own_income(self):
         """The last city's businesses earned far more; the new one's doubling still counts."""
