@@ -114,6 +114,8 @@ float TextLayout::heightOf(const Line& line) const {
 }
 
 bool TextLayout::fits(const Block& block, Vec2 room) const {
+    // A word cut in two reads as wrongly as one that sticks out of the box.
+    if (block.splitsWord) return false;
     // The air above the first line and below the last may stick out.
     const Line& top = block.lines.front();
     const float height = block.size.y - std::max(0.0f, heightOf(top) - top.fontSize);
@@ -121,10 +123,7 @@ bool TextLayout::fits(const Block& block, Vec2 room) const {
 }
 
 float TextLayout::bestScale(Vec2 room) const {
-    const auto fitsAt = [&](float scale) {
-        const Block block = breakLines(room.x / scale);
-        return !block.splitsWord && fits(block, room / scale);
-    };
+    const auto fitsAt = [&](float scale) { return fits(breakLines(room.x / scale), room / scale); };
     if (!style.bestFit || fitsAt(1)) return 1;
 
     float small = style.minFontSize > 0 ? std::min(1.0f, style.minFontSize / style.fontSize) : 0.5f;
@@ -140,8 +139,7 @@ void TextLayout::arrange(const Rect& box) {
     const Vec2 room = box.size();
     fittedScale = bestScale(room);
     const Block block = breakLines(room.x / fittedScale);
-    // A word cut in two reads as wrongly as one that sticks out of the box.
-    overflowing = !ownLetters.empty() && (block.splitsWord || !fits(block, room / fittedScale));
+    overflowing = !ownLetters.empty() && !fits(block, room / fittedScale);
     arrangedLines = static_cast<int>(block.lines.size());
 
     const Vec2 shares = sharesOf(style.align);

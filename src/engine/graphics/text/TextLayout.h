@@ -53,6 +53,7 @@ private:
     std::size_t lineEnd(std::size_t first, float width, bool& splitsWord) const;
     Line measureLine(std::size_t first, std::size_t end) const;
     float heightOf(const Line& line) const;
+    /// Every word whole, and the block within the room.
     bool fits(const Block& block, Vec2 room) const;
     float bestScale(Vec2 room) const;
     void placeLine(const Line& line, Vec2 start);
