@@ -174,6 +174,11 @@ TEST_F(Clocks, TenYearsOnPayWhatFellDueOnceAndNeverAgain) {
     for (const TimedPayment& payment : payments)
         EXPECT_GT(payment.collect(), payment.unearned) << payment.name << " ten years on";
 
+    // The clock moves under the running game, which the player then leaves and comes back to.
+    const auto shiftWhilePlaying = [this](double days) {
+        shift(TimeSpan::fromDays(days));
+        play("wait 3\nminimise\nrestore\nwait 1");
+    };
     const std::vector<std::pair<std::string, std::function<void()>>> later{
         {"straight after", [] {}},
         {"after a second start",
@@ -181,16 +186,8 @@ TEST_F(Clocks, TenYearsOnPayWhatFellDueOnceAndNeverAgain) {
              restart();
              open("Scene_A1");
          }},
-        {"ten years back",
-         [this] {
-             shift(TimeSpan::fromDays(-daysInTenYears));
-             play("wait 3\nminimise\nrestore\nwait 1");
-         }},
-        {"and on again",
-         [this] {
-             shift(TimeSpan::fromDays(daysInTenYears));
-             play("wait 3\nminimise\nrestore\nwait 1");
-         }},
+        {"ten years back", [&] { shiftWhilePlaying(-daysInTenYears); }},
+        {"and on again", [&] { shiftWhilePlaying(daysInTenYears); }},
     };
     for (const auto& [when, happening] : later) {
         happening();
