@@ -10,8 +10,23 @@ namespace {
 struct Outputs {
     std::mutex mutex;
     std::ofstream file;
+    /// What the file may still take. A message repeated every frame must not fill the disk over a day's play.
+    std::size_t roomInFile = 0;
     std::function<void(Level, std::string_view)> listener;
 };
+
+constexpr std::string_view fullFileNote = "info: the log is full; what follows goes to standard error only\n";
+
+void writeToFile(Outputs& to, const std::string& line) {
+    if (!to.file.is_open()) return;
+    if (line.size() + fullFileNote.size() <= to.roomInFile) {
+        to.file << line << std::flush;
+        to.roomInFile -= line.size();
+        return;
+    }
+    to.file << fullFileNote << std::flush;
+    to.file.close();
+}
 
 Outputs& outputs() {
     // Never destroyed: destructors that run at exit may still log.
@@ -23,7 +38,7 @@ void write(Level level, std::string_view prefix, std::string_view message) {
     const std::string line = std::string(prefix).append(message).append("\n");
     Outputs& to = outputs();
     const std::scoped_lock lock(to.mutex);
-    if (to.file.is_open()) to.file << line << std::flush;
+    writeToFile(to, line);
     if (to.listener) {
         to.listener(level, message);
     } else {
@@ -45,10 +60,11 @@ void info(std::string_view message) {
     write(Level::Info, "info: ", message);
 }
 
-bool setFile(const std::string& path) {
+bool setFile(const std::string& path, std::size_t byteLimit) {
     Outputs& to = outputs();
     const std::scoped_lock lock(to.mutex);
     to.file = path.empty() ? std::ofstream() : std::ofstream(path);
+    to.roomInFile = byteLimit;
     return path.empty() || to.file.is_open();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,9 @@ void error(std::string_view message);
 void warning(std::string_view message);
 void info(std::string_view message);
 
-/// Copies every further line to this file, which starts empty; an empty path closes it. False if it cannot be opened.
-bool setFile(const std::string& path);
+/// Copies every further line to this file, which starts empty, until it holds `byteLimit`; an empty path closes it.
+/// False if it cannot be opened.
+bool setFile(const std::string& path, std::size_t byteLimit = std::size_t{32} << 20);
 
 /// Hands every further message to `listener` in place of standard error; an empty function ends that.
 /// The listener must not log.
