@@ -1,18 +1,11 @@
 #include "engine/base/Log.h"
+#include "engine/scenefile/Assets.h"
 #include "support/TemporaryFolder.h"
 
-#include <fstream>
 #include <gmock/gmock.h>
-#include <sstream>
 
 namespace engine {
 namespace {
-
-std::string contentsOf(const std::filesystem::path& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file).rdbuf();
-    return bytes.str();
-}
 
 // A message logged every frame fills the file only up to its limit; the rest still reaches standard error.
 TEST(Log, StopsWritingItsFileAtTheLimitAndSaysSo) {
@@ -27,7 +20,7 @@ TEST(Log, StopsWritingItsFileAtTheLimitAndSaysSo) {
     log::setFile("");
     log::setListener({});
 
-    const std::string written = contentsOf(file);
+    const std::string written = readTextFile(file);
     EXPECT_LE(written.size(), 1000u);
     EXPECT_THAT(written, testing::StartsWith("error: no such location\n"));
     EXPECT_THAT(written, testing::EndsWith("the log is full; what follows goes to standard error only\n"));
