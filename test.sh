@@ -4,8 +4,12 @@
 # only plays the campaign (tests/campaign/campaign.py, which takes the options that follow, such as --from).
 set -euo pipefail
 campaign=0
+# The long loops outlast the ten minutes that the presets give a test: the random play's million inputs run in the
+# one entry test-faults, more than an hour of it.
+timeout=()
 if [[ ${1-} == --soak ]]; then
     export CORVADO_SOAK=1
+    timeout=(--timeout 14400)
     shift
 elif [[ ${1-} == --campaign ]]; then
     campaign=1
@@ -42,7 +46,7 @@ cmake --preset sanitize --log-level=WARNING
 cmake --build --preset sanitize --target test-engine test-platform test-wire test-faults
 ctest --preset sanitize --parallel "$(nproc)" --tests-regex '^test-(engine|platform|wire)$'
 build/sanitize/test-faults --gtest_brief=1 \
-    --gtest_filter='Saves/*/plays_chapter_1:Saves/*/hollywoodnormal:Saves/*/minigames_veteran'
+    --gtest_filter='Saves/*/plays_chapter_1:Saves/*/hollywoodnormal:Saves/*/chapter_44'
 
 step "Tests"
-ctest --preset release --parallel "$(nproc)" --no-tests=error "$@"
+ctest --preset release --parallel "$(nproc)" --no-tests=error "${timeout[@]}" "$@"

@@ -34,6 +34,8 @@ struct ClockChange {
     std::function<void()> change;
     /// Afterwards, to come back to the time of `change`, if it went away from it.
     std::function<void()> back;
+    /// How often the daily reward, taken before the change, falls due again with it.
+    int dailyRewardsDue = 0;
 };
 
 void shift(TimeSpan amount) {
@@ -43,12 +45,20 @@ void shift(TimeSpan amount) {
 const std::vector<ClockChange> changes{
     {"a year back", "2026-03-10T12:00:00Z", [] { shift(TimeSpan::fromDays(-365)); },
      [] { shift(TimeSpan::fromDays(365)); }},
-    {"ten years on", "2026-03-10T12:00:00Z", [] { shift(TimeSpan::fromDays(3652)); }, {}},
+    {"ten years on", "2026-03-10T12:00:00Z", [] { shift(TimeSpan::fromDays(3652)); }, {}, 1},
     {"the zone changed", "2026-03-10T12:00:00Z", [] { engine::clock().setZone("Pacific/Kiritimati"); },
      [] { engine::clock().setZone("Pacific/Pago_Pago"); }},
     {"midnight", "2026-03-10T23:59:40Z", [] {}, {}},
     {"a month's end", "2026-02-28T23:59:40Z", [] {}, {}},
 };
+
+/// Takes the daily reward as often as it is ready, twice at most: how many times it was paid.
+int dailyRewardsTaken() {
+    int taken = 0;
+    for (; taken < 2 && game::DailyCalendar::IsRewardReady(); ++taken)
+        game::DailyCalendar::collect(1);
+    return taken;
+}
 
 class Clocks : public FaultsTest {
 protected:
@@ -80,20 +90,24 @@ TEST_F(Clocks, NoChangeOfTheClockLocksThePlayOrPaysADayTwice) {
         bootFrom("plays/chapter-1");
         engine::clock().simulate(engine::DateTime::parse(clockChange.start).value());
         playThrough(clockChange.name);
+        (void)dailyRewardsTaken();
         const int loginDays = GameManager::GetLoginDays();
         const int diamonds = GameManager::getDiamonds();
 
         clockChange.change();
         playThrough(clockChange.name);
+        EXPECT_EQ(dailyRewardsTaken(), clockChange.dailyRewardsDue) << clockChange.name;
         if (clockChange.back) {
             clockChange.back();
             playThrough(clockChange.name + ", and back");
-            EXPECT_LE(GameManager::GetLoginDays(), loginDays + 1) << clockChange.name;
+            EXPECT_EQ(dailyRewardsTaken(), 0) << clockChange.name << ", and back";
             EXPECT_LE(GameManager::getDiamonds(), diamonds) << clockChange.name;
         }
         restart();
         open("StartAnimation");
         playThrough(clockChange.name + ", after a restart");
+        EXPECT_EQ(dailyRewardsTaken(), 0) << clockChange.name << ", after a restart";
+        EXPECT_LE(GameManager::GetLoginDays(), loginDays + 1) << clockChange.name;
         // The business is still there for the player.
         EXPECT_TRUE(switchTo("Scene_A1")) << clockChange.name;
         engine::clock().setZone("UTC");

@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/scenefile/Assets.h"
+#include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/saves/SaveFiles.h"
 #include "game/foundation/saves/SecureOrn.h"
 #include "game/foundation/scenes/SceneChangeManager.h"
@@ -82,6 +83,9 @@ void expectSoundBalances(const std::string& where) {
     }
     EXPECT_GE(game::GameManager::getBossMoney(), 0) << where;
     EXPECT_GE(game::GameManager::getDiamonds(), 0) << where;
+    // The bullets of the top bar, and the store beside them that fills while the player is away.
+    for (const double bullets : {game::BulletManager::bullets, game::BulletManager::bulletsStored})
+        EXPECT_TRUE(std::isfinite(bullets) && bullets >= 0) << where << ": bullets " << bullets;
 }
 
 std::string noise(std::mt19937& random, std::size_t most) {

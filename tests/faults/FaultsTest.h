@@ -39,7 +39,7 @@ void putBack(const Files& wanted);
 std::string plainText(const std::string& name, const std::string& bytes);
 /// Empty if the file holds a record, else why not.
 std::string problemWith(const std::string& name, const std::string& bytes);
-/// Every city's cash, the boss money and the diamonds are numbers, none below zero.
+/// Every city's cash, the boss money, the diamonds, the bullets and their store are numbers, none below zero.
 void expectSoundBalances(const std::string& where);
 /// Between one and `most` random bytes.
 std::string noise(std::mt19937& random, std::size_t most);

@@ -95,11 +95,11 @@ std::string anyInput(std::mt19937& random) {
 }
 
 /// Early, middle and late games: the first chapter, the first hour's end, the third chapter, the second city, the
-/// fights, the clans and the gallery's chapter.
+/// fights, the clans, the gallery's chapter and the late game of chapter 44.
 const std::vector<std::string_view> saves{
-    "plays/chapter-1",  "tutorial-done",       "chapter-3",          "hollywoodnormal",
-    "hollywooddeliver", "fightplays/fights",   "fightplays/crew",    "fightplays/boss",
-    "clans-boss",       "minigames-chapter16", "minigames-marksman", "minigames-veteran",
+    "plays/chapter-1",    "tutorial-done",     "chapter-3",       "hollywoodnormal", "hollywooddeliver",
+    "fightplays/fights",  "fightplays/crew",   "fightplays/boss", "clans-boss",      "minigames-chapter16",
+    "minigames-marksman", "minigames-veteran", "chapter-44",
 };
 
 class RandomPlayFrom : public RandomPlay, public testing::WithParamInterface<std::size_t> {};

@@ -129,51 +129,62 @@ TEST_F(SaveFiles, EachDamagedFileIsKeptAndCostsNoOther) {
     }
 }
 
-/// Runs `change` once with the nth write failing at that step, for n = 1, 2, ... until one run fails nowhere; the files
-/// that `change` leaves when nothing fails are the new ones. Between runs the disk is put back as it was.
-void failEachWrite(const std::function<void()>& change, const std::function<void(bool hasFailed)>& check = {}) {
-    using Step = platform::Disk::Step;
-    platform::Disk& disk = platform::dataFolder().disk();
-    const Files old = files();
-    bool isTold = false;
-    for (const Step step : {Step::Write, Step::Sync, Step::Rename}) {
-        for (int nth = 1;; ++nth) {
-            const int failedBefore = disk.failedWrites();
-            disk.failAt(step, nth);
-            change();
-            const Files during = files();
-            const bool hasFailed = disk.failedWrites() > failedBefore;
-            disk.failAt(step, 0);
-            game::SaveFiles::STOP_SAVING = false;
-            // The player is told once in a run.
-            isTold = game::SaveFiles::takeUntoldTrouble().has_value() || isTold;
-            SCOPED_TRACE(testing::Message() << "failing write " << nth << " at step " << static_cast<int>(step));
-            if (check) check(hasFailed);
+/// The game tells the player of each kind of trouble once in a run, so each failure is tried in a run of its own.
+class FailingWrites : public FaultsTest {
+protected:
+    /// Runs `change` once with the nth write failing at that step, for n = 1, 2, ... until one run fails nowhere; the
+    /// files that `change` leaves when nothing fails are the new ones. Each run starts the game again on the files that
+    /// were there before, and `setUp` brings it to where the change begins.
+    void failEachWrite(const std::function<void()>& setUp, const std::function<void()>& change,
+                       const std::function<void(bool hasFailed)>& check = {}) {
+        using Step = platform::Disk::Step;
+        const Files old = files();
+        for (const Step step : {Step::Write, Step::Sync, Step::Rename}) {
+            for (int nth = 1;; ++nth) {
+                SCOPED_TRACE(testing::Message() << "failing write " << nth << " at step " << static_cast<int>(step));
+                bootOn(old);
+                game::SaveFiles::STOP_SAVING = false;
+                setUp();
+                platform::Disk& disk = platform::dataFolder().disk();
+                const int failedBefore = disk.failedWrites();
+                disk.failAt(step, nth);
+                change();
+                const Files during = files();
+                const bool hasFailed = disk.failedWrites() > failedBefore;
+                disk.failAt(step, 0);
+                game::SaveFiles::STOP_SAVING = false;
+                if (check) check(hasFailed);
+                EXPECT_EQ(game::SaveFiles::takeUntoldTrouble().has_value(), hasFailed);
 
-            change();
-            const Files after = files();
-            game::SaveFiles::STOP_SAVING = false;
-            for (const auto& [name, bytes] : during) {
-                const bool isOld = old.contains(name) && old.at(name) == bytes;
-                const bool isNew = after.contains(name) && after.at(name) == bytes;
-                EXPECT_TRUE(isOld || isNew) << name;
+                change();
+                const Files after = files();
+                game::SaveFiles::STOP_SAVING = false;
+                for (const auto& [name, bytes] : during) {
+                    const bool isOld = old.contains(name) && old.at(name) == bytes;
+                    const bool isNew = after.contains(name) && after.at(name) == bytes;
+                    EXPECT_TRUE(isOld || isNew) << name;
+                }
+                for (const auto& [name, bytes] : old)
+                    EXPECT_TRUE(during.contains(name)) << name << " is gone";
+                if (!hasFailed) break;
             }
-            if (hasFailed) EXPECT_TRUE(isTold);
-            putBack(old);
-            if (!hasFailed) break;
         }
+        putBack(old);
     }
-}
+};
 
-TEST_F(SaveFiles, AFailedWriteLeavesTheOldFileAndSaysSo) {
+TEST_F(FailingWrites, AFailedWriteLeavesTheOldFileAndSaysSo) {
     bootFrom(playedGame);
     play(playSome);
-    game::GameManager::addDiamonds(3);
-    game::GameManager::addCashMoney(1000);
-    failEachWrite([] { game::SaveLoadManager::SaveAllToServer(); });
+    failEachWrite(
+        [] {
+            game::GameManager::addDiamonds(3);
+            game::GameManager::addCashMoney(1000);
+        },
+        [] { game::SaveLoadManager::SaveAllToServer(); });
 }
 
-TEST_F(SaveFiles, AFailedRestoreLeavesEachFileOldOrNewAndSaysSo) {
+TEST_F(FailingWrites, AFailedRestoreLeavesEachFileOldOrNewAndSaysSo) {
     bootFrom(playedGame);
     play(playSome);
     game::GameManager::addDiamonds(3);
@@ -183,7 +194,7 @@ TEST_F(SaveFiles, AFailedRestoreLeavesEachFileOldOrNewAndSaysSo) {
     game::SaveLoadManager::SaveAllToServer();
 
     bool isWhole = false;
-    failEachWrite([&] { isWhole = download.ProcessDownloadedFiles(); },
+    failEachWrite([] {}, [&] { isWhole = download.ProcessDownloadedFiles(); },
                   [&](bool hasFailed) { EXPECT_EQ(isWhole, !hasFailed); });
 }
 

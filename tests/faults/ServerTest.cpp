@@ -20,7 +20,64 @@
 namespace faults {
 namespace {
 
-enum class Misbehaviour { Hangs, DropsTheConnection, AnswersNoise };
+enum class Misbehaviour { Hangs, DropsTheConnection, AnswersNoise, AnswersNonsense };
+
+/// Answers of no form of the game: nothing, a bare value, or the members that the forms read with the wrong types.
+constexpr std::array<std::string_view, 7> wrongShapes{
+    "null",
+    "[]",
+    R"("added")",
+    "-1e400",
+    R"([{"id": 1, "secret": 2, "status": "added"}])",
+    R"({"status": ["added"], "id": {}, "secret": null, "data": "none", "rewards": -3, "mafias": {"error": 1}})",
+    R"({"status": "added", "data": [null, {"amount": "all", "type": []}], "rewards": [{"amount": 1e400}]})",
+};
+
+/// The body of a whole answer that no form can use: random bytes, JSON of the wrong shape, or nothing.
+std::string nonsenseBody(std::mt19937& random) {
+    switch (random() % 3) {
+    case 0: return noise(random, 2000);
+    case 1: return std::string(wrongShapes.at(random() % wrongShapes.size()));
+    default: return {};
+    }
+}
+
+/// What the server sends back, if anything. Noise is cut short where it claims to be an answer.
+std::string answerFor(Misbehaviour misbehaviour, std::mt19937& random) {
+    if (misbehaviour == Misbehaviour::AnswersNonsense) {
+        const std::string body = nonsenseBody(random);
+        return fmt::format("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
+                           "Connection: close\r\n\r\n{}",
+                           body.size(), body);
+    }
+    if (misbehaviour == Misbehaviour::AnswersNoise) {
+        std::string answer = noise(random, 2000);
+        if (random() % 2 == 0) answer = "HTTP/1.1 200 OK\r\nContent-Length: 99999\r\n\r\n" + answer;
+        return answer;
+    }
+    return {};
+}
+
+/// Takes in the request on that connection to the end of its body, so that closing the connection cuts off nothing of
+/// the answer; what comes within half a second if it stops short.
+void readRequest(int connection) {
+    std::string request;
+    std::size_t wholeLength = std::string::npos;
+    std::array<char, 4096> chunk{};
+    while (request.size() < wholeLength) {
+        pollfd waiting{connection, POLLIN, 0};
+        if (::poll(&waiting, 1, 500) <= 0) break;
+        const ssize_t got = ::recv(connection, chunk.data(), chunk.size(), 0);
+        if (got <= 0) break;
+        request.append(chunk.data(), static_cast<std::size_t>(got));
+        const std::size_t headEnd = request.find("\r\n\r\n");
+        if (headEnd == std::string::npos || wholeLength != std::string::npos) continue;
+        const std::size_t lengthAt = request.find("Content-Length: ");
+        const std::size_t bodyLength =
+            lengthAt < headEnd ? std::stoul(request.substr(lengthAt + std::string_view("Content-Length: ").size())) : 0;
+        wholeLength = headEnd + 4 + bodyLength;
+    }
+}
 
 /// A game server that takes connections on a port of this machine and never serves them.
 class BadServer {
@@ -68,13 +125,9 @@ private:
                 held.push_back(connection);
                 continue;
             }
-            std::array<char, 4096> request{};
-            (void)::recv(connection, request.data(), request.size(), 0);
-            if (misbehaviour == Misbehaviour::AnswersNoise) {
-                std::string answer = noise(random, 2000);
-                if (random() % 2 == 0) answer = "HTTP/1.1 200 OK\r\nContent-Length: 99999\r\n\r\n" + answer;
-                (void)::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
-            }
+            readRequest(connection);
+            const std::string answer = answerFor(misbehaviour, random);
+            if (!answer.empty()) (void)::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
             ::close(connection);
         }
     }
@@ -102,10 +155,10 @@ TEST_F(Server, TheGamePlaysOnAndThePanelsAnswerWhateverTheServerDoes) {
     restart();
     const std::string earned = playABit();
 
-    // The long run goes round the three servers again and again, each time a new game with other nonsense.
+    // The long run goes round the four servers again and again, each time a new game with other nonsense.
     for (int pass = 0; pass < rounds(1, 150); ++pass) {
-        for (const Misbehaviour misbehaviour :
-             {Misbehaviour::Hangs, Misbehaviour::DropsTheConnection, Misbehaviour::AnswersNoise}) {
+        for (const Misbehaviour misbehaviour : {Misbehaviour::Hangs, Misbehaviour::DropsTheConnection,
+                                                Misbehaviour::AnswersNoise, Misbehaviour::AnswersNonsense}) {
             const std::string name = fmt::format("{}-{}", pass, static_cast<int>(misbehaviour));
             SCOPED_TRACE(name);
             const BadServer server(misbehaviour, 21 + pass);
@@ -122,6 +175,9 @@ TEST_F(Server, TheGamePlaysOnAndThePanelsAnswerWhateverTheServerDoes) {
             play("wait 0.7\ntap FindButton\nuntil UserNotFoundPanel 30\nwait 0.5\ntap ExitButton\nwait 1");
             EXPECT_EQ(engine::scenes().count(), 1);
             EXPECT_EQ(game::GameManager::getDiamonds(), diamonds);
+            expectSoundBalances(name);
+            for (const auto& [file, bytes] : files())
+                EXPECT_EQ(problemWith(file, bytes), "") << file;
             EXPECT_EQ(takeFaults(), "");
             EXPECT_GT(server.connections(), 1);
         }
