@@ -162,11 +162,6 @@ constexpr double daysInTenYears = 3652;
 TEST_F(Clocks, TenYearsOnPayWhatFellDueOnceAndNeverAgain) {
     const double minute = openAnEarningBusiness();
     ASSERT_GT(minute, 0);
-    const auto dailyRewardsTaken = [] {
-        if (!game::DailyCalendar::IsRewardReady()) return 0.0;
-        game::DailyCalendar::collect(1);
-        return 1.0;
-    };
     const auto offlineEarningsTaken = [this] {
         const double before = GameManager::getCashMoney();
         play("wait 3");
