@@ -535,8 +535,8 @@ void ConfirmBuySpecialEffectController::describe(engine::Binding<ConfirmBuySpeci
 void ConfirmBuySpecialEffectController::openConfirmPanel(int, const SpecialEffect& effect, engine::Sprite icon) {
     currentlySelectedSpecialEffect = effect;
     get<engine::Text>("ConfirmText")
-        .setText(
-            localize("GalleryBuyPowerUpQuestion", SpecialEffectController::localizeEffectName(effect), effect.cost));
+        .setText(fmt::format("{} {} {} Boss Money?", SpecialEffectController::localizeEffectName(effect),
+                             localize("BuyFor"), effect.cost));
     get<engine::Image>("SpecialEffectImage").setSprite(std::move(icon));
     object().setActive(true);
 }
