@@ -9,10 +9,8 @@ namespace {
 
 using testing::HasSubstr;
 
-class PlayDriver : public support::GameTest {
+class DriverTest : public support::GameTest {
 protected:
-    PlayDriver() { open("Widgets"); }
-
     std::string errorOf(std::string_view script) {
         try {
             play(script);
@@ -21,6 +19,11 @@ protected:
         }
         return "no error";
     }
+};
+
+class PlayDriver : public DriverTest {
+protected:
+    PlayDriver() { open("Widgets"); }
 };
 
 TEST_F(PlayDriver, OperatesEveryKindOfWidget) {
@@ -64,7 +67,7 @@ TEST_F(PlayDriver, OnlyTheWallClockMovesWhileMinimised) {
     EXPECT_EQ(engine::clock().frameCount(), frame);
 }
 
-using ScreenCheck = support::GameTest;
+using ScreenCheck = DriverTest;
 
 // A bar's button under a speech bubble's tap-anywhere ground, with a tutorial's arrow that its own canvas draws over
 // the bubble; on the bubble a button in full view and one half off the screen.
@@ -85,14 +88,10 @@ TEST_F(ScreenCheck, SparesControlsUnderAGroundAndFindsOnesHalfOffTheScreen) {
         </Object>
       </Object>)");
     frames();
-    try {
-        play("check");
-        ADD_FAILURE() << "check found nothing";
-    } catch (const std::exception& error) {
-        EXPECT_THAT(error.what(), HasSubstr("Bubble/Back: lies half off the screen"));
-        EXPECT_THAT(error.what(), testing::Not(HasSubstr("Quarter")));
-        EXPECT_THAT(error.what(), testing::Not(HasSubstr("Next")));
-    }
+    const std::string faults = errorOf("check");
+    EXPECT_THAT(faults, HasSubstr("Bubble/Back: lies half off the screen"));
+    EXPECT_THAT(faults, testing::Not(HasSubstr("Quarter")));
+    EXPECT_THAT(faults, testing::Not(HasSubstr("Next")));
 }
 
 // A line too long for its box, a key that no text file has, and a button that another one on top of it hides.
@@ -112,18 +111,14 @@ TEST_F(ScreenCheck, FindsTextOutOfItsBoxARawKeyAndACoveredControl) {
     engine::getObject("Screen").get<engine::Text>("Missing").setText(game::ScriptTexts::Localize("NoSuchKey"));
     takeFaults();
     frames();
-    try {
-        play("check");
-        ADD_FAILURE() << "check found nothing";
-    } catch (const std::exception& error) {
-        EXPECT_THAT(error.what(), HasSubstr("Long: \"Far too many words"));
-        EXPECT_THAT(error.what(), HasSubstr("leaves its box of 160x40"));
-        EXPECT_THAT(error.what(), HasSubstr("Raw: shows the key \"@NoSuchKey\""));
-        EXPECT_THAT(error.what(), HasSubstr("Missing: shows the key"));
-        EXPECT_THAT(error.what(), HasSubstr("Hidden: is covered at its centre by"));
-        EXPECT_THAT(error.what(), testing::Not(HasSubstr("Fits")));
-        EXPECT_THAT(error.what(), testing::Not(HasSubstr("Cover:")));
-    }
+    const std::string faults = errorOf("check");
+    EXPECT_THAT(faults, HasSubstr("Long: \"Far too many words"));
+    EXPECT_THAT(faults, HasSubstr("leaves its box of 160x40"));
+    EXPECT_THAT(faults, HasSubstr("Raw: shows the key \"@NoSuchKey\""));
+    EXPECT_THAT(faults, HasSubstr("Missing: shows the key"));
+    EXPECT_THAT(faults, HasSubstr("Hidden: is covered at its centre by"));
+    EXPECT_THAT(faults, testing::Not(HasSubstr("Fits")));
+    EXPECT_THAT(faults, testing::Not(HasSubstr("Cover:")));
 }
 
 } // namespace
