@@ -61,6 +61,8 @@ std::string answerFor(Misbehaviour misbehaviour, std::mt19937& random) {
 /// Takes in the request on that connection to the end of its body, so that closing the connection cuts off nothing of
 /// the answer; what comes within half a second if it stops short.
 void readRequest(int connection) {
+    constexpr std::string_view headEnding = "\r\n\r\n";
+    constexpr std::string_view lengthField = "Content-Length: ";
     std::string request;
     std::size_t wholeLength = std::string::npos;
     std::array<char, 4096> chunk{};
@@ -70,12 +72,12 @@ void readRequest(int connection) {
         const ssize_t got = ::recv(connection, chunk.data(), chunk.size(), 0);
         if (got <= 0) break;
         request.append(chunk.data(), static_cast<std::size_t>(got));
-        const std::size_t headEnd = request.find("\r\n\r\n");
+        const std::size_t headEnd = request.find(headEnding);
         if (headEnd == std::string::npos || wholeLength != std::string::npos) continue;
-        const std::size_t lengthAt = request.find("Content-Length: ");
+        const std::size_t lengthAt = request.find(lengthField);
         const std::size_t bodyLength =
-            lengthAt < headEnd ? std::stoul(request.substr(lengthAt + std::string_view("Content-Length: ").size())) : 0;
-        wholeLength = headEnd + 4 + bodyLength;
+            lengthAt < headEnd ? std::stoul(request.substr(lengthAt + lengthField.size())) : 0;
+        wholeLength = headEnd + headEnding.size() + bodyLength;
     }
 }
 
