@@ -114,7 +114,7 @@ class Drive:
 
     def sees(self, tail):
         """Whether anything visible is at `tail`; cheaper than reading the whole screen, as it runs no frame."""
-        return self.attempt(f'until "{tail}" 0')
+        return self.until(tail, 0)
 
     def tree(self):
         return Screen(json.loads(self.send("tree")))
