@@ -916,9 +916,9 @@ class Player:
         places = []
         for item in self.screen().objects:
             if re.search(r"/CaposNeeded/CapoCard[^/]*/Name$", item["path"]):
-                have, _, needed = item.get("text", "").partition("/")
-                if have.isdigit() and needed.isdigit():
-                    places.append((int(have), int(needed)))
+                place = count_of(item.get("text"))
+                if place:
+                    places.append(place)
         return places
 
     def close_top(self, screen, keep=()):
@@ -1075,10 +1075,15 @@ def amount(text):
 
 def exchange_points(screen):
     """The points of the offered cards and the price of the chosen capo, as the exchange's bar shows them ("35/100")."""
-    offered, _, needed = (screen.text("ExchangePanel/LoadingBar/Text") or "").partition("/")
-    if offered.isdigit() and needed.isdigit():
-        return int(offered), int(needed)
-    return 0, 0
+    return count_of(screen.text("ExchangePanel/LoadingBar/Text")) or (0, 0)
+
+
+def count_of(text):
+    """The two whole numbers of a count that reads "have/needed", or None for any other text."""
+    have, _, needed = (text or "").partition("/")
+    if have.isdigit() and needed.isdigit():
+        return int(have), int(needed)
+    return None
 
 
 def owned_count(price):
