@@ -9,13 +9,6 @@ constexpr Rect wholeSprite{Vec2{0}, Vec2{1}};
 
 using Quad = std::array<Vertex, 4>;
 
-Rect boundsOf(const Quad& quad, Vec2 Vertex::* point) {
-    Rect bounds{quad[0].*point, quad[0].*point};
-    for (const Vertex& corner : quad)
-        bounds = bounds.united({corner.*point, corner.*point});
-    return bounds;
-}
-
 /// The quad is a parallelogram, so a step of a pixel along either axis moves as far on the texture everywhere in it.
 float texelsPerPixel(const Quad& quad, Vec2 textureSize) {
     const Vec2 alongX = quad[1].position - quad[0].position;
@@ -47,7 +40,7 @@ Rect coverOf(const Quad& quad, const Material& material) {
     if (material.blend != Blend::Normal || material.grey || !isUpright(quad)) return {};
     if (std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color[3] != 255; })) return {};
 
-    const Rect pixels = boundsOf(quad, &Vertex::position);
+    const Rect pixels = boundsOf(quad);
     const Rect whole{pixels.min + edgePixels, pixels.max - edgePixels};
     const Texture* texture = material.texture;
     if (!texture) return whole;

@@ -75,16 +75,18 @@ void addPartsOutside(const ConvexPolygon& shape, const Rect& cover, const Rect& 
 
 } // namespace
 
+Rect boundsOf(std::span<const Vertex> corners, Vec2 Vertex::* point) {
+    if (corners.empty()) return {};
+
+    Rect around{corners.front().*point, corners.front().*point};
+    for (const Vertex& corner : corners)
+        around = around.united({corner.*point, corner.*point});
+    return around;
+}
+
 ConvexPolygon::ConvexPolygon(std::span<const Vertex> convexCorners) {
     for (const Vertex& corner : convexCorners)
         add(corner);
-}
-
-Rect ConvexPolygon::bounds() const {
-    Rect around{corners[0].position, corners[0].position};
-    for (const Vertex& corner : view())
-        around = around.united({corner.position, corner.position});
-    return around;
 }
 
 float ConvexPolygon::area() const {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace engine {
 
@@ -23,6 +24,9 @@ struct Vertex {
     /// In fractions of the texture, from its top left.
     Vec2 uv;
 };
+
+/// The smallest upright rectangle around one point of each corner, such as its position or its place on the texture.
+Rect boundsOf(std::span<const Vertex> corners, Vec2 Vertex::* point = &Vertex::position);
 
 /// All that has to be equal for two shapes to be drawn by one call.
 struct Material {
@@ -46,7 +50,7 @@ struct ConvexPolygon {
     std::span<const Vertex> view() const { return std::span(corners).first(count); }
     bool isEmpty() const { return count < 3; }
     /// The smallest upright rectangle around it.
-    Rect bounds() const;
+    Rect bounds() const { return boundsOf(view()); }
     float area() const;
 
     /// Keeps the part where the dot product of the position with `normal` is at least `offset`.
