@@ -29,6 +29,19 @@ BULLET_SAFES_A_VISIT = 10
 EXCHANGES_A_VISIT = 10
 ANY_LEGENDARY = "ExchangePanel/Targets/CapoCard[2]"
 LEGENDARY_CARD_POINTS = 25
+SPARE_CARD = "AvailableCaposPanel/Scroll View/Viewport/Content/SpareCard[{}]"
+# A Legendary of a chosen class costs the points of six Legendary cards. The player pays with the cards of capos outside
+# its squad and of a class that none in it has, which its stars take only in the places open to any class, and keeps
+# this many of them for those places.
+CLASS_TARGETS = {
+    "Fighter": "ExchangePanel/Targets/CapoCard[3]",
+    "Tank": "ExchangePanel/Targets/CapoCard[4]",
+    "Buffer": "ExchangePanel/Targets/CapoCard[5]",
+}
+LEGENDARY_CARDS_FOR_A_CLASS = 6
+KEPT_FOR_ANY_CLASS = 10
+# The exchange lists the spare cards by rarity, in this order, and otherwise as the collection keeps them.
+RARITIES = ("Rare", "Epic", "Legendary", "Player")
 
 # Videos that double something; the player watches each once a visit.
 ONCE_A_VISIT = ("BoostPanel/PlayButton", "CashBoostPanel/CashAdButton")
@@ -809,7 +822,9 @@ class Player:
         cards are there for it: a capo at his last level takes no more bullets until he does."""
         if not self.tap_if(self.screen(), "CapoInventoryButton", 1.5):
             return
-        self.exchange_cards()
+        inventory = self.screen()
+        squad = [inventory.text(f"OwnedCardGrid/CapoCard[{card}]/Name") for card in range(1, 6)]
+        self.exchange_cards(squad)
         for card in range(1, 6):
             if not self.drive.attempt(f'tap "OwnedCardGrid/CapoCard[{card}]"'):
                 break
@@ -828,14 +843,18 @@ class Player:
         self.drive.attempt('tap "CapoInventoryPanel/TopNav/ExitButton"')
         self.drive.wait(1)
 
-    def exchange_cards(self):
+    def exchange_cards(self, squad):
         """Trades the spare Rare and Epic cards, which no star of the squad asks for, for Legendary ones, which every
-        star past the first does."""
+        star past the first does; then the Legendary cards that the squad's stars can hardly use for one of the
+        squad's own class."""
         if not self.drive.attempt('tap "TopNav/ExchangeButton"'):
             return
         self.drive.wait(1.5)
         for _ in range(EXCHANGES_A_VISIT):
             if not self.offer_spare_cards() or not self.confirm_exchange():
+                break
+        for _ in range(EXCHANGES_A_VISIT):
+            if not self.trade_for_class(squad):
                 break
         self.drive.attempt('tap "CapoExchangePanel/TopNav/ExitButton"')
         self.drive.wait(1)
@@ -850,7 +869,7 @@ class Player:
         if not needed:
             return False
         for card in range(1, 40):
-            tail = f"AvailableCaposPanel/Scroll View/Viewport/Content/SpareCard[{card}]"
+            tail = SPARE_CARD.format(card)
             while points < needed:
                 offered = points
                 if not self.drive.attempt(f'tap "{tail}"'):
@@ -866,6 +885,20 @@ class Player:
             if points >= needed:
                 return True
         return False
+
+    def trade_for_class(self, squad):
+        trade = class_trade(self.state()["capos"], squad)
+        if not trade:
+            return False
+        wanted, places = trade
+        self.drive.attempt(f'tap "{CLASS_TARGETS[wanted]}"')
+        self.drive.wait(0.5)
+        for place in places:
+            if not self.drive.attempt(f'tap "{SPARE_CARD.format(place)}"'):
+                return False
+            self.drive.wait(0.2)
+        points, needed = exchange_points(self.screen())
+        return 0 < needed <= points and self.confirm_exchange()
 
     def confirm_exchange(self):
         if not self.drive.attempt('tap "ExchangePanel/ExchangeButton"'):
@@ -1071,6 +1104,28 @@ def amount(text):
         factor = SUFFIXES.get(text[-1:], 1)
         body = text[:-1] if text[-1:] in SUFFIXES else text
     return float(body) * factor if is_number(body) else 0
+
+
+def class_trade(capos, squad):
+    """The class that most of the squad has, with the places in the exchange's list of the spare cards that pay for
+    one Legendary of it, the most plentiful first; None while those cards are too few. `capos` is the collection as the
+    game's state lists it, `squad` the names of its capos."""
+    classes = [capo["class"] for name in squad for capo in capos if capo["name"] == name]
+    if not classes:
+        return None
+    wanted = max(classes, key=classes.count)
+    listed = sorted((capo for capo in capos if capo["spare"] > 0), key=lambda capo: RARITIES.index(capo["rarity"]))
+    payable = [
+        (capo["spare"], place)
+        for place, capo in enumerate(listed, 1)
+        if capo["rarity"] == "Legendary" and capo["name"] not in squad and capo["class"] not in classes
+    ]
+    if sum(spare for spare, _ in payable) < KEPT_FOR_ANY_CLASS + LEGENDARY_CARDS_FOR_A_CLASS:
+        return None
+    places = []
+    for spare, place in sorted(payable, reverse=True):
+        places += [place] * min(spare, LEGENDARY_CARDS_FOR_A_CLASS - len(places))
+    return wanted, places
 
 
 def exchange_points(screen):

@@ -2,7 +2,7 @@
 
 import unittest
 
-from player import Player, Stuck, task_key
+from player import Player, Stuck, class_trade, task_key
 
 
 def task(slot, scene, kind="LEVEL_ELEVATOR", done=0, needed=10):
@@ -65,6 +65,39 @@ class TaskChoice(unittest.TestCase):
         self.choices("A4")
         floor = task(1, "A5", kind="UNLOCK_FLOOR", needed=1)
         self.assertEqual(self.player.next_task(state("A4", self.dry_cleaner, floor)), floor)
+
+
+def capo(name, capo_class, spare, rarity="Legendary"):
+    return {"name": name, "class": capo_class, "rarity": rarity, "spare": spare}
+
+
+class ClassTrade(unittest.TestCase):
+    """Spare Legendary cards of a class that the squad lacks go for one of the class that most of the squad has."""
+
+    squad = ["Boss", "Vera", "Max"]
+
+    def collection(self, *others):
+        return [capo("Boss", "Buffer", 3, rarity="Player"), capo("Vera", "Buffer", 2), capo("Max", "Tank", 5), *others]
+
+    def test_pays_with_the_cards_that_only_a_place_for_any_class_takes(self):
+        capos = self.collection(capo("Ace", "Fighter", 4, rarity="Epic"), capo("Lou", "Fighter", 9),
+                                capo("Tom", "Tank", 20), capo("Kid", "Fighter", 14))
+        # Listed by rarity: Ace, Vera, Max, Lou, Tom, Kid, Boss. Kid has the most, then Lou; the squad's own cards and
+        # those of the tank, whose class the squad has, stay.
+        self.assertEqual(class_trade(capos, self.squad), ("Buffer", [6] * 6))
+        # Five of one and the sixth of the next, once none holds six.
+        capos = self.collection(*(capo(name, "Fighter", 5) for name in ("Lou", "Kid", "Al", "Ted")))
+        self.assertEqual(class_trade(capos, self.squad), ("Buffer", [6, 6, 6, 6, 6, 5]))
+
+    def test_keeps_its_reserve_for_the_places_open_to_any_class(self):
+        capos = self.collection(capo("Lou", "Fighter", 9), capo("Kid", "Fighter", 6))
+        self.assertIsNone(class_trade(capos, self.squad))
+        capos[-1]["spare"] = 7
+        self.assertIsNotNone(class_trade(capos, self.squad))
+
+    def test_a_squad_of_every_class_trades_nothing(self):
+        capos = self.collection(capo("Lou", "Fighter", 30))
+        self.assertIsNone(class_trade(capos, [*self.squad, "Lou"]))
 
 
 class Answers:

@@ -2,6 +2,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/core/Scenes.h"
+#include "game/capos/collection/CapoManager.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/story/QuestHeadStart.h"
@@ -28,6 +29,20 @@ Json describeTask(const game::StoryQuest& quest) {
     });
 }
 
+/// The collection in the order that the game keeps it, which the capo screens sort each in their own way.
+Json describeCapos() {
+    Json capos = Json::array();
+    for (const game::CapoPtr& capo : game::CapoManager::ownedCapoList) {
+        capos.push(Json::object({
+            {"name", capo->fullName},
+            {"rarity", engine::enumName(capo->capoRarityType)},
+            {"class", engine::enumName(capo->capoClass)},
+            {"spare", capo->amount},
+        }));
+    }
+    return capos;
+}
+
 } // namespace
 
 Json describeGame() {
@@ -50,6 +65,7 @@ Json describeGame() {
         {"ladderStage", game::funFightLevel()},
         {"fightsWon", GameManager::fightsWon},
         {"fightsLost", GameManager::fightsLost},
+        {"capos", describeCapos()},
     });
 }
 

@@ -23,7 +23,9 @@ CHAPTER_BOSS, CHAPTER_HENCHMAN = 1, 0.85
 # lost and won again once the capos have grown. In Chicago a visit on the ladder makes up a fifth of the health. In
 # the middle of Hollywood the player stands anywhere from below the fight to seven times above it, as its stars come
 # early or late, and a player without them loses there again and again: those fights stay as they were. In Las Vegas
-# the capos stand at their last levels and grow by cards alone, and it wins down to half the fight's health.
+# the capos stand at their last levels and grow by cards alone, and it wins down to half the fight's health. A squad
+# grows by a fifth to a quarter a chapter there, par by more: the fights take a step where the city's second business
+# opens and grow more slowly from there to the fifty-fifth, whose fight the later ones grow from.
 CHAPTER_FIGHT_HARDENING = {
     6: 1,
     7: 2.75,
@@ -38,6 +40,9 @@ CHAPTER_FIGHT_HARDENING = {
     33: 32,
     42: 32,
     43: 64,
+    46: 64,
+    47: 72,
+    54: 64,
 }
 # Past the fifty-fifth chapter the capos grow by the cards alone, while par grows by more than a quarter a chapter in
 # Las Vegas and by a twentieth once it passes level 300 in Miami. Each fight is then the one before it grown by the
