@@ -12,6 +12,9 @@ LADDER_TASKS = {"WIN_FIGHTS", "WIN_FUN_FIGHTS", "REACH_BULLET_FIGHT_STAGE", "EAR
 # The screens under every panel, which the player leaves by their own buttons.
 BASE_SCREENS = ("Canvas/Game_UI/", "FightMenuPanel", "SelectCaposPanel", "MapScene")
 UNIT_OF_TASK = {"LEVEL_ELEVATOR": "Elevator", "LEVEL_BASE": "Entrance"}
+# A card's "Go there" leads into the task's business for these; for a blockade or a manager it only scrolls the
+# business in sight.
+CARD_LEADS_THERE = {"LEVEL_FLOOR", "UNLOCK_FLOOR", "LEVEL_ELEVATOR", "LEVEL_BASE", "UPGRADE_LOCATION"}
 # The posts where a manager stands: one on each floor, one at the lift and one at the base.
 MANAGER_POSTS = ("Manager", "ElevatorManager", "BaseManager")
 
@@ -476,9 +479,11 @@ class Player:
 
     def go_to_task(self, screen, task):
         """The task's own card at the top leads to where it is done. A card that shows no way there, as for earning
-        cash, leaves the player to go to the business by the map."""
+        cash, or one whose way stays in the business in sight, as for a blockade, leaves the player to go to the
+        business by the map."""
         card = f"QuestTopPanel/Tasks/Task0{task['slot'] + 1}"
-        if self.tap_if(screen, card, 1.0) and self.drive.until("MissionInfoPanel/GoToButton", 5):
+        by_card = not task["scene"] or task["type"] in CARD_LEADS_THERE
+        if by_card and self.tap_if(screen, card, 1.0) and self.drive.until("MissionInfoPanel/GoToButton", 5):
             self.drive.tap("MissionInfoPanel/GoToButton", 3)
             return True
         if not task["scene"]:

@@ -1,6 +1,7 @@
 """How the campaign player chooses its task and tells a dead end, without a game."""
 
 import unittest
+from unittest import mock
 
 from player import Player, Stuck, class_trade, task_key
 
@@ -98,6 +99,28 @@ class ClassTrade(unittest.TestCase):
     def test_a_squad_of_every_class_trades_nothing(self):
         capos = self.collection(capo("Lou", "Fighter", 30))
         self.assertIsNone(class_trade(capos, [*self.squad, "Lou"]))
+
+
+class WayToATask(unittest.TestCase):
+    def test_the_map_leads_where_the_card_only_scrolls(self):
+        """A blockade's "Go there" scrolls the business in sight, and held the player in another city's business
+        for days: it goes by the map there, and by the card where that leads into the business."""
+        for kind, scene, by_map in (
+            ("REMOVE_BLOCKADE", "B5", True),
+            ("AUTOMATE_BASE", "B5", True),
+            ("EARN_CASH", "B5", True),
+            ("LEVEL_BASE", "B5", False),
+            ("UNLOCK_FLOOR", "B5", False),
+            ("WIN_FIGHTS", "", False),
+        ):
+            with self.subTest(kind):
+                player = Player(drive=mock.Mock(), report=None)
+                player.screen = mock.Mock()
+                player.close_top = mock.Mock()
+                player.open_business = mock.Mock(return_value=True)
+                self.assertTrue(player.go_to_task(mock.Mock(), task(1, scene, kind=kind, needed=1)))
+                self.assertEqual(player.open_business.called, by_map)
+                self.assertEqual(player.drive.tap.called, not by_map)
 
 
 class Answers:
