@@ -1,5 +1,7 @@
 #include "engine/base/Json.h"
 #include "engine/graphics/Text.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/physics/Collider.h"
 #include "game/foundation/text/ScriptTexts.h"
 #include "support/GameTest.h"
 
@@ -8,6 +10,22 @@
 namespace {
 
 using testing::HasSubstr;
+
+/// Hides its object once its seconds have passed.
+class Fuse : public engine::Component {
+public:
+    static void describe(engine::Binding<Fuse>& bind) { ENGINE_BIND(seconds); }
+
+private:
+    void update() override {
+        seconds -= engine::clock().deltaTime();
+        if (seconds <= 0) object().setActive(false);
+    }
+
+    float seconds = 1;
+};
+
+ENGINE_COMPONENT(Fuse);
 
 class DriverTest : public support::GameTest {
 protected:
@@ -18,6 +36,12 @@ protected:
             return error.what();
         }
         return "no error";
+    }
+
+    double secondsToPlay(std::string_view script) {
+        const double start = engine::clock().unscaledTime();
+        play(script);
+        return engine::clock().unscaledTime() - start;
     }
 };
 
@@ -53,6 +77,11 @@ TEST_F(PlayDriver, RefusesWhatAPlayerCouldNotDo) {
         {"\n\nwait soon", ":3: \"soon\" is not a number"},
         {"set cash 5", "no command"},
         {"tap Role\ntap Buy", "would take the tap"},
+        {"repeat 2\nwait 1", ":1: the block has no end"},
+        {"wait 1\nend", ":2: this end closes no block"},
+        {"repeat 1.5\nend", "a whole number"},
+        {"repeat 1\n\nwait soon\nend", ":3: \"soon\" is not a number"},
+        {"while Buy 0.5\n  wait 0.2\nend", ":1: \"Buy\" is still visible after 0.5 s"},
         {"minimise\nback", "minimised"},
     };
     for (const auto& [script, reason] : refusals)
@@ -65,6 +94,49 @@ TEST_F(PlayDriver, OnlyTheWallClockMovesWhileMinimised) {
     play("minimise\nwait 60\nclock +3600\nclock -30");
     EXPECT_EQ(engine::DateTime::utcNow(), before.addSeconds(3630));
     EXPECT_EQ(engine::clock().frameCount(), frame);
+}
+
+// A lamp that goes out after a second: a `while` on it is left in the middle of a wait, and of an `until` that would
+// fail, once it is out.
+TEST_F(DriverTest, BlocksRepeatAndLeaveALoopOnceItsPathIsGone) {
+    loadXml(R"(
+      <Object name="Bench">
+        <Canvas/>
+        <Object name="Lamp" size="100 100"><Image/><Fuse seconds="1"/></Object>
+      </Object>)");
+
+    EXPECT_NEAR(secondsToPlay("repeat 3\n  if Lamp\n    wait 0.1\n  end\nend"), 0.3, 0.01);
+    EXPECT_NEAR(secondsToPlay("while Lamp 5\n  wait 0.25\n  until Nothing 3\nend"), 0.7, 0.05);
+    EXPECT_NEAR(secondsToPlay("if Lamp\n  wait 1\nend\nwhile Lamp\n  wait 1\nend"), 0, 0.01);
+}
+
+// A target behind a low wall with a button over the middle of its top, and another wholly behind the wall, under the
+// clear ground that takes the presses: `aim` fires where the target's own collider is on top.
+TEST_F(DriverTest, AimsWhereAShotStrikesTheTargetPastCoverAndButtons) {
+    loadXml(R"(
+      <Object name="Range">
+        <Canvas/>
+        <Object name="Target" size="200 300" position="0 100">
+          <Image color="#E0AE4C"/>
+          <BoxCollider/>
+          <Object name="Sign" size="40 40" position="0 130"><Image/></Object>
+        </Object>
+        <Object name="Buried" size="100 100" position="300 0"><Image/><BoxCollider/></Object>
+        <Object name="Wall" size="900 200"><Image color="#5A3B22"/><BoxCollider/></Object>
+        <Object name="Ground" anchor="fill"><Image color="clear" takesTaps="true"/><PointerEvents/></Object>
+        <Object name="Menu" size="100 100" position="0 200"><Image/><Button/></Object>
+      </Object>)");
+    auto& ground = engine::getObject("Range/Ground").get<engine::PointerEvents>();
+    std::vector<engine::Vec2> presses;
+    ground.onDown.add(&ground, [&](const engine::PointerEvent& event) { presses.push_back(event.worldPosition); });
+    frames();
+
+    play("aim Target/Sign");
+    ASSERT_EQ(presses.size(), 1);
+    EXPECT_EQ(engine::colliderAt(presses.front())->object().name(), "Target");
+    EXPECT_THAT(errorOf("aim Buried"), HasSubstr("no shot can strike what is at \"Buried\""));
+    EXPECT_THAT(errorOf("aim Menu"), HasSubstr("no shot can strike"));
+    EXPECT_EQ(presses.size(), 1);
 }
 
 using ScreenCheck = DriverTest;

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "drive/Aim.h"
 #include "drive/Check.h"
 #include "drive/GameState.h"
 #include "drive/Sight.h"
@@ -73,6 +74,41 @@ glm::ivec2 parseSize(std::string_view size) {
     return pixels;
 }
 
+/// Thrown out of a `while` block's lines, also from the middle of a wait, once the block's path is gone. It is no
+/// error, and so passes the handlers that name an error's line.
+struct LoopOver {
+    std::size_t depth;
+};
+
+/// Keeps a `while` block's path among those of the open loops for as long as the block plays.
+struct OpenLoop {
+    OpenLoop(std::vector<std::string>& loops, const std::string& path) : loops(loops), depth(loops.size()) {
+        loops.push_back(path);
+    }
+    ~OpenLoop() { loops.pop_back(); }
+    OpenLoop(const OpenLoop&) = delete;
+    OpenLoop& operator=(const OpenLoop&) = delete;
+
+    std::vector<std::string>& loops;
+    std::size_t depth;
+};
+
+bool opensBlock(std::string_view word) {
+    return word == "repeat" || word == "while" || word == "if";
+}
+
+/// The line of the `end` that closes the block opened at `opening`, before `last`.
+std::size_t endOfBlock(std::span<const std::string_view> lines, std::size_t opening, std::size_t last) {
+    int depth = 0;
+    for (std::size_t index = opening; index < last; ++index) {
+        const std::vector<std::string> words = splitCommand(lines[index]);
+        if (words.empty()) continue;
+        if (opensBlock(words.front())) ++depth;
+        if (words.front() == "end" && --depth == 0) return index;
+    }
+    throw std::runtime_error("the block has no end");
+}
+
 /// The middle of the object, if a finger there reaches it, a part of it, or the button that it is a part of.
 Vec2 reachablePointOf(std::string_view path) {
     const auto [object, rect] = theOneSeenAt(path);
@@ -99,6 +135,7 @@ std::span<const Driver::Command> Driver::commands() {
         {"until-gone", 1, 2, &Driver::untilGone},
         {"until-scene", 1, 2, &Driver::untilScene},
         {"tap", 1, 2, &Driver::tap},
+        {"aim", 1, 1, &Driver::aim},
         {"drag", 2, 4, &Driver::drag},
         {"wheel", 3, 3, &Driver::wheel},
         {"type", 1, 1, &Driver::type},
@@ -119,8 +156,14 @@ std::span<const Driver::Command> Driver::commands() {
 }
 
 std::string Driver::execute(std::string_view line) {
-    const std::vector<std::string> words = splitCommand(line);
+    return perform(splitCommand(line));
+}
+
+std::string Driver::perform(const std::vector<std::string>& words) {
     if (words.empty()) return {};
+    if (words.front() == "end") throw std::runtime_error("this end closes no block");
+    if (opensBlock(words.front()))
+        throw std::runtime_error(fmt::format("a {} block stands only in a script", words[0]));
 
     const auto command = std::ranges::find(commands(), words.front(), &Command::name);
     if (command == commands().end()) throw std::runtime_error(fmt::format("there is no command \"{}\"", words.front()));
@@ -136,18 +179,93 @@ std::string Driver::execute(std::string_view line) {
 void Driver::playScript(std::string_view text, const std::filesystem::path& file) {
     if (scripts.size() >= deepestInclude) throw std::runtime_error("scripts include each other without end");
 
+    const std::vector<std::string_view> lines = engine::split(text, '\n');
     scripts.push_back(file);
-    int lineNumber = 0;
-    for (const std::string_view line : engine::split(text, '\n')) {
-        ++lineNumber;
-        try {
-            if (const std::string reply = execute(line); !reply.empty()) std::cout << reply << '\n';
-        } catch (const std::exception& error) {
-            scripts.pop_back();
-            throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), lineNumber, error.what()));
-        }
+    try {
+        playLines(lines, 0, lines.size());
+    } catch (...) {
+        scripts.pop_back();
+        throw;
     }
     scripts.pop_back();
+}
+
+void Driver::playLines(Lines lines, std::size_t first, std::size_t last) {
+    for (std::size_t index = first; index < last; ++index) {
+        leaveEndedLoops();
+        std::vector<std::string> words;
+        std::size_t end = index;
+        atLine(index, [&] {
+            words = splitCommand(lines[index]);
+            if (!words.empty() && opensBlock(words.front())) end = endOfBlock(lines, index, last);
+        });
+        if (end == index) {
+            atLine(index, [&] {
+                if (const std::string reply = perform(words); !reply.empty()) std::cout << reply << '\n';
+            });
+        } else if (words.front() == "repeat") {
+            playRepeat(words, lines, index, end);
+        } else if (words.front() == "while") {
+            playWhile(words, lines, index, end);
+        } else {
+            playIf(words, lines, index, end);
+        }
+        index = end;
+    }
+}
+
+void Driver::playRepeat(const std::vector<std::string>& words, Lines lines, std::size_t opening, std::size_t end) {
+    std::optional<int> times;
+    atLine(opening, [&] {
+        times = words.size() == 2 ? engine::parseInt(words[1]) : std::nullopt;
+        if (!times || *times < 0) throw std::runtime_error("repeat takes a whole number");
+    });
+    for (int pass = 0; pass < *times; ++pass)
+        playLines(lines, opening + 1, end);
+}
+
+void Driver::playWhile(const std::vector<std::string>& words, Lines lines, std::size_t opening, std::size_t end) {
+    double patience = defaultPatienceSeconds;
+    atLine(opening, [&] {
+        if (words.size() < 2 || words.size() > 3) throw std::runtime_error("while takes a path and a time at most");
+        if (words.size() == 3) patience = number(words[2]);
+    });
+    const std::string& path = words[1];
+    const double deadline = secondsPlayed + patience;
+
+    const OpenLoop open(loops, path);
+    try {
+        while (!seenAt(path).empty()) {
+            atLine(opening, [&] {
+                if (secondsPlayed > deadline)
+                    throw std::runtime_error(fmt::format("\"{}\" is still visible after {} s", path, patience));
+            });
+            playLines(lines, opening + 1, end);
+        }
+    } catch (const LoopOver& over) {
+        if (over.depth != open.depth) throw;
+    }
+}
+
+void Driver::playIf(const std::vector<std::string>& words, Lines lines, std::size_t opening, std::size_t end) {
+    atLine(opening, [&] {
+        if (words.size() != 2) throw std::runtime_error("if takes one path");
+    });
+    if (!seenAt(words[1]).empty()) playLines(lines, opening + 1, end);
+}
+
+void Driver::atLine(std::size_t index, const std::function<void()>& action) const {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}:{}: {}", scripts.back().string(), index + 1, error.what()));
+    }
+}
+
+void Driver::leaveEndedLoops() const {
+    for (std::size_t depth = 0; depth < loops.size(); ++depth) {
+        if (seenAt(loops[depth]).empty()) throw LoopOver{depth};
+    }
 }
 
 void Driver::playFile(const std::filesystem::path& file) {
@@ -175,6 +293,7 @@ bool Driver::converse(std::istream& commands, std::ostream& answers) {
 }
 
 void Driver::runFrames(std::int64_t count) {
+    secondsPlayed += static_cast<double>(count) / framesPerSecond;
     if (run.isMinimised()) {
         engine::clock().shift(engine::TimeSpan::fromSeconds(static_cast<double>(count) / framesPerSecond));
         run.step(0);
@@ -190,6 +309,7 @@ void Driver::waitFor(Arguments arguments, std::string_view otherwise, const std:
         if (framesLeft == 0)
             throw std::runtime_error(fmt::format("\"{}\" {} after {} s", arguments[0], otherwise, patience));
         runFrames(1);
+        leaveEndedLoops();
     }
 }
 
@@ -199,7 +319,15 @@ void Driver::requireOpenWindow() const {
 }
 
 void Driver::wait(Arguments arguments) {
-    runFrames(framesIn(number(arguments[0])));
+    const std::int64_t count = framesIn(number(arguments[0]));
+    if (run.isMinimised()) {
+        runFrames(count);
+        return;
+    }
+    for (std::int64_t frame = 0; frame < count && !run.hasQuit(); ++frame) {
+        runFrames(1);
+        leaveEndedLoops();
+    }
 }
 
 void Driver::until(Arguments arguments) {
@@ -216,7 +344,19 @@ void Driver::untilScene(Arguments arguments) {
 
 void Driver::tap(Arguments arguments) {
     requireOpenWindow();
-    const Vec2 point = arguments.size() == 1 ? reachablePointOf(arguments[0]) : pointAt(arguments[0], arguments[1]);
+    press(arguments.size() == 1 ? reachablePointOf(arguments[0]) : pointAt(arguments[0], arguments[1]));
+}
+
+void Driver::aim(Arguments arguments) {
+    requireOpenWindow();
+    const std::vector<Seen> targets = seenAt(arguments[0]);
+    if (targets.empty()) throw std::runtime_error(fmt::format("nothing visible is at \"{}\"", arguments[0]));
+    const auto point = strikePoint(targets);
+    if (!point) throw std::runtime_error(fmt::format("no shot can strike what is at \"{}\"", arguments[0]));
+    press(*point);
+}
+
+void Driver::press(Vec2 point) {
     input().queuePointerDown(point);
     runFrames(1);
     input().queuePointerUp(point);

@@ -32,6 +32,7 @@ public:
 
 private:
     using Arguments = std::span<const std::string>;
+    using Lines = std::span<const std::string_view>;
 
     struct Command {
         std::string_view name;
@@ -47,6 +48,7 @@ private:
     void untilGone(Arguments arguments);
     void untilScene(Arguments arguments);
     void tap(Arguments arguments);
+    void aim(Arguments arguments);
     void drag(Arguments arguments);
     void wheel(Arguments arguments);
     void type(Arguments arguments);
@@ -63,6 +65,18 @@ private:
     void include(Arguments arguments);
     void quit(Arguments arguments);
 
+    std::string perform(const std::vector<std::string>& words);
+    /// Plays the lines from `first` up to `last`, blocks and all.
+    void playLines(Lines lines, std::size_t first, std::size_t last);
+    void playRepeat(const std::vector<std::string>& words, Lines lines, std::size_t opening, std::size_t end);
+    void playWhile(const std::vector<std::string>& words, Lines lines, std::size_t opening, std::size_t end);
+    void playIf(const std::vector<std::string>& words, Lines lines, std::size_t opening, std::size_t end);
+    /// Runs `action` for the line at `index` of the innermost script, and names that line in its error.
+    void atLine(std::size_t index, const std::function<void()>& action) const;
+    /// Leaves the outermost `while` block whose path is gone.
+    void leaveEndedLoops() const;
+
+    void press(engine::Vec2 point);
     void runFrames(std::int64_t count);
     void waitFor(Arguments arguments, std::string_view otherwise, const std::function<bool()>& condition);
     void requireOpenWindow() const;
@@ -72,6 +86,10 @@ private:
     std::unique_ptr<engine::Renderer> renderer;
     /// The scripts that are being played, the innermost last.
     std::vector<std::filesystem::path> scripts;
+    /// The paths of the `while` blocks being played, the outermost first.
+    std::vector<std::string> loops;
+    /// The time that has passed in the game's frames, minimised or not, whatever the wall clock was set to.
+    double secondsPlayed = 0;
     std::string answer;
 };
 
