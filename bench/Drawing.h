@@ -47,15 +47,21 @@ inline double windowsFilled() {
     return pixels / (window.x * window.y);
 }
 
+/// Frames drawn before the timed ones. They read the pages of pictures that the frames show, which the window does
+/// once, not every frame: the first frame reads those of the scene, and a fight reads those of its shots, blasts and
+/// auras within its first second, as the squad first fires.
+constexpr int framesBeforeTiming = 120;
+
 /// Times the drawing of a frame into pixels after each `step`, which is not timed. The renderer is the one that draws
 /// the shots, with OpenGL where there is any: on a machine without a graphics card that is the software one. Reading
 /// the pixels back waits until they are all drawn, and costs a little of the time itself.
 template <class Step>
 void drawFramesIntoPixels(benchmark::State& state, Step step) {
     engine::Renderer renderer;
-    step();
-    // The first frame uploads the pages of pictures, which the window does once, not every frame.
-    renderer.capture(windowWidth, windowHeight);
+    for (int frame = 0; frame < framesBeforeTiming; ++frame) {
+        step();
+        renderer.capture(windowWidth, windowHeight);
+    }
     int mostCalls = 0;
     double processorTime = 0;
     for (auto _ : state) {
