@@ -14,6 +14,21 @@ void setDrawColor(SDL_Renderer* sdl, Color color) {
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
 }
 
+/// Fills the viewport with the colour. Where it is the whole picture, a clear does it, which a software renderer does
+/// at next to no cost, where filling the same pixels costs it as much as a picture that covers them.
+void fillViewport(SDL_Renderer* sdl, const Viewport& viewport, Color color) {
+    setDrawColor(sdl, color);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdl, &width, &height);
+    const bool isWhole = viewport.x == 0 && viewport.y == 0 && viewport.width == width && viewport.height == height;
+    if (isWhole) {
+        SDL_RenderClear(sdl);
+    } else {
+        SDL_RenderFillRect(sdl, nullptr);
+    }
+}
+
 SDL_BlendMode blendOf(const Batch& batch) {
     return batch.material().blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
@@ -95,8 +110,7 @@ void Renderer::drawList(const DrawList& drawing, SDL_Texture* target, const View
     const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
     SDL_SetRenderTarget(sdl, target);
     SDL_RenderSetViewport(sdl, &area);
-    setDrawColor(sdl, drawing.background());
-    SDL_RenderFillRect(sdl, nullptr);
+    fillViewport(sdl, viewport, drawing.background());
 
     for (const auto& batch : drawing.batches()) {
         if (batch->indices().empty()) continue;

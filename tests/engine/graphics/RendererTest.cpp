@@ -134,28 +134,59 @@ TEST_F(RendererTest, APictureShownAtAQuarterOfItsSizeShowsItsMeanColour) {
 TEST_F(RendererTest, WhatAnOpaquePictureHidesIsLeftOutAndWhatItsEdgesLetThroughIsNot) {
     loadXml(R"(
         <Canvas name="Canvas">
-          <Image name="Ground" size="600" color="#00FF00"/>
-          <Image name="Block" size="256"/>
+          <Image name="Ground" size="1200 2400" color="#00FF00"/>
+          <Image name="Larger" position="0 700" size="256"/>
+          <Image name="Smaller" size="534"/>
+          <Image name="Smallest" position="0 -700" size="194"/>
         </Canvas>)");
-    // A red block in the middle of a clear page, as sprites lie on their pages. Its edges are smoothed with the clear
-    // pixels around it, and there the ground shows through.
-    Bitmap page(64, 64, {0, 0, 0, 0});
-    for (int y = 16; y < 48; ++y) {
-        for (int x = 16; x < 48; ++x)
-            page.at(x, y) = red;
+    // Red blocks in the middle of clear pages, as sprites lie on their pages. Their edges are smoothed with the clear
+    // pixels around them, and there the ground shows through.
+    const auto block = [](int side, int margin) {
+        Bitmap page(side, side, {0, 0, 0, 0});
+        for (int y = margin; y < side - margin; ++y) {
+            for (int x = margin; x < side - margin; ++x)
+                page.at(x, y) = red;
+        }
+        // The sprite ends a pixel short of the block's right and lower edges, so that only its left and upper edges
+        // are smoothed with clear pixels.
+        const SpriteShape shape{
+            .source = {Vec2(static_cast<float>(margin)), Vec2(static_cast<float>(side - margin - 1))}};
+        return std::pair{Texture::ofBitmap(page), shape};
+    };
+    const auto [small, smallShape] = block(64, 16);
+    const auto [large, largeShape] = block(512, 13);
+    // Drawn four times larger than the page; at a little more than half of it, where the page's own size is sampled;
+    // and at a fifth, where the smallest size is, whose pixels straddle the block's edge.
+    const struct {
+        const char* name;
+        std::shared_ptr<Texture> page;
+        SpriteShape shape;
+        int row;
+    } blocks[] = {
+        {"Larger", small, smallShape, 190}, {"Smaller", large, largeShape, 540}, {"Smallest", large, largeShape, 890}};
+    for (const auto& [name, page, shape, row] : blocks) {
+        SpriteShape drawn = shape;
+        drawn.size = getObject(name).size();
+        getComponent<Image>(name).setSprite(Sprite(fmt::format("test/{}", name), page, drawn));
     }
-    const SpriteShape block{.source = {Vec2{16}, Vec2{48}}, .size = Vec2{256}};
-    getComponent<Image>("Block").setSprite(Sprite("test/block", Texture::ofBitmap(page), block));
-    // The first frame takes the pixels, and learns from them what the block covers.
+    // The first frame takes the pixels, and learns from them what the blocks cover.
     renderer.capture(540, 1080);
 
     Bitmap picture(540, 1080, {});
     picture.pixels = renderer.capture(picture.width, picture.height);
-    const Rgba edge = picture.at(206, 540);
-    EXPECT_GT(edge[0], 60) << "the block's edge";
-    EXPECT_GT(edge[1], 60) << "the ground through the block's edge";
-    EXPECT_EQ(picture.at(270, 540), red) << "the block's middle";
-    EXPECT_EQ(picture.at(200, 540), Rgba({0, 255, 0, 255})) << "the ground beside the block";
+    for (const auto& [name, page, shape, row] : blocks) {
+        // Wherever a block is not wholly opaque, some of the ground shows, and none of the black background below it.
+        for (int x = 0; x < picture.width; ++x) {
+            const Rgba pixel = picture.at(x, row);
+            const bool isOpaqueRed = pixel[0] >= 250 && pixel[1] == 0;
+            EXPECT_TRUE(isOpaqueRed || pixel[1] > 0) << name << " at " << x << ": red " << int{pixel[0]};
+        }
+        EXPECT_EQ(picture.at(270, row), red) << name << "'s middle";
+    }
+    const Rgba edge = picture.at(206, 190);
+    EXPECT_GT(edge[0], 60) << "the larger block's edge";
+    EXPECT_GT(edge[1], 60) << "the ground through the larger block's edge";
+    EXPECT_EQ(picture.at(200, 190), Rgba({0, 255, 0, 255})) << "the ground beside the larger block";
 }
 
 TEST_F(RendererTest, ACamerasPictureStaysUntilItRendersAgain) {

@@ -108,7 +108,8 @@ void Bitmap::writePng(const std::string& path) const {
 float smoothing::reach(float texelsPerPixel) {
     // A renderer may reckon the step from pixel to pixel a little more roughly than it is.
     constexpr float margin = 1.1f;
-    const float level = std::ceil(std::log2(texelsPerPixel * margin) + levelBias);
+    // The nearest size is taken, and at a tie the smaller one, which reaches further.
+    const float level = std::floor(std::log2(texelsPerPixel * margin) + levelBias + 0.5f);
     const float used = std::clamp(level, 0.0f, static_cast<float>(smallerSizes));
     // The four nearest pixels of a size lie within one of its pixels, each of which spans 2^level of the texture's.
     return std::exp2(used + 1) + 1;

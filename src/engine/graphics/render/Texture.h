@@ -20,13 +20,15 @@ struct Bitmap {
     const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
-/// How a renderer smooths a picture drawn at another size than its own: between its two nearest sizes, each pixel
-/// mixed from the four nearest of that size.
+/// How a renderer smooths a picture drawn at another size than its own: from the nearest of its sizes, each pixel
+/// mixed from the four nearest pixels of that size. Mixing the two nearest sizes as well would cost a software
+/// renderer a third more for every pixel drawn smaller than its picture, which is most of them in a small window.
 namespace smoothing {
 
 /// Below a quarter of its size, a sprite would take on colour from its neighbours on the page.
 constexpr std::size_t smallerSizes = 2;
-/// Leans towards the larger size, which keeps outlines crisp.
+/// Leans towards the larger size, which keeps outlines crisp: a picture drawn at half its size, as a small window
+/// shows most of them, is still taken from its full size.
 constexpr float levelBias = -0.6f;
 
 /// How far from a point, in pixels of the texture, the smoothing takes in, where a pixel of the picture spans that

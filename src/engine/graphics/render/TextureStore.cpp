@@ -129,7 +129,7 @@ void TextureStore::addSmallerSizes(SDL_Texture* texture, std::span<const Bitmap>
     }
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(sizes.size()));
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, smoothing::levelBias);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(texture);
 }
 
