@@ -94,11 +94,11 @@ void renderBusiness(benchmark::State& state) {
 }
 
 /// A floor's level bought, with the saves that it makes, and the frame after it. The game is attached, as the
-/// player's is, so each save waits until the disk holds it.
+/// player's is, so the disk's writer makes each save last before it takes the next; the frame does not wait for it.
 void levelUp(benchmark::State& state) {
     FullBusiness business(0, true);
     const std::vector<engine::Ref<IdleBase>> floors = business.manager().openUnits();
-    const platform::Disk& disk = platform::dataFolder().disk();
+    platform::Disk& disk = platform::dataFolder().disk();
     const int writesBefore = disk.completedWrites();
     std::size_t bought = 0;
     double slowest = 0;
@@ -114,6 +114,9 @@ void levelUp(benchmark::State& state) {
         slowest = std::max(slowest, took);
         overAFrame += took > frameSeconds ? 1 : 0;
     }
+    // A save that is still waiting when a newer one of the same file comes is replaced by it, so fewer files are
+    // written than saved when the level-ups follow each other faster than the disk.
+    disk.awaitAll();
     state.counters["slowestMs"] = slowest * 1000;
     state.counters["overAFrame"] = overAFrame;
     state.counters["filesWritten"] = {static_cast<double>(disk.completedWrites() - writesBefore),

@@ -54,6 +54,7 @@ struct Services::Parts {
         desktop.update();
         answers.deliver();
         preferences.update(realSeconds);
+        dataFolder.disk().deliverFailures();
     }
 };
 
@@ -124,6 +125,7 @@ void Services::update() {
 
 void Services::flush() {
     parts->preferences.save();
+    parts->dataFolder.disk().flush();
 }
 
 void Services::finish() {

@@ -30,7 +30,7 @@ public:
     void joinWorld();
     /// One frame's work, for a test without a world. All answers are given in here.
     void update();
-    /// After the game has handled a pause or quit: puts all that is unwritten on the disk.
+    /// After the game has handled a pause or quit: puts all that is unwritten on the disk, and waits until it is there.
     void flush();
     /// After the game has handled quit: lets its last requests finish, for a few seconds at most, and flushes.
     void finish();

@@ -46,6 +46,8 @@ bool FaultsTest::switchTo(const std::string& scene) {
 }
 
 Files files() {
+    // What the game has handed to the disk's writer so far is on the disk first.
+    platform::dataFolder().disk().awaitAll();
     Files found;
     for (const auto& entry : std::filesystem::directory_iterator(platform::saves().path())) {
         if (entry.is_regular_file()) found[entry.path().filename()] = engine::readTextFile(entry.path());

@@ -31,7 +31,7 @@ private:
     int boots = 0;
 };
 
-/// Every file of the save folder, hidden ones too.
+/// Every file of the save folder, hidden ones too, once the disk has written what it was given.
 Files files();
 /// Makes the save folder hold exactly these files.
 void putBack(const Files& wanted);

@@ -149,6 +149,7 @@ protected:
                 const int failedBefore = disk.failedWrites();
                 disk.failAt(step, nth);
                 change();
+                disk.flush();
                 const Files during = files();
                 const bool hasFailed = disk.failedWrites() > failedBefore;
                 disk.failAt(step, 0);
@@ -157,6 +158,7 @@ protected:
                 EXPECT_EQ(game::SaveFiles::takeUntoldTrouble().has_value(), hasFailed);
 
                 change();
+                disk.flush();
                 const Files after = files();
                 game::SaveFiles::STOP_SAVING = false;
                 for (const auto& [name, bytes] : during) {

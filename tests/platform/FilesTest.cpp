@@ -10,6 +10,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
 using testing::ThrowsMessage;
 using FilesTest = PlatformTest;
 
@@ -29,6 +31,39 @@ TEST_F(FilesTest, UnchangedBytesAreNotWrittenAgain) {
     saves().write("Game.dat", "one");
     saves().write("Game.dat", "one");
     EXPECT_THROW(saves().write("Game.dat", "two"), FileError);
+}
+
+TEST_F(FilesTest, AWriteHandedOverIsReadBackAtOnceAndOnTheDiskAfterAQuit) {
+    saves().writeLater("Game.dat", "one", {});
+    saves().writeLater("Game.dat", "two", {});
+    EXPECT_EQ(saves().read("Game.dat"), "two");
+    EXPECT_TRUE(saves().exists("Game.dat"));
+    restart();
+    EXPECT_EQ(saves().read("Game.dat"), "two");
+}
+
+TEST_F(FilesTest, AFailedWriteHandedOverIsToldOnTheNextFrameAsTheLatestOrNot) {
+    saves().write("Game.dat", "old");
+    std::vector<std::pair<std::string, bool>> told;
+    const auto tell = [&told](const Disk::Failure& failure) { told.emplace_back(failure.bytes, failure.isLatest); };
+
+    dataFolder().disk().failAt(Disk::Step::Sync);
+    saves().writeLater("Game.dat", "new", tell);
+    dataFolder().disk().awaitAll();
+    // Until the game has heard, what it handed over is what it reads.
+    EXPECT_EQ(saves().read("Game.dat"), "new");
+    EXPECT_THAT(told, IsEmpty());
+    frame();
+    EXPECT_THAT(told, ElementsAre(Pair("new", true)));
+    EXPECT_EQ(saves().read("Game.dat"), "old");
+
+    dataFolder().disk().failAt(Disk::Step::Write);
+    saves().writeLater("Game.dat", "newer", tell);
+    dataFolder().disk().awaitAll();
+    saves().writeLater("Game.dat", "newest", tell);
+    dataFolder().disk().flush();
+    EXPECT_THAT(told, ElementsAre(Pair("new", true), Pair("newer", false)));
+    EXPECT_EQ(saves().read("Game.dat"), "newest");
 }
 
 TEST_F(FilesTest, NamesCannotLeaveTheFolder) {
@@ -92,14 +127,20 @@ TEST_F(FilesTest, PreferencesOutliveANewGameAndARestart) {
 }
 
 TEST_F(FilesTest, PreferencesSaveThemselvesAboutOnceASecondAndAfterAFailure) {
+    // Each frame ends with the disk done, as it would be in a frame of the game's own length.
+    const auto frameOnDisk = [this] {
+        frame();
+        dataFolder().disk().awaitAll();
+    };
     for (int count = 0; count < 100; ++count) {
         preferences().setInt("Count", count);
-        frame();
+        frameOnDisk();
     }
     EXPECT_EQ(dataFolder().disk().completedWrites(), 2);
 
     dataFolder().disk().failAt(Disk::Step::Rename);
-    wait(32);
+    for (double waited = 0; waited < 32; waited += frameSeconds)
+        frameOnDisk();
     EXPECT_EQ(dataFolder().disk().failedWrites(), 1);
     EXPECT_THAT(folder.read("preferences.json"), HasSubstr("99"));
 }

@@ -8,6 +8,14 @@
 
 namespace platform {
 
+namespace {
+
+std::string textOf(const engine::Json& value) {
+    return value.pretty() + '\n';
+}
+
+} // namespace
+
 Folder::Folder(Disk& disk, std::filesystem::path location, std::filesystem::path damagedFolder)
     : disk(disk), location(std::move(location)), damagedFolder(std::move(damagedFolder)) {}
 
@@ -20,12 +28,12 @@ std::filesystem::path Folder::pathOf(std::string_view name) const {
 }
 
 bool Folder::exists(std::string_view name) const {
-    // A file whose state cannot be told counts as there, so that nobody takes it for a missing save.
-    std::error_code ignored;
-    return std::filesystem::symlink_status(pathOf(name), ignored).type() != std::filesystem::file_type::not_found;
+    return disk.exists(pathOf(name));
 }
 
 std::vector<std::string> Folder::list() const {
+    // The files that the disk has yet to write are not in the folder yet.
+    disk.awaitAll();
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(location, error)) {
@@ -38,22 +46,27 @@ std::vector<std::string> Folder::list() const {
 }
 
 std::optional<std::string> Folder::read(std::string_view name) const {
-    return Disk::read(pathOf(name));
+    return disk.read(pathOf(name));
 }
 
 void Folder::write(std::string_view name, std::string_view bytes) {
     copyIfDamaged(name);
-    disk.write(pathOf(name), bytes);
+    disk.write(pathOf(name), std::string(bytes));
+}
+
+void Folder::writeLater(std::string_view name, std::string bytes, Disk::OnFailure onFailure) {
+    copyIfDamaged(name);
+    disk.writeLater(pathOf(name), std::move(bytes), std::move(onFailure));
 }
 
 void Folder::remove(std::string_view name) {
     copyIfDamaged(name);
-    std::error_code error;
-    std::filesystem::remove(pathOf(name), error);
-    if (error) throw FileError(fmt::format("Cannot remove {}: {}", pathOf(name).string(), error.message()));
+    disk.remove(pathOf(name));
 }
 
 void Folder::removeAll() {
+    // Whoever wrote these files hears of any write of them that failed now, not once they are gone.
+    disk.flush();
     for (const std::string& name : list())
         remove(name);
 }
@@ -79,11 +92,23 @@ void Folder::loadJson(std::string_view name, const std::function<void(const engi
 
 bool Folder::saveJson(std::string_view name, const engine::Json& value) {
     try {
-        write(name, value.pretty() + '\n');
+        write(name, textOf(value));
         return true;
     } catch (const FileError& error) {
         engine::log::error(error.what());
         return false;
+    }
+}
+
+void Folder::saveJsonLater(std::string_view name, const engine::Json& value, const std::function<void()>& onFailure) {
+    try {
+        writeLater(name, textOf(value), [onFailure](const Disk::Failure& failure) {
+            engine::log::error(failure.reason);
+            onFailure();
+        });
+    } catch (const FileError& error) {
+        engine::log::error(error.what());
+        onFailure();
     }
 }
 
@@ -94,7 +119,7 @@ void Folder::copyIfDamaged(std::string_view name) {
     if (const std::optional<std::string> bytes = read(name)) {
         // An earlier copy with other bytes may be the better one, so it is never replaced.
         std::filesystem::path copy = damagedFolder / name;
-        for (int number = 2; Disk::read(copy).value_or(*bytes) != *bytes; ++number) {
+        for (int number = 2; disk.read(copy).value_or(*bytes) != *bytes; ++number) {
             copy = damagedFolder / fmt::format("{}.{}", name, number);
         }
         disk.write(copy, *bytes);

@@ -27,8 +27,10 @@ public:
 
     /// Nothing if there is no such file.
     std::optional<std::string> read(std::string_view name) const;
-    /// All or nothing: after a failure the old file is still there.
+    /// All or nothing: after a failure the old file is still there. Waits for the disk.
     void write(std::string_view name, std::string_view bytes);
+    /// The same without waiting: a failure of the disk is told to `onFailure` on a later frame.
+    void writeLater(std::string_view name, std::string bytes, Disk::OnFailure onFailure);
     /// A missing file is no error.
     void remove(std::string_view name);
     void removeAll();
@@ -43,6 +45,8 @@ public:
     void loadJson(std::string_view name, const std::function<void(const engine::Json&)>& use);
     /// Logs a failure and returns false.
     bool saveJson(std::string_view name, const engine::Json& value);
+    /// Does not wait for the disk: a failure is logged, and `onFailure` called, then or on a later frame.
+    void saveJsonLater(std::string_view name, const engine::Json& value, const std::function<void()>& onFailure);
 
 private:
     void copyIfDamaged(std::string_view name);

@@ -60,8 +60,12 @@ void Preferences::deleteAll() {
 
 void Preferences::save() {
     if (!changed) return;
-    changed = !folder.saveJson(fileName, values);
-    secondsUntilSave = changed ? secondsAfterFailure : secondsBetweenSaves;
+    changed = false;
+    secondsUntilSave = secondsBetweenSaves;
+    folder.saveJsonLater(fileName, values, [this] {
+        changed = true;
+        secondsUntilSave = secondsAfterFailure;
+    });
 }
 
 void Preferences::update(float realSeconds) {

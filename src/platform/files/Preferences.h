@@ -27,7 +27,7 @@ public:
     void deleteKey(std::string_view key);
     void deleteAll();
 
-    /// Writes any changes at once. A failure is logged, and tried again later.
+    /// Hands any changes to the disk at once. A failure is logged, and tried again later.
     void save();
     void update(float realSeconds);
 

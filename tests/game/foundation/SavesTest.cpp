@@ -135,6 +135,7 @@ TEST_F(Saves, FailedWriteLeavesTheOldFileAndTheGameGoesOn) {
 
         platform::dataFolder().disk().failAt(step);
         SaveLoadManager::saveGameAndScene();
+        platform::dataFolder().disk().flush();
         EXPECT_EQ(bytesOf(FileType::Game), before);
         engine::scenes().loadNow("TestLane");
         EXPECT_EQ(GameManager::getDiamonds(), diamonds);

@@ -29,6 +29,22 @@ bool SaveFiles::SaveJSon(const SaveFile& file, const std::string& json) {
     return written;
 }
 
+void SaveFiles::SaveJSonLater(const SaveFile& file, const std::string& json) {
+    if (STOP_SAVING) return;
+
+    const std::string name = file.encryptedName();
+    const auto onFailure = [name](const platform::Disk::Failure& failure) {
+        tellNotWritten(failure.reason);
+        // The game goes on from what the disk refused, unless a later save of the same file has taken its place.
+        if (failure.isLatest) unwritten[name] = SecureOrn::DecryptString(failure.bytes);
+    };
+    const bool handed = changeDisk([&] { saves().writeLater(name, SecureOrn::EncryptString(json), onFailure); });
+    if (handed)
+        unwritten.erase(name);
+    else
+        unwritten[name] = json;
+}
+
 std::string SaveFiles::LoadJSon(const SaveFile& file) {
     return readText(file, [](const engine::Json&) {});
 }
@@ -73,8 +89,9 @@ void SaveFiles::DeleteAllSceneFiles() {
 }
 
 void SaveFiles::ResetGame() {
-    unwritten.clear();
     changeDisk([] { saves().removeAll(); });
+    // After the removal, which tells the failures of the files' last writes.
+    unwritten.clear();
 }
 
 bool SaveFiles::changeDisk(const std::function<void()>& change) {
@@ -82,10 +99,14 @@ bool SaveFiles::changeDisk(const std::function<void()>& change) {
         change();
         return true;
     } catch (const std::runtime_error& error) {
-        VexLogger::Error(std::string("Cannot save: ") + error.what());
-        troubles.try_emplace("SaveFileNotWritten", false);
+        tellNotWritten(error.what());
         return false;
     }
+}
+
+void SaveFiles::tellNotWritten(std::string_view reason) {
+    VexLogger::Error("Cannot save: " + std::string(reason));
+    troubles.try_emplace("SaveFileNotWritten", false);
 }
 
 std::optional<std::string> SaveFiles::takeUntoldTrouble() {

@@ -18,7 +18,7 @@ public:
 
     template <class Record>
     static void SaveToJSon(const SaveFile& file, const Record& record) {
-        SaveJSon(file, engine::toJson(record).pretty());
+        SaveJSonLater(file, engine::toJson(record).pretty());
     }
     /// Nothing if the file is missing or damaged.
     template <class Record>
@@ -29,8 +29,10 @@ public:
     }
 
     static bool JsonOrEncryptedFileExists(const SaveFile& file);
-    /// Tells whether the text is on disk now.
+    /// Waits for the disk, and tells whether the text is on it now.
     static bool SaveJSon(const SaveFile& file, const std::string& json);
+    /// Does not wait for the disk: the game reads the text back at once, and hears of a failure on a later frame.
+    static void SaveJSonLater(const SaveFile& file, const std::string& json);
     /// Empty if the file is missing or damaged.
     static std::string LoadJSon(const SaveFile& file);
     /// Hands the file's value to `use`, which may throw JsonError to call it damaged. Tells whether all went well.
@@ -47,6 +49,7 @@ public:
 private:
     static std::string readText(const SaveFile& file, const std::function<void(const engine::Json&)>& use);
     static bool changeDisk(const std::function<void()>& change);
+    static void tellNotWritten(std::string_view reason);
 
     /// By file name, what the disk refused: the game goes on from this, and the next save tries again.
     static inline auto& unwritten = engine::state<std::map<std::string, std::string>>();

@@ -27,7 +27,7 @@ void TutorialSettings::Save(bool forceSave) {
 
     SetInt("Version", fileVersion);
     SetInt("TutorialFinished", finishedStep);
-    SaveFiles::SaveJSon(FileType::TutorialSettings, engine::toJson(dict).pretty() + '\n');
+    SaveFiles::SaveJSonLater(FileType::TutorialSettings, engine::toJson(dict).pretty() + '\n');
 }
 
 void TutorialSettings::Reload() {
