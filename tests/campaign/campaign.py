@@ -182,6 +182,7 @@ def play_run(arguments):
     stops = sorted(set(arguments.save) | {arguments.until})
 
     outcome = 0
+    finished = False
     first_hour = not arguments.source
     drives = []
     for stop in stops:
@@ -201,6 +202,8 @@ def play_run(arguments):
             drive.close()
             outcome = 1
             break
+        # Past the last chapter's fight the story has no task left to offer.
+        finished = drive.state()["tasksInChapter"] == 0
         # The driver's exit code counts the taps that the player only tried, so the faults alone tell.
         faults = drive.faults()
         drive.close()
@@ -219,6 +222,8 @@ def play_run(arguments):
             print(f"saved {target}", flush=True)
 
     print(report.summary())
+    if finished:
+        print("the campaign is finished: the last chapter's fight is won, and no chapter follows")
     print(f"wall time {time.monotonic() - started:.0f} s, of which {where_the_time_went(drives)}")
     return outcome
 
