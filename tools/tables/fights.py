@@ -48,8 +48,9 @@ CHAPTER_FIGHT_HARDENING = {
 # Las Vegas and by a twentieth once it passes level 300 in Miami. Each fight is then the one before it grown by the
 # player's own pace, as (from the chapter after this one, factor): about an eighth a chapter in Las Vegas, and a
 # fiftieth in Miami, where the strongest capos stand at the eighth star, whose next asks for four of their own cards.
-# Miami's first fight is a little easier than Las Vegas's last, as a new city's first fights are.
-OWN_PACE = {54: 1.12, 56: 0.96, 57: 1.02}
+# Miami's first fight is a little easier than Las Vegas's last, as a new city's first fights are. By the sixty-seventh
+# chapter the squad has raised another star, and the fights take a step with it.
+OWN_PACE = {54: 1.12, 56: 0.96, 57: 1.02, 65: 1.25, 66: 1.02}
 RAIDS = {"Easy": 0.6, "Medium": 0.7, "Hard": 0.8}
 LADDER = 0.8
 SIDE_FIGHT = 0.8
