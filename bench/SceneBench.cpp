@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <thread>
 
 namespace game {
 namespace {
@@ -57,9 +58,10 @@ void switchScene(benchmark::State& state) {
 /// longer comes to the next one with none of its pages in hand.
 constexpr double secondsToLetPagesGo = 11;
 
-/// The same switch with each of its frames drawn into pixels at the window's size, as a player sees it: the new
-/// scene's pages are read, decoded and handed to the renderer in the frames that first draw them. Before each
-/// switch the game stands in the scene it leaves for long enough that the pages of the scene it goes to are gone.
+/// The same switch with each of its frames drawn into pixels at the window's size and paced as the window paces
+/// them, as a player sees it: the new scene's pages are read ahead while the loading screen fades in, and handed to
+/// the renderer one a frame or in the frame that first draws them. Before each switch the game stands in the scene it
+/// leaves for long enough that the pages of the scene it goes to are gone.
 void switchSceneDrawn(benchmark::State& state, const std::string& from, const std::string& to) {
     LateGame game;
     game.open(from);
@@ -68,12 +70,16 @@ void switchSceneDrawn(benchmark::State& state, const std::string& from, const st
     double firstFrameOfTheScene = 0;
     double frames = 0;
     const auto drawnFrame = [&] {
+        const SteadyClock::time_point begun = SteadyClock::now();
         const double stepped = game.step();
         const SteadyClock::time_point start = SteadyClock::now();
         renderer.capture(bench::windowWidth, bench::windowHeight);
         const double frame = stepped + std::chrono::duration<double>(SteadyClock::now() - start).count();
         slowestFrame = std::max(slowestFrame, frame);
         ++frames;
+        // The window waits out the rest of each frame, which the pictures of the next scene are read in; the wait
+        // is not the switch's work.
+        std::this_thread::sleep_until(begun + std::chrono::duration<double>(bench::frameSeconds));
         return frame;
     };
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "engine/core/Faults.h"
 #include "engine/core/World.h"
+#include "engine/graphics/PagesAhead.h"
 #include "engine/scenefile/Blueprints.h"
 #include "engine/scenefile/SceneBuilder.h"
 
@@ -48,10 +49,21 @@ Wait SceneRequest::operator co_await() const {
 Scenes::Scenes() : keptScene(std::make_unique<Scene>("Kept")) {}
 
 SceneRequest Scenes::load(std::string_view name, LoadMode mode) {
+    expect(name);
     SceneRequest request;
     request.state->name = name;
     request.state->mode = mode;
     return requests.emplace_back(request);
+}
+
+void Scenes::expect(std::string_view name) {
+    // A missing or broken file is reported by the load that follows.
+    if (!exists(name)) return;
+    try {
+        pagesAhead().expect(*service<Blueprints>().scene(name));
+    } catch (const std::exception&) {
+        return;
+    }
 }
 
 SceneRequest Scenes::unload(Scene& scene) {

@@ -1,5 +1,6 @@
 #include "engine/graphics/Renderer.h"
 
+#include "engine/graphics/PagesAhead.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/render/GreyShader.h"
 #include "engine/graphics/render/OffscreenWindow.h"
@@ -98,9 +99,13 @@ SDL_Texture* Renderer::drawStageAside(int width, int height) {
 }
 
 void Renderer::drawStage(SDL_Texture* target, const Viewport& viewport) {
+    textures->readAhead(pagesAhead().take());
     stage().draw(list, {viewport.width, viewport.height});
     list.leaveOutWhatIsHidden();
     drawList(list, target, viewport);
+    for (const std::string& page : textures->takeReadWhenDrawn())
+        pagesAhead().noteReadWhenDrawn(page);
+    textures->uploadReadAhead();
     textures->dropUnused();
 }
 

@@ -84,6 +84,17 @@ Sprite SpriteLibrary::find(std::string_view address) {
     return sprite;
 }
 
+std::vector<std::string_view> SpriteLibrary::pagesOf(std::string_view addressOrFolder) const {
+    if (const auto found = entries.find(addressOrFolder); found != entries.end()) return {found->second.pageFile};
+
+    std::vector<std::string_view> files;
+    for (const std::string_view address : addressesIn(addressOrFolder)) {
+        const std::string& file = entries.find(address)->second.pageFile;
+        if (std::ranges::find(files, file) == files.end()) files.emplace_back(file);
+    }
+    return files;
+}
+
 std::vector<Sprite> SpriteLibrary::atlas(std::string_view folder) {
     std::vector<Sprite> members;
     for (const std::string_view address : addressesIn(folder))

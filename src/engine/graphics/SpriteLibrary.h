@@ -19,6 +19,9 @@ public:
     /// The sprites directly in a folder, by name, with numbers in order: "walk_2" comes before "walk_10".
     std::vector<Sprite> atlas(std::string_view folder);
     bool atlasExists(std::string_view folder) const { return !addressesIn(folder).empty(); }
+    /// The files of the pages that hold the sprite of that address, or else the sprites directly in that folder.
+    /// Reads nothing.
+    std::vector<std::string_view> pagesOf(std::string_view addressOrFolder) const;
 
     /// A PNG or JPEG file as one sprite of one unit a pixel; none if it cannot be read.
     static Sprite loadFile(const std::string& path);

@@ -4,10 +4,23 @@
 #include "engine/graphics/SpriteLibrary.h"
 #include "support/WorldTest.h"
 
+#include <thread>
+
 namespace engine {
 namespace {
 
 using PageReaderTest = support::WorldTest;
+
+/// Takes what the reader finishes until it holds nothing; false if that takes more than a few seconds.
+bool untilEmpty(PageReader& reader, const std::function<void(FinishedPage)>& take = {}) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!reader.isEmpty() && std::chrono::steady_clock::now() < end) {
+        std::optional<FinishedPage> finished = reader.takeFinished();
+        if (finished && take) take(std::move(*finished));
+        if (!finished) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return reader.isEmpty();
+}
 
 TEST_F(PageReaderTest, ReadsThePagesOfTheNextFrameAheadAsTheyWouldBeReadWhenDrawn) {
     loadXml(R"(
@@ -19,22 +32,54 @@ TEST_F(PageReaderTest, ReadsThePagesOfTheNextFrameAheadAsTheyWouldBeReadWhenDraw
     ASSERT_NE(shown, hidden);
 
     PageReader reader = PageReader::forNextFrame({540, 1080});
-    const std::optional<Page> ahead = reader.take(shown);
-    ASSERT_TRUE(ahead);
+    std::vector<FinishedPage> read;
+    ASSERT_TRUE(untilEmpty(reader, [&read](FinishedPage finished) { read.push_back(std::move(finished)); }));
+    ASSERT_EQ(read.size(), 1U) << "what the frame does not draw is not read";
+    EXPECT_EQ(read[0].path, shown);
     const Page onDemand = Page::read(shown, true);
-    EXPECT_EQ(ahead->full.pixels, onDemand.full.pixels);
-    ASSERT_EQ(ahead->smaller.size(), Page::smallerSizes);
-    EXPECT_EQ(ahead->smaller.back().pixels, onDemand.smaller.back().pixels);
-
+    EXPECT_EQ(read[0].page.full.pixels, onDemand.full.pixels);
+    ASSERT_EQ(read[0].page.smaller.size(), Page::smallerSizes);
+    EXPECT_EQ(read[0].page.smaller.back().pixels, onDemand.smaller.back().pixels);
     EXPECT_FALSE(reader.take(shown)) << "a page is handed over once";
-    EXPECT_FALSE(reader.take(hidden)) << "what the frame does not draw is not read";
-    EXPECT_TRUE(reader.isEmpty());
 }
 
-TEST_F(PageReaderTest, APageThatCannotBeReadFailsWhenTaken) {
+TEST_F(PageReaderTest, EachPageIsHandedOverOnceWhetherTakenOrFinishedAndTheRestIsLeftToTheCaller) {
+    std::vector<std::string> files;
+    for (const std::string_view address : {"kit/backdrop", "kit/arrow", "icons/cash", "people/story/StoutLenny/Angry"})
+        files.push_back(sprites().find(address).texture()->key());
+
+    PageReader reader;
+    for (const std::string& file : files) {
+        reader.start(file);
+        reader.start(file);
+    }
+    std::vector<std::string> handed;
+    std::vector<std::string> leftToTheCaller;
+    for (const std::string& file : {files[0], files[1]})
+        (reader.take(file) ? handed : leftToTheCaller).push_back(file);
+    ASSERT_TRUE(untilEmpty(reader, [&](FinishedPage finished) {
+        EXPECT_FALSE(finished.page.full.pixels.empty());
+        handed.push_back(finished.path);
+    }));
+
+    handed.insert(handed.end(), leftToTheCaller.begin(), leftToTheCaller.end());
+    std::ranges::sort(handed);
+    std::ranges::sort(files);
+    EXPECT_EQ(handed, files);
+}
+
+TEST_F(PageReaderTest, DroppedWhileReadingItStopsItsThreads) {
+    std::optional<PageReader> reader(std::in_place);
+    for (const std::string_view address : {"kit/backdrop", "kit/arrow", "icons/cash", "people/story/StoutLenny/Angry"})
+        reader->start(sprites().find(address).texture()->key());
+    reader.reset();
+}
+
+TEST_F(PageReaderTest, APageThatCannotBeReadIsNotHandedOver) {
     PageReader reader;
     reader.start("/nonexistent/page.png");
-    EXPECT_THROW(reader.take("/nonexistent/page.png"), std::runtime_error);
+    EXPECT_TRUE(untilEmpty(reader));
+    EXPECT_FALSE(reader.take("/nonexistent/page.png")) << "whoever draws it reads it, and meets the fault";
 }
 
 } // namespace

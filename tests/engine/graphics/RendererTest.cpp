@@ -2,12 +2,18 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/PagesAhead.h"
 #include "engine/graphics/SpriteLibrary.h"
 #include "engine/graphics/render/OffscreenWindow.h"
 #include "engine/graphics/render/Texture.h"
 #include "engine/graphics/render/TextureStore.h"
+#include "engine/scenefile/BlueprintReader.h"
 #include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -226,6 +232,61 @@ TEST(TextureStoreTest, ACopyIsLetGoTenSecondsAfterItsLastUseHoweverFewFramesThat
     EXPECT_EQ(store.size(), 1U);
     drawFrames(300);
     EXPECT_EQ(store.size(), 1U);
+}
+
+TEST_F(RendererTest, PagesReadAheadAreUploadedOneAFrameAndDrawnWithoutBeingReadAgain) {
+    clock().reset();
+    const OffscreenWindow window;
+    TextureStore store(window.renderer(), {});
+    const std::vector<std::string> files{folder.path() / "drawn.png", folder.path() / "never.png"};
+    for (const std::string& file : files)
+        Bitmap(64, 32, red).writePng(file);
+    const auto drawn = Texture::ofFile(files[0]);
+
+    store.readAhead(files);
+    store.uploadReadAhead();
+    EXPECT_LE(store.size(), 1U);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (store.size() < files.size() && std::chrono::steady_clock::now() < end)
+        store.uploadReadAhead();
+    ASSERT_EQ(store.size(), files.size());
+
+    for (const std::string& file : files)
+        std::filesystem::remove(file);
+    EXPECT_NE(store.copyOf(*drawn, false), nullptr);
+    EXPECT_TRUE(drawn->isOpaqueWithin({Vec2{0}, Vec2{1}}, 0)) << "what the reader found opaque is handed over";
+
+    for (int frame = 0; frame < 11 * 60; ++frame) {
+        clock().advance(1.0 / 60);
+        store.copyOf(*drawn, false);
+        store.dropUnused();
+    }
+    EXPECT_EQ(store.size(), 1U) << "a page read ahead and never drawn is let go as any unused copy";
+}
+
+TEST_F(RendererTest, APageReadAheadIsDrawnAsItWouldBeIfReadInTheFrameThatDrawsIt) {
+    const std::filesystem::path page = folder.path() / "flag.png";
+    flag();
+    std::ofstream(folder.path() / "index.tsv")
+        << "ahead/flag\tflag.png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n";
+    sprites().addFolder(folder.path());
+    loadXml(R"(<Canvas name="Canvas"><Image name="Flag" size="400"/></Canvas>)");
+    auto& image = getComponent<Image>("Flag");
+    image.setSprite("ahead/flag");
+    const std::vector<Rgba> readWhenDrawn = renderer.capture(540, 1080);
+    image.setSprite({});
+
+    Renderer ahead;
+    const XmlElement file = parseXml(R"(<Scene><Image name="Flag" sprite="ahead/flag"/></Scene>)", "Next.xml");
+    pagesAhead().expect(*BlueprintReader::readScene(file));
+    // A few frames without the picture, in which the reader's threads read it and the renderer uploads it.
+    for (int frame = 0; frame < 60; ++frame) {
+        ahead.capture(54, 108);
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    image.setSprite("ahead/flag");
+    std::filesystem::remove(page);
+    EXPECT_EQ(ahead.capture(540, 1080), readWhenDrawn);
 }
 
 TEST_F(RendererTest, AWrittenPictureReadsBackPixelForPixel) {

@@ -5,6 +5,10 @@
 #include <SDL_image.h>
 #include <SDL_thread.h>
 
+#include <algorithm>
+#include <chrono>
+#include <malloc.h>
+
 namespace engine {
 namespace {
 
@@ -26,16 +30,28 @@ Bitmap halved(const Bitmap& larger) {
     return smaller;
 }
 
-/// Reads a page on a thread that SDL did not start. SDL keeps what such a thread leaves behind, the text of a
-/// failed read among it, until the thread frees it itself.
-Page readOnItsOwnThread(const std::string& path) {
-    struct FreedAtTheEnd {
-        FreedAtTheEnd() = default;
-        FreedAtTheEnd(const FreedAtTheEnd&) = delete;
-        FreedAtTheEnd& operator=(const FreedAtTheEnd&) = delete;
-        ~FreedAtTheEnd() { SDL_TLSCleanup(); }
-    } threadData;
-    return Page::read(path, true);
+/// A few, as the program goes on meanwhile and the graphics driver draws on threads of its own.
+unsigned threadCount() {
+    constexpr unsigned mostThreads = 3;
+    return std::clamp(std::thread::hardware_concurrency(), 1U, mostThreads);
+}
+
+/// SDL keeps what a thread that it did not start leaves behind, the text of a failed read among it, until the thread
+/// frees it itself.
+struct SdlThreadData {
+    SdlThreadData() = default;
+    SdlThreadData(const SdlThreadData&) = delete;
+    SdlThreadData& operator=(const SdlThreadData&) = delete;
+    ~SdlThreadData() { SDL_TLSCleanup(); }
+};
+
+/// Longer than a switch lasts once its pages are read.
+constexpr std::chrono::seconds secondsBeforeGivingBack{2};
+
+/// The decoder's buffers and the pages' smaller sizes lie between the blocks that stay, and glibc keeps such space
+/// for the process unless asked. A switch reads megabytes of them at once.
+void giveBackFreedMemory() {
+    malloc_trim(0);
 }
 
 } // namespace
@@ -55,6 +71,11 @@ std::vector<Bitmap> Page::smallerSizesOf(const Bitmap& full) {
     return sizes;
 }
 
+PageReader::PageReader() : work(std::make_unique<Work>()) {}
+PageReader::PageReader(PageReader&&) noexcept = default;
+PageReader& PageReader::operator=(PageReader&&) noexcept = default;
+PageReader::~PageReader() = default;
+
 PageReader PageReader::forNextFrame(Vec2 pixelSize) {
     DrawList list;
     stage().draw(list, pixelSize);
@@ -68,20 +89,102 @@ PageReader PageReader::forNextFrame(Vec2 pixelSize) {
 }
 
 void PageReader::start(const std::string& path) {
-    if (pending.contains(path)) return;
+    const std::scoped_lock lock(work->mutex);
+    if (work->knows(path)) return;
 
     // The decoder sets itself up on its first use, which must not happen on two threads at once.
     IMG_Init(IMG_INIT_PNG);
-    pending.emplace(path, std::async(std::launch::async, &readOnItsOwnThread, path));
+    work->queued.push_back(path);
+    if (work->threads.size() < threadCount()) addThread();
+    work->waiting.notify_one();
+}
+
+/// Without a thread, the pages wait until they are drawn, and are read then.
+void PageReader::addThread() {
+    try {
+        work->threads.emplace_back([&shared = *work](const std::stop_token& stop) { shared.serve(stop); });
+    } catch (const std::system_error&) {
+        return;
+    }
 }
 
 std::optional<Page> PageReader::take(const std::string& path) {
-    const auto found = pending.find(path);
-    if (found == pending.end()) return std::nullopt;
+    std::unique_lock lock(work->mutex);
+    if (const auto waiting = std::ranges::find(work->queued, path); waiting != work->queued.end()) {
+        work->queued.erase(waiting);
+        return std::nullopt;
+    }
+    work->finished.wait(lock, [&] { return std::ranges::find(work->reading, path) == work->reading.end(); });
 
-    std::future<Page> reading = std::move(found->second);
-    pending.erase(found);
-    return reading.get();
+    const auto found = std::ranges::find(work->done, path, &Work::Done::first);
+    if (found == work->done.end()) return std::nullopt;
+    Outcome outcome = std::move(found->second);
+    work->done.erase(found);
+    work->noteIfSpent();
+    lock.unlock();
+
+    if (auto* const failure = std::get_if<std::exception_ptr>(&outcome)) std::rethrow_exception(*failure);
+    return std::move(std::get<Page>(outcome));
+}
+
+std::optional<FinishedPage> PageReader::takeFinished() {
+    const std::scoped_lock lock(work->mutex);
+    while (!work->done.empty()) {
+        auto [path, outcome] = std::move(work->done.front());
+        work->done.pop_front();
+        work->noteIfSpent();
+        if (Page* const page = std::get_if<Page>(&outcome)) return FinishedPage{std::move(path), std::move(*page)};
+    }
+    return std::nullopt;
+}
+
+bool PageReader::isEmpty() const {
+    const std::scoped_lock lock(work->mutex);
+    return work->queued.empty() && work->reading.empty() && work->done.empty();
+}
+
+bool PageReader::Work::knows(const std::string& path) const {
+    return std::ranges::find(queued, path) != queued.end() || std::ranges::find(reading, path) != reading.end() ||
+           std::ranges::find(done, path, &Done::first) != done.end();
+}
+
+void PageReader::Work::noteIfSpent() {
+    if (!queued.empty() || !reading.empty() || !done.empty()) return;
+    isSpent = true;
+    waiting.notify_one();
+}
+
+void PageReader::Work::serve(const std::stop_token& stop) {
+    const SdlThreadData threadData;
+    std::unique_lock lock(mutex);
+    while (waiting.wait(lock, stop, [this] { return !queued.empty() || isSpent; })) {
+        if (std::exchange(isSpent, false)) {
+            // Not while the switch that read them still runs: the trim holds up the main thread's allocations.
+            const bool isBusyAgain =
+                waiting.wait_for(lock, stop, secondsBeforeGivingBack, [this] { return !queued.empty(); });
+            if (isBusyAgain || stop.stop_requested()) continue;
+            lock.unlock();
+            giveBackFreedMemory();
+            lock.lock();
+            continue;
+        }
+        std::string path = std::move(queued.front());
+        queued.pop_front();
+        reading.push_back(path);
+        lock.unlock();
+
+        Outcome outcome;
+        try {
+            outcome = Page::read(path, true);
+        } catch (...) {
+            outcome = std::current_exception();
+        }
+
+        lock.lock();
+        std::erase(reading, path);
+        done.emplace_back(std::move(path), std::move(outcome));
+        finished.notify_all();
+    }
 }
 
 } // namespace engine

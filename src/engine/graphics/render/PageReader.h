@@ -2,9 +2,13 @@
 
 #include "engine/graphics/render/Texture.h"
 
-#include <future>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <optional>
-#include <unordered_map>
+#include <thread>
+#include <variant>
 
 namespace engine {
 
@@ -24,20 +28,62 @@ struct Page {
     static std::vector<Bitmap> smallerSizesOf(const Bitmap& full);
 };
 
-/// Decodes picture files on threads of their own while the program does something else, such as starting the
-/// graphics driver. Dropping it waits for the threads.
+/// A page that a reader has finished, with the file that it came from.
+struct FinishedPage {
+    std::string path;
+    Page page;
+};
+
+/// Decodes picture files, with their smaller sizes and opaque pixels, on a few threads of its own while the program
+/// does something else: starting the graphics driver, or fading to the next scene. It never calls the driver.
+/// Dropping it stops the threads once each has finished the page in hand; what none had begun is dropped.
 class PageReader {
 public:
+    PageReader();
+    PageReader(PageReader&&) noexcept;
+    PageReader& operator=(PageReader&&) noexcept;
+    ~PageReader();
+
     /// Starts on every file that the stage as it stands would draw in a picture of that size.
     static PageReader forNextFrame(Vec2 pixelSize);
 
+    /// A file that is waiting, being read, or read and not yet taken is not read again.
     void start(const std::string& path);
-    /// The page once its thread is done, if it was started and not yet taken. Throws what reading it threw.
+    /// The page, once its thread is done with it. None if it was not started, or no thread has begun it yet: it is
+    /// then no longer read, and left to the caller. Throws what reading it threw.
     std::optional<Page> take(const std::string& path);
-    bool isEmpty() const { return pending.empty(); }
+    /// The page that was finished first and not yet taken, if any. A file that could not be read is dropped here;
+    /// the caller meets the fault when it reads the file itself.
+    std::optional<FinishedPage> takeFinished();
+    bool isEmpty() const;
 
 private:
-    std::unordered_map<std::string, std::future<Page>> pending;
+    using Outcome = std::variant<Page, std::exception_ptr>;
+
+    void addThread();
+
+    /// What the threads share with the reader, in one place that does not move when the reader does.
+    struct Work {
+        using Done = std::pair<std::string, Outcome>;
+
+        /// Whether it is waiting, being read or done; called with the mutex held.
+        bool knows(const std::string& path) const;
+        /// Once the last page read has been taken, a thread gives back what reading them left free.
+        void noteIfSpent();
+        void serve(const std::stop_token& stop);
+
+        mutable std::mutex mutex;
+        std::condition_variable_any waiting;
+        std::condition_variable finished;
+        std::deque<std::string> queued;
+        std::vector<std::string> reading;
+        std::deque<Done> done;
+        bool isSpent = false;
+        /// Last, so that they stop and are joined before what they use goes.
+        std::vector<std::jthread> threads;
+    };
+
+    std::unique_ptr<Work> work;
 };
 
 } // namespace engine

@@ -27,12 +27,17 @@ void turnGrey(Page& page) {
 
 } // namespace
 
-TextureStore::TextureStore(SDL_Renderer* renderer, PageReader firstPages)
-    : renderer(renderer), usesOpenGl(isOpenGl(renderer)), firstPages(std::move(firstPages)) {}
+TextureStore::TextureStore(SDL_Renderer* renderer, PageReader reader)
+    : renderer(renderer), usesOpenGl(isOpenGl(renderer)), reader(std::move(reader)) {}
 
 SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey) {
     Entry& entry = entryOf(texture);
     if (texture.drawing()) return entry.colored.texture.get();
+    if (entry.readAhead) {
+        texture.setOpaquePixels(std::move(*entry.readAhead));
+        entry.readAhead.reset();
+        entry.colored.version = texture.version();
+    }
 
     Copy& copy = grey ? entry.grey : entry.colored;
     if (std::exchange(copy.version, texture.version()) != texture.version()) {
@@ -58,9 +63,26 @@ SDL_Texture* TextureStore::scratchTarget(int width, int height) {
     return scratch.get();
 }
 
+void TextureStore::readAhead(std::span<const std::string> files) {
+    for (const std::string& file : files) {
+        if (!entries.contains(file)) reader.start(file);
+    }
+}
+
+void TextureStore::uploadReadAhead() {
+    std::optional<FinishedPage> finished = reader.takeFinished();
+    if (!finished || entries.contains(finished->path)) return;
+
+    // Nothing draws it yet: it is let go as any unused copy is, unless something does within that time.
+    Entry& entry = entries[finished->path];
+    entry.lastUsed = clock().unscaledTime();
+    guarded("sprites", [&] {
+        fill(entry.colored, finished->page.full, finished->page.smaller, usesOpenGl);
+        entry.readAhead = std::move(finished->page.opaque);
+    });
+}
+
 void TextureStore::dropUnused() {
-    // What the first frame did not want is not wanted soon.
-    firstPages = {};
     const double now = clock().unscaledTime();
     for (auto& [key, entry] : entries) {
         if (!entry.source.expired()) entry.lastUsed = now;
@@ -93,18 +115,24 @@ void TextureStore::upload(Texture& texture, bool grey, Copy& copy) {
     if (grey && !page) page = Page{.full = texture.bitmap()};
     if (grey) turnGrey(*page);
 
-    const Bitmap& bitmap = page ? page->full : texture.bitmap();
-    if (!copy.texture) copy.texture = create(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
-    SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Rgba)));
+    if (page) return fill(copy, page->full, page->smaller, withSmallerSizes);
+    fill(copy, texture.bitmap(), {}, withSmallerSizes);
+}
+
+/// Makes the smaller sizes where they are wanted and not given.
+void TextureStore::fill(Copy& copy, const Bitmap& full, std::span<const Bitmap> smaller, bool withSmallerSizes) const {
+    if (!copy.texture) copy.texture = create(full.width, full.height, SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(copy.texture.get(), nullptr, full.pixels.data(), full.width * static_cast<int>(sizeof(Rgba)));
     if (!withSmallerSizes) return;
 
-    if (page && !page->smaller.empty()) return addSmallerSizes(copy.texture.get(), page->smaller);
-    addSmallerSizes(copy.texture.get(), Page::smallerSizesOf(bitmap));
+    if (!smaller.empty()) return addSmallerSizes(copy.texture.get(), smaller);
+    addSmallerSizes(copy.texture.get(), Page::smallerSizesOf(full));
 }
 
 Page TextureStore::readPage(const std::string& path, bool withSmallerSizes) {
-    std::optional<Page> readAhead = firstPages.take(path);
-    return readAhead ? std::move(*readAhead) : Page::read(path, withSmallerSizes);
+    if (std::optional<Page> readAhead = reader.take(path)) return std::move(*readAhead);
+    readWhenDrawn.push_back(path);
+    return Page::read(path, withSmallerSizes);
 }
 
 /// SDL has no mipmaps, and without them a picture at less than half its size turns ragged. They are made here rather

@@ -7,11 +7,15 @@
 
 namespace engine {
 
-/// A renderer's copies of the textures that it has drawn.
+/// A renderer's copies of the textures that it has drawn, and of the pages that it was asked to read ahead.
+///
+/// Pages are read ahead on the reader's threads; the store uploads them one a frame, so that no frame takes them
+/// all. A page that is drawn before then is taken from the reader as soon as it is read, or read in that frame if no
+/// thread has begun it, and so read only once either way.
 class TextureStore {
 public:
-    /// Takes the pages of the first frame from those that are read ahead.
-    TextureStore(SDL_Renderer* renderer, PageReader firstPages);
+    /// Carries on with the pages that `reader` has begun, the first frame's among them.
+    TextureStore(SDL_Renderer* renderer, PageReader reader);
 
     /// Null for a picture that cannot be read, which is a fault.
     SDL_Texture* copyOf(Texture& texture, bool grey);
@@ -19,8 +23,14 @@ public:
     SDL_Texture* staleTargetOf(Texture& texture);
     /// One target for passing use.
     SDL_Texture* scratchTarget(int width, int height);
+    /// Pages that are about to be drawn. Those in hand already are not read again.
+    void readAhead(std::span<const std::string> files);
+    /// Call once a frame: uploads the first page read ahead that is ready.
+    void uploadReadAhead();
     /// Call once a frame.
     void dropUnused();
+    /// The pages that were read in the frames that drew them, as none had been read ahead, since the last call.
+    std::vector<std::string> takeReadWhenDrawn() { return std::exchange(readWhenDrawn, {}); }
     /// The textures that it keeps a copy of.
     std::size_t size() const { return entries.size(); }
 
@@ -34,6 +44,8 @@ private:
         std::weak_ptr<Texture> source;
         Copy colored;
         Copy grey;
+        /// What a page that was read ahead found opaque, for the first texture that draws it.
+        std::optional<OpaquePixels> readAhead;
         /// Unscaled game time: the seconds of the frames, which follow the wall clock.
         double lastUsed = 0;
     };
@@ -41,13 +53,15 @@ private:
     Entry& entryOf(Texture& texture);
     SdlPointer<SDL_Texture> create(int width, int height, SDL_TextureAccess access) const;
     void upload(Texture& texture, bool grey, Copy& copy);
+    void fill(Copy& copy, const Bitmap& full, std::span<const Bitmap> smaller, bool withSmallerSizes) const;
     Page readPage(const std::string& path, bool withSmallerSizes);
     void addSmallerSizes(SDL_Texture* texture, std::span<const Bitmap> sizes) const;
 
     SDL_Renderer* renderer;
     bool usesOpenGl;
-    PageReader firstPages;
+    PageReader reader;
     std::unordered_map<std::string, Entry> entries;
+    std::vector<std::string> readWhenDrawn;
     SdlPointer<SDL_Texture> scratch;
     glm::ivec2 scratchSize{0};
 };

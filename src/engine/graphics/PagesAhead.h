@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Service.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct ObjectBlueprint;
+
+/// The pages of pictures that a scene about to open will draw, asked for while the screen before it still shows, so
+/// that a renderer can read them meanwhile. The scene's file names most of them. A picture that its code picks as it
+/// runs, such as the map of the player's city, is read when it is first drawn; the scene asks for it too from then on.
+class PagesAhead : public Service {
+public:
+    /// Asks for the pages that the scene's active objects name, and for those that it drew beyond them before.
+    void expect(const ObjectBlueprint& scene);
+    /// What was asked for since the last call, in the order asked, and lately enough to be still to come.
+    std::vector<std::string> take();
+    /// A page that a renderer read as it drew it. Soon after a scene was expected, it counts as that scene's.
+    void noteReadWhenDrawn(const std::string& page);
+
+private:
+    struct Ask {
+        std::string page;
+        /// Unscaled game time.
+        double when = 0;
+    };
+
+    struct Expected {
+        std::string scene;
+        double when = 0;
+    };
+
+    void askForPagesOf(const ObjectBlueprint& object);
+    void askForValue(std::string_view value);
+    void ask(std::string_view page);
+
+    /// A page is listed once however often it is asked for, so the list stays as short as the game's pages even
+    /// where no renderer takes it.
+    std::vector<Ask> asked;
+    std::optional<Expected> lastExpected;
+    /// By scene, the pages that it drew without its file naming them.
+    std::map<std::string, std::vector<std::string>, std::less<>> pickedByCode;
+};
+
+inline PagesAhead& pagesAhead() {
+    return service<PagesAhead>();
+}
+
+} // namespace engine

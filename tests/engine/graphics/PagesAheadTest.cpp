@@ -1,0 +1,91 @@
+#include "engine/graphics/PagesAhead.h"
+
+#include "engine/base/Clock.h"
+#include "engine/graphics/SpriteLibrary.h"
+#include "engine/graphics/render/Texture.h"
+#include "engine/scenefile/BlueprintReader.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+using PagesAheadTest = support::WorldTest;
+
+struct Pose {
+    static void describe(Binding<Pose>& bind) { ENGINE_BIND(picture); }
+
+    std::string picture;
+};
+
+/// Names its pictures as text, as a game's own component may: by a folder, and in records.
+struct Flipbook : Component {
+    static void describe(Binding<Flipbook>& bind) { ENGINE_BIND(frames, poses); }
+
+    std::string frames;
+    std::vector<Pose> poses;
+};
+
+ENGINE_COMPONENT(Flipbook);
+
+std::string pageOf(std::string_view address) {
+    return sprites().find(address).texture()->key();
+}
+
+void expectScene(std::string_view elements, std::string name = "Ahead") {
+    const XmlElement file = parseXml(fmt::format("<Scene>{}</Scene>", elements), name + ".xml");
+    const auto scene = BlueprintReader::readScene(file);
+    scene->name = std::move(name);
+    pagesAhead().expect(*scene);
+}
+
+TEST_F(PagesAheadTest, AsksForThePagesThatTheActiveObjectsOfASceneName) {
+    const std::string folder = "people/story/StoutLenny";
+    std::vector<std::string> expected{pageOf("kit/backdrop")};
+    for (const Sprite& member : sprites().atlas(folder)) {
+        if (std::ranges::find(expected, member.texture()->key()) == expected.end())
+            expected.push_back(member.texture()->key());
+    }
+    expected.push_back(pageOf("icons/cash"));
+    ASSERT_NE(pageOf("kit/arrow"), pageOf("kit/backdrop"));
+    ASSERT_EQ(std::ranges::count(expected, pageOf("kit/arrow")), 0);
+
+    expectScene(fmt::format(R"(
+        <Canvas name="Canvas">
+          <Image name="Backdrop" sprite="kit/backdrop"/>
+          <Image name="Again" sprite="kit/backdrop" color="white"/>
+          <Object name="Hidden" active="false"><Image name="Arrow" sprite="kit/arrow"/></Object>
+          <Object name="Off"><Image sprite="kit/arrow" enabled="false"/></Object>
+          <Object name="Book">
+            <Flipbook frames="{}"><Pose picture="icons/cash"/><Pose picture="no/such/picture"/></Flipbook>
+          </Object>
+        </Canvas>)",
+                            folder));
+    EXPECT_EQ(pagesAhead().take(), expected);
+    EXPECT_TRUE(pagesAhead().take().empty()) << "each ask is handed over once";
+}
+
+TEST_F(PagesAheadTest, WhatASceneDrewAtItsStartBeyondItsFileIsAskedForWithItNextTime) {
+    const std::string_view backdropOnly =
+        R"(<Canvas name="Canvas"><Image name="Backdrop" sprite="kit/backdrop"/></Canvas>)";
+    expectScene(backdropOnly);
+    pagesAhead().take();
+    clock().advance(1);
+    pagesAhead().noteReadWhenDrawn(pageOf("kit/arrow"));
+    clock().advance(1.5);
+    pagesAhead().noteReadWhenDrawn(pageOf("icons/cash"));
+
+    expectScene(backdropOnly, "Other");
+    EXPECT_EQ(pagesAhead().take(), std::vector{pageOf("kit/backdrop")});
+    expectScene(backdropOnly);
+    EXPECT_EQ(pagesAhead().take(), (std::vector{pageOf("kit/backdrop"), pageOf("kit/arrow")}));
+}
+
+TEST_F(PagesAheadTest, WhatWasAskedForLongAgoIsNoLongerComing) {
+    expectScene(R"(<Canvas name="Canvas"><Image name="Backdrop" sprite="kit/backdrop"/></Canvas>)");
+    clock().advance(2);
+    expectScene(R"(<Canvas name="Canvas"><Image name="Arrow" sprite="kit/arrow"/></Canvas>)");
+    EXPECT_EQ(pagesAhead().take(), std::vector{pageOf("kit/arrow")});
+}
+
+} // namespace
+} // namespace engine
