@@ -4,6 +4,7 @@ taps, drags, waits and by putting the phone away."""
 
 import re
 import time
+from collections import Counter
 
 from drive import DriveError
 
@@ -45,6 +46,10 @@ LEGENDARY_CARDS_FOR_A_CLASS = 6
 KEPT_FOR_ANY_CLASS = 10
 # The exchange lists the spare cards by rarity, in this order, and otherwise as the collection keeps them.
 RARITIES = ("Rare", "Epic", "Legendary", "Player")
+
+# The star panel: its places, and the spare cards that it offers for the place it stands on.
+STAR_PLACES = "UpgradePanel/CaposNeeded"
+STAR_CANDIDATES = "SelectCapoPanel/Scroll View/Viewport/Content"
 
 # Videos that double something; the player watches each once a visit.
 ONCE_A_VISIT = ("BoostPanel/PlayButton", "CashBoostPanel/CashAdButton")
@@ -835,7 +840,7 @@ class Player:
                 break
             self.drive.wait(1)
             if self.drive.sees("ProfilePanel/Capo/UpgradeButton/ExclamationMark"):
-                self.raise_star()
+                self.raise_star(squad, squad[card - 1])
             for _ in range(10):
                 if not self.drive.attempt('tap "BottomNav/UpgradeButton"'):
                     break
@@ -898,12 +903,28 @@ class Player:
         wanted, places = trade
         self.drive.attempt(f'tap "{CLASS_TARGETS[wanted]}"')
         self.drive.wait(0.5)
-        for place in places:
-            if not self.drive.attempt(f'tap "{SPARE_CARD.format(place)}"'):
+        for place in sorted(places):
+            if not self.tap_in_list(SPARE_CARD.format(place), "ExchangePanel/AvailableCaposPanel"):
                 return False
             self.drive.wait(0.2)
         points, needed = exchange_points(self.screen())
         return 0 < needed <= points and self.confirm_exchange()
+
+    def tap_in_list(self, tail, window):
+        """Taps a card of a scrolling list, dragging the list on to it while it lies out of `window`: down first, then
+        back up."""
+        for step in ("down",) * 6 + ("up",) * 12:
+            if self.drive.attempt(f'tap "{tail}"'):
+                return True
+            shown = self.screen().find(window)
+            if not shown:
+                return False
+            left, top, width, height = shown[0]["rect"]
+            middle, low, high = left + width // 2, top + height * 4 // 5, top + height // 5
+            start, end = (low, high) if step == "down" else (high, low)
+            self.drive.attempt(f"drag {middle} {start} {middle} {end}")
+            self.drive.wait(0.5)
+        return False
 
     def confirm_exchange(self):
         if not self.drive.attempt('tap "ExchangePanel/ExchangeButton"'):
@@ -920,22 +941,35 @@ class Player:
         self.drive.log.write("# spare cards exchanged for a Legendary\n")
         return True
 
-    def raise_star(self):
-        """Fills the star's places with the spare cards that the panel offers, the first that still has one first, and
-        raises it."""
+    def raise_star(self, squad, upgraded):
+        """Fills the star's places with spare cards and raises it. Where it knows the cards that the panel offers, it
+        gives those of capos outside the squad first; otherwise the first that still has one."""
         if not self.drive.attempt('tap "ProfilePanel/Capo/UpgradeButton"'):
             return
         self.drive.wait(1)
+        capos = self.state()["capos"]
+        given = Counter()
+        knows_the_cards = any(capo["name"] == upgraded for capo in capos)
         candidate = 1
         places = self.star_places()
         for _ in range(40):
             if all(have >= needed for have, needed in places):
                 break
-            if not self.drive.attempt(f'tap "SelectCapoPanel/Scroll View/Viewport/Content/CapoCard[{candidate}]"'):
+            screen = self.screen()
+            choice = knows_the_cards and star_card(capos, squad, upgraded, star_place_kind(screen, places), given)
+            if choice and choice[2] < star_candidates_shown(screen):
+                # The panel offers more cards than the player thought (a long list shows only its first ones): it goes
+                # by the panel from here on.
+                choice = knows_the_cards = False
+            card = f"{STAR_CANDIDATES}/CapoCard[{choice[0] if choice else candidate}]"
+            if not self.tap_in_list(card, "SelectCapoPanel"):
                 break
             self.drive.wait(0.4)
             after = self.star_places()
-            if after == places:
+            if choice:
+                given[choice[1]] += after != places
+                knows_the_cards = after != places
+            elif after == places:
                 candidate += 1
             elif sum(have >= needed for have, needed in after) > sum(have >= needed for have, needed in places):
                 # A filled place moves the panel on to the next, with a list of its own.
@@ -1131,6 +1165,53 @@ def class_trade(capos, squad):
     for spare, place in sorted(payable, reverse=True):
         places += [place] * min(spare, LEGENDARY_CARDS_FOR_A_CLASS - len(places))
     return wanted, places
+
+
+def star_place_kind(screen, places):
+    """What the place that the star panel stands on, the first still short, asks for: "same" for cards of the capo
+    himself (his grey picture), "class" for Legendary cards of his class (its badge) or "any" for any Legendary. A
+    star whose only place has neither asks for Epic cards, and gets None."""
+    place = next(index for index, (have, needed) in enumerate(places, 1) if have < needed)
+    card = f"{STAR_PLACES}/CapoCard[{place}]"
+    if screen.has(f"{card}/Shade"):
+        return "same"
+    if screen.has(f"{card}/ClassImage"):
+        return "class"
+    return "any" if len(places) > 1 else None
+
+
+def star_candidates_shown(screen):
+    card = re.compile(re.escape(STAR_CANDIDATES) + r"/CapoCard[^/]*$")
+    return sum(1 for item in screen.objects if card.search(item["path"]))
+
+
+def star_card(capos, squad, upgraded, kind, given):
+    """The place in the star panel's list of the card to give, with its capo's name and the length of the list; None
+    for a place of no known kind. The panel lists the capos that fit with a card not yet given, as the collection keeps
+    them. The player gives a card of a capo outside the squad first, one of a class that none in it has first, then the
+    capo's own and another of the squad's last, so that the squad's cards stay for their own stars."""
+    if kind is None:
+        return None
+    own_class = next(capo["class"] for capo in capos if capo["name"] == upgraded)
+    squad_classes = {capo["class"] for capo in capos if capo["name"] in squad}
+
+    def fits(capo):
+        if kind == "same":
+            return capo["name"] == upgraded
+        return capo["rarity"] in ("Legendary", "Player") and (kind == "any" or capo["class"] == own_class)
+
+    def rank(capo):
+        if capo["name"] == upgraded:
+            return 2
+        if capo["name"] in squad:
+            return 3
+        return 1 if capo["class"] in squad_classes else 0
+
+    listed = [capo for capo in capos if capo["spare"] > given[capo["name"]] and fits(capo)]
+    if not listed:
+        return None
+    best = min(listed, key=rank)
+    return listed.index(best) + 1, best["name"], len(listed)
 
 
 def exchange_points(screen):

@@ -1,9 +1,10 @@
 """How the campaign player chooses its task and tells a dead end, without a game."""
 
 import unittest
+from collections import Counter
 from unittest import mock
 
-from player import Player, Stuck, class_trade, task_key
+from player import Player, Stuck, class_trade, star_card, task_key
 
 
 def task(slot, scene, kind="LEVEL_ELEVATOR", done=0, needed=10):
@@ -121,6 +122,32 @@ class WayToATask(unittest.TestCase):
                 self.assertTrue(player.go_to_task(mock.Mock(), task(1, scene, kind=kind, needed=1)))
                 self.assertEqual(player.open_business.called, by_map)
                 self.assertEqual(player.drive.tap.called, not by_map)
+
+
+class StarCards(unittest.TestCase):
+    """The cards for a star's place, as the panel lists them: those of capos outside the squad first."""
+
+    squad = ["Boss", "Vera", "Max"]
+    capos = [capo("Boss", "Tank", 3, rarity="Player"), capo("Vera", "Buffer", 2), capo("Max", "Tank", 5),
+             capo("Ace", "Fighter", 4, rarity="Epic"), capo("Lou", "Tank", 1), capo("Kid", "Fighter", 2)]
+
+    def test_gives_the_cards_that_the_squad_needs_least(self):
+        cases = [
+            # kind, cards given already, the list's place and capo, and its length
+            ("same", {}, (1, "Max", 1)),
+            ("class", {}, (3, "Lou", 3)),
+            ("class", {"Lou": 1}, (2, "Max", 2)),
+            ("class", {"Lou": 1, "Max": 5}, (1, "Boss", 1)),
+            ("any", {}, (5, "Kid", 5)),
+            ("any", {"Kid": 2}, (4, "Lou", 4)),
+            ("any", {"Kid": 2, "Lou": 1}, (3, "Max", 3)),
+        ]
+        for kind, given, expected in cases:
+            self.assertEqual(star_card(self.capos, self.squad, "Max", kind, Counter(given)), expected, (kind, given))
+
+    def test_knows_no_card_for_a_place_of_another_kind_or_none_left(self):
+        self.assertIsNone(star_card(self.capos, self.squad, "Max", None, Counter()))
+        self.assertIsNone(star_card(self.capos, self.squad, "Max", "same", Counter(Max=5)))
 
 
 class Answers:
