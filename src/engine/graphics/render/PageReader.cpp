@@ -154,10 +154,16 @@ void PageReader::Work::noteIfSpent() {
     waiting.notify_one();
 }
 
+PageReader::Work::~Work() {
+    for (std::jthread& thread : threads)
+        thread.request_stop();
+}
+
 void PageReader::Work::serve(const std::stop_token& stop) {
     const SdlThreadData threadData;
     std::unique_lock lock(mutex);
-    while (waiting.wait(lock, stop, [this] { return !queued.empty() || isSpent; })) {
+    // Once asked to stop, the wait answers whether pages are left, and those are left unread.
+    while (waiting.wait(lock, stop, [this] { return !queued.empty() || isSpent; }) && !stop.stop_requested()) {
         if (std::exchange(isSpent, false)) {
             // Not while the switch that read them still runs: the trim holds up the main thread's allocations.
             const bool isBusyAgain =

@@ -66,6 +66,9 @@ private:
     struct Work {
         using Done = std::pair<std::string, Outcome>;
 
+        /// Asks every thread to stop before the first is joined, so that none goes on to the next page meanwhile.
+        ~Work();
+
         /// Whether it is waiting, being read or done; called with the mutex held.
         bool knows(const std::string& path) const;
         /// Once the last page read has been taken, a thread gives back what reading them left free.
