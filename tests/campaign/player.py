@@ -262,8 +262,13 @@ class Player:
             return fighting[0]
         open_tasks = [task for task in open_tasks if task["type"] not in LADDER_TASKS] or open_tasks
         # A floor or a blockade is one price, often far above a level's: the player saves for it and spends nothing
-        # on the other task meanwhile, unless the floor's rival has just won.
-        opening = [task for task in open_tasks if task["type"] in ("UNLOCK_FLOOR", "REMOVE_BLOCKADE")]
+        # on the other task meanwhile, unless the floor's rival has just won. A floor beyond a day's income is not
+        # saved for, so the other task has its turn beside the levels that bring the floor nearer.
+        opening = [
+            task
+            for task in open_tasks
+            if task["type"] in ("UNLOCK_FLOOR", "REMOVE_BLOCKADE") and not self.beyond_a_day(state, task)
+        ]
         if opening and "floor lost" not in self.done_this_visit:
             return opening[0]
         # A prestige is fought for on the battle map, which is as near from any business.
@@ -585,8 +590,8 @@ class Player:
         level or any cash, the player spends it where it is cheapest."""
         kind = task["type"]
         if kind in ("UNLOCK_FLOOR", "REMOVE_BLOCKADE"):
-            if self.beyond_a_day(state, task["which"]):
-                return self.level_cheapest(self.screen())
+            if self.beyond_a_day(state, task):
+                return self.grow_income(self.screen())
             return self.unlock_floor(screen) or self.let_it_earn(task)
         unit = {"LEVEL_FLOOR": f"Floor {task['which']}/LevelButton"}.get(kind) or UNIT_OF_TASK.get(kind)
         if unit:
@@ -602,12 +607,39 @@ class Player:
             return self.level_cheapest(screen)
         return self.go_to_task(screen, task) or self.level_cheapest(screen)
 
-    def beyond_a_day(self, state, floor):
+    def beyond_a_day(self, state, task):
         """A floor whose price the business would need more than a day to earn is not saved for yet: the cash goes
         into levels first, which bring the price nearer faster than waiting does. The price is the one last seen on
-        the floor's own button."""
-        price = self.prices_seen.get((state["business"], floor), 0)
-        return price > state["cash"] + state["cashPerSecond"] * 24 * 3600
+        the floor's own button, and the income the one last seen in the task's business. A floor that opens by a
+        fight waits for the shut floors above it, whose prices count for it."""
+        scene = task["scene"] or state["business"]
+        shut_on_the_way = [
+            price for (place, floor), price in self.prices_seen.items() if place == scene and floor >= task["which"]
+        ]
+        price = sum(shut_on_the_way)
+        if not price:
+            return False
+        income = state["cashPerSecond"] if scene == state["business"] else self.best_rates.get(scene, 0)
+        return price > state["cash"] + income * 24 * 3600
+
+    def grow_income(self, screen):
+        """Levels where the business's income grows most for the cash: at the stage that carries least, as the
+        overview shows it. The lift and the base are levelled by turns while both lag the floors, which rise
+        together only once both have risen."""
+        if not self.tap_if(screen, "IdleOverviewButton", 1.5):
+            return self.level_cheapest(screen)
+        rates = {
+            stage: amount(self.screen().text(f"FloorIdlePanel/{stage}EarningsPanel/Value"))
+            for stage in ("Floor", "Elevator", "Base")
+        }
+        slowest = min(rates, key=rates.get)
+        if slowest != "Floor":
+            self.level_from_overview(slowest)
+        self.close_top(self.screen(), BASE_SCREENS)
+        if slowest == "Floor":
+            self.level_floors_from_below()
+        self.drive.wait(15)
+        return True
 
     def let_it_earn(self, task):
         """Nothing can be done for the task until the business has earned more: another task has its turn."""
@@ -676,7 +708,8 @@ class Player:
             for tail in ("UnblockButton", "UnlockWithCashButton", "UnlockWithFightButton", "UnlockWithSCButton"):
                 for item in screen.tappable(tail):
                     floor = re.search(r"/Floor (-\d+)/", item["path"])
-                    if floor and self.beyond_a_day(self.state(), int(floor.group(1))):
+                    state = self.state()
+                    if floor and self.beyond_a_day(state, {"scene": state["business"], "which": int(floor.group(1))}):
                         return False
                     if self.drive.attempt(f'tap "{tail_of(item["path"], 4)}"'):
                         self.drive.wait(1.5)
@@ -692,11 +725,15 @@ class Player:
         return False
 
     def note_floor_prices(self, screen):
+        """The price of each shut floor in sight; a floor that shows its level is open and costs nothing more."""
         business = self.state()["business"]
         for item in screen.objects:
-            floor = re.search(r"/Floor (-\d+)/FloorLockedSymbol/.*UnlockWithCashButton/Price$", item["path"])
-            if floor:
-                self.prices_seen[(business, int(floor.group(1)))] = amount(item.get("text"))
+            shut = re.search(r"/Floor (-\d+)/FloorLockedSymbol/.*UnlockWithCashButton/Price$", item["path"])
+            if shut:
+                self.prices_seen[(business, int(shut.group(1)))] = amount(item.get("text"))
+            opened = re.search(r"/Floor (-\d+)/LevelButton/Text$", item["path"])
+            if opened and item.get("text", "").isdigit():
+                self.prices_seen.pop((business, int(opened.group(1))), None)
 
     def fight_for_floor(self, screen):
         """A floor that a rival holds is fought for, once a visit while the fights are lost."""

@@ -68,6 +68,20 @@ class TaskChoice(unittest.TestCase):
         floor = task(1, "A5", kind="UNLOCK_FLOOR", needed=1)
         self.assertEqual(self.player.next_task(state("A4", self.dry_cleaner, floor)), floor)
 
+    def test_a_floor_beyond_a_day_lets_the_other_task_have_its_turn(self):
+        """Floor 16 costs more than a day of the business's income: the prestige beside it is not starved, and
+        floor 17, which opens by a fight, waits on floor 16's price as well."""
+        prestige = task(0, "F2", kind="UPGRADE_LOCATION", needed=1)
+        floors = [dict(task(1, "E5", kind="UNLOCK_FLOOR", needed=1), which=which) for which in (-16, -17)]
+        self.player.prices_seen[("E5", -16)] = 3.35e29
+        for floor in floors:
+            here = dict(state("E5", prestige, floor), cash=1e24, cashPerSecond=1e20)
+            chosen = [self.player.next_task(here)["slot"] for _ in range(4)]
+            self.assertEqual(sorted(chosen), [0, 0, 1, 1])
+        # Within a day's income the floor comes first again.
+        rich = dict(state("E5", prestige, floors[1]), cash=1e24, cashPerSecond=1e25)
+        self.assertEqual([self.player.next_task(rich) for _ in range(2)], [floors[1]] * 2)
+
 
 def capo(name, capo_class, spare, rarity="Legendary"):
     return {"name": name, "class": capo_class, "rarity": rarity, "spare": spare}
