@@ -146,6 +146,20 @@ TEST_F(Saves, FailedWriteLeavesTheOldFileAndTheGameGoesOn) {
     EXPECT_EQ(GameManager::getDiamonds(), 3);
 }
 
+// A save handed to the disk, which refuses it, and the same text saved again by one that waits for the disk.
+TEST_F(Saves, ASaveThatWaitsIsOnTheDiskWhenAnEarlierOneOfTheSameTextWasRefused) {
+    const std::string json = R"({"stage":4})";
+    platform::Disk& disk = platform::dataFolder().disk();
+    disk.failAt(platform::Disk::Step::Sync);
+    SaveFiles::SaveJSonLater(FileType::Heist, json);
+    disk.awaitAll();
+
+    EXPECT_TRUE(SaveFiles::SaveJSon(FileType::Heist, json));
+    disk.flush();
+    EXPECT_EQ(bytesOf(FileType::Heist), SecureOrn::EncryptString(json));
+    EXPECT_EQ(SaveFiles::takeUntoldTrouble(), "SaveFileNotWritten");
+}
+
 TEST_F(Saves, NothingIsWrittenTwiceOrWhileSavingIsStopped) {
     const auto inode = [] {
         struct stat status{};

@@ -18,10 +18,8 @@ bool SaveFiles::SaveJSon(const SaveFile& file, const std::string& json) {
     if (STOP_SAVING) return false;
 
     const std::string name = file.encryptedName();
-    const bool written = changeDisk([&] {
-        const std::string bytes = SecureOrn::EncryptString(json);
-        if (saves().read(name) != bytes) saves().write(name, bytes);
-    });
+    // The disk leaves a file alone that holds these bytes already. What a read gives may be only on its way there.
+    const bool written = changeDisk([&] { saves().write(name, SecureOrn::EncryptString(json)); });
     if (written)
         unwritten.erase(name);
     else
