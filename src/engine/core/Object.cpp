@@ -236,6 +236,8 @@ Component& Object::attach(std::unique_ptr<Component> component) {
     attached.registeredType = ComponentType::find(typeid(attached));
     attached.engineState.order = engine::world().hookOrderOf(attached.registeredType);
     attached.syncWithFlags();
+    // Also a component that starts switched off, which enlisting does not count.
+    engine::world().noteTreeChange();
     return attached;
 }
 

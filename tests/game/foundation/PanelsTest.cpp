@@ -1,6 +1,7 @@
 #include "FoundationTest.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "game/foundation/panels/BackStack.h"
+#include "game/foundation/panels/DefaultPanel.h"
 #include "game/foundation/panels/PanelControllerBase.h"
 #include "game/foundation/panels/UIManager.h"
 #include "game/foundation/scenes/LoadingPanelController.h"
@@ -125,6 +126,26 @@ TEST_F(Panels, MiniPanelSlidesInAndOut) {
     EXPECT_LT(engine::getObject("Mini").position().y, 0);
     wait(0.3);
     EXPECT_FALSE(engine::findObject("Mini"));
+}
+
+TEST_F(Panels, FindItsSlidingPanelAsItComesAndGoes) {
+    loadXml(R"(<Object name="Outer">
+                 <PanelControllerBase/>
+                 <Object name="Inner" active="false"><DefaultPanel/></Object>
+               </Object>)");
+    const auto& outer = engine::getComponent<PanelControllerBase>("Outer");
+    engine::Object& inner = outer.object().child("Inner");
+    EXPECT_FALSE(outer.defaultPanel());
+
+    inner.setActive(true);
+    EXPECT_EQ(outer.defaultPanel().get(), &inner.get<DefaultPanel>());
+
+    inner.destroy();
+    frames(1);
+    EXPECT_FALSE(outer.defaultPanel());
+
+    engine::getObject("Outer").add<DefaultPanel>();
+    EXPECT_EQ(outer.defaultPanel().get(), &engine::getComponent<DefaultPanel>("Outer"));
 }
 
 TEST_F(Panels, MenusShowOneAtATimeAndTheBackKeyLeadsToTheFirst) {

@@ -1,6 +1,7 @@
 #include "game/foundation/panels/PanelControllerAndroidBackButtonHandler.h"
 
 #include "engine/Engine.h"
+#include "engine/core/World.h"
 #include "game/foundation/panels/BackStack.h"
 #include "game/foundation/panels/DefaultPanel.h"
 
@@ -27,8 +28,14 @@ bool PanelControllerAndroidBackButtonHandler::isClosing() const {
 }
 
 engine::Ref<DefaultPanel> PanelControllerAndroidBackButtonHandler::defaultPanel() const {
-    const auto above = object().findInParents<DefaultPanel>();
-    return above ? above : object().findInChildren<DefaultPanel>();
+    // The back stack asks this of every panel several times a frame, and a panel without one of its own would be
+    // searched through to its last child each time; the answer holds while the tree stays as it is.
+    if (panelFoundFor != engine::world().treeVersion()) {
+        const auto above = object().findInParents<DefaultPanel>();
+        foundPanel = above ? above : object().findInChildren<DefaultPanel>();
+        panelFoundFor = engine::world().treeVersion();
+    }
+    return foundPanel;
 }
 
 void PanelControllerAndroidBackButtonHandler::addPanelControllerNameAndScene() {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <optional>
+
 namespace game {
 
 class DefaultPanel;
@@ -33,6 +35,9 @@ private:
     /// Real time before which it does not enter the back stack by itself.
     double returnTime = 0;
     bool wasShown = false;
+    /// What `defaultPanel` found, and the world's tree version it found it in.
+    mutable engine::Ref<DefaultPanel> foundPanel;
+    mutable std::optional<std::uint64_t> panelFoundFor;
 };
 
 } // namespace game
