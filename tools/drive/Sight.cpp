@@ -90,6 +90,12 @@ std::pair<int, int> placeAmongNamesakes(const Object& object) {
     return {number, count};
 }
 
+/// The object's name, with its number where siblings share it.
+std::string nameAmongSiblings(const Object& object) {
+    const auto [number, count] = placeAmongNamesakes(object);
+    return count > 1 ? fmt::format("{}[{}]", object.name(), number) : object.name();
+}
+
 bool isNamed(const Object& object, std::string_view written) {
     const std::size_t bracket = written.ends_with(']') ? written.rfind('[') : std::string_view::npos;
     const std::string_view name = written.substr(0, bracket);
@@ -114,7 +120,10 @@ bool isTappable(const Object& object, const Rect& rect) {
 Json pixelRect(const Rect& rect) {
     const glm::ivec2 topLeft(glm::round(engine::screen().toPixel({rect.min.x, rect.max.y})));
     const glm::ivec2 bottomRight(glm::round(engine::screen().toPixel({rect.max.x, rect.min.y})));
-    return Json::array({topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
+    Json corners = Json::array();
+    for (const int side : {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y})
+        corners.push(side);
+    return corners;
 }
 
 } // namespace
@@ -146,9 +155,7 @@ Seen theOneSeenAt(std::string_view tail) {
 }
 
 std::string exactPath(const Object& object) {
-    const auto [number, count] = placeAmongNamesakes(object);
-    const std::string own = count > 1 ? fmt::format("{}[{}]", object.name(), number) : object.name();
-    return object.parent() ? exactPath(*object.parent()) + "/" + own : own;
+    return object.parent() ? exactPath(*object.parent()) + "/" + nameAmongSiblings(object) : object.name();
 }
 
 std::optional<std::string> labelOf(const Object& object) {
@@ -162,9 +169,21 @@ Json describeScreen() {
     for (int index = 0; index < engine::scenes().count(); ++index)
         scenes.push(engine::scenes().at(index).name());
 
+    // Whatever is seen, its parent is too, and comes before it: each path is its parent's and one name more.
+    std::unordered_map<const Object*, std::string> paths;
+    const auto pathOf = [&paths](const Object& object) {
+        const auto parent = paths.find(object.parent().get());
+        const std::string path =
+            parent == paths.end() ? exactPath(object) : parent->second + "/" + nameAmongSiblings(object);
+        return paths.emplace(&object, path).first->second;
+    };
+
     Json objects = Json::array();
     for (const auto& [object, rect] : everythingSeen()) {
-        Json entry = Json::object({{"path", exactPath(*object)}, {"rect", pixelRect(rect)}});
+        // Member by member: a list of members is copied whole.
+        Json entry = Json::object();
+        entry.set("path", pathOf(*object));
+        entry.set("rect", pixelRect(rect));
         if (const auto label = object->find<engine::Text>()) entry.set("text", label->text());
         if (isTappable(*object, rect)) entry.set("tappable", true);
         objects.push(std::move(entry));

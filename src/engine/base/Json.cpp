@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -99,7 +100,18 @@ private:
     }
 
     void writeString(const std::string& text) {
+        // Most strings are plain ASCII, written as they stand; the library's writer, which copies each one first, is
+        // left the others.
+        if (std::ranges::all_of(text, needsNoEscape)) {
+            out.append(1, '"').append(text).append(1, '"');
+            return;
+        }
         out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+
+    static bool needsNoEscape(char character) {
+        const auto code = static_cast<unsigned char>(character);
+        return code >= ' ' && code < 0x80 && character != '"' && character != '\\';
     }
 
     void writeContainer(const Json& json, char opening, char closing, std::size_t depth) {

@@ -84,6 +84,13 @@ TEST(Json, RefusesMalformedAndBottomlessText) {
                 testing::ThrowsMessage<JsonError>(testing::HasSubstr("line 3")));
 }
 
+TEST(Json, StringsAreWrittenEscapedWhereTheyMustBe) {
+    EXPECT_EQ(Json("Canvas/Game_UI/Cash (Clone)[2]").dump(), R"("Canvas/Game_UI/Cash (Clone)[2]")");
+    EXPECT_EQ(Json("tab\t\x01 \"quoted\" back\\slash \x7F caf\xC3\xA9").dump(),
+              "\"tab\\t\\u0001 \\\"quoted\\\" back\\\\slash \x7F caf\xC3\xA9\"");
+    EXPECT_EQ(Json("cut \xC3").dump(), "\"cut \xEF\xBF\xBD\"");
+}
+
 TEST(Json, AnswersAreReadByPositionOrThroughTheirText) {
     const Json answer = Json::parse(R"({"id":123,"rank":"7","on":"True"})");
     EXPECT_EQ(answer.at(0).text(), "123");
