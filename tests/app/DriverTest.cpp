@@ -1,3 +1,4 @@
+#include "drive/Sight.h"
 #include "engine/base/Json.h"
 #include "engine/graphics/Text.h"
 #include "engine/input/PointerEvents.h"
@@ -86,6 +87,25 @@ TEST_F(PlayDriver, RefusesWhatAPlayerCouldNotDo) {
     };
     for (const auto& [script, reason] : refusals)
         EXPECT_THAT(errorOf(script), HasSubstr(reason));
+}
+
+// The part of the screen below a path reads as the same entries of the whole screen, and nothing else.
+TEST_F(PlayDriver, ListsThePartOfTheScreenBelowAPath) {
+    const engine::Json whole = drive::describeScreen();
+    for (const std::string tail : {"Buttons", "Board/Piece", "Row[2]"}) {
+        std::vector<engine::Json> expected;
+        std::string top;
+        for (const engine::Json& entry : whole["objects"]) {
+            const std::string& path = entry["path"].asString();
+            if (top.empty() && path.ends_with("/" + tail)) top = path;
+            if (!top.empty() && (path == top || path.starts_with(top + "/"))) expected.push_back(entry);
+        }
+        const engine::Json part = drive::describeScreen(tail);
+        ASSERT_GT(expected.size(), 0U) << tail;
+        EXPECT_EQ(std::vector(part["objects"].begin(), part["objects"].end()), expected) << tail;
+        EXPECT_EQ(part["scenes"], whole["scenes"]);
+    }
+    EXPECT_TRUE(drive::describeScreen("Nowhere")["objects"].empty());
 }
 
 TEST_F(PlayDriver, OnlyTheWallClockMovesWhileMinimised) {

@@ -116,8 +116,10 @@ class Drive:
         """Whether anything visible is at `tail`; cheaper than reading the whole screen, as it runs no frame."""
         return self.until(tail, 0)
 
-    def tree(self):
-        return Screen(json.loads(self.send("tree")))
+    def tree(self, tail=None):
+        """The whole screen, or with `tail` only what is seen at it and below: a fraction of the time where one label
+        is all that a question needs."""
+        return Screen(json.loads(self.send(f'tree "{tail}"' if tail else "tree")))
 
     def state(self):
         return json.loads(self.send("state"))

@@ -33,6 +33,7 @@ BULLET_SAFES_A_VISIT = 10
 EXCHANGES_A_VISIT = 10
 ANY_LEGENDARY = "ExchangePanel/Targets/CapoCard[2]"
 LEGENDARY_CARD_POINTS = 25
+EXCHANGE_BAR = "ExchangePanel/LoadingBar/Text"
 SPARE_CARD = "AvailableCaposPanel/Scroll View/Viewport/Content/SpareCard[{}]"
 # A Legendary of a chosen class costs the points of six Legendary cards. The player pays with the cards of capos outside
 # its squad and of a class that none in it has, which its stars take only in the places open to any class, and keeps
@@ -128,6 +129,10 @@ class Player:
 
     def state(self):
         return self.drive.state()
+
+    def label(self, tail):
+        """What the label at `tail`, or the first one below it, shows; only that part of the screen is read."""
+        return self.drive.tree(tail).text(tail)
 
     def in_business(self, screen):
         return any(scene.startswith("Scene_") for scene in screen.scenes)
@@ -367,7 +372,7 @@ class Player:
         """A business starts afresh at a higher factor once its territory on the battle map is won."""
         if not self.to_map_of(scene):
             return False
-        if self.screen().text("CityTypeButton/BattleText") == "Battle map":
+        if self.label("CityTypeButton/BattleText") == "Battle map":
             self.tap_if(self.screen(), "CityTypeButton", 2)
         if not self.tap_if(self.screen(), f"CityView/{scene}", 1) or not self.drive.until("PrestigePanel/FightButton", 3):
             self.close_top(self.screen(), BASE_SCREENS)
@@ -450,10 +455,15 @@ class Player:
     def follow_arrow(self, screen):
         """A tutorial arrow points at what the game wants tapped next: the object it stands on, or the first button
         within it."""
+        # Most screens show no arrow, and are not looked through further.
+        pointed = [item["path"] for item in screen.objects if "Arrow" in item["path"]]
+        if not pointed:
+            self.arrows_followed.clear()
+            return False
         tappable = [found["path"] for found in screen.objects if found.get("tappable")]
         rects = {found["path"]: found["rect"] for found in screen.objects}
-        for item in screen.objects:
-            parts = item["path"].split("/")
+        for path in pointed:
+            parts = path.split("/")
             arrows = [index for index, part in enumerate(parts) if part.startswith("TutArrow") or "TutorialArrow" in part]
             if not arrows:
                 continue
@@ -526,7 +536,7 @@ class Player:
             if not self.tap_if(screen, "IdleOverviewButton", 1.5):
                 return
             rates = {
-                stage: amount(self.screen().text(f"FloorIdlePanel/{stage}EarningsPanel/Value"))
+                stage: amount(self.label(f"FloorIdlePanel/{stage}EarningsPanel/Value"))
                 for stage in ("Floor", "Elevator", "Base")
             }
             slowest, next_slowest = sorted(rates, key=rates.get)[:2]
@@ -574,11 +584,11 @@ class Player:
         bought = False
         # "Max" stops at each boost level, so a rich player taps again.
         for _ in range(8):
-            title = self.screen().text("LevelPanel/Title")
+            title = self.label("LevelPanel/Title")
             if not self.drive.attempt('tap "UpgradeButton"'):
                 break
             self.drive.wait(0.5)
-            if self.screen().text("LevelPanel/Title") == title:
+            if self.label("LevelPanel/Title") == title:
                 break
             bought = True
         self.drive.attempt('tap "LevelPanel/ExitButton"')
@@ -785,7 +795,7 @@ class Player:
         outcome = "missed"
         if self.drive.until("HireButton", 2) and self.drive.attempt('tap "HireButton"'):
             self.drive.wait(1.5)
-            outcome = "short" if self.screen().has("NotEnoughMoneyPanel") else "hired"
+            outcome = "short" if self.drive.sees("NotEnoughMoneyPanel") else "hired"
         for _ in range(3):
             if not self.close_top(self.screen(), BASE_SCREENS):
                 break
@@ -845,7 +855,7 @@ class Player:
                 break
         # The bullet safe's price grows by half with each one bought, so the bullets go on being worth something.
         for _ in range(BULLET_SAFES_A_VISIT):
-            price = amount(self.screen().text("BulletSafe/BuyButton/Price"))
+            price = amount(self.label("BulletSafe/BuyButton/Price"))
             if not price or self.state()["bullets"] < 2 * price or not self.open_safe("BulletSafe/BuyButton"):
                 break
         self.drive.attempt('tap "SafeShopPanel 1/Top Nav/ExitButton"')
@@ -912,7 +922,7 @@ class Player:
         more of the others."""
         self.drive.attempt(f'tap "{ANY_LEGENDARY}"')
         self.drive.wait(0.5)
-        points, needed = exchange_points(self.screen())
+        points, needed = exchange_points(self.drive.tree(EXCHANGE_BAR))
         if not needed:
             return False
         for card in range(1, 40):
@@ -922,7 +932,7 @@ class Player:
                 if not self.drive.attempt(f'tap "{tail}"'):
                     return False
                 self.drive.wait(0.2)
-                points, needed = exchange_points(self.screen())
+                points, needed = exchange_points(self.drive.tree(EXCHANGE_BAR))
                 if points - offered >= LEGENDARY_CARD_POINTS:
                     self.drive.attempt(f'tap "{tail}/RemoveButton"')
                     return False
@@ -944,7 +954,7 @@ class Player:
             if not self.tap_in_list(SPARE_CARD.format(place), "ExchangePanel/AvailableCaposPanel"):
                 return False
             self.drive.wait(0.2)
-        points, needed = exchange_points(self.screen())
+        points, needed = exchange_points(self.drive.tree(EXCHANGE_BAR))
         return 0 < needed <= points and self.confirm_exchange()
 
     def tap_in_list(self, tail, window):
@@ -1253,7 +1263,7 @@ def star_card(capos, squad, upgraded, kind, given):
 
 def exchange_points(screen):
     """The points of the offered cards and the price of the chosen capo, as the exchange's bar shows them ("35/100")."""
-    return count_of(screen.text("ExchangePanel/LoadingBar/Text")) or (0, 0)
+    return count_of(screen.text(EXCHANGE_BAR)) or (0, 0)
 
 
 def count_of(text):

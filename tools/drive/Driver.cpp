@@ -144,7 +144,7 @@ std::span<const Driver::Command> Driver::commands() {
         {"restore", 0, 0, &Driver::restore},
         {"clock", 1, 1, &Driver::moveClock},
         {"expect", 2, 2, &Driver::expect},
-        {"tree", 0, 0, &Driver::tree},
+        {"tree", 0, 1, &Driver::tree},
         {"state", 0, 0, &Driver::state},
         {"faults", 0, 0, &Driver::listFaults},
         {"shot", 1, 1, &Driver::shot},
@@ -422,8 +422,8 @@ void Driver::expect(Arguments arguments) {
     }
 }
 
-void Driver::tree(Arguments) {
-    answer = describeScreen().dump();
+void Driver::tree(Arguments arguments) {
+    answer = describeScreen(arguments.empty() ? std::string_view() : arguments[0]).dump();
 }
 
 void Driver::state(Arguments) {

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace drive {
 namespace {
@@ -132,6 +133,23 @@ std::vector<Seen> everythingSeen() {
     return keepSeen(activeObjects());
 }
 
+std::vector<Seen> seenAtAndBelow(std::string_view tail) {
+    std::vector<Seen> everything = everythingSeen();
+    if (tail.empty()) return everything;
+
+    // A parent comes before its children, so one pass finds what lies below the objects at the tail.
+    const std::vector<std::string_view> names = engine::split(tail, '/');
+    std::unordered_set<const Object*> kept;
+    std::vector<Seen> seen;
+    for (Seen& each : everything) {
+        const Object& object = *each.object;
+        if (!kept.contains(object.parent().get()) && !pathEndsIn(object, names)) continue;
+        kept.insert(&object);
+        seen.push_back(std::move(each));
+    }
+    return seen;
+}
+
 std::vector<Seen> seenAt(std::string_view tail) {
     const std::vector<std::string_view> names = engine::split(tail, '/');
     if (tail.empty()) return {};
@@ -164,7 +182,7 @@ std::optional<std::string> labelOf(const Object& object) {
     return label->text();
 }
 
-Json describeScreen() {
+Json describeScreen(std::string_view tail) {
     Json scenes = Json::array();
     for (int index = 0; index < engine::scenes().count(); ++index)
         scenes.push(engine::scenes().at(index).name());
@@ -179,7 +197,7 @@ Json describeScreen() {
     };
 
     Json objects = Json::array();
-    for (const auto& [object, rect] : everythingSeen()) {
+    for (const auto& [object, rect] : seenAtAndBelow(tail)) {
         // Member by member: a list of members is copied whole.
         Json entry = Json::object();
         entry.set("path", pathOf(*object));

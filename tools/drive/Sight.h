@@ -15,6 +15,8 @@ struct Seen {
 /// What the player sees, in the order of the tree.
 std::vector<Seen> everythingSeen();
 
+/// Those objects and what is seen below them, in the order of the tree; everything seen for no tail.
+std::vector<Seen> seenAtAndBelow(std::string_view tail);
 /// The visible objects whose path ends in `tail`. "Card[2]" is the second active child of that name, and "Card" also
 /// stands for "Card(Clone)".
 std::vector<Seen> seenAt(std::string_view tail);
@@ -26,7 +28,7 @@ std::string exactPath(const engine::Object& object);
 /// The object's own text, or else that of the first label below it.
 std::optional<std::string> labelOf(const engine::Object& object);
 
-/// The answer to the command `tree`.
-engine::Json describeScreen();
+/// The answer to the command `tree`: all that is seen, or with a tail only what is seen there and below.
+engine::Json describeScreen(std::string_view tail = {});
 
 } // namespace drive
