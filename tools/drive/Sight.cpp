@@ -32,13 +32,19 @@ void widen(std::optional<Rect>& area, const Rect& rect) {
     area = area ? area->united(rect) : rect;
 }
 
-Covers findCovers() {
+/// Those of `objects` alone, so that a tap on one button looks up no more than that button along each line of parents.
+Covers findCovers(const std::vector<Object*>& objects) {
     Covers covers;
+    covers.reserve(objects.size());
+    for (const Object* object : objects)
+        covers.emplace(object, Cover{});
     for (const engine::VisibleGraphic& visible : engine::stage().visibleGraphics()) {
         const Object& object = visible.graphic->object();
-        widen(covers[&object].own, visible.rect);
-        for (auto above = object.parent(); above; above = above->parent())
-            widen(covers[above.get()].below, visible.rect);
+        if (const auto own = covers.find(&object); own != covers.end()) widen(own->second.own, visible.rect);
+        for (auto above = object.parent(); above; above = above->parent()) {
+            if (const auto below = covers.find(above.get()); below != covers.end())
+                widen(below->second.below, visible.rect);
+        }
     }
     return covers;
 }
@@ -69,11 +75,11 @@ std::vector<Object*> activeObjects() {
 std::vector<Seen> keepSeen(const std::vector<Object*>& objects) {
     if (objects.empty()) return {};
 
-    const Covers covers = findCovers();
+    const Covers covers = findCovers(objects);
     std::vector<Seen> seen;
     for (Object* object : objects) {
-        const auto cover = covers.find(object);
-        if (cover != covers.end()) seen.push_back({object, seenRect(*object, cover->second)});
+        const Cover& cover = covers.at(object);
+        if (cover.own || cover.below) seen.push_back({object, seenRect(*object, cover)});
     }
     return seen;
 }
