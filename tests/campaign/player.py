@@ -535,10 +535,7 @@ class Player:
         for _ in range(4):
             if not self.tap_if(screen, "IdleOverviewButton", 1.5):
                 return
-            rates = {
-                stage: amount(self.label(f"FloorIdlePanel/{stage}EarningsPanel/Value"))
-                for stage in ("Floor", "Elevator", "Base")
-            }
+            rates = self.stage_rates()
             slowest, next_slowest = sorted(rates, key=rates.get)[:2]
             holds_back = rates[slowest] < rates[next_slowest] / 2
             bought = holds_back and slowest != "Floor" and self.level_from_overview(slowest)
@@ -549,6 +546,13 @@ class Player:
             screen = self.screen()
             if not bought:
                 return
+
+    def stage_rates(self):
+        """What the floors, the lift and the base each carry, as the open overview shows it."""
+        return {
+            stage: amount(self.label(f"FloorIdlePanel/{stage}EarningsPanel/Value"))
+            for stage in ("Floor", "Elevator", "Base")
+        }
 
     def level_floors_from_below(self):
         """Goes down to the deepest open floor and buys levels on the way back up, the lowest level of each screen
@@ -638,10 +642,7 @@ class Player:
         together only once both have risen."""
         if not self.tap_if(screen, "IdleOverviewButton", 1.5):
             return self.level_cheapest(screen)
-        rates = {
-            stage: amount(self.screen().text(f"FloorIdlePanel/{stage}EarningsPanel/Value"))
-            for stage in ("Floor", "Elevator", "Base")
-        }
+        rates = self.stage_rates()
         slowest = min(rates, key=rates.get)
         if slowest != "Floor":
             self.level_from_overview(slowest)
