@@ -923,7 +923,7 @@ class Player:
         more of the others."""
         self.drive.attempt(f'tap "{ANY_LEGENDARY}"')
         self.drive.wait(0.5)
-        points, needed = exchange_points(self.drive.tree(EXCHANGE_BAR))
+        points, needed = self.exchange_points()
         if not needed:
             return False
         for card in range(1, 40):
@@ -933,7 +933,7 @@ class Player:
                 if not self.drive.attempt(f'tap "{tail}"'):
                     return False
                 self.drive.wait(0.2)
-                points, needed = exchange_points(self.drive.tree(EXCHANGE_BAR))
+                points, needed = self.exchange_points()
                 if points - offered >= LEGENDARY_CARD_POINTS:
                     self.drive.attempt(f'tap "{tail}/RemoveButton"')
                     return False
@@ -955,7 +955,7 @@ class Player:
             if not self.tap_in_list(SPARE_CARD.format(place), "ExchangePanel/AvailableCaposPanel"):
                 return False
             self.drive.wait(0.2)
-        points, needed = exchange_points(self.drive.tree(EXCHANGE_BAR))
+        points, needed = self.exchange_points()
         return 0 < needed <= points and self.confirm_exchange()
 
     def tap_in_list(self, tail, window):
@@ -973,6 +973,11 @@ class Player:
             self.drive.attempt(f"drag {middle} {start} {middle} {end}")
             self.drive.wait(0.5)
         return False
+
+    def exchange_points(self):
+        """The points of the offered cards and the price of the chosen capo, as the exchange's bar shows them
+        ("35/100")."""
+        return count_of(self.label(EXCHANGE_BAR)) or (0, 0)
 
     def confirm_exchange(self):
         if not self.drive.attempt('tap "ExchangePanel/ExchangeButton"'):
@@ -1260,11 +1265,6 @@ def star_card(capos, squad, upgraded, kind, given):
         return None
     best = min(listed, key=rank)
     return listed.index(best) + 1, best["name"], len(listed)
-
-
-def exchange_points(screen):
-    """The points of the offered cards and the price of the chosen capo, as the exchange's bar shows them ("35/100")."""
-    return count_of(screen.text(EXCHANGE_BAR)) or (0, 0)
 
 
 def count_of(text):
