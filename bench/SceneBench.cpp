@@ -69,12 +69,17 @@ void switchSceneDrawn(benchmark::State& state, const std::string& from, const st
     double slowestFrame = 0;
     double firstFrameOfTheScene = 0;
     double frames = 0;
+    double steppedInAll = 0;
+    double drawnInAll = 0;
     const auto drawnFrame = [&] {
         const SteadyClock::time_point begun = SteadyClock::now();
         const double stepped = game.step();
         const SteadyClock::time_point start = SteadyClock::now();
         renderer.capture(bench::windowWidth, bench::windowHeight);
-        const double frame = stepped + std::chrono::duration<double>(SteadyClock::now() - start).count();
+        const double drawn = std::chrono::duration<double>(SteadyClock::now() - start).count();
+        steppedInAll += stepped;
+        drawnInAll += drawn;
+        const double frame = stepped + drawn;
         slowestFrame = std::max(slowestFrame, frame);
         ++frames;
         // The window waits out the rest of each frame, which the pictures of the next scene are read in; the wait
@@ -98,6 +103,12 @@ void switchSceneDrawn(benchmark::State& state, const std::string& from, const st
     state.counters["slowestFrameMs"] = slowestFrame * 1000;
     state.counters["slowestFirstFrameMs"] = firstFrameOfTheScene * 1000;
     state.counters["frames"] = {frames, benchmark::Counter::kAvgIterations};
+    // The game's own frames, and the drawing with the pages' uploads, of a switch.
+    state.counters["steppedMs"] = {steppedInAll * 1000, benchmark::Counter::kAvgIterations};
+    state.counters["drawnMs"] = {drawnInAll * 1000, benchmark::Counter::kAvgIterations};
+    // The game's own frames, and the drawing with the pages' uploads, of a switch.
+    state.counters["steppedMs"] = {steppedInAll * 1000, benchmark::Counter::kAvgIterations};
+    state.counters["drawnMs"] = {drawnInAll * 1000, benchmark::Counter::kAvgIterations};
 }
 
 void updateMap(benchmark::State& state) {
