@@ -106,9 +106,6 @@ void switchSceneDrawn(benchmark::State& state, const std::string& from, const st
     // The game's own frames, and the drawing with the pages' uploads, of a switch.
     state.counters["steppedMs"] = {steppedInAll * 1000, benchmark::Counter::kAvgIterations};
     state.counters["drawnMs"] = {drawnInAll * 1000, benchmark::Counter::kAvgIterations};
-    // The game's own frames, and the drawing with the pages' uploads, of a switch.
-    state.counters["steppedMs"] = {steppedInAll * 1000, benchmark::Counter::kAvgIterations};
-    state.counters["drawnMs"] = {drawnInAll * 1000, benchmark::Counter::kAvgIterations};
 }
 
 void updateMap(benchmark::State& state) {
