@@ -1004,11 +1004,11 @@ class Player:
         given = Counter()
         knows_the_cards = any(capo["name"] == upgraded for capo in capos)
         candidate = 1
-        places = self.star_places()
+        screen = self.screen()
+        places = star_places(screen)
         for _ in range(40):
             if all(have >= needed for have, needed in places):
                 break
-            screen = self.screen()
             choice = knows_the_cards and star_card(capos, squad, upgraded, star_place_kind(screen, places), given)
             if choice and choice[2] < star_candidates_shown(screen):
                 # The panel offers more cards than the player thought (a long list shows only its first ones): it goes
@@ -1018,7 +1018,9 @@ class Player:
             if not self.tap_in_list(card, "SelectCapoPanel"):
                 break
             self.drive.wait(0.4)
-            after = self.star_places()
+            # The screen read here serves the next card's choice as well.
+            screen = self.screen()
+            after = star_places(screen)
             if choice:
                 given[choice[1]] += after != places
                 knows_the_cards = after != places
@@ -1035,16 +1037,6 @@ class Player:
             self.drive.wait(0.5)
         else:
             self.drive.log.write("# a star raised\n")
-
-    def star_places(self):
-        """What each place of the star holds and needs, as its card says ("1/4")."""
-        places = []
-        for item in self.screen().objects:
-            if re.search(r"/CaposNeeded/CapoCard[^/]*/Name$", item["path"]):
-                place = count_of(item.get("text"))
-                if place:
-                    places.append(place)
-        return places
 
     def close_top(self, screen, keep=()):
         """Closes whatever panel lies on top, by its own exit, unless it is one of the screens to `keep`."""
@@ -1231,6 +1223,17 @@ def star_place_kind(screen, places):
     if screen.has(f"{card}/ClassImage"):
         return "class"
     return "any" if len(places) > 1 else None
+
+
+def star_places(screen):
+    """What each place of the star holds and needs, as its card says ("1/4")."""
+    places = []
+    for item in screen.objects:
+        if re.search(r"/CaposNeeded/CapoCard[^/]*/Name$", item["path"]):
+            place = count_of(item.get("text"))
+            if place:
+                places.append(place)
+    return places
 
 
 def star_candidates_shown(screen):
