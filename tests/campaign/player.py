@@ -719,8 +719,8 @@ class Player:
             for tail in ("UnblockButton", "UnlockWithCashButton", "UnlockWithFightButton", "UnlockWithSCButton"):
                 for item in screen.tappable(tail):
                     floor = re.search(r"/Floor (-\d+)/", item["path"])
-                    state = self.state()
-                    if floor and self.beyond_a_day(state, {"scene": state["business"], "which": int(floor.group(1))}):
+                    # A floor without a scene of its own lies in the business in sight.
+                    if floor and self.beyond_a_day(self.state(), {"scene": "", "which": int(floor.group(1))}):
                         return False
                     if self.drive.attempt(f'tap "{tail_of(item["path"], 4)}"'):
                         self.drive.wait(1.5)
