@@ -80,16 +80,16 @@ struct LoopOver {
     std::size_t depth;
 };
 
-/// Keeps a `while` block's path among those of the open loops for as long as the block plays.
-struct OpenLoop {
-    OpenLoop(std::vector<std::string>& loops, const std::string& path) : loops(loops), depth(loops.size()) {
-        loops.push_back(path);
-    }
-    ~OpenLoop() { loops.pop_back(); }
-    OpenLoop(const OpenLoop&) = delete;
-    OpenLoop& operator=(const OpenLoop&) = delete;
+/// Keeps an item on top of a stack for as long as it lives: a script among those being played, or a `while` block's
+/// path among those of the open loops, however the playing ends.
+template <typename Item>
+struct OnStack {
+    OnStack(std::vector<Item>& stack, const Item& item) : stack(stack), depth(stack.size()) { stack.push_back(item); }
+    ~OnStack() { stack.pop_back(); }
+    OnStack(const OnStack&) = delete;
+    OnStack& operator=(const OnStack&) = delete;
 
-    std::vector<std::string>& loops;
+    std::vector<Item>& stack;
     std::size_t depth;
 };
 
@@ -180,14 +180,8 @@ void Driver::playScript(std::string_view text, const std::filesystem::path& file
     if (scripts.size() >= deepestInclude) throw std::runtime_error("scripts include each other without end");
 
     const std::vector<std::string_view> lines = engine::split(text, '\n');
-    scripts.push_back(file);
-    try {
-        playLines(lines, 0, lines.size());
-    } catch (...) {
-        scripts.pop_back();
-        throw;
-    }
-    scripts.pop_back();
+    const OnStack playing(scripts, file);
+    playLines(lines, 0, lines.size());
 }
 
 void Driver::playLines(Lines lines, std::size_t first, std::size_t last) {
@@ -233,7 +227,7 @@ void Driver::playWhile(const std::vector<std::string>& words, Lines lines, std::
     const std::string& path = words[1];
     const double deadline = secondsPlayed + patience;
 
-    const OpenLoop open(loops, path);
+    const OnStack open(loops, path);
     try {
         while (!seenAt(path).empty()) {
             atLine(opening, [&] {
