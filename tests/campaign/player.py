@@ -25,6 +25,10 @@ CITIES = {"1": "NewYork", "2": "Chicago", "3": "Hollywood", "4": "LasVegas", "5"
 # Where a tutorial's pages lie: the businesses' own tutorials keep theirs in "TutorialPannel".
 TUTORIAL_PAGES = ("TutorialPanel", "TutorialPannel", "TutorialCanvas/Panels/", "TutorialCanvasChicago/Panels/")
 
+# How far the floors may carry beyond the slower of the lift and the base before the player levels that one first: near
+# enough that the two keep up with the floors' levels, which raise nothing while either of them carries less.
+FLOORS_AHEAD = 1.2
+
 # Bullet safes bought in one visit at most, so that a pile of bullets goes into the collection over a few days.
 BULLET_SAFES_A_VISIT = 10
 
@@ -528,19 +532,17 @@ class Player:
 
     def relieve_bottleneck(self, screen):
         """The overview shows what each stage of the business carries, and the business earns what the slowest
-        carries. While one stage carries less than half of the next slowest, a level there raises the income more
-        than any other spending: the player buys those levels first. The lift and the base are levelled from the
-        overview; the floors from the building, the deepest first, since each floor makes many times what the one
-        above it makes."""
+        carries: where one holds the others back, a level there raises the income more than any other spending, and
+        the player buys those levels first. The lift and the base are levelled from the overview, by turns while both
+        hold back the floors; the floors from the building, the deepest first, since each floor makes many times what
+        the one above it makes."""
         for _ in range(4):
             if not self.tap_if(screen, "IdleOverviewButton", 1.5):
                 return
-            rates = self.stage_rates()
-            slowest, next_slowest = sorted(rates, key=rates.get)[:2]
-            holds_back = rates[slowest] < rates[next_slowest] / 2
-            bought = holds_back and slowest != "Floor" and self.level_from_overview(slowest)
+            stage = stage_holding_back(self.stage_rates())
+            bought = stage not in (None, "Floor") and self.level_from_overview(stage)
             self.close_top(self.screen(), BASE_SCREENS)
-            if holds_back and slowest == "Floor":
+            if stage == "Floor":
                 self.level_floors_from_below()
                 return
             screen = self.screen()
@@ -1210,6 +1212,17 @@ def class_trade(capos, squad):
     for spare, place in sorted(payable, reverse=True):
         places += [place] * min(spare, LEGENDARY_CARDS_FOR_A_CLASS - len(places))
     return wanted, places
+
+
+def stage_holding_back(rates):
+    """The stage that holds the business's income back, if one does: the slowest, where it carries less than half of
+    the next slowest, or the slower of the lift and the base where the floors carry a fifth more than it does. The
+    floors' levels raise nothing then, however near the two stand to each other: a floor task levelled on at such an
+    income stood ten days at one rate."""
+    slowest, next_slowest = sorted(rates, key=rates.get)[:2]
+    if rates[slowest] < rates[next_slowest] / 2 or rates["Floor"] > FLOORS_AHEAD * rates[slowest]:
+        return slowest
+    return None
 
 
 def star_place_kind(screen, places):

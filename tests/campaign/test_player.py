@@ -4,7 +4,7 @@ import unittest
 from collections import Counter
 from unittest import mock
 
-from player import Player, Stuck, class_trade, star_card, task_key
+from player import Player, Stuck, class_trade, stage_holding_back, star_card, task_key
 
 
 def task(slot, scene, kind="LEVEL_ELEVATOR", done=0, needed=10):
@@ -114,6 +114,24 @@ class ClassTrade(unittest.TestCase):
     def test_a_squad_of_every_class_trades_nothing(self):
         capos = self.collection(capo("Lou", "Fighter", 30))
         self.assertIsNone(class_trade(capos, [*self.squad, "Lou"]))
+
+
+class StageHoldingBack(unittest.TestCase):
+    def test_names_the_stage_whose_levels_raise_the_income(self):
+        table = [
+            # floors, lift, base: the stage to level first, if any
+            ((10, 3.9, 4.2), "Elevator"),  # both lag the floors, the lift a little more
+            ((10, 4.2, 3.9), "Base"),
+            ((2, 9, 8), "Floor"),  # the floors carry less than half of the next slowest
+            ((9, 2, 8), "Elevator"),
+            ((6, 4, 5), "Elevator"),  # the floors' levels would raise nothing
+            ((4.4, 4, 5), None),  # near enough: the floors' own task goes on
+            ((5, 5, 5), None),
+        ]
+        for (floors, lift, base), expected in table:
+            with self.subTest(floors=floors, lift=lift, base=base):
+                rates = {"Floor": floors, "Elevator": lift, "Base": base}
+                self.assertEqual(stage_holding_back(rates), expected)
 
 
 class WayToATask(unittest.TestCase):
