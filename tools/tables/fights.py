@@ -23,9 +23,10 @@ CHAPTER_BOSS, CHAPTER_HENCHMAN = 1, 0.85
 # lost and won again once the capos have grown. In Chicago a visit on the ladder makes up a fifth of the health. In
 # the middle of Hollywood the player stands anywhere from below the fight to seven times above it, as its stars come
 # early or late, and a player without them loses there again and again: those fights stay as they were. In Las Vegas
-# the capos stand at their last levels and grow by cards alone, and it wins down to half the fight's health. A squad
-# grows by a fifth to a quarter a chapter there, par by more: the fights take a step where the city's second business
-# opens and grow more slowly from there to the fifty-fifth, whose fight the later ones grow from.
+# the capos stand at their last levels and grow by cards alone, by a day's cards more than by a chapter, and a squad
+# of buffers wins only near the fight's health where the others win down to two thirds of it. Par grows by more than
+# a quarter a chapter there: the fights take a step where the city's second business opens, and grow from there by a
+# constant factor to Miami's first, whose fight the later ones grow from.
 CHAPTER_FIGHT_HARDENING = {
     6: 1,
     7: 2.75,
@@ -42,15 +43,13 @@ CHAPTER_FIGHT_HARDENING = {
     43: 64,
     46: 64,
     47: 72,
-    54: 64,
+    57: 37.07,
 }
-# Past the fifty-fifth chapter the capos grow by the cards alone, while par grows by more than a quarter a chapter in
-# Las Vegas and by a twentieth once it passes level 300 in Miami. Each fight is then the one before it grown by the
-# player's own pace, as (from the chapter after this one, factor): about an eighth a chapter in Las Vegas, and a
-# fiftieth in Miami, where the strongest capos stand at the eighth star, whose next asks for four of their own cards.
-# Miami's first fight is a little easier than Las Vegas's last, as a new city's first fights are. By the sixty-seventh
-# chapter the squad has raised another star, and the fights take a step with it.
-OWN_PACE = {54: 1.12, 56: 0.96, 57: 1.02, 65: 1.25, 66: 1.02}
+# In Miami the capos grow by the cards alone, while par grows by a twentieth a chapter once it passes level 300. Each
+# fight from Miami's second on is the one before it grown by the player's own pace, as (from the chapter after this
+# one, factor): a fiftieth, where the strongest capos stand at the eighth star, whose next asks for four of their own
+# cards. By the sixty-seventh chapter the squad has raised another star, and the fights take a step with it.
+OWN_PACE = {57: 1.02, 65: 1.25, 66: 1.02}
 RAIDS = {"Easy": 0.6, "Medium": 0.7, "Hard": 0.8}
 LADDER = 0.8
 SIDE_FIGHT = 0.8
