@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/widgets/Button.h"
 #include "game/foundation/Foundation.h"
+#include "game/gear/chests/ChestManager.h"
 #include "game/minigames/MiniGamePersistency.h"
 #include "game/minigames/gallery/AmmoGUI.h"
 #include "game/minigames/gallery/Entry.h"
@@ -13,6 +14,7 @@
 #include "game/minigames/gallery/Health.h"
 #include "game/minigames/gallery/Hud.h"
 #include "game/minigames/gallery/MiniGameManager.h"
+#include "game/minigames/gallery/Rewards.h"
 #include "game/minigames/gallery/Weapons.h"
 #include "game/shop/ShopItemsManager.h"
 #include "platform/net/Http.h"
@@ -483,6 +485,62 @@ TEST_F(GalleryGame, AGameEndedAtTheThirdStagePaysItsStage) {
     EXPECT_EQ(lines.child(1).get<engine::Text>("RewardText").text(), "10m Instant Bullets");
     EXPECT_EQ(MiniGameManager::levelStage, 0);
     play("tap Congratulations/Window/CloseButton\nwait 0.4");
+}
+
+TEST_F(GalleryGame, TheLastStagesPayTheirSafesCardPacksAndChest) {
+    struct Line {
+        std::string picture;
+        std::string text;
+    };
+    struct Case {
+        int stage;
+        int rareSafes, legendarySafes, commonPacks, rarePacks, commonChests;
+        std::vector<Line> safeAndPackLines;
+    };
+    const Line rareSafe{"safeViolet", "Rare reward"};
+    const Line legendarySafe{"safeBrass", "Legendary reward"};
+    const Line rarePack{"packRare", "Rare reward"};
+    const std::vector<Case> cases{
+        {7, 1, 0, 0, 0, 0, {rareSafe}},
+        // No safe, but its line for the chest.
+        {8, 0, 0, 1, 0, 1, {rareSafe, rarePack}},
+        {9, 0, 1, 1, 0, 0, {legendarySafe, rarePack}},
+        {10, 0, 2, 0, 1, 0, {legendarySafe, rarePack}},
+        {11, 0, 1, 0, 1, 0, {legendarySafe, rarePack}},
+    };
+    auto& rewards = *engine::scenes().base().holder().findAllInChildren<MiniGameRewardManager>().at(0);
+    const auto& lines = engine::scenes().base().holder().child(
+        "GUIOverlayCanvas/SafeAreaPanel/RewardFlow/Congratulations/Window/Lines");
+    for (const Case& paid : cases) {
+        const int rareSafes = ShopItemsManager::getSafeAmount(SafeRarityTypes::RareSafe);
+        const int legendarySafes = ShopItemsManager::getSafeAmount(SafeRarityTypes::LegendarySafe);
+        const int commonPacks = ShopItemsManager::commonCardPacks;
+        const int rarePacks = ShopItemsManager::rareCardPacks;
+        const int commonChests = ChestManager::commonchests;
+        const int bossMoney = GameManager::getBossMoney();
+
+        MiniGameManager::levelStage = paid.stage;
+        rewards.getStoryMiniGameRewards();
+        wait(0.1);
+        EXPECT_EQ(GameManager::getBossMoney() - bossMoney, MiniGameReward::getBossMoneyRewards(1, paid.stage));
+        EXPECT_EQ(ShopItemsManager::getSafeAmount(SafeRarityTypes::RareSafe) - rareSafes, paid.rareSafes);
+        EXPECT_EQ(ShopItemsManager::getSafeAmount(SafeRarityTypes::LegendarySafe) - legendarySafes,
+                  paid.legendarySafes);
+        EXPECT_EQ(ShopItemsManager::commonCardPacks - commonPacks, paid.commonPacks);
+        EXPECT_EQ(ShopItemsManager::rareCardPacks - rarePacks, paid.rarePacks);
+        EXPECT_EQ(ChestManager::commonchests - commonChests, paid.commonChests);
+
+        ASSERT_EQ(lines.childCount(), 3 + paid.safeAndPackLines.size()) << "stage " << paid.stage;
+        for (std::size_t index = 0; index < paid.safeAndPackLines.size(); ++index) {
+            const engine::Object& line = lines.child(3 + index);
+            EXPECT_EQ(line.get<engine::Image>("RewardImage").sprite().name(), paid.safeAndPackLines[index].picture)
+                << "stage " << paid.stage;
+            EXPECT_EQ(line.get<engine::Text>("RewardText").text(), paid.safeAndPackLines[index].text)
+                << "stage " << paid.stage;
+        }
+        rewards.closeCongratulationsPanel();
+        wait(0.1);
+    }
 }
 
 TEST_F(GalleryGame, EachPowerUpWorksInTheRound) {

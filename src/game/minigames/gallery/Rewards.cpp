@@ -43,6 +43,7 @@ const StageReward* rewardOf(int stage) {
 }
 
 constexpr int firstStageWithLegendaryPicture = 9;
+constexpr int fixedLineStage = 1;
 
 } // namespace
 
@@ -86,16 +87,11 @@ void MiniGameRewardManager::getStoryMiniGameRewards() {
     for (const Type type : {Type::BossMoney, Type::InstantBullets, Type::InstantCash})
         _miniGameRewards.emplace_back(stage, type);
 
-    // What each line shows is what that stage grants.
     switch (stage) {
-    case 7:
-        ShopItemsManager::addSafe(SafeRarityTypes::RareSafe, 1);
-        _miniGameRewards.emplace_back(stage, Type::Safe);
-        break;
+    case 7: ShopItemsManager::addSafe(SafeRarityTypes::RareSafe, 1); break;
     case 8:
         ShopItemsManager::commonCardPacks += 1;
         ChestManager::addCommonChest();
-        _miniGameRewards.emplace_back(stage, Type::CardPack);
         break;
     case 9:
         ShopItemsManager::addSafe(SafeRarityTypes::LegendarySafe, 1);
@@ -111,10 +107,14 @@ void MiniGameRewardManager::getStoryMiniGameRewards() {
         break;
     default: break;
     }
-    if (stage >= firstStageWithLegendaryPicture) {
-        _miniGameRewards.emplace_back(stage, Type::Safe);
-        _miniGameRewards.emplace_back(stage, Type::CardPack);
+    // The safe's and the card pack's lines stand at the first stage, whose picture and text are the rare ones; only
+    // the legendary safes of the last stages stand at the stage reached, so that they show as legendary. Stage 8's
+    // safe line stands for its common chest, which has no line of its own.
+    if (stage >= 7) {
+        const int safeLine = stage >= firstStageWithLegendaryPicture ? stage : fixedLineStage;
+        _miniGameRewards.emplace_back(safeLine, Type::Safe);
     }
+    if (stage >= 8) _miniGameRewards.emplace_back(fixedLineStage, Type::CardPack);
     ShopItemsManager::SaveShopItemsToJSON();
     SaveLoadManager::saveGameAndScene();
     initCongratulationsPanel(_miniGameRewards, mode);
