@@ -143,5 +143,36 @@ TEST_F(BusinessBars, FourSideButtonsStandBelowTheCabinAtRestOnEveryScreen) {
     }
 }
 
+TEST_F(BusinessBars, ASideButtonLetsTheLiftsMoneyShowThroughWhileItIsBehind) {
+    windowSize = "1080x2340";
+    restart();
+    enter("Scene_A1");
+    const engine::Object& buttons = engine::getObject("LeftButtonPanel");
+    engine::Object& tag = engine::getObject("HellScraper/Elevator/Lift/Amount");
+    for (const char* name : {"PowerUpButton", "CapoOffer"})
+        buttons.child(name).setActive(true);
+    frames(2);
+    auto alphaOf = [&buttons](std::string_view name) {
+        const auto group = buttons.child(name).find<engine::CanvasGroup>();
+        return group ? group->alpha() : 1.0f;
+    };
+
+    // The cabin stopped at a floor behind the power-ups, with money on board.
+    const engine::Rect button = buttons.child("PowerUpButton").worldRect();
+    const engine::Rect shown = tag.worldRect();
+    const float worldPerUnit = shown.size().x / tag.size().x;
+    tag.setPosition(tag.position() + (button.center() - shown.center()) / worldPerUnit);
+    tag.get<engine::CanvasGroup>().setAlpha(1);
+    wait(0.5);
+    EXPECT_LT(alphaOf("PowerUpButton"), 0.5f);
+    ASSERT_FALSE(buttons.child("CapoOffer").worldRect().overlaps(tag.worldRect()));
+    EXPECT_EQ(alphaOf("CapoOffer"), 1.0f);
+
+    // Emptied, the tag is gone, and so is the reason to let it through.
+    tag.get<engine::CanvasGroup>().setAlpha(0);
+    wait(0.5);
+    EXPECT_EQ(alphaOf("PowerUpButton"), 1.0f);
+}
+
 } // namespace
 } // namespace game

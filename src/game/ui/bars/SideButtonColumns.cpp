@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Numbers.h"
+#include "engine/graphics/CanvasGroup.h"
 #include "engine/widgets/Grid.h"
 #include "game/idle/flow/Lift.h"
 
@@ -21,7 +22,7 @@ int rowsFor(int buttons, int columns) {
 ENGINE_COMPONENT(SideButtonColumns);
 
 void SideButtonColumns::describe(engine::Binding<SideButtonColumns>& bind) {
-    ENGINE_BIND(cabin, compactScale, compactDrop);
+    ENGINE_BIND(cabin, cabinTag, compactScale, compactDrop, seeThroughAlpha, fadeSeconds);
 }
 
 void SideButtonColumns::start() {
@@ -55,6 +56,20 @@ engine::Routine SideButtonColumns::measureCabinOnceSettled() {
     const float worldPerUnit = column.size().y / object().size().y;
     fullHeightBelowCabin = std::max(0.0f, (cabin->restingBottom() - column.min.y) / worldPerUnit);
     chooseColumns();
+}
+
+/// The cabin stops at floors that lie behind the buttons, and its tag should be read there as anywhere else.
+void SideButtonColumns::update() {
+    if (!cabinTag) return;
+    const bool tagShows = cabinTag->alpha() > 0;
+    const engine::Rect tag = cabinTag->object().worldRect();
+    const float step = engine::clock().deltaTime() / fadeSeconds;
+    for (const auto& button : object().children()) {
+        if (!button->isActive()) continue;
+        const float alpha = tagShows && button->worldRect().overlaps(tag) ? seeThroughAlpha : 1;
+        auto& group = button->getOrAdd<engine::CanvasGroup>();
+        if (group.alpha() != alpha) group.setAlpha(engine::moveTowards(group.alpha(), alpha, step));
+    }
 }
 
 void SideButtonColumns::setCompact(bool isCompact) {
