@@ -51,6 +51,10 @@ list(FILTER scripts EXCLUDE REGEX "/_[^/]*$")
 set(tour_scripts ${scripts})
 list(FILTER tour_scripts INCLUDE REGEX "^play/tour/")
 list(FILTER scripts EXCLUDE REGEX "^play/tour/")
+# The late game's screens, where the numbers and the lists are longest, in English on both screens.
+set(late_scripts ${scripts})
+list(FILTER late_scripts INCLUDE REGEX "^play/late/")
+list(FILTER scripts EXCLUDE REGEX "^play/late/")
 foreach(script IN LISTS scripts)
     string(REGEX REPLACE "\\.play$" "" name ${script})
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/play.sh
@@ -67,6 +71,14 @@ foreach(script IN LISTS tour_scripts)
             add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/play.sh ${PROJECT_BINARY_DIR}/corvado-drive
                 ${PROJECT_SOURCE_DIR}/tests/${script} ${PROJECT_BINARY_DIR}/${name} --language ${language} --size ${size})
         endforeach()
+    endforeach()
+endforeach()
+
+foreach(script IN LISTS late_scripts)
+    string(REGEX REPLACE "\\.play$" "" late ${script})
+    foreach(size IN ITEMS 1080x1440 1080x2340)
+        add_test(NAME ${late}-${size} COMMAND ${PROJECT_SOURCE_DIR}/cmake/play.sh ${PROJECT_BINARY_DIR}/corvado-drive
+            ${PROJECT_SOURCE_DIR}/tests/${script} ${PROJECT_BINARY_DIR}/${late}-${size} --size ${size})
     endforeach()
 endforeach()
 
