@@ -67,8 +67,9 @@ void SideButtonColumns::update() {
     for (const auto& button : object().children()) {
         if (!button->isActive()) continue;
         const float alpha = tagShows && button->worldRect().overlaps(tag) ? seeThroughAlpha : 1;
-        auto& group = button->getOrAdd<engine::CanvasGroup>();
-        if (group.alpha() != alpha) group.setAlpha(engine::moveTowards(group.alpha(), alpha, step));
+        const auto group = button->find<engine::CanvasGroup>();
+        const float shown = group ? group->alpha() : 1;
+        if (shown != alpha) button->getOrAdd<engine::CanvasGroup>().setAlpha(engine::moveTowards(shown, alpha, step));
     }
 }
 
