@@ -2,9 +2,12 @@
 spent on what any player does between tasks. It reads the screen (`tree`) and the game (`state`) and acts only by
 taps, drags, waits and by putting the phone away."""
 
+import csv
+import math
 import re
 import time
-from collections import Counter
+from collections import Counter, deque
+from pathlib import Path
 
 from drive import DriveError
 
@@ -28,6 +31,20 @@ TUTORIAL_PAGES = ("TutorialPanel", "TutorialPannel", "TutorialCanvas/Panels/", "
 # How far the floors may carry beyond the slower of the lift and the base before the player levels that one first: near
 # enough that the two keep up with the floors' levels, which raise nothing while either of them carries less.
 FLOORS_AHEAD = 1.2
+
+# The skill tree's cards, as the game lists them: each lane is learned card by card, in this order.
+SKILL_CARDS = Path(__file__).resolve().parents[2] / "assets/tables/progression/SkillTree.csv"
+# The ending of the names of the skills that make one city's floors, lifts and bases carry more, by the city's digit.
+CITY_SKILLS = {"1": "NY", "2": "CH", "3": "HW", "4": "LV", "5": "MI"}
+# New York's lane of the skill tree, which holds the skill that makes every business earn more.
+NEW_YORK_LANE = "1"
+# The most of a city's cash in hand that the player pays for the points of one level.
+SKILL_SHARE_OF_CASH = 0.1
+MAX_SKILL_LEVEL = 10
+
+# Visits without progress that make a dead end: three days.
+VISITS_TO_A_DEAD_END = 12
+DAY = 24 * 3600
 
 # Bullet safes bought in one visit at most, so that a pile of bullets goes into the collection over a few days.
 BULLET_SAFES_A_VISIT = 10
@@ -114,6 +131,12 @@ class Player:
         self.chapter_fight_in_hub = False
         self.last_progress = (None, None, None)
         self.visits_without_progress = 0
+        # The business, its income and the cash at the end of each visit since a task last moved, as far back as the
+        # three days that the dead-end rule looks at.
+        self.incomes_while_waiting = deque(maxlen=VISITS_TO_A_DEAD_END + 1)
+        self.days_left = math.inf
+        self.day = 0
+        self.skills_learned_on = None
         # The best income seen in each business: a new city starts low again.
         self.best_rates = {}
         self.closers_tried = set()
@@ -165,6 +188,8 @@ class Player:
                     return
                 if time.monotonic() - started > wall_budget:
                     raise Stuck(f"out of time in chapter {chapter + 1} after {day} days")
+                self.day = day
+                self.days_left = days_budget - day
                 self.visit()
                 self.check_progress()
                 self.report.visit_ended(day, visit, self.state())
@@ -196,8 +221,39 @@ class Player:
         else:
             self.visits_without_progress = 0
             self.last_progress = progress
-        if self.visits_without_progress >= 12:
+            self.incomes_while_waiting.clear()
+        self.incomes_while_waiting.append((state["business"], state["cashPerSecond"], state["cash"]))
+        if self.visits_without_progress >= VISITS_TO_A_DEAD_END and not self.saving_within_reach(state):
             raise Stuck(f"three days without progress on {describe_task(task)}")
+
+    def saving_within_reach(self, state):
+        """A floor far beyond a day's income is saved for over weeks, while levels grow the income by a few per cent a
+        day and no count moves. That is no dead end while the player has stood in the business for those three days
+        and the price has come within a day's income since, or the income grows, at the pace of the three days, to a
+        day's income that pays the price within the days that the run has left. A price that was within a day's
+        income three days ago and is still not paid is one."""
+        seen = [(rate, cash) for business, rate, cash in self.incomes_while_waiting if business == state["business"]]
+        waiting = [
+            task
+            for task in state["tasks"]
+            if task["type"] in ("UNLOCK_FLOOR", "REMOVE_BLOCKADE") and task["done"] < task["needed"]
+            and task["scene"] in ("", state["business"])
+        ]
+        prices = [self.price_ahead(state, task) for task in waiting]
+        price = min((price for price in prices if price), default=0)
+        if len(seen) <= VISITS_TO_A_DEAD_END or not price:
+            return False
+
+        def in_reach(rate, cash):
+            return price <= cash + rate * DAY
+
+        (first_rate, first_cash), (rate, cash) = seen[0], seen[-1]
+        if in_reach(first_rate, first_cash):
+            return False
+        if in_reach(rate, cash):
+            return True
+        pace = (rate / max(first_rate, 1e-9)) ** (1 / 3)
+        return pace > 1 and math.log(price / (rate * DAY)) / math.log(pace) <= self.days_left
 
     def visit(self):
         """About a quarter of an hour of play."""
@@ -607,6 +663,8 @@ class Player:
         kind = task["type"]
         if kind in ("UNLOCK_FLOOR", "REMOVE_BLOCKADE"):
             if self.beyond_a_day(state, task):
+                if self.skills_learned_on != self.day:
+                    return self.learn_skills(screen, state["business"])
                 return self.grow_income(self.screen())
             return self.unlock_floor(screen) or self.let_it_earn(task)
         unit = {"LEVEL_FLOOR": f"Floor {task['which']}/LevelButton"}.get(kind) or UNIT_OF_TASK.get(kind)
@@ -625,18 +683,22 @@ class Player:
 
     def beyond_a_day(self, state, task):
         """A floor whose price the business would need more than a day to earn is not saved for yet: the cash goes
-        into levels first, which bring the price nearer faster than waiting does. The price is the one last seen on
-        the floor's own button, and the income the one last seen in the task's business. A floor that opens by a
-        fight waits for the shut floors above it, whose prices count for it."""
-        scene = task["scene"] or state["business"]
-        shut_on_the_way = [
-            price for (place, floor), price in self.prices_seen.items() if place == scene and floor >= task["which"]
-        ]
-        price = sum(shut_on_the_way)
+        into levels first, which bring the price nearer faster than waiting does. The income is the one last seen in
+        the task's business."""
+        price = self.price_ahead(state, task)
         if not price:
             return False
+        scene = task["scene"] or state["business"]
         income = state["cashPerSecond"] if scene == state["business"] else self.best_rates.get(scene, 0)
         return price > state["cash"] + income * 24 * 3600
+
+    def price_ahead(self, state, task):
+        """What opening the task's floor costs, as last seen on the floors' own buttons: a floor that opens by a fight
+        waits for the shut floors above it, whose prices count for it. Nothing for a floor whose price is unseen."""
+        scene = task["scene"] or state["business"]
+        return sum(
+            price for (place, floor), price in self.prices_seen.items() if place == scene and floor >= task["which"]
+        )
 
     def grow_income(self, screen):
         """Levels where the business's income grows most for the cash: at the stage that carries least, as the
@@ -652,6 +714,69 @@ class Player:
         if slowest == "Floor":
             self.level_floors_from_below()
         self.drive.wait(15)
+        return True
+
+    def learn_skills(self, screen, business):
+        """Once a day of a long saving the player looks into the skill tree, in the quarter, and raises the skills
+        that make the business earn more: New York's lane's skill for every business, paid with New York's cash, which
+        lies idle once the story has left the city, and its own city's skills for its floors, lifts and bases. A lane
+        is learned card by card, so the cards before such a skill are learned too. A level is bought while its points
+        cost no more than a small share of the lane's city's cash."""
+        self.skills_learned_on = self.day
+        if not self.tap_if(screen, "HeadQuarterButton", 1) or not self.drive.until_scene("QuarterScene", 20):
+            return True
+        self.drive.wait(1.5)
+        if self.drive.attempt('tap "QuarterMaster/SkillTree"') and self.drive.until("Bottom/ButtonCost", 5):
+            self.drive.wait(1.5)
+            for lane, cards in income_skills(business).items():
+                self.raise_skills(lane, cards)
+            self.drive.attempt('tap "Top/CloseButton"')
+            self.drive.attempt("until-gone SkillTreeCanvas 5")
+            self.drive.wait(0.5)
+        self.drive.attempt('tap "TopNav/Exit"')
+        self.drive.until_scene(f"Scene_{business}", 20)
+        self.drive.wait(2)
+        return True
+
+    def raise_skills(self, lane, wanted):
+        """Learns the lane's cards up to the last one wanted, then raises those wanted a level at a time, the lowest
+        first: a skill's first level gives the most, and the next few cost a point or two each."""
+        cards = lane_cards(lane)
+        for card in cards[: cards.index(wanted[-1]) + 1]:
+            if self.skill_level(lane, card) == 0 and not self.buy_skill_level(lane, card):
+                break
+        while True:
+            levels = {card: self.skill_level(lane, card) for card in wanted}
+            raised = [card for card in wanted if 1 <= levels[card] < MAX_SKILL_LEVEL]
+            if not raised or not self.buy_skill_level(lane, min(raised, key=levels.get)):
+                return
+
+    def skill_level(self, lane, card):
+        shown = re.search(r"(\d+)$", self.label(f"Lane{lane}/{card}/Text") or "")
+        return int(shown.group(1)) if shown else 0
+
+    def buy_skill_level(self, lane, card):
+        """Buys the card's next level, and the points that it lacks with the lane's city's cash where they cost
+        little enough. Tells whether the level was bought."""
+        if not self.drive.attempt(f'tap "Lane{lane}/{card}"'):
+            return False
+        self.drive.wait(0.4)
+        self.drive.attempt('tap "Bottom/ButtonCost"')
+        self.drive.wait(0.8)
+        if self.drive.sees("NotEnoughSkillpoints/BuyButtonCash"):
+            price = amount(self.label("NotEnoughSkillpoints/BuyButtonCash/Price"))
+            cash = amount(self.label("NotEnoughSkillpoints/CASH/CashText"))
+            if price > cash * SKILL_SHARE_OF_CASH:
+                self.close_top(self.screen(), ("SkillTreePanel/",))
+                return False
+            self.drive.attempt('tap "NotEnoughSkillpoints/BuyButtonCash"')
+            self.drive.wait(1)
+            self.drive.attempt('tap "Bottom/ButtonCost"')
+            self.drive.wait(0.8)
+        if not self.drive.sees("ConfirmUpgrade/Anywhere"):
+            return False
+        self.drive.attempt('tap "ConfirmUpgrade/Anywhere"')
+        self.drive.wait(0.5)
         return True
 
     def let_it_earn(self, task):
@@ -1190,6 +1315,30 @@ def amount(text):
         factor = SUFFIXES.get(text[-1:], 1)
         body = text[:-1] if text[-1:] in SUFFIXES else text
     return float(body) * factor if is_number(body) else 0
+
+
+def lane_cards(lane):
+    """The names of a lane's cards, in the order in which they are learned."""
+    with SKILL_CARDS.open(newline="") as table:
+        return [row["card"] for row in csv.DictReader(table) if row["card"].startswith(f"0{lane}Card")]
+
+
+def income_skills(business):
+    """The cards that make the business earn more, by lane: the skill for every business, the business's own, and
+    those for its city's floors, lifts and bases. The city's lane comes after New York's, whose cash lies idle."""
+    city = business[1]
+    wanted = {}
+    with SKILL_CARDS.open(newline="") as table:
+        for row in csv.DictReader(table):
+            kind = row["type"]
+            if (
+                kind.startswith("AllScenesInAllLocations")
+                or (kind.startswith("Scene__") and row["business"] == business)
+                or f"Increase{CITY_SKILLS[city]}__" in kind
+            ):
+                wanted.setdefault(row["card"][1], []).append(row["card"])
+    lanes = [NEW_YORK_LANE, city]
+    return {lane: wanted[lane] for lane in dict.fromkeys(lanes) if lane in wanted}
 
 
 def class_trade(capos, squad):

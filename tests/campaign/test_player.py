@@ -4,7 +4,7 @@ import unittest
 from collections import Counter
 from unittest import mock
 
-from player import Player, Stuck, class_trade, stage_holding_back, star_card, task_key
+from player import Player, Stuck, class_trade, income_skills, stage_holding_back, star_card, task_key
 
 
 def task(slot, scene, kind="LEVEL_ELEVATOR", done=0, needed=10):
@@ -182,6 +182,49 @@ class StarCards(unittest.TestCase):
         self.assertIsNone(star_card(self.capos, self.squad, "Max", "same", Counter(Max=5)))
 
 
+class SkillTree(unittest.TestCase):
+    def test_the_skills_that_make_a_business_earn_more(self):
+        """In Miami's fifth business: New York's skill for every business, and Miami's own for its floors, lifts and
+        bases and for that business; not the casino's, nor New York's floors'."""
+        lanes = income_skills("F5")
+        self.assertEqual(list(lanes), ["1", "5"])
+        self.assertEqual(lanes["1"], ["01Card05"])
+        self.assertEqual(lanes["5"][:2], ["05Card02", "05Card04"])
+        self.assertEqual(lanes["5"][-1], "05Card19")
+        self.assertNotIn("05Card01", lanes["5"])
+        # In New York one lane holds both.
+        self.assertEqual(list(income_skills("A1")), ["1"])
+        self.assertIn("01Card02", income_skills("A1")["1"])
+
+    def test_learns_the_way_to_a_skill_then_raises_the_lowest_while_the_cash_lasts(self):
+        """A level costs the points of the game's table, and the cash pays for so many points: learning a card
+        costs ten, its next levels one, two and three."""
+        points_of_level = [10, 1, 2, 3, 5, 7, 10, 10, 10, 10]
+        for budget, expected in (
+            (47, ["c1", "c2", "c3", "c4", "c2", "c4", "c2", "c4"]),
+            # Too poor to learn the third card: the second is raised all the same.
+            (23, ["c1", "c2", "c2", "c2"]),
+        ):
+            with self.subTest(budget=budget):
+                levels, bought = Counter(), []
+
+                def buy(lane, card, left=[budget]):
+                    cost = points_of_level[levels[card]]
+                    if cost > left[0]:
+                        return False
+                    left[0] -= cost
+                    levels[card] += 1
+                    bought.append(card)
+                    return True
+
+                player = Player(drive=None, report=None)
+                player.skill_level = lambda lane, card: levels[card]
+                player.buy_skill_level = buy
+                with mock.patch("player.lane_cards", return_value=["c1", "c2", "c3", "c4", "c5"]):
+                    player.raise_skills("5", ["c2", "c4"])
+                self.assertEqual(bought, expected)
+
+
 class Answers:
     """Gives the game's state of each visit's end in turn."""
 
@@ -194,12 +237,14 @@ class Answers:
 
 def visit_end(business, rate, done=0):
     return {"chapter": 40, "tasksDone": 0, "tasks": [task(0, business, done=done)], "business": business,
-            "cashPerSecond": rate}
+            "cashPerSecond": rate, "cash": 0.0}
 
 
 class DeadEnd(unittest.TestCase):
-    def visits(self, *states):
+    def visits(self, *states, days_left=400, prices=None):
         player = Player(drive=Answers(states), report=None)
+        player.days_left = days_left
+        player.prices_seen.update(prices or {})
         for _ in states:
             player.check_progress()
 
@@ -223,6 +268,36 @@ class DeadEnd(unittest.TestCase):
         """The last city's businesses earned far more; the new one's doubling still counts."""
         rich_city = [visit_end("A2", 1e28)] * 4
         self.visits(*rich_city, *[visit_end("A3", 1e21 * 2.1**visit) for visit in range(16)])
+
+    def test_saving_for_a_floor_that_the_income_will_pay_is_no_dead_end(self):
+        """Floor 20 costs a thousand days of the business's income, which grows by 4 % a day: a day's income pays it
+        in some 176 days. Within the run's days that is a long saving; beyond them, or with the income standing still
+        or the price in reach for three days but unpaid, it is a dead end."""
+
+        def saving(visit, growth):
+            state = visit_end("F5", 1e27 * growth ** (visit / 4))
+            state["tasks"][0].update(type="UNLOCK_FLOOR", which=-20, needed=1)
+            return state
+
+        def floor_20(days_of_income):
+            return {("F5", -20): days_of_income * 1e27 * 24 * 3600}
+
+        self.visits(*[saving(visit, 1.04) for visit in range(40)], prices=floor_20(1000))
+        # A price that comes within a day's income on the second day is saved for in the days after.
+        self.visits(*[saving(visit, 1.04) for visit in range(14)], prices=floor_20(1.05))
+        for growth, days_left, visits, days_of_income in (
+            (1.04, 150, 14, 1000),
+            (1.0, 400, 14, 1000),
+            (1.04, 400, 14, 0.5),
+            (1.04, 400, 30, 1.05),
+        ):
+            with self.subTest(growth=growth, days_left=days_left, visits=visits, days_of_income=days_of_income):
+                with self.assertRaises(Stuck):
+                    states = [saving(visit, growth) for visit in range(visits)]
+                    self.visits(*states, days_left=days_left, prices=floor_20(days_of_income))
+        # A floor whose price was never seen is no saving either.
+        with self.assertRaises(Stuck):
+            self.visits(*[saving(visit, 1.04) for visit in range(14)])
 
 
 if __name__ == "__main__":
