@@ -25,10 +25,6 @@ constexpr float groundShare = 0.95f;
 /// A control with less than this share of itself on the screen is hard to find and to hit.
 constexpr float leastShareOnScreen = 0.5f;
 
-float areaOf(const Rect& rect) {
-    return rect.isEmpty() ? 0 : rect.size().x * rect.size().y;
-}
-
 /// Where each graphic lies and how far up it is drawn, as far as masks leave it, also beyond the screen's edges.
 struct Drawing {
     struct Place {
@@ -57,7 +53,7 @@ struct Drawing {
                 widen(places[above.get()], visible.rect, index);
                 below = above.get();
             }
-            const bool coversScreen = areaOf(visible.rect.intersection(screen)) >= areaOf(screen) * groundShare;
+            const bool coversScreen = visible.rect.intersection(screen).area() >= screen.area() * groundShare;
             if (coversScreen && visible.graphic->takesTaps()) ground = index;
         }
     }
@@ -100,7 +96,7 @@ std::optional<std::string> controlFault(const Object& control, const Drawing::Pl
     const Rect onScreen = place.rect.intersection(engine::screen().rect());
     if (onScreen.isEmpty()) return std::nullopt;
     // A list's rows pass under its mask's edge as it scrolls; the mask keeps them in sight.
-    if (!isMasked(control) && areaOf(onScreen) < areaOf(place.rect) * leastShareOnScreen) {
+    if (!isMasked(control) && onScreen.area() < place.rect.area() * leastShareOnScreen) {
         return "lies half off the screen";
     }
 

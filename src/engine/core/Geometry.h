@@ -16,6 +16,8 @@ struct Rect {
     Vec2 size() const { return max - min; }
     Vec2 center() const { return (min + max) * 0.5f; }
     bool isEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    /// Nothing for an empty rectangle, also one whose corners lie the wrong way round.
+    float area() const { return isEmpty() ? 0 : size().x * size().y; }
     bool contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }

@@ -53,10 +53,6 @@ struct Footprint {
     }
 };
 
-float areaOf(const Rect& rect) {
-    return rect.size().x * rect.size().y;
-}
-
 /// The parts of `shape` outside `cover` that lie in sight: those on its left and right, and above and below it
 /// between them.
 void addPartsOutside(const ConvexPolygon& shape, const Rect& cover, const Rect& sight,
@@ -133,7 +129,7 @@ Rgba toRgba(Color color) {
 void Batch::addPolygon(std::span<const Vertex> convexCorners, const Rect& cover) {
     const int first = static_cast<int>(ownVertices.size());
     ownVertices.insert(ownVertices.end(), convexCorners.begin(), convexCorners.end());
-    const bool coversEnough = areaOf(cover) >= leastCoverArea;
+    const bool coversEnough = cover.area() >= leastCoverArea;
     shapes.push_back({first, static_cast<int>(convexCorners.size()), coversEnough ? cover : Rect{}});
     addTriangles(first, static_cast<int>(ownVertices.size()));
 }
@@ -182,7 +178,7 @@ void Batch::leaveOutWhatIsHidden(HiddenParts& scratch) {
 void HiddenParts::addCover(const Rect& cover) {
     if (covers.size() == mostCovers) return;
 
-    const auto larger = [](const Rect& one, const Rect& other) { return areaOf(one) > areaOf(other); };
+    const auto larger = [](const Rect& one, const Rect& other) { return one.area() > other.area(); };
     covers.insert(std::upper_bound(covers.begin(), covers.end(), cover, larger), cover);
 }
 
