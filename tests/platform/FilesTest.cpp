@@ -66,6 +66,21 @@ TEST_F(FilesTest, AFailedWriteHandedOverIsToldOnTheNextFrameAsTheLatestOrNot) {
     EXPECT_EQ(saves().read("Game.dat"), "newest");
 }
 
+TEST_F(FilesTest, AListenerOfAFailedWriteThatThrowsIsAFaultAndSparesTheOthers) {
+    std::vector<std::string> told;
+    const auto tell = [&told](const Disk::Failure& failure) { told.push_back(failure.file.filename().string()); };
+    const auto throwing = [](const Disk::Failure&) { throw std::runtime_error("gone"); };
+
+    dataFolder().disk().setFull(true);
+    saves().writeLater("First.dat", "one", throwing);
+    saves().writeLater("Second.dat", "two", tell);
+    dataFolder().disk().awaitAll();
+    frame();
+    EXPECT_THAT(told, ElementsAre("Second.dat"));
+    EXPECT_EQ(engine::faults().size(), 1);
+    engine::clearFaults();
+}
+
 TEST_F(FilesTest, NamesCannotLeaveTheFolder) {
     for (const char* name : {"", "..", "../settings.json", "/etc/hostname", ".lock"}) {
         EXPECT_THROW(saves().write(name, "x"), FileError) << name;

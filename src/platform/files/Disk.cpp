@@ -1,6 +1,7 @@
 #include "platform/files/Disk.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Faults.h"
 #include "platform/files/Descriptor.h"
 
 #include <algorithm>
@@ -140,8 +141,9 @@ void Disk::deliverFailures() {
         }
         refused.erase(toTell.begin(), toTell.end());
     }
+    // A listener that throws must not keep the others from hearing of their own failures.
     for (const auto& [failure, onFailure] : told) {
-        if (onFailure) onFailure(failure);
+        if (onFailure) engine::guarded("A listener of a failed write", [&] { onFailure(failure); });
     }
 }
 
