@@ -1,7 +1,7 @@
 #include "LateGame.h"
 
+#include "drive/StoppedClock.h"
 #include "engine/Engine.h"
-#include "engine/base/DateTime.h"
 #include "engine/scenefile/Assets.h"
 #include "game/idle/offline/WelcomeBackPanelController.h"
 
@@ -20,14 +20,12 @@ constexpr int warmUpFrames = 600;
 /// The welcome-back panel fades out in well under this.
 constexpr int framesToCloseAPanel = 300;
 
-/// The play driver leaves the simulated time at which it stopped beside the save; the game goes on from there, as it
-/// would for a player who comes back at once.
+/// The game goes on from where the play driver stopped on the save, as it would for a player who comes back at once.
 void setClockWhereTheSaveStopped(const std::filesystem::path& folder) {
-    const std::string stopped = engine::readTextFile(folder / "drive-clock.txt");
-    const auto time = engine::DateTime::parse(stopped);
-    if (!time) throw std::runtime_error(fmt::format("the late save's clock \"{}\" is not a time", stopped));
+    const std::optional<engine::DateTime> stopped = drive::stoppedClock(folder);
+    if (!stopped) throw std::runtime_error("the late save holds no time at which its play stopped");
     engine::clock().reset();
-    engine::clock().simulate(time->toUtc());
+    engine::clock().simulate(stopped->toUtc());
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "drive/Driver.h"
+#include "drive/StoppedClock.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/core/Faults.h"
-#include "engine/scenefile/Assets.h"
 #include "game/devtools/DevTools.h"
 #include "platform/files/Disk.h"
 #include "platform/store/Store.h"
@@ -28,22 +28,13 @@ struct Options {
     std::string script;
 };
 
-/// Holds the simulated time at which the last run on the folder stopped.
-std::filesystem::path clockFile(const Options& options) {
-    return options.run.dataFolder / "drive-clock.txt";
-}
-
 void setClock(const Options& options) {
     engine::clock().reset();
     engine::clock().setZone(options.zone);
 
-    const bool goesOn = options.now.empty() && std::filesystem::exists(clockFile(options));
-    const std::string start = goesOn ? engine::readTextFile(clockFile(options)) : options.now;
-    if (start.empty()) return;
-
-    const auto time = engine::DateTime::parse(start);
-    if (!time) throw std::runtime_error("\"" + start + "\" is not a time such as 2026-01-05T12:00:00Z");
-    engine::clock().simulate(time->toUtc());
+    const std::optional<engine::DateTime> start =
+        options.now.empty() ? drive::stoppedClock(options.run.dataFolder) : drive::timeOf(options.now);
+    if (start) engine::clock().simulate(start->toUtc());
 }
 
 /// Before the game writes a file of the data folder, its new bytes go whole into the folder `kept`, as
@@ -102,7 +93,7 @@ int play(Options options) {
         played = playScript(driver, options.script);
         run.quit();
     }
-    std::ofstream(clockFile(options)) << engine::clock().utcNow().toIso();
+    drive::keepStoppedClock(options.run.dataFolder, engine::clock().utcNow());
     return played && engine::faults().empty() ? 0 : 1;
 }
 
