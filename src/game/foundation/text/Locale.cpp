@@ -79,8 +79,10 @@ Locale::Texts Locale::parse(std::string_view file) {
     return texts;
 }
 
-Locale::Texts Locale::textsOf(Language language) {
-    return textsIn(fileLanguage(language));
+const Locale::Texts& Locale::textsOf(Language language) {
+    const auto known = textsByLanguage.find(language);
+    if (known != textsByLanguage.end()) return known->second;
+    return textsByLanguage.emplace(language, textsIn(fileLanguage(language))).first->second;
 }
 
 void Locale::load(Language language) {

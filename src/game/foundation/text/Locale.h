@@ -36,7 +36,8 @@ public:
     /// Nothing for a missing key.
     static std::optional<std::string> find(std::string_view key);
     /// All the texts of a language, or the English ones where it has no file; the texts in use stay as they are.
-    static Texts textsOf(Language language);
+    /// Each language's file is read on first use.
+    static const Texts& textsOf(Language language);
     /// A key and its text a line, parted by "=" or a tab; "\n" in a text is a line break.
     static Texts parse(std::string_view file);
 
@@ -45,6 +46,7 @@ private:
 
     static inline auto& currentLanguage = engine::state<std::string>();
     static inline auto& CurrentLanguageStrings = engine::state<Texts>();
+    static inline auto& textsByLanguage = engine::state<std::map<Language, Texts>>();
 };
 
 } // namespace game

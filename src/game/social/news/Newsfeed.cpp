@@ -59,7 +59,7 @@ std::vector<NewsfeedKeypoint> Newsfeed::createNewsFeedKeypoints(const std::vecto
 
 std::string Newsfeed::longDate(double unixSeconds, Language language) {
     const engine::DateTime day = engine::DateTime::fromUnixSeconds(unixSeconds).toLocal();
-    const Locale::Texts texts = Locale::textsOf(language);
+    const Locale::Texts& texts = Locale::textsOf(language);
     const auto text = [&texts](const std::string& key) {
         const auto entry = texts.find(key);
         return entry == texts.end() ? key : entry->second;
