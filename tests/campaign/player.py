@@ -28,9 +28,11 @@ CITIES = {"1": "NewYork", "2": "Chicago", "3": "Hollywood", "4": "LasVegas", "5"
 # Where a tutorial's pages lie: the businesses' own tutorials keep theirs in "TutorialPannel".
 TUTORIAL_PAGES = ("TutorialPanel", "TutorialPannel", "TutorialCanvas/Panels/", "TutorialCanvasChicago/Panels/")
 
-# How far the floors may carry beyond the slower of the lift and the base before the player levels that one first: near
-# enough that the two keep up with the floors' levels, which raise nothing while either of them carries less.
-FLOORS_AHEAD = 1.2
+# How far the floors may carry beyond the slower of the lift and the base before the player levels that one first, so
+# that the floors' own levels, which raise nothing while either of them carries less, do not run on without them. A
+# fifth spent the cash that a floor to open was saved for on the lift, and held the floor two days where it took half
+# of one.
+FLOORS_AHEAD = 2
 
 # The skill tree's cards, as the game lists them: each lane is learned card by card, in this order.
 SKILL_CARDS = Path(__file__).resolve().parents[2] / "assets/tables/progression/SkillTree.csv"
@@ -1365,7 +1367,7 @@ def class_trade(capos, squad):
 
 def stage_holding_back(rates):
     """The stage that holds the business's income back, if one does: the slowest, where it carries less than half of
-    the next slowest, or the slower of the lift and the base where the floors carry a fifth more than it does. The
+    the next slowest, or the slower of the lift and the base where the floors carry twice what it does. The
     floors' levels raise nothing then, however near the two stand to each other: a floor task levelled on at such an
     income stood ten days at one rate."""
     slowest, next_slowest = sorted(rates, key=rates.get)[:2]

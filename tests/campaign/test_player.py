@@ -124,8 +124,8 @@ class StageHoldingBack(unittest.TestCase):
             ((10, 4.2, 3.9), "Base"),
             ((2, 9, 8), "Floor"),  # the floors carry less than half of the next slowest
             ((9, 2, 8), "Elevator"),
-            ((6, 4, 5), "Elevator"),  # the floors' levels would raise nothing
-            ((4.4, 4, 5), None),  # near enough: the floors' own task goes on
+            ((9, 4, 5), "Elevator"),  # the floors' levels would raise nothing
+            ((6, 4, 5), None),  # near enough: the floors' own task goes on
             ((5, 5, 5), None),
         ]
         for (floors, lift, base), expected in table:
