@@ -545,9 +545,9 @@ std::vector<ChapterRows> chapterRows() {
          {REMOVE_BLOCKADE,          "E4",   4,      1, MysteriousSafe,   4},
          {REACH_BULLET_FIGHT_STAGE, "A4",   0,    465, MysteriousSafe,   5}},
         // Chapter 55
-        {{LEVEL_ELEVATOR,           "E4",   0,    425, Bullets,         10},
+        {{LEVEL_ELEVATOR,           "E4",   0,    405, Bullets,         10},
          {WIN_FIGHTS,               "",   -99,      5, Bullets,         10},
-         {LEVEL_BASE,               "E4",   0,    420, Cash,           390},
+         {LEVEL_BASE,               "E4",   0,    400, Cash,           390},
          {LEVEL_FLOOR,              "E4", -15,     50, MysteriousSafe,   4},
          {LEVEL_FLOOR,              "E4", -12,     70, Bullets,         10},
          {EARN_BULLETS,             "",   -99,     15, MysteriousSafe,   4},
@@ -556,8 +556,8 @@ std::vector<ChapterRows> chapterRows() {
          {LEVEL_FLOOR,              "E4", -11,    140, MysteriousSafe,   4}},
         // Chapter 56
         {{LEVEL_FLOOR,              "E4", -15,     55, Bullets,         10},
-         {LEVEL_BASE,               "E4",   0,    430, Bullets,         10},
-         {LEVEL_ELEVATOR,           "E4",   0,    435, Bullets,         10},
+         {LEVEL_BASE,               "E4",   0,    415, Bullets,         10},
+         {LEVEL_ELEVATOR,           "E4",   0,    420, Bullets,         10},
          {LEVEL_FLOOR,              "E4", -13,     70, MysteriousSafe,   4},
          {EARN_BULLETS,             "",   -99,     15, MysteriousSafe,   4},
          {LEVEL_FLOOR,              "E4", -14,     60, MysteriousSafe,   4},
