@@ -29,10 +29,9 @@ CITIES = {"1": "NewYork", "2": "Chicago", "3": "Hollywood", "4": "LasVegas", "5"
 TUTORIAL_PAGES = ("TutorialPanel", "TutorialPannel", "TutorialCanvas/Panels/", "TutorialCanvasChicago/Panels/")
 
 # How far the floors may carry beyond the slower of the lift and the base before the player levels that one first, so
-# that the floors' own levels, which raise nothing while either of them carries less, do not run on without them. A
-# fifth spent the cash that a floor to open was saved for on the lift, and held the floor two days where it took half
-# of one.
-FLOORS_AHEAD = 2
+# that the floors' own levels, which raise nothing while either of them carries less, do not run on without them.
+# Twice let a floor task stand at one income for days; the floors are a fifth ahead of the two long before that.
+FLOORS_AHEAD = 1.2
 
 # The skill tree's cards, as the game lists them: each lane is learned card by card, in this order.
 SKILL_CARDS = Path(__file__).resolve().parents[2] / "assets/tables/progression/SkillTree.csv"
@@ -391,7 +390,7 @@ class Player:
             self.tour_left = self.plan_tour(screen, state)
             return True
         if self.tour_left and f"Scene_{self.tour_left[0]}" in screen.scenes:
-            self.relieve_bottleneck(screen)
+            self.relieve_bottleneck(screen, self.saving_for_a_floor(state))
             self.tour_left.pop(0)
             return True
         if not self.tour_left:
@@ -588,16 +587,16 @@ class Player:
 
     # The business
 
-    def relieve_bottleneck(self, screen):
+    def relieve_bottleneck(self, screen, saving):
         """The overview shows what each stage of the business carries, and the business earns what the slowest
         carries: where one holds the others back, a level there raises the income more than any other spending, and
         the player buys those levels first. The lift and the base are levelled from the overview, by turns while both
         hold back the floors; the floors from the building, the deepest first, since each floor makes many times what
-        the one above it makes."""
+        the one above it makes. While `saving` for a floor to open, only a stage far behind the others is levelled."""
         for _ in range(4):
             if not self.tap_if(screen, "IdleOverviewButton", 1.5):
                 return
-            stage = stage_holding_back(self.stage_rates())
+            stage = stage_holding_back(self.stage_rates(), saving)
             bought = stage not in (None, "Floor") and self.level_from_overview(stage)
             self.close_top(self.screen(), BASE_SCREENS)
             if stage == "Floor":
@@ -606,6 +605,16 @@ class Player:
             screen = self.screen()
             if not bought:
                 return
+
+    def saving_for_a_floor(self, state):
+        """Whether the business in sight has a floor or a blockade to open that the player saves for."""
+        return any(
+            task["type"] in ("UNLOCK_FLOOR", "REMOVE_BLOCKADE")
+            and task["done"] < task["needed"]
+            and task["scene"] in ("", state["business"])
+            and not self.beyond_a_day(state, task)
+            for task in state["tasks"]
+        )
 
     def stage_rates(self):
         """What the floors, the lift and the base each carry, as the open overview shows it."""
@@ -1365,13 +1374,16 @@ def class_trade(capos, squad):
     return wanted, places
 
 
-def stage_holding_back(rates):
+def stage_holding_back(rates, saving=False):
     """The stage that holds the business's income back, if one does: the slowest, where it carries less than half of
-    the next slowest, or the slower of the lift and the base where the floors carry twice what it does. The
+    the next slowest, or the slower of the lift and the base where the floors carry a fifth more than it does. The
     floors' levels raise nothing then, however near the two stand to each other: a floor task levelled on at such an
-    income stood ten days at one rate."""
+    income stood ten days at one rate. While the player is `saving` for a floor, the lift and the base wait for it:
+    spending on them held a floor two days that took half of one."""
     slowest, next_slowest = sorted(rates, key=rates.get)[:2]
-    if rates[slowest] < rates[next_slowest] / 2 or rates["Floor"] > FLOORS_AHEAD * rates[slowest]:
+    if rates[slowest] < rates[next_slowest] / 2:
+        return slowest
+    if not saving and rates["Floor"] > FLOORS_AHEAD * rates[slowest]:
         return slowest
     return None
 

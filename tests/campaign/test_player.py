@@ -124,14 +124,27 @@ class StageHoldingBack(unittest.TestCase):
             ((10, 4.2, 3.9), "Base"),
             ((2, 9, 8), "Floor"),  # the floors carry less than half of the next slowest
             ((9, 2, 8), "Elevator"),
-            ((9, 4, 5), "Elevator"),  # the floors' levels would raise nothing
-            ((6, 4, 5), None),  # near enough: the floors' own task goes on
+            ((6, 4, 5), "Elevator"),  # the floors' levels would raise nothing
+            ((4.4, 4, 5), None),  # near enough: the floors' own task goes on
             ((5, 5, 5), None),
         ]
         for (floors, lift, base), expected in table:
             with self.subTest(floors=floors, lift=lift, base=base):
                 rates = {"Floor": floors, "Elevator": lift, "Base": base}
                 self.assertEqual(stage_holding_back(rates), expected)
+
+    def test_a_floor_saved_for_keeps_the_cash_from_all_but_a_stage_far_behind(self):
+        self.assertIsNone(stage_holding_back({"Floor": 10, "Elevator": 3.9, "Base": 4.2}, saving=True))
+        self.assertEqual(stage_holding_back({"Floor": 9, "Elevator": 2, "Base": 8}, saving=True), "Elevator")
+
+    def test_saves_only_for_a_floor_of_the_business_in_sight_within_a_day(self):
+        player = Player(drive=None, report=None)
+        floor = {**task(0, "B4", kind="UNLOCK_FLOOR", needed=1), "which": -10}
+        here = {"business": "B4", "cash": 0, "cashPerSecond": 1, "tasks": [floor]}
+        self.assertTrue(player.saving_for_a_floor(here))
+        self.assertFalse(player.saving_for_a_floor({**here, "business": "D4"}))
+        player.prices_seen[("B4", -10)] = 1e9
+        self.assertFalse(player.saving_for_a_floor(here))
 
 
 class WayToATask(unittest.TestCase):
