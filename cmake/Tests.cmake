@@ -100,6 +100,7 @@ campaign_leg(campaign-leg-16 chapter-16 17)
 campaign_leg(campaign-leg-30 chapter-30 31)
 campaign_leg(campaign-leg-44 chapter-44 45)
 campaign_leg(campaign-leg-58 chapter-58 59)
+campaign_leg(campaign-leg-71 chapter-71-late 72)
 # The campaign player's own choices, without a game.
 add_test(NAME campaign-player COMMAND ${PYTHON} -m unittest discover -s tests/campaign
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
