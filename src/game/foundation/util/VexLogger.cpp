@@ -20,12 +20,13 @@ bool isWritten(int level) {
 void VexLogger::Log(int level, std::string_view text) {
     if (!isWritten(level)) return;
 
+    // The time stands apart from the text, so that a line logged every frame is counted rather than written again.
     const auto seconds = static_cast<float>(engine::clock().time());
-    const std::string line = fmt::format("Vex: {}:{}", engine::numberText(seconds), text);
+    const std::string stamp = fmt::format("Vex: {}:", engine::numberText(seconds));
     if (level == errorLevel)
-        engine::log::error(line);
+        engine::log::error(stamp, text);
     else
-        engine::log::info(line);
+        engine::log::info(stamp, text);
 }
 
 void VexLogger::write(int level, std::string_view label, std::string_view color, std::string_view message) {
