@@ -1,7 +1,9 @@
+#include "engine/base/Log.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
+#include "game/idle/units/IdleBase.h"
 #include "game/minigames/MiniGamePersistency.h"
 #include "game/minigames/gallery/Entry.h"
 #include "game/story/StoryQuestManager.h"
@@ -58,6 +60,23 @@ TEST_F(GalleryOffer, TheStartOpensOnceTheCityHasEarnedItsCheckpoint) {
     frames(2);
     EXPECT_TRUE(at("City/OfferPanel").child("StartText").isActive());
     EXPECT_FALSE(at("City/OfferPanel").child("CollectText").isActive());
+}
+
+// Miami keeps no city state, so each reading logs its error: the bar reads it once a frame, and takes New York's.
+TEST_F(GalleryOffer, ACityWithoutAStateReadsItOnceAFrame) {
+    GameManager::setActiveSceneId("A5");
+    MiniGamePersistency::GetInstance().newYorkMiniGameState = 1;
+    int errors = 0;
+    engine::log::setListener([&errors](engine::log::Level, std::string_view line) {
+        if (line.find("Didnt found location = Location5") != std::string_view::npos) ++errors;
+    });
+    frames(3);
+    engine::log::setListener({});
+
+    EXPECT_EQ(errors, 3);
+    const IdleNumber target =
+        MiniGameInitiator::cashCheckPointsToReachForMiniGame()[1] * IdleBase::getStartValueCostsFactorForScene("A5");
+    EXPECT_EQ(at("City/OfferPanel/AmountText").get<engine::Text>().text(), target.ToString());
 }
 
 TEST_F(GalleryOffer, TheTimedOfferOpensAfterFifteenMinutesOfPlayAndLastsAMinute) {

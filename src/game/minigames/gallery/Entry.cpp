@@ -260,8 +260,12 @@ void MiniGameInitiator::setTimeForStartingPointOfLastMiniGameRound() {
 }
 
 IdleNumber MiniGameInitiator::checkpointTarget() {
+    return checkpointTarget(
+        MiniGamePersistency::GetInstance().getMiniGameStateForLocation(GameManager::getCurrentLocation()));
+}
+
+IdleNumber MiniGameInitiator::checkpointTarget(int state) {
     const auto& checkpoints = cashCheckPointsToReachForMiniGame();
-    const int state = MiniGamePersistency::GetInstance().getMiniGameStateForLocation(GameManager::getCurrentLocation());
     const std::size_t index = static_cast<std::size_t>(std::clamp(state, 0, static_cast<int>(checkpoints.size()) - 1));
     return checkpoints[index] * IdleBase::getStartValueCostsFactorForScene(GameManager::getActiveSceneId());
 }
@@ -295,7 +299,7 @@ void MiniGameInitiator::updateProgressBar() {
         get<engine::Text>("AmountText").setText("Max reached");
         return;
     }
-    const IdleNumber target = checkpointTarget();
+    const IdleNumber target = checkpointTarget(state);
     const double fill = GameManager::getCashMoneyEarnedForLocation(GameManager::getCurrentLocation()) / target;
     get<engine::Image>("BoostBar_1").setFillAmount(static_cast<float>(std::min(fill, 1.0)));
     get<engine::Text>("AmountText").setText(target.ToString());

@@ -115,6 +115,8 @@ public:
     static void setTimeForStartingPointOfLastMiniGameRound();
     /// The cash that opens the gallery in this business.
     static IdleNumber checkpointTarget();
+    /// The same for the city state that the caller has read already: a city that has none logs its error each read.
+    static IdleNumber checkpointTarget(int state);
 
     void onStartButtonClicked();
 
