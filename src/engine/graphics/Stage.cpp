@@ -61,7 +61,8 @@ bool isTouched(const Graphic& graphic, const Surroundings& around, Vec2 screenPo
 
 } // namespace
 
-Stage::Stage() : order(std::make_unique<DrawOrder>()) {}
+Stage::Stage()
+    : order(std::make_unique<DrawOrder>()), worldOrder(std::make_unique<DrawOrder>(DrawOrder::Reach::WorldOnly)) {}
 
 Stage::~Stage() = default;
 
@@ -103,12 +104,13 @@ void Stage::draw(DrawList& list, Vec2 pixelSize) {
 void Stage::drawWorld(DrawList& list, const Camera& camera) {
     const Vec2 size = camera.picture().size();
     list.reset(size, camera.background());
-    order->refresh({{Vec2{0}, size}, unitsToPixels(size, size) * camera.worldToScreen(), std::nullopt});
-    paintAll(*order, list);
+    worldOrder->refresh({{Vec2{0}, size}, unitsToPixels(size, size) * camera.worldToScreen(), std::nullopt});
+    paintAll(*worldOrder, list);
 }
 
 void Stage::invalidateOrder() {
     order->invalidate();
+    worldOrder->invalidate();
 }
 
 } // namespace engine

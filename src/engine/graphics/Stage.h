@@ -42,6 +42,8 @@ private:
     friend class Camera;
 
     std::unique_ptr<DrawOrder> order;
+    /// For the cameras that draw into pictures.
+    std::unique_ptr<DrawOrder> worldOrder;
     /// In the order in which they were enabled.
     std::vector<Ref<Camera>> cameras;
 };

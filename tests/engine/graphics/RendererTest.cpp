@@ -209,6 +209,26 @@ TEST_F(RendererTest, ACamerasPictureStaysUntilItRendersAgain) {
     expectPixels({{"moved house", {0, -50}, red}, {"ground", {0, 50}, blue}});
 }
 
+// The picture keeps its own order of the world, apart from the screen's: each follows the tree on its own.
+TEST_F(RendererTest, ACamerasPictureLeavesOutTheScreenAndFollowsTheWorld) {
+    loadXml(R"(
+        <Camera name="Lens" position="9000 0" pictureSize="200" background="#0000FF"/>
+        <Canvas name="Sign" space="world" position="9000 50" size="100"><Image name="Board" anchor="fill" color="#FF0000"/></Canvas>
+        <Canvas name="Canvas"><Image name="Photo"/><Image name="Cover" position="0 -300" size="100"/></Canvas>)");
+    Camera& lens = getComponent<Camera>("Lens");
+    getComponent<Image>("Photo").setSprite(lens.render());
+    expectPixels({{"the world's canvas in the picture", {0, 50}, red},
+                  {"the ground, not the screen's cover", {0, -50}, blue},
+                  {"the cover on the screen", {0, -300}, {255, 255, 255, 255}}});
+
+    getObject("Sign").setActive(false);
+    loadXml(R"(<Image name="House" position="9000 -50" size="100" color="#FF0000"/>)");
+    lens.render();
+    getObject("Cover").setActive(false);
+    expectPixels(
+        {{"the sign gone", {0, 50}, blue}, {"the new house", {0, -50}, red}, {"the cover gone", {0, -300}, black}});
+}
+
 TEST(TextureStoreTest, ACopyIsLetGoTenSecondsAfterItsLastUseHoweverFewFramesThatTakes) {
     clock().reset();
     const OffscreenWindow window;

@@ -24,24 +24,58 @@ void DrawOrder::rebuild() {
     builtForTree = world().treeVersion();
 }
 
+DrawOrder::Role DrawOrder::roleOf(const Component& component) {
+    const ComponentType* type = component.componentType();
+    if (type) {
+        if (const auto known = roles.find(type); known != roles.end()) return known->second;
+    }
+
+    Role role = Role::None;
+    if (dynamic_cast<const Graphic*>(&component)) {
+        role = Role::Graphic;
+    } else if (dynamic_cast<const Canvas*>(&component)) {
+        role = Role::Canvas;
+    } else if (dynamic_cast<const SortingGroup*>(&component)) {
+        role = Role::SortingGroup;
+    } else if (dynamic_cast<const CanvasGroup*>(&component)) {
+        role = Role::CanvasGroup;
+    } else if (dynamic_cast<const Mask*>(&component)) {
+        role = Role::Mask;
+    }
+    if (type) roles.emplace(type, role);
+    return role;
+}
+
+bool DrawOrder::isLeftOut(const Object& object) {
+    if (reach == Reach::Everything) return false;
+    return std::ranges::any_of(object.components(), [this](const auto& owned) {
+        return roleOf(*owned) == Role::Canvas && static_cast<const Canvas&>(*owned).space() == Space::Screen;
+    });
+}
+
 void DrawOrder::collect(const Object& object, Context context) {
+    if (isLeftOut(object)) return;
+
     const std::size_t first = sorted.size();
     bool isGroup = false;
     for (const auto& owned : object.components()) {
-        Component* component = owned.get();
-        if (auto* graphic = dynamic_cast<Graphic*>(component)) {
-            sorted.push_back({graphic});
-        } else if (const auto* canvas = dynamic_cast<const Canvas*>(component)) {
-            enter({.canvas = canvas}, context);
-            if (!context.rank.onScreen && canvas->space() == Space::Screen) context.rank = {SortingLayer::Gui, true};
-            applySorting(*canvas, context.rank);
-        } else if (const auto* sortingGroup = dynamic_cast<const SortingGroup*>(component)) {
+        Component& component = *owned;
+        switch (roleOf(component)) {
+        case Role::Graphic: sorted.push_back({&static_cast<Graphic&>(component)}); break;
+        case Role::Canvas: {
+            const auto& canvas = static_cast<const Canvas&>(component);
+            enter({.canvas = &canvas}, context);
+            if (!context.rank.onScreen && canvas.space() == Space::Screen) context.rank = {SortingLayer::Gui, true};
+            applySorting(canvas, context.rank);
+            break;
+        }
+        case Role::SortingGroup:
             isGroup = true;
-            applySorting(*sortingGroup, context.rank);
-        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
-            enter({.group = group}, context);
-        } else if (const auto* mask = dynamic_cast<const Mask*>(component)) {
-            enter({.mask = mask}, context);
+            applySorting(static_cast<const SortingGroup&>(component), context.rank);
+            break;
+        case Role::CanvasGroup: enter({.group = &static_cast<const CanvasGroup&>(component)}, context); break;
+        case Role::Mask: enter({.mask = &static_cast<const Mask&>(component)}, context); break;
+        case Role::None: break;
         }
     }
 

@@ -3,15 +3,24 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Graphic.h"
 
+#include <unordered_map>
+
 namespace engine {
 
 class CanvasGroup;
+class ComponentType;
 class Mask;
 
 /// The graphics of all active objects as one flat list from back to front. It is put together again only when the
 /// tree has changed; what may change on any frame, such as a group's alpha, is read by `refresh`.
 class DrawOrder {
 public:
+    /// A camera's picture never shows the screen's canvases, so its order need not hold them: where the tree changes
+    /// every frame, such as under a fight that a picture films, that keeps the order's rebuilding small.
+    enum class Reach { Everything, WorldOnly };
+
+    explicit DrawOrder(Reach reach = Reach::Everything) : reach(reach) {}
+
     /// What the canvases, groups and masks above a graphic add up to.
     struct Surroundings {
         Space space = Space::World;
@@ -68,13 +77,22 @@ private:
         Rank rank;
     };
 
+    /// What a component is to the order.
+    enum class Role { None, Graphic, Canvas, SortingGroup, CanvasGroup, Mask };
+
     void rebuild();
+    /// Learnt once for each registered class: a chain of casts on every component of the tree would be most of a
+    /// rebuild's time.
+    Role roleOf(const Component& component);
+    bool isLeftOut(const Object& object);
     void collect(const Object& object, Context context);
     void enter(Scope scope, Context& context);
     static void applySorting(const Sorted& sorting, Rank& rank);
     void sortFrom(std::size_t first);
     void resolve(Scope& scope, const View& view) const;
 
+    Reach reach;
+    std::unordered_map<const ComponentType*, Role> roles;
     std::vector<Entry> sorted;
     std::vector<Scope> scopes;
     std::optional<std::uint64_t> builtForTree;
