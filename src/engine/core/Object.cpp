@@ -224,7 +224,7 @@ void Object::moveToFront() {
 }
 
 void Object::notifyChildrenChanged() {
-    engine::world().noteTreeChange();
+    engine::world().noteTreeChange(*this);
     for (Component* component : componentsOf(*this)) {
         if (component->isLive()) guarded(*component, [component] { component->onChildrenChanged(); });
     }
@@ -237,7 +237,7 @@ Component& Object::attach(std::unique_ptr<Component> component) {
     attached.engineState.order = engine::world().hookOrderOf(attached.registeredType);
     attached.syncWithFlags();
     // Also a component that starts switched off, which enlisting does not count.
-    engine::world().noteTreeChange();
+    engine::world().noteTreeChange(*this);
     return attached;
 }
 

@@ -57,6 +57,9 @@ public:
     void setParent(Ref<Object> parent, Keep keep = Keep::LocalPlace);
     Object& root();
     bool isWithin(const Object& ancestor) const;
+    /// The world's `treeVersion` as it was after the last change on this object or anywhere below it: what depends
+    /// on one part of the tree alone need not be worked out again for changes elsewhere.
+    std::uint64_t lastChangeWithin() const { return changedAt; }
     Object& createChild(std::string name);
 
     int childCount() const { return static_cast<int>(ownChildren.size()); }
@@ -201,6 +204,7 @@ private:
     bool activeSelf = true;
     bool activeInTree = false;
     bool doomed = false;
+    std::uint64_t changedAt = 0;
 };
 
 template <class T, class Source>

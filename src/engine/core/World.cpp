@@ -107,8 +107,14 @@ int World::hookOrderOf(const ComponentType* type) const {
     return entry == hookOrder.end() ? 0 : entry->second;
 }
 
-void World::enlist(Component& component) {
+void World::noteTreeChange(Object& where) {
     noteTreeChange();
+    for (Object* within = &where; within; within = within->above)
+        within->changedAt = treeChanges;
+}
+
+void World::enlist(Component& component) {
+    noteTreeChange(component.object());
     if (!component.engineState.started) unstarted.emplace_back(component);
     for (HookList* list : {&updates, &lateUpdates, &physicsSteps})
         list->add(component);
@@ -175,7 +181,7 @@ void World::destroyNow(Component& component) {
     const auto entry = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> dying = std::move(*entry);
     siblings.erase(entry);
-    noteTreeChange();
+    noteTreeChange(component.object());
 }
 
 void World::forEachService(const std::function<void(Service&)>& action) {

@@ -53,6 +53,8 @@ private:
     };
 
     void noteTreeChange() { ++treeChanges; }
+    /// A change on `where`, which its ancestors count as one within them.
+    void noteTreeChange(Object& where);
     int hookOrderOf(const ComponentType* type) const;
     void enlist(Component& component);
     void startNewcomers();

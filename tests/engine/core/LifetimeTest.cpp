@@ -153,5 +153,36 @@ TEST_F(Lifetime, AListenerMayUnloadItsSceneOrThrowAndGoesWithItsOwner) {
     EXPECT_THAT(takeFaults(), HasSubstr("boom"));
 }
 
+// Each kind of change counts for the object and all above it, and for no other tree of the scene.
+TEST_F(Lifetime, AChangeCountsWithinItsOwnTreeAlone) {
+    loadXml(R"(
+        <Object name="Board"><Object name="Free"><Object name="Shot" active="false"/></Object></Object>
+        <Object name="Menu"><Object name="Card"/></Object>)");
+    frames();
+    const Object& board = getObject("Board");
+    const Object& menu = getObject("Menu");
+    const std::uint64_t menuBefore = menu.lastChangeWithin();
+
+    Object& shot = getObject("Free").child("Shot");
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"switched on", [&shot] { shot.setActive(true); }},
+        {"moved", [&shot] { shot.setParent(getObject("Board")); }},
+        {"given a component", [&shot] { shot.add<Witness>(); }},
+        {"a component destroyed", [&shot] { shot.get<Witness>().destroyComponent(); }},
+        {"destroyed", [&shot] { shot.destroy(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const std::uint64_t boardBefore = board.lastChangeWithin();
+        make();
+        frames();
+        EXPECT_GT(board.lastChangeWithin(), boardBefore) << change;
+        EXPECT_EQ(board.lastChangeWithin(), world().treeVersion()) << change;
+    }
+    EXPECT_EQ(menu.lastChangeWithin(), menuBefore);
+
+    getObject("Card").setActive(false);
+    EXPECT_GT(menu.lastChangeWithin(), menuBefore);
+}
+
 } // namespace
 } // namespace engine

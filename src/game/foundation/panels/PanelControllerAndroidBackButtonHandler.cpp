@@ -29,11 +29,13 @@ bool PanelControllerAndroidBackButtonHandler::isClosing() const {
 
 engine::Ref<DefaultPanel> PanelControllerAndroidBackButtonHandler::defaultPanel() const {
     // The back stack asks this of every panel several times a frame, and a panel without one of its own would be
-    // searched through to its last child each time; the answer holds while the tree stays as it is.
-    if (panelFoundFor != engine::world().treeVersion()) {
+    // searched through to its last child each time. The answer holds while the tree that the panel stands in stays as
+    // it is, whatever changes in the others: a fight behind the hub's menu changes its own tree every frame.
+    const std::uint64_t treeChanged = object().root().lastChangeWithin();
+    if (panelFoundFor != treeChanged) {
         const auto above = object().findInParents<DefaultPanel>();
         foundPanel = above ? above : object().findInChildren<DefaultPanel>();
-        panelFoundFor = engine::world().treeVersion();
+        panelFoundFor = treeChanged;
     }
     return foundPanel;
 }

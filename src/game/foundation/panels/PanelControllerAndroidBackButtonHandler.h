@@ -35,7 +35,7 @@ private:
     /// Real time before which it does not enter the back stack by itself.
     double returnTime = 0;
     bool wasShown = false;
-    /// What `defaultPanel` found, and the world's tree version it found it in.
+    /// What `defaultPanel` found, and how its tree stood then.
     mutable engine::Ref<DefaultPanel> foundPanel;
     mutable std::optional<std::uint64_t> panelFoundFor;
 };
