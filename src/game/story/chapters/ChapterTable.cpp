@@ -548,7 +548,7 @@ std::vector<ChapterRows> chapterRows() {
         {{LEVEL_ELEVATOR,           "E4",   0,    405, Bullets,         10},
          {WIN_FIGHTS,               "",   -99,      5, Bullets,         10},
          {LEVEL_BASE,               "E4",   0,    400, Cash,           390},
-         {LEVEL_FLOOR,              "E4", -15,     50, MysteriousSafe,   4},
+         {LEVEL_FLOOR,              "E4", -15,     35, MysteriousSafe,   4},
          {LEVEL_FLOOR,              "E4", -12,     70, Bullets,         10},
          {EARN_BULLETS,             "",   -99,     15, MysteriousSafe,   4},
          {UPGRADE_LOCATION,         "F2",   1,      1, MysteriousSafe,   5},
