@@ -108,6 +108,18 @@ TEST_F(PlayDriver, ListsThePartOfTheScreenBelowAPath) {
     EXPECT_TRUE(drive::describeScreen("Nowhere")["objects"].empty());
 }
 
+// One script for many businesses: the includer names what differs.
+TEST_F(PlayDriver, AnIncludedScriptReadsTheValuesItIsGiven) {
+    const support::TemporaryFolder scripts;
+    scripts.write("_buy.play", "tap {button}\nuntil {shown} 0\n");
+    const std::string include = "include " + (scripts.path() / "_buy.play").string();
+
+    EXPECT_THAT(errorOf(include + " Buy"), HasSubstr("\"Buy\" is not a NAME=VALUE"));
+    EXPECT_THAT(errorOf(include + " button=Buy shown=Receipt colour=red"), HasSubstr("has no {colour}"));
+    EXPECT_FALSE(isVisible("Receipt"));
+    play(include + " button=Buy shown=Receipt");
+}
+
 TEST_F(PlayDriver, OnlyTheWallClockMovesWhileMinimised) {
     const engine::DateTime before = engine::DateTime::utcNow();
     const std::int64_t frame = engine::clock().frameCount();

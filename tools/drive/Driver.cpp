@@ -32,6 +32,7 @@ constexpr int dragFrames = 12;
 /// The finger rests before it lifts, so that a list stays where it was dragged to.
 constexpr int restFrames = 12;
 constexpr std::size_t deepestInclude = 32;
+constexpr std::size_t mostIncludeValues = 8;
 constexpr int largestPicture = 8192;
 
 std::vector<std::string> splitCommand(std::string_view line) {
@@ -44,6 +45,19 @@ std::vector<std::string> splitCommand(std::string_view line) {
             throw std::runtime_error("a quote is not closed");
     }
     return words;
+}
+
+/// The included script's text with each `{NAME}` in it replaced by the VALUE of `given`, NAME=VALUE. A name that the
+/// script never uses is a slip of the including one.
+std::string withValue(std::string_view text, std::string_view given) {
+    const std::size_t equals = given.find('=');
+    if (equals == std::string_view::npos || equals == 0)
+        throw std::runtime_error(fmt::format("\"{}\" is not a NAME=VALUE for the included script", given));
+
+    const std::string placeholder = fmt::format("{{{}}}", given.substr(0, equals));
+    if (!engine::contains(text, placeholder))
+        throw std::runtime_error(fmt::format("the included script has no {}", placeholder));
+    return engine::replaceAll(text, placeholder, given.substr(equals + 1));
 }
 
 double number(std::string_view word) {
@@ -149,7 +163,7 @@ std::span<const Driver::Command> Driver::commands() {
         {"faults", 0, 0, &Driver::listFaults},
         {"shot", 1, 1, &Driver::shot},
         {"check", 0, 0, &Driver::check},
-        {"include", 1, 1, &Driver::include},
+        {"include", 1, mostIncludeValues + 1, &Driver::include},
         {"quit", 0, 0, &Driver::quit},
     });
     return all;
@@ -448,7 +462,12 @@ void Driver::check(Arguments) {
 }
 
 void Driver::include(Arguments arguments) {
-    playFile(scripts.empty() ? std::filesystem::path(arguments[0]) : scripts.back().parent_path() / arguments[0]);
+    const std::filesystem::path file =
+        scripts.empty() ? std::filesystem::path(arguments[0]) : scripts.back().parent_path() / arguments[0];
+    std::string text = engine::readTextFile(file);
+    for (const std::string& given : arguments.subspan(1))
+        text = withValue(text, given);
+    playScript(text, file);
 }
 
 void Driver::quit(Arguments) {
