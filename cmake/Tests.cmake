@@ -44,6 +44,14 @@ foreach(folder IN LISTS folders)
     endif()
 endforeach()
 
+# Plays SCRIPT as NAME-1080x1440 and NAME-1080x2340, a short screen and a tall one, with any further driver options.
+function(play_on_both_screens script name)
+    foreach(size IN ITEMS 1080x1440 1080x2340)
+        add_test(NAME ${name}-${size} COMMAND ${PROJECT_SOURCE_DIR}/cmake/play.sh ${PROJECT_BINARY_DIR}/corvado-drive
+            ${PROJECT_SOURCE_DIR}/tests/${script} ${PROJECT_BINARY_DIR}/${name}-${size} ${ARGN} --size ${size})
+    endforeach()
+endfunction()
+
 # A play script whose name starts with "_" is only there to be included by others.
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/play/*.play)
 list(FILTER scripts EXCLUDE REGEX "/_[^/]*$")
@@ -66,20 +74,12 @@ list(FILTER languages EXCLUDE REGEX "\\.")
 foreach(script IN LISTS tour_scripts)
     string(REGEX REPLACE "\\.play$" "" tour ${script})
     foreach(language IN LISTS languages)
-        foreach(size IN ITEMS 1080x1440 1080x2340)
-            set(name ${tour}-${language}-${size})
-            add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/play.sh ${PROJECT_BINARY_DIR}/corvado-drive
-                ${PROJECT_SOURCE_DIR}/tests/${script} ${PROJECT_BINARY_DIR}/${name} --language ${language} --size ${size})
-        endforeach()
+        play_on_both_screens(${script} ${tour}-${language} --language ${language})
     endforeach()
 endforeach()
-
 foreach(script IN LISTS late_scripts)
     string(REGEX REPLACE "\\.play$" "" late ${script})
-    foreach(size IN ITEMS 1080x1440 1080x2340)
-        add_test(NAME ${late}-${size} COMMAND ${PROJECT_SOURCE_DIR}/cmake/play.sh ${PROJECT_BINARY_DIR}/corvado-drive
-            ${PROJECT_SOURCE_DIR}/tests/${script} ${PROJECT_BINARY_DIR}/${late}-${size} --size ${size})
-    endforeach()
+    play_on_both_screens(${script} ${late})
 endforeach()
 
 if("tests/tools" IN_LIST folders)
