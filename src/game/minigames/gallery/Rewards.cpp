@@ -43,7 +43,8 @@ const StageReward* rewardOf(int stage) {
 }
 
 constexpr int firstStageWithLegendaryPicture = 9;
-constexpr int fixedLineStage = 1;
+/// A stage below the legendary ones, at which a line shows the rare picture and words.
+constexpr int rareLineStage = 1;
 
 } // namespace
 
@@ -107,14 +108,14 @@ void MiniGameRewardManager::getStoryMiniGameRewards() {
         break;
     default: break;
     }
-    // The safe's and the card pack's lines stand at the first stage, whose picture and text are the rare ones; only
-    // the legendary safes of the last stages stand at the stage reached, so that they show as legendary. Stage 8's
-    // safe line stands for its common chest, which has no line of its own.
+    // The safe's and the card pack's lines show the rare picture and words; only the legendary safes of the last
+    // stages stand at the stage reached, so that they show as legendary. Stage 8's safe line stands for its common
+    // chest, which has no line of its own.
     if (stage >= 7) {
-        const int safeLine = stage >= firstStageWithLegendaryPicture ? stage : fixedLineStage;
+        const int safeLine = stage >= firstStageWithLegendaryPicture ? stage : rareLineStage;
         _miniGameRewards.emplace_back(safeLine, Type::Safe);
     }
-    if (stage >= 8) _miniGameRewards.emplace_back(fixedLineStage, Type::CardPack);
+    if (stage >= 8) _miniGameRewards.emplace_back(rareLineStage, Type::CardPack);
     ShopItemsManager::SaveShopItemsToJSON();
     SaveLoadManager::saveGameAndScene();
     initCongratulationsPanel(_miniGameRewards, mode);
@@ -132,7 +133,7 @@ void MiniGameRewardManager::initCongratulationsPanel(const std::vector<MiniGameR
 }
 
 engine::Sprite MiniGameRewardManager::getSpriteForReward(int stage, Type type, int) const {
-    const std::size_t rarity = stage <= 8 ? 0 : 1;
+    const std::size_t rarity = stage < firstStageWithLegendaryPicture ? 0 : 1;
     switch (type) {
     case Type::Safe: return safeRewards.at(rarity);
     case Type::CardPack: return cardPackRewards.at(rarity);
