@@ -742,7 +742,7 @@ std::vector<ChapterRows> chapterRows() {
          {EARN_BULLETS,             "",   -99,     15, MysteriousSafe,   4},
          {WIN_FIGHTS,               "",   -99,      3, Bullets,         10},
          {LEVEL_FLOOR,              "F5",  -9,     40, MysteriousSafe,  10},
-         {UNLOCK_FLOOR,             "D5", -16,      1, MysteriousSafe,   5},
+         {UNLOCK_FLOOR,             "F5", -19,      1, MysteriousSafe,   5},
          {REACH_BULLET_FIGHT_STAGE, "A5",   0,    655, Cash,           500}}
     };
     // clang-format on
