@@ -13,6 +13,8 @@ from drive import DriveError
 
 BUSINESS_UNITS = ("Elevator", "Entrance")
 LADDER_TASKS = {"WIN_FIGHTS", "WIN_FUN_FIGHTS", "REACH_BULLET_FIGHT_STAGE", "EARN_BULLETS", "UNLOCK_CAPO"}
+# The tasks that ask for one price, a floor's or a blockade's, which the player saves for.
+OPENING_TASKS = {"UNLOCK_FLOOR", "REMOVE_BLOCKADE"}
 # The screens under every panel, which the player leaves by their own buttons.
 BASE_SCREENS = ("Canvas/Game_UI/", "FightMenuPanel", "SelectCaposPanel", "MapScene")
 UNIT_OF_TASK = {"LEVEL_ELEVATOR": "Elevator", "LEVEL_BASE": "Entrance"}
@@ -194,7 +196,7 @@ class Player:
                 self.visit()
                 self.check_progress()
                 self.report.visit_ended(day, visit, self.state())
-                self.put_away(24 * 3600 / self.visits_a_day - self.visit_seconds)
+                self.put_away(DAY / self.visits_a_day - self.visit_seconds)
             day += 1
             if day >= days_budget:
                 raise Stuck(f"{days_budget} days of play without reaching chapter {until_chapter + 1}")
@@ -234,13 +236,7 @@ class Player:
         day's income that pays the price within the days that the run has left. A price that was within a day's
         income three days ago and is still not paid is one."""
         seen = [(rate, cash) for business, rate, cash in self.incomes_while_waiting if business == state["business"]]
-        waiting = [
-            task
-            for task in state["tasks"]
-            if task["type"] in ("UNLOCK_FLOOR", "REMOVE_BLOCKADE") and task["done"] < task["needed"]
-            and task["scene"] in ("", state["business"])
-        ]
-        prices = [self.price_ahead(state, task) for task in waiting]
+        prices = [self.price_ahead(state, task) for task in openings_here(state)]
         price = min((price for price in prices if price), default=0)
         if len(seen) <= VISITS_TO_A_DEAD_END or not price:
             return False
@@ -333,7 +329,7 @@ class Player:
         opening = [
             task
             for task in open_tasks
-            if task["type"] in ("UNLOCK_FLOOR", "REMOVE_BLOCKADE") and not self.beyond_a_day(state, task)
+            if task["type"] in OPENING_TASKS and not self.beyond_a_day(state, task)
         ]
         if opening and "floor lost" not in self.done_this_visit:
             return opening[0]
@@ -608,13 +604,7 @@ class Player:
 
     def saving_for_a_floor(self, state):
         """Whether the business in sight has a floor or a blockade to open that the player saves for."""
-        return any(
-            task["type"] in ("UNLOCK_FLOOR", "REMOVE_BLOCKADE")
-            and task["done"] < task["needed"]
-            and task["scene"] in ("", state["business"])
-            and not self.beyond_a_day(state, task)
-            for task in state["tasks"]
-        )
+        return any(not self.beyond_a_day(state, task) for task in openings_here(state))
 
     def stage_rates(self):
         """What the floors, the lift and the base each carry, as the open overview shows it."""
@@ -672,7 +662,7 @@ class Player:
         """Saves the cash for the task's own unit or floor; while that is out of sight, and for tasks that count any
         level or any cash, the player spends it where it is cheapest."""
         kind = task["type"]
-        if kind in ("UNLOCK_FLOOR", "REMOVE_BLOCKADE"):
+        if kind in OPENING_TASKS:
             if self.beyond_a_day(state, task):
                 if self.skills_learned_on != self.day:
                     return self.learn_skills(screen, state["business"])
@@ -701,7 +691,7 @@ class Player:
             return False
         scene = task["scene"] or state["business"]
         income = state["cashPerSecond"] if scene == state["business"] else self.best_rates.get(scene, 0)
-        return price > state["cash"] + income * 24 * 3600
+        return price > state["cash"] + income * DAY
 
     def price_ahead(self, state, task):
         """What opening the task's floor costs, as last seen on the floors' own buttons: a floor that opens by a fight
@@ -1372,6 +1362,15 @@ def class_trade(capos, squad):
     for spare, place in sorted(payable, reverse=True):
         places += [place] * min(spare, LEGENDARY_CARDS_FOR_A_CLASS - len(places))
     return wanted, places
+
+
+def openings_here(state):
+    """The floors and blockades still to open in the business in sight."""
+    return [
+        task
+        for task in state["tasks"]
+        if task["type"] in OPENING_TASKS and task["done"] < task["needed"] and task["scene"] in ("", state["business"])
+    ]
 
 
 def stage_holding_back(rates, saving=False):
