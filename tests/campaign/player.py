@@ -1,6 +1,7 @@
 """A sensible player: four visits a day of about a quarter of an hour, the open task first, and the rest of the visit
-spent on what any player does between tasks. It reads the screen (`tree`) and the game (`state`) and acts only by
-taps, drags, waits and by putting the phone away."""
+spent on what any player does between tasks. It reads the screen (`tree`) and the game (`state`), knows the skill
+tree's cards from the game's table as a player who has read them does, and acts only by taps, drags, waits and by
+putting the phone away."""
 
 import csv
 import math
