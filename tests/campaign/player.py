@@ -242,15 +242,13 @@ class Player:
         if len(seen) <= VISITS_TO_A_DEAD_END or not price:
             return False
 
-        def in_reach(rate, cash):
-            return price <= cash + rate * DAY
-
         (first_rate, first_cash), (rate, cash) = seen[0], seen[-1]
-        if in_reach(first_rate, first_cash):
+        if within_a_day(price, first_cash, first_rate):
             return False
-        if in_reach(rate, cash):
+        if within_a_day(price, cash, rate):
             return True
-        pace = (rate / max(first_rate, 1e-9)) ** (1 / 3)
+        days_seen = (len(seen) - 1) / self.visits_a_day
+        pace = (rate / max(first_rate, 1e-9)) ** (1 / days_seen)
         return pace > 1 and math.log(price / (rate * DAY)) / math.log(pace) <= self.days_left
 
     def visit(self):
@@ -692,7 +690,7 @@ class Player:
             return False
         scene = task["scene"] or state["business"]
         income = state["cashPerSecond"] if scene == state["business"] else self.best_rates.get(scene, 0)
-        return price > state["cash"] + income * DAY
+        return not within_a_day(price, state["cash"], income)
 
     def price_ahead(self, state, task):
         """What opening the task's floor costs, as last seen on the floors' own buttons: a floor that opens by a fight
@@ -1363,6 +1361,11 @@ def class_trade(capos, squad):
     for spare, place in sorted(payable, reverse=True):
         places += [place] * min(spare, LEGENDARY_CARDS_FOR_A_CLASS - len(places))
     return wanted, places
+
+
+def within_a_day(price, cash, rate):
+    """Whether the cash in hand and a day of this income pay the price."""
+    return price <= cash + rate * DAY
 
 
 def openings_here(state):
