@@ -614,17 +614,19 @@ class Player:
 
     def level_floors_from_below(self):
         """Goes down to the deepest open floor and buys levels on the way back up, the lowest level of each screen
-        first."""
+        first. The level buttons and their labels are all that it reads of the screen: a long saving goes down the
+        building several times a visit."""
         in_sight = None
         for _ in range(16):
-            shown = {item["path"] for item in self.screen().objects if item["path"].endswith("/LevelButton")}
+            buttons = self.drive.tree("LevelButton").objects
+            shown = {item["path"] for item in buttons if item["path"].endswith("/LevelButton")}
             if shown == in_sight:
                 break
             in_sight = shown
             self.drive.attempt("drag 540 1600 540 600")
             self.drive.wait(1)
         for _ in range(16):
-            screen = self.screen()
+            screen = self.drive.tree("LevelButton")
             floors = sorted(
                 (int(item["text"]), tail_of(item["path"].removesuffix("/Text"), 2))
                 for item in screen.objects
