@@ -71,6 +71,8 @@ TEST_F(HttpTest, NoFailureLooksLikeSuccess) {
     for (const char* url : {"", "http://127.0.0.1:1/", "file:///etc/hostname"}) {
         EXPECT_TRUE(nextFrameOf(http().get(url)).isNetworkError()) << url;
     }
+    // A game without a server asks an address of its own scheme, and the log should say why that failed.
+    EXPECT_EQ(nextFrameOf(http().get("none://server/api")).error, "No server at that address");
 
     http().failNext();
     EXPECT_TRUE(nextFrameOf(http().get(origin + "/count")).isNetworkError());

@@ -25,6 +25,11 @@ std::size_t appendToAnswer(char* bytes, std::size_t, std::size_t count, void* de
     return count;
 }
 
+/// Only these go out. A game without a server sends its requests to an address of another scheme.
+bool isWebAddress(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
 HttpResponse withErrorText(HttpResponse response) {
     if (response.error.empty() && response.isHttpError()) response.error = fmt::format("HTTP {}", response.status);
     if (response.error.empty() && response.isNetworkError()) response.error = "Cannot connect to the server";
@@ -146,6 +151,7 @@ std::optional<HttpResponse> Http::answerWithoutNetwork(const HttpRequest& reques
         return HttpResponse{};
     }
     if (responder) return responder(request);
+    if (!isWebAddress(request.url)) return HttpResponse{.error = "No server at that address"};
     return std::nullopt;
 }
 
