@@ -632,7 +632,7 @@ class Player:
                 for item in screen.objects
                 if "/Floor -" in item["path"] and item["path"].endswith("/LevelButton/Text") and item.get("text", "").isdigit()
             )
-            if not any(self.level_unit(tail, screen) for _, tail in floors):
+            if not any(self.level_unit(tail, screen) is not None for _, tail in floors):
                 return
             self.drive.attempt("drag 540 800 540 1500")
             self.drive.wait(1)
@@ -676,7 +676,13 @@ class Player:
             if not reached:
                 # A floor that is still shut is opened first.
                 return self.unlock_floor(self.screen()) or self.level_cheapest(self.screen())
-            return self.level_unit(unit, reached) or self.let_it_earn(task)
+            bought = self.level_unit(unit, reached)
+            if bought is False:
+                # The price is beyond the cash: the player keeps the cash for it, and watches it grow a while
+                # before trying again, where tapping on would only tell it each time that the cash is short.
+                self.drive.wait(15)
+                return True
+            return bought or self.let_it_earn(task)
         if kind in ("HIRE_MANAGERS", "AUTOMATE_FLOOR", "AUTOMATE_ELEVATOR", "AUTOMATE_BASE"):
             return self.hire(screen, anywhere=kind == "HIRE_MANAGERS") or self.let_it_earn(task)
         if kind in ("EARN_CASH", "SET_LEVELS"):
@@ -809,17 +815,22 @@ class Player:
         return None
 
     def level_unit(self, tail, screen):
-        """Buys what "Max" offers of the unit whose button the screen shows."""
+        """Buys what "Max" offers of the unit whose button the screen shows. None if its level panel did not open or
+        took no tap; else whether a level was bought, which the panel's title tells: a price beyond the cash buys
+        nothing, however often it is tapped."""
         # A panel may have come up since the screen was read; then the tap does not go through.
         if not screen.tappable(tail) or not self.drive.attempt(f'tap "{tail}"'):
-            return False
+            return None
         self.drive.wait(0.6)
         if not self.drive.until("LevelPanel/UpgradeFactorPanel/UpgradeButton", 5):
-            return False
+            return None
         self.drive.attempt('tap "FactorMax"')
         self.drive.wait(0.4)
-        bought = self.drive.attempt('tap "UpgradeButton"')
-        self.drive.wait(0.5)
+        title = self.label("LevelPanel/Title")
+        bought = None
+        if self.drive.attempt('tap "UpgradeButton"'):
+            self.drive.wait(0.5)
+            bought = self.label("LevelPanel/Title") != title
         self.drive.attempt('tap "LevelPanel/ExitButton"')
         self.drive.wait(0.6)
         return bought
@@ -833,7 +844,7 @@ class Player:
                 levels.append((int(item["text"]), path[: -len("/Text")]))
         for _, path in sorted(levels):
             tail = "/".join(path.split("/")[-2:])
-            if self.level_unit(tail, screen):
+            if self.level_unit(tail, screen) is not None:
                 self.drive.wait(15)
                 return True
         self.drive.wait(30)

@@ -169,6 +169,24 @@ class WayToATask(unittest.TestCase):
                 self.assertEqual(player.drive.tap.called, not by_map)
 
 
+class LevelTask(unittest.TestCase):
+    def test_a_level_beyond_the_cash_is_waited_for_and_not_tapped_on(self):
+        """The lift's level costs more than the cash: its panel takes the tap and its title stays. The player keeps
+        the task and its cash, and lets the business earn before it taps again; a level bought is tapped for at
+        once. Neither sets the task aside, so that no other task spends the cash meanwhile."""
+        for titles, waited in ((["Lift Level 12", "Lift Level 12"], True), (["Lift Level 12", "Lift Level 40"], False)):
+            with self.subTest(titles=titles):
+                player = Player(drive=mock.Mock(), report=None)
+                button = mock.Mock()
+                player.reach = mock.Mock(return_value=button)
+                player.label = mock.Mock(side_effect=titles)
+                lift = task(0, "A4")
+                self.assertTrue(player.work(button, state("A4", lift), lift))
+                self.assertNotIn(task_key(lift), player.set_aside)
+                waits = [call.args[0] for call in player.drive.wait.call_args_list]
+                self.assertEqual(max(waits) >= 15, waited)
+
+
 class StarCards(unittest.TestCase):
     """The cards for a star's place, as the panel lists them: those of capos outside the squad first."""
 
