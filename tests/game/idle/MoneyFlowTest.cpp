@@ -1,6 +1,7 @@
 #include "BusinessTest.h"
 #include "game/idle/flow/GetAwayCar.h"
 #include "game/idle/flow/Lift.h"
+#include "game/idle/flow/TransportWorker.h"
 #include "game/idle/flow/Worker.h"
 
 #include <numeric>
@@ -169,6 +170,34 @@ TEST_F(MoneyFlow, AFloorOutOfSightStillEarns) {
     play("wait 7");
     EXPECT_FALSE(isVisible("Floor -30/Worker"));
     EXPECT_EQ(hub().floorState(-30).basketMoney, floor(30).getCurrentIdleCapacity());
+}
+
+TEST_F(MoneyFlow, PortersWhoCarryTogetherShowTheirAmountsApart) {
+    for (const std::string_view sceneId : {normalBusiness, deliveringBusiness}) {
+        enter(sceneId);
+        hub().floorState(-1).idleLevel = 40;
+        hub().elevatorIdle.idleLevel = 40;
+        hub().baseIdle.idleLevel = 30;
+        // Enough at both ends of the porters' way that each of them has a load on every trip.
+        hub().baseIdle._skyScraperEntranceMoney = 1e9;
+        GameSceneManager::moneyInTransferStation = 1e9;
+        staffAll();
+        int mostAtOnce = 0;
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            frames();
+            std::vector<engine::Rect> shown;
+            const auto& porters = hub().transport().porters();
+            for (std::size_t number = 0; number < porters.size(); ++number) {
+                if (hub().baseIdle.transportWorkerMoney(number) <= 0) continue;
+                const engine::Rect tag = porters[number]->object().child("Amount").worldRect();
+                for (const engine::Rect& other : shown)
+                    ASSERT_FALSE(tag.overlaps(other)) << sceneId << " at frame " << frame;
+                shown.push_back(tag);
+            }
+            mostAtOnce = std::max(mostAtOnce, static_cast<int>(shown.size()));
+        }
+        EXPECT_GE(mostAtOnce, 2) << sceneId;
+    }
 }
 
 TEST_F(MoneyFlow, EveryBusinessOpensInItsMode) {

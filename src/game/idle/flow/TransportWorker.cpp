@@ -9,12 +9,14 @@
 #include "game/idle/flow/WorkerFigure.h"
 #include "game/idle/units/MoneyTransportController.h"
 
+#include <set>
+
 namespace game {
 
 ENGINE_COMPONENT(TransportWorker);
 
 void TransportWorker::describe(engine::Binding<TransportWorker>& bind) {
-    ENGINE_BIND(unit, figure, amountTag, turningX);
+    ENGINE_BIND(unit, figure, amountTag, turningX, tagStep);
 }
 
 void TransportWorker::joinCrew(std::size_t number) {
@@ -47,6 +49,27 @@ void TransportWorker::update() {
         way == Way::Out ? walkOut(step) : walkBack(step);
     }
     amountTag->show(load());
+    placeTag();
+}
+
+void TransportWorker::placeTag() {
+    const bool carries = load() > 0;
+    if (carries == row.has_value()) return;
+
+    // He takes the lowest row that no other porter's amount holds, and keeps it until he has put his load down.
+    if (carries) {
+        std::set<int> taken;
+        for (const auto& porter : unit->porters()) {
+            if (porter->tagRow()) taken.insert(*porter->tagRow());
+        }
+        row = 0;
+        while (taken.contains(*row))
+            ++*row;
+    }
+    const float rise = tagStep * static_cast<float>(*row);
+    engine::Object& tag = amountTag->object();
+    tag.setY(tag.position().y + (carries ? rise : -rise));
+    if (!carries) row.reset();
 }
 
 void TransportWorker::walkOut(float step) {

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "game/foundation/util/IdleNumber.h"
 
+#include <optional>
+
 namespace game {
 
 class MoneyTag;
@@ -24,6 +26,9 @@ public:
     /// Sends him off. Money at the entrance is only set aside until he gets there.
     void PickUpMoney(double amount);
     double claimedMoney() const { return reserved + load(); }
+    /// How high his amount stands over him, counted in tags: those who carry at the same time walk so close together
+    /// that their amounts would lie on one another. None while he carries nothing.
+    std::optional<int> tagRow() const { return row; }
 
 private:
     enum class Way { Home, AboutToLeave, Out, Back };
@@ -32,17 +37,21 @@ private:
     void walkOut(float step);
     void walkBack(float step);
     IdleNumber& load() const;
+    void placeTag();
 
     engine::Ref<MoneyTransportController> unit;
     engine::Ref<WorkerFigure> figure;
     engine::Ref<MoneyTag> amountTag;
     float turningX = 0;
+    /// From one row of tags to the next.
+    float tagStep = 0;
 
     std::size_t workerNumber = 0;
     Way way = Way::Home;
     float homeX = 0;
     double departureTime = 0;
     double reserved = 0;
+    std::optional<int> row;
 };
 
 } // namespace game
