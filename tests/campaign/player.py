@@ -385,7 +385,9 @@ class Player:
             self.tour_left = self.plan_tour(screen, state)
             return True
         if self.tour_left and f"Scene_{self.tour_left[0]}" in screen.scenes:
-            self.relieve_bottleneck(screen, self.saving_for_a_floor(state))
+            # What one business spends of the city's cash is missing where the floor saved for lies.
+            if not self.saving_in_another_business(state):
+                self.relieve_bottleneck(screen, self.saving_for_a_floor(state))
             self.tour_left.pop(0)
             return True
         if not self.tour_left:
@@ -604,6 +606,18 @@ class Player:
     def saving_for_a_floor(self, state):
         """Whether the business in sight has a floor or a blockade to open that the player saves for."""
         return any(not self.beyond_a_day(state, task) for task in openings_here(state))
+
+    def saving_in_another_business(self, state):
+        """Whether the player saves the city's cash for a floor or a blockade in another of the city's businesses, one
+        whose price it has seen and that the cash in hand and a day's income pay."""
+        return any(
+            task["scene"] not in ("", state["business"])
+            and task["scene"][1] == state["business"][1]
+            and self.price_ahead(state, task)
+            and not self.beyond_a_day(state, task)
+            for task in state["tasks"]
+            if task["type"] in OPENING_TASKS and task["done"] < task["needed"]
+        )
 
     def stage_rates(self):
         """What the floors, the lift and the base each carry, as the open overview shows it."""

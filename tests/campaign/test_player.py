@@ -146,6 +146,32 @@ class StageHoldingBack(unittest.TestCase):
         player.prices_seen[("B4", -10)] = 1e9
         self.assertFalse(player.saving_for_a_floor(here))
 
+    def test_the_tour_spends_nothing_while_the_city_saves_for_a_floor_elsewhere(self):
+        """The city's cash and a day of its income pay the fifth business's floor 18, if the tour through the fourth
+        leaves the cash alone: levelling the fourth there held the floor for good."""
+        player = Player(drive=None, report=None)
+        player.relieve_bottleneck = mock.Mock()
+        player.best_rates["F5"] = 1.3e27
+        player.prices_seen[("F5", -18)] = 1.47e32
+        floor = {**task(0, "F5", kind="UNLOCK_FLOOR", needed=1), "which": -20}
+        in_the_fourth = {"business": "E5", "cash": 4.9e31, "cashPerSecond": 1.3e27, "tasks": [floor]}
+        table = [
+            (in_the_fourth, True),
+            ({**in_the_fourth, "cash": 0}, False),  # beyond a day: the city grows first
+            ({**in_the_fourth, "business": "E4"}, False),  # another city's cash
+            ({**in_the_fourth, "tasks": [{**floor, "done": 1}]}, False),
+        ]
+        for state, saving in table:
+            with self.subTest(business=state["business"], cash=state["cash"], tasks=state["tasks"]):
+                self.assertEqual(player.saving_in_another_business(state), saving)
+                player.relieve_bottleneck.reset_mock()
+                player.tour_left = [state["business"], "F5"]
+                player.tour(mock.Mock(scenes=[f"Scene_{state['business']}"]), state)
+                self.assertEqual(player.relieve_bottleneck.called, not saving)
+                self.assertEqual(player.tour_left, ["F5"])
+        player.prices_seen.clear()
+        self.assertFalse(player.saving_in_another_business(in_the_fourth))
+
 
 class WayToATask(unittest.TestCase):
     def test_the_map_leads_where_the_card_only_scrolls(self):
