@@ -7,6 +7,7 @@
 #include "game/story/panel/QuestTexts.h"
 #include "game/tutorials/ChapterToUnlockFeatures.h"
 
+#include <array>
 #include <map>
 
 namespace game {
@@ -19,11 +20,13 @@ using Reward = QuestTask::QuestRewardType;
 TEST_F(ChapterTable, HoldsTheWholeCampaign) {
     std::map<TaskType, int> types;
     std::map<Reward, int> rewards;
+    std::map<std::string, int> scenes;
     for (const auto& [chapter, tasks] : StoryQuest::chapterDictionary) {
         EXPECT_LE(tasks.size(), 13) << "the panel has no more steps, chapter " << chapter;
         for (const QuestTask& task : tasks) {
             ++types[task.taskType];
             ++rewards[task.rewardType];
+            ++scenes[task.scene];
         }
     }
     EXPECT_EQ(StoryQuest::chapterDictionary.size(), 71);
@@ -48,6 +51,128 @@ TEST_F(ChapterTable, HoldsTheWholeCampaign) {
         rewards,
         (std::map<Reward, int>{
             {Reward::Cash, 152}, {Reward::Bullets, 240}, {Reward::GoldenSafe, 12}, {Reward::MysteriousSafe, 254}}));
+    EXPECT_EQ(scenes, (std::map<std::string, int>{
+                          {"", 107},  {"A1", 57}, {"A5", 44}, {"A2", 43}, {"A3", 41}, {"A4", 41}, {"B1", 22},
+                          {"E1", 22}, {"E2", 20}, {"B4", 20}, {"E5", 20}, {"B2", 19}, {"B3", 19}, {"D3", 19},
+                          {"E3", 19}, {"D4", 19}, {"E4", 19}, {"B5", 19}, {"D1", 18}, {"D2", 18}, {"D5", 18},
+                          {"F1", 8},  {"F2", 7},  {"F3", 7},  {"F4", 6},  {"F5", 6}}));
+}
+
+/// What each chapter is made of: its number of tasks, the businesses in the order that its tasks first name them (""
+/// for the tasks of no business), how many tasks of each kind, and how many rewards of cash, bullets, rare and
+/// legendary safes. Which task goes where and what it asks for is free; this mix is not.
+struct ChapterMix {
+    std::size_t tasks;
+    std::vector<std::string> scenes;
+    std::map<TaskType, int> types;
+    std::array<int, 4> rewards;
+};
+
+const std::vector<ChapterMix>& chapterMixes() {
+    // clang-format off
+    static const std::vector<ChapterMix> mixes{
+        {11, {"A1"}, {{EARN_CASH, 4}, {LEVEL_FLOOR, 3}, {AUTOMATE_BASE, 1}, {AUTOMATE_ELEVATOR, 1}, {AUTOMATE_FLOOR, 1}, {UNLOCK_FLOOR, 1}}, {11, 0, 0, 0}},
+        {11, {"", "A1"}, {{LEVEL_BASE, 2}, {LEVEL_ELEVATOR, 2}, {EARN_BULLETS, 1}, {EARN_CASH, 1}, {LEVEL_FLOOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_CAPO, 1}, {UNLOCK_FLOOR, 1}, {WIN_FUN_FIGHTS, 1}}, {9, 2, 0, 0}},
+        {7, {"", "A1"}, {{EARN_CASH, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {SET_LEVELS, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {4, 3, 0, 0}},
+        {10, {"A1", ""}, {{LEVEL_BASE, 2}, {LEVEL_ELEVATOR, 2}, {UNLOCK_FLOOR, 2}, {EARN_CASH, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {SET_LEVELS, 1}, {WIN_FIGHTS, 1}}, {4, 5, 1, 0}},
+        {9, {"A1"}, {{LEVEL_FLOOR, 3}, {UNLOCK_FLOOR, 2}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {SET_LEVELS, 1}}, {3, 4, 2, 0}},
+        {8, {"B1", "", "A1"}, {{LEVEL_FLOOR, 2}, {UNLOCK_FLOOR, 2}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {WIN_FIGHTS, 1}}, {3, 4, 1, 0}},
+        {9, {"B1", "", "A1"}, {{LEVEL_FLOOR, 2}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {REMOVE_BLOCKADE, 1}, {UNLOCK_FLOOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {5, 3, 1, 0}},
+        {8, {"B1", "", "A1"}, {{LEVEL_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {3, 4, 1, 0}},
+        {7, {"D1", "", "A1"}, {{EARN_CASH, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {LEVEL_FLOOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {3, 3, 0, 1}},
+        {8, {"D1", "", "A1", "B1"}, {{EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {LEVEL_FLOOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_FLOOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {5, 3, 0, 0}},
+        {8, {"D1", "", "A1"}, {{LEVEL_FLOOR, 3}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {2, 4, 1, 1}},
+        {7, {"E1", "A1"}, {{LEVEL_FLOOR, 3}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {REMOVE_BLOCKADE, 1}}, {3, 3, 0, 1}},
+        {6, {"E1"}, {{LEVEL_FLOOR, 2}, {UNLOCK_FLOOR, 2}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}}, {2, 3, 0, 1}},
+        {9, {"E1", "", "A1"}, {{LEVEL_FLOOR, 3}, {UNLOCK_FLOOR, 2}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {WIN_FIGHTS, 1}}, {3, 4, 1, 1}},
+        {7, {"F1", "", "A1"}, {{LEVEL_FLOOR, 2}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {4, 2, 0, 1}},
+        {9, {"A2"}, {{LEVEL_BASE, 2}, {LEVEL_ELEVATOR, 2}, {EARN_CASH, 1}, {HIRE_MANAGERS, 1}, {LEVEL_FLOOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_FLOOR, 1}}, {2, 5, 1, 1}},
+        {9, {"D1", "A2"}, {{EARN_CASH, 1}, {HIRE_MANAGERS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {LEVEL_FLOOR, 1}, {REMOVE_BLOCKADE, 1}, {SET_LEVELS, 1}, {UNLOCK_FLOOR, 1}, {UPGRADE_LOCATION, 1}}, {2, 5, 1, 1}},
+        {9, {"A2"}, {{LEVEL_BASE, 2}, {LEVEL_ELEVATOR, 2}, {UNLOCK_FLOOR, 2}, {EARN_CASH, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {SET_LEVELS, 1}}, {1, 5, 1, 2}},
+        {9, {"A2", ""}, {{LEVEL_FLOOR, 3}, {UNLOCK_FLOOR, 2}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {SET_LEVELS, 1}, {WIN_FIGHTS, 1}}, {3, 4, 0, 2}},
+        {8, {"B2", "E1", "A2"}, {{LEVEL_FLOOR, 2}, {UNLOCK_FLOOR, 2}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UPGRADE_LOCATION, 1}}, {2, 4, 0, 2}},
+        {8, {"B2", "", "A2"}, {{LEVEL_FLOOR, 2}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REMOVE_BLOCKADE, 1}, {UNLOCK_FLOOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {3, 3, 0, 2}},
+        {8, {"B2", "", "A2"}, {{LEVEL_FLOOR, 2}, {WIN_FIGHTS, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}}, {2, 3, 0, 3}},
+        {6, {"D2", ""}, {{EARN_CASH, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {LEVEL_FLOOR, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {2, 3, 0, 1}},
+        {7, {"D2", "", "B2", "A2"}, {{LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {LEVEL_FLOOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_FLOOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {2, 3, 0, 2}},
+        {9, {"D2", ""}, {{LEVEL_FLOOR, 4}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {2, 5, 0, 2}},
+        {8, {"E2", "", "A2"}, {{LEVEL_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {REMOVE_BLOCKADE, 1}, {WIN_FIGHTS, 1}}, {2, 3, 0, 3}},
+        {9, {"E2", "", "A1"}, {{LEVEL_FLOOR, 2}, {UNLOCK_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {2, 3, 0, 4}},
+        {10, {"E2", "", "A2"}, {{LEVEL_FLOOR, 3}, {UNLOCK_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {WIN_FIGHTS, 1}}, {2, 3, 0, 5}},
+        {7, {"F2", ""}, {{LEVEL_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {0, 3, 0, 4}},
+        {12, {"A3", "", "D2"}, {{LEVEL_BASE, 2}, {LEVEL_ELEVATOR, 2}, {EARN_BULLETS, 1}, {EARN_CASH, 1}, {HIRE_MANAGERS, 1}, {LEVEL_FLOOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_FLOOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {4, 3, 0, 5}},
+        {8, {"A3"}, {{EARN_CASH, 1}, {HIRE_MANAGERS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {LEVEL_FLOOR, 1}, {REMOVE_BLOCKADE, 1}, {SET_LEVELS, 1}, {UNLOCK_FLOOR, 1}}, {2, 3, 1, 2}},
+        {10, {"A3", "E2"}, {{LEVEL_BASE, 2}, {LEVEL_ELEVATOR, 2}, {UNLOCK_FLOOR, 2}, {EARN_CASH, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {SET_LEVELS, 1}, {UPGRADE_LOCATION, 1}}, {1, 5, 0, 4}},
+        {9, {"A3", ""}, {{LEVEL_FLOOR, 3}, {UNLOCK_FLOOR, 2}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {SET_LEVELS, 1}, {WIN_FIGHTS, 1}}, {1, 4, 0, 4}},
+        {9, {"B3", "", "A3"}, {{LEVEL_FLOOR, 2}, {UNLOCK_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {WIN_FIGHTS, 1}}, {0, 4, 0, 5}},
+        {10, {"B3", "", "A3"}, {{LEVEL_FLOOR, 3}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REMOVE_BLOCKADE, 1}, {UNLOCK_FLOOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {2, 3, 0, 5}},
+        {8, {"B3", "", "A3"}, {{LEVEL_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {SET_LEVELS, 1}, {WIN_FIGHTS, 1}}, {0, 3, 0, 5}},
+        {8, {"D3", ""}, {{LEVEL_FLOOR, 2}, {EARN_BULLETS, 1}, {EARN_CASH, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {0, 3, 0, 5}},
+        {8, {"D3", "", "A3", "B3"}, {{EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {LEVEL_FLOOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_FLOOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {0, 3, 0, 5}},
+        {10, {"D3", ""}, {{LEVEL_FLOOR, 5}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {0, 3, 0, 7}},
+        {8, {"E3", "", "A3"}, {{LEVEL_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {REMOVE_BLOCKADE, 1}, {WIN_FIGHTS, 1}}, {1, 3, 0, 4}},
+        {9, {"E3", "A2", ""}, {{LEVEL_FLOOR, 2}, {UNLOCK_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {1, 3, 0, 5}},
+        {10, {"E3", "", "A3"}, {{LEVEL_FLOOR, 3}, {UNLOCK_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {WIN_FIGHTS, 1}}, {0, 4, 0, 6}},
+        {9, {"F3", "F1", ""}, {{LEVEL_FLOOR, 2}, {UNLOCK_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {1, 2, 0, 6}},
+        {12, {"A4", "D3", ""}, {{LEVEL_BASE, 2}, {LEVEL_ELEVATOR, 2}, {EARN_BULLETS, 1}, {EARN_CASH, 1}, {HIRE_MANAGERS, 1}, {LEVEL_FLOOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_FLOOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {2, 3, 0, 7}},
+        {8, {"A4"}, {{EARN_CASH, 1}, {HIRE_MANAGERS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {LEVEL_FLOOR, 1}, {REMOVE_BLOCKADE, 1}, {SET_LEVELS, 1}, {UNLOCK_FLOOR, 1}}, {2, 3, 0, 3}},
+        {11, {"A4", "", "E3"}, {{LEVEL_BASE, 2}, {LEVEL_ELEVATOR, 2}, {UNLOCK_FLOOR, 2}, {EARN_BULLETS, 1}, {EARN_CASH, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {SET_LEVELS, 1}, {UPGRADE_LOCATION, 1}}, {1, 5, 0, 5}},
+        {10, {"A4", ""}, {{LEVEL_FLOOR, 3}, {UNLOCK_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {SET_LEVELS, 1}, {WIN_FIGHTS, 1}}, {1, 4, 0, 5}},
+        {9, {"B4", "", "A4"}, {{LEVEL_FLOOR, 2}, {UNLOCK_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {WIN_FIGHTS, 1}}, {1, 4, 0, 4}},
+        {11, {"B4", "", "B1", "A4"}, {{LEVEL_FLOOR, 3}, {UPGRADE_LOCATION, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REMOVE_BLOCKADE, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {4, 4, 0, 3}},
+        {9, {"B4", "", "A4"}, {{LEVEL_FLOOR, 3}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {SET_LEVELS, 1}, {WIN_FIGHTS, 1}}, {1, 3, 0, 5}},
+        {9, {"D4", "", "A1"}, {{LEVEL_FLOOR, 2}, {EARN_BULLETS, 1}, {EARN_CASH, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {UNLOCK_FLOOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {1, 3, 0, 5}},
+        {10, {"D4", "D1", "", "A3", "A4"}, {{LEVEL_FLOOR, 2}, {UPGRADE_LOCATION, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {2, 3, 0, 5}},
+        {10, {"D4", "B4", ""}, {{LEVEL_FLOOR, 4}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {UNLOCK_FLOOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {0, 4, 0, 6}},
+        {8, {"E4", "", "A4"}, {{LEVEL_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {REMOVE_BLOCKADE, 1}, {WIN_FIGHTS, 1}}, {1, 3, 0, 4}},
+        {9, {"E4", "", "F2"}, {{LEVEL_FLOOR, 2}, {UNLOCK_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {1, 3, 0, 5}},
+        {10, {"E4", "", "A4"}, {{LEVEL_FLOOR, 4}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {0, 3, 0, 7}},
+        {9, {"F4", "E1", ""}, {{LEVEL_FLOOR, 2}, {UNLOCK_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {1, 3, 0, 5}},
+        {12, {"A5", "D4", ""}, {{LEVEL_BASE, 2}, {LEVEL_ELEVATOR, 2}, {EARN_BULLETS, 1}, {EARN_CASH, 1}, {HIRE_MANAGERS, 1}, {LEVEL_FLOOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_FLOOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {2, 3, 0, 7}},
+        {12, {"A1", "A5", "", "B1"}, {{UPGRADE_LOCATION, 2}, {EARN_BULLETS, 1}, {EARN_CASH, 1}, {HIRE_MANAGERS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {LEVEL_FLOOR, 1}, {REMOVE_BLOCKADE, 1}, {SET_LEVELS, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {2, 3, 0, 7}},
+        {13, {"A5", "F1", "", "B1"}, {{LEVEL_BASE, 2}, {LEVEL_ELEVATOR, 2}, {UNLOCK_FLOOR, 2}, {UPGRADE_LOCATION, 2}, {EARN_BULLETS, 1}, {EARN_CASH, 1}, {LEVEL_FLOOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {SET_LEVELS, 1}}, {1, 4, 0, 8}},
+        {12, {"B2", "A5", "", "E4"}, {{LEVEL_FLOOR, 4}, {UPGRADE_LOCATION, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {SET_LEVELS, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {2, 4, 0, 6}},
+        {12, {"E1", "B5", "", "A1", "A5", "D2"}, {{UPGRADE_LOCATION, 3}, {LEVEL_FLOOR, 2}, {UNLOCK_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {WIN_FIGHTS, 1}}, {3, 4, 0, 5}},
+        {11, {"A5", "B5", "A2", "", "B1"}, {{LEVEL_FLOOR, 3}, {UPGRADE_LOCATION, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REMOVE_BLOCKADE, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {3, 3, 0, 5}},
+        {10, {"B5", "A5", ""}, {{LEVEL_FLOOR, 3}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {SET_LEVELS, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {3, 3, 0, 4}},
+        {10, {"F1", "D5", "", "D1"}, {{LEVEL_FLOOR, 2}, {UPGRADE_LOCATION, 2}, {EARN_BULLETS, 1}, {EARN_CASH, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {2, 3, 0, 5}},
+        {10, {"D5", "A4", "", "E2", "A5"}, {{LEVEL_FLOOR, 2}, {UPGRADE_LOCATION, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {2, 3, 0, 5}},
+        {12, {"F3", "D5", "", "B5", "A5"}, {{LEVEL_FLOOR, 4}, {UPGRADE_LOCATION, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {2, 3, 0, 7}},
+        {11, {"E5", "B2", "", "A2", "A5"}, {{LEVEL_FLOOR, 3}, {UPGRADE_LOCATION, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {REMOVE_BLOCKADE, 1}, {WIN_FIGHTS, 1}}, {4, 3, 0, 4}},
+        {10, {"E5", "", "F2"}, {{UNLOCK_FLOOR, 3}, {LEVEL_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {UPGRADE_LOCATION, 1}, {WIN_FIGHTS, 1}}, {2, 3, 0, 5}},
+        {10, {"E5", "", "A5"}, {{LEVEL_FLOOR, 4}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {UNLOCK_FLOOR, 1}, {WIN_FIGHTS, 1}}, {0, 4, 0, 6}},
+        {9, {"F5", "", "A5"}, {{LEVEL_FLOOR, 2}, {UNLOCK_FLOOR, 2}, {EARN_BULLETS, 1}, {LEVEL_BASE, 1}, {LEVEL_ELEVATOR, 1}, {REACH_BULLET_FIGHT_STAGE, 1}, {WIN_FIGHTS, 1}}, {2, 4, 0, 3}},
+    };
+    // clang-format on
+    return mixes;
+}
+
+/// Counts by the kinds' names, so that a failure says which kinds they are.
+std::map<std::string, int> named(const std::map<TaskType, int>& counts) {
+    std::map<std::string, int> byName;
+    for (const auto& [type, count] : counts)
+        byName[engine::enumName(type)] = count;
+    return byName;
+}
+
+TEST_F(ChapterTable, EachChapterHoldsItsMixOfTasks) {
+    ASSERT_EQ(StoryQuest::chapterDictionary.size(), chapterMixes().size());
+    for (const auto& [chapter, tasks] : StoryQuest::chapterDictionary) {
+        SCOPED_TRACE(testing::Message() << "chapter " << chapter);
+        const ChapterMix& mix = chapterMixes().at(static_cast<std::size_t>(chapter));
+        std::vector<std::string> scenes;
+        std::map<TaskType, int> types;
+        std::array<int, 4> rewards{};
+        for (const QuestTask& task : tasks) {
+            if (std::ranges::find(scenes, task.scene) == scenes.end()) scenes.push_back(task.scene);
+            ++types[task.taskType];
+            ++rewards.at(static_cast<std::size_t>(task.rewardType) - 1);
+        }
+        EXPECT_EQ(tasks.size(), mix.tasks);
+        EXPECT_EQ(scenes, mix.scenes);
+        EXPECT_EQ(named(types), named(mix.types));
+        EXPECT_EQ(rewards, mix.rewards);
+    }
 }
 
 TEST_F(ChapterTable, AsksOnlyForWhatThePlayerCanHaveReached) {
@@ -75,7 +200,11 @@ TEST_F(ChapterTable, AsksOnlyForWhatThePlayerCanHaveReached) {
             int& deepest = deepestLevelled[task.scene];
             if (type == LEVEL_FLOOR) deepest = std::min(deepest, task.specialIndicator);
             if (type == UNLOCK_FLOOR) EXPECT_LT(task.specialIndicator, deepest);
-            if (type == UPGRADE_LOCATION) EXPECT_EQ(task.specialIndicator, ++prestige[task.scene]);
+            if (type == UPGRADE_LOCATION) {
+                EXPECT_EQ(task.specialIndicator, ++prestige[task.scene]);
+                // A prestige shuts the business's floors again.
+                deepest = 0;
+            }
             if (type == EARN_CASH && chapter > 0) EXPECT_GE(position, 2);
             if (task.rewardType != Reward::Bullets) EXPECT_LE(task.amount, task.rewardType == Reward::Cash ? 2000 : 10);
         }
