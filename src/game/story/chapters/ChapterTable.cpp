@@ -555,7 +555,7 @@ std::vector<ChapterRows> chapterRows() {
          {UPGRADE_LOCATION,         "F2",   1,      1, MysteriousSafe,   5},
          {LEVEL_FLOOR,              "E4", -13,     55, MysteriousSafe,   4}},
         // Chapter 56
-        {{LEVEL_FLOOR,              "E4", -15,     55, Bullets,         10},
+        {{LEVEL_FLOOR,              "E4", -15,     50, Bullets,         10},
          {LEVEL_BASE,               "E4",   0,    415, Bullets,         10},
          {LEVEL_ELEVATOR,           "E4",   0,    420, Bullets,         10},
          {LEVEL_FLOOR,              "E4", -13,     70, MysteriousSafe,   4},
@@ -632,12 +632,12 @@ std::vector<ChapterRows> chapterRows() {
         // Chapter 62
         {{UPGRADE_LOCATION,         "E1",   3,      1, Bullets,         10},
          {LEVEL_FLOOR,              "B5",  -3,     30, Bullets,         10},
-         {UNLOCK_FLOOR,             "B5",  -6,      1, Cash,           300},
+         {LEVEL_FLOOR,              "B5",  -6,     10, Cash,           300},
          {LEVEL_BASE,               "B5",   0,    120, MysteriousSafe,   4},
          {LEVEL_ELEVATOR,           "B5",   0,    150, Bullets,         10},
          {EARN_BULLETS,             "",   -99,     15, MysteriousSafe,   5},
          {WIN_FIGHTS,               "",   -99,      3, Bullets,         10},
-         {LEVEL_FLOOR,              "B5",  -6,     20, Cash,           300},
+         {UNLOCK_FLOOR,             "B5",  -8,      1, Cash,           300},
          {UPGRADE_LOCATION,         "A1",   5,      1, Cash,           360},
          {UNLOCK_FLOOR,             "B5", -10,      1, MysteriousSafe,   4},
          {REACH_BULLET_FIGHT_STAGE, "A5",   0,    555, MysteriousSafe,   5},
