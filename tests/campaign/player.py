@@ -77,6 +77,9 @@ RARITIES = ("Rare", "Epic", "Legendary", "Player")
 STAR_PLACES = "UpgradePanel/CaposNeeded"
 STAR_CANDIDATES = "SelectCapoPanel/Scroll View/Viewport/Content"
 
+# The fight's skill bar: the squad's shared points and one entry for each capo.
+SKILL_BAR = "SkillProgressPanel"
+
 # Videos that double something; the player watches each once a visit.
 ONCE_A_VISIT = ("BoostPanel/PlayButton", "CashBoostPanel/CashAdButton")
 
@@ -1282,6 +1285,7 @@ class Player:
         for _ in range(180):
             self.drive.wait(1)
             screen = self.screen()
+            self.fire_abilities(screen)
             for tail in (
                 "VictoryLoopPanel/CollectButton",
                 "TerritoryWonPanel/CollectButton",
@@ -1296,6 +1300,20 @@ class Player:
                     self.tap_if(screen, f"{panel}/ButtonPanel/EndGameButton", 3)
                     return False
         raise Stuck(f"a {kind} fight did not end")
+
+    def fire_abilities(self, screen):
+        """Taps each capo on the skill bar whose ability the squad's points pay for, from the left, as long as they
+        last. One still cooling down takes the tap and does nothing, as a player sees only once it has tapped it."""
+        pool = amount((screen.text(f"{SKILL_BAR}/BarBackground/PointsText") or "0").split("/")[0])
+        for place in range(1, 6):
+            entry = f"{SKILL_BAR}/Content/SkillBarEntry[{place}]"
+            cost = screen.text(f"{entry}/FightPanel/AvailablePoints/PointsText")
+            if cost is None or not is_number(cost) or float(cost) > pool:
+                continue
+            if self.drive.attempt(f'tap "{entry}/Button"'):
+                # The game takes no second tap within a quarter of a second.
+                self.drive.wait(0.3)
+                pool -= float(cost)
 
 
 def centre(rect):

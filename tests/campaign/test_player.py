@@ -4,6 +4,7 @@ import unittest
 from collections import Counter
 from unittest import mock
 
+from drive import Screen
 from player import Player, Stuck, class_trade, income_skills, stage_holding_back, star_card, task_key
 
 
@@ -211,6 +212,22 @@ class LevelTask(unittest.TestCase):
                 self.assertNotIn(task_key(lift), player.set_aside)
                 waits = [call.args[0] for call in player.drive.wait.call_args_list]
                 self.assertEqual(max(waits) >= 15, waited)
+
+
+class SkillBar(unittest.TestCase):
+    def test_fires_what_the_points_pay_for_from_the_left(self):
+        """70 points and abilities of 30, 60 and 30, beside a capo without one: the first and the third are tapped,
+        since the second costs more than the 40 left after the first."""
+        entry = "GUIOverlayCanvas/SkillProgressPanel/Content/SkillBarEntry(Clone)[{}]"
+        objects = [{"path": "GUIOverlayCanvas/SkillProgressPanel/BarBackground/PointsText", "text": "70 / 100"}]
+        for place, cost in ((1, "30"), (2, "60"), (4, "30")):
+            objects.append({"path": entry.format(place) + "/FightPanel/AvailablePoints/PointsText", "text": cost})
+        for place in range(1, 5):
+            objects.append({"path": entry.format(place) + "/Button", "tappable": True})
+        player = Player(drive=mock.Mock(), report=None)
+        player.fire_abilities(Screen({"scenes": ["FightSystemScene"], "objects": objects}))
+        tapped = [call.args[0] for call in player.drive.attempt.call_args_list]
+        self.assertEqual(tapped, [f'tap "SkillProgressPanel/Content/SkillBarEntry[{place}]/Button"' for place in (1, 4)])
 
 
 class StarCards(unittest.TestCase):
