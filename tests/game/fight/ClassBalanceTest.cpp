@@ -1,0 +1,102 @@
+#include "FightSceneTest.h"
+
+#include "engine/base/EnumNames.h"
+
+#include <numeric>
+
+namespace game {
+namespace {
+
+struct Member {
+    /// Empty for the player's own capo.
+    std::string name;
+    int level;
+    int stars;
+};
+
+struct Squad {
+    Capo::CapoClass capoClass;
+    std::vector<Member> members;
+};
+
+/// Each trade's squad as the campaign brought it to Las Vegas's last chapters: a buffer's of three buffers and two
+/// tanks wins by its abilities, the others by their passives.
+const std::vector<Squad> squads = {
+    {Capo::CapoClass::Buffer,
+     {{"Gino", 420, 8},
+      {"Dario Santorre", 420, 8},
+      {"", 300, 5},
+      {"Hollis \"Greybeard\" Vantreece", 380, 7},
+      {"Josephine Marchand", 420, 8}}},
+    {Capo::CapoClass::Fighter,
+     {{"Rusty Kalnik", 420, 8},
+      {"Tanabe Ryusei", 420, 8},
+      {"Saul Brenner", 420, 8},
+      {"", 300, 5},
+      {"Loretta Vale", 300, 5}}},
+    {Capo::CapoClass::Tank,
+     {{"Hollis \"Greybeard\" Vantreece", 500, 10},
+      {"Bruno Tessaro", 380, 7},
+      {"", 300, 5},
+      {"Leo Marchetti", 300, 5},
+      {"Gino", 300, 5}}},
+};
+
+Capo capoOf(const Member& member) {
+    Capo capo = member.name.empty() ? *CapoManager::getPlayerCapo() : *CapoCatalogue::find(member.name);
+    capo.level = member.level;
+    capo.starLevel = member.stars;
+    capo.refreshStats();
+    return capo;
+}
+
+double health(const CapoFields& side) {
+    double total = 0;
+    for (const auto& field : side) {
+        if (field->isOccupied) total += field->fighter().maxHealth;
+    }
+    return total;
+}
+
+class ClassBalance : public FightSceneTest {
+protected:
+    /// The squad, grown or shrunk to that share of the chapter fight's health, fights it, its abilities fired from the
+    /// left once a second whenever the points pay for them, as a player taps the skill bar.
+    static bool winsAtShare(const Squad& squad, double share) {
+        CapoManager::setPlayerCapoClass(squad.capoClass);
+        prepare(FightModes::StoryFight);
+        std::vector<Capo> capos;
+        std::ranges::transform(squad.members, std::back_inserter(capos), capoOf);
+        const double squadHealth = std::accumulate(capos.begin(), capos.end(), 0.0,
+                                                   [](double sum, const Capo& capo) { return sum + capo.maxHealth; });
+        const double scale = share * health(manager().slots(false)) / squadHealth;
+        for (std::size_t position = 0; position < capos.size(); ++position) {
+            capos[position].maxHealth *= scale;
+            capos[position].firepower *= scale;
+            place(capos[position], static_cast<int>(position));
+        }
+
+        Battle battle(manager().slots(true), manager().slots(false));
+        constexpr double step = 0.125;
+        for (int frame = 1; !battle.isOver() && frame < 3200; ++frame) {
+            battle.update(step);
+            if (frame % 8 != 0) continue;
+            for (const auto& field : manager().slots(true)) {
+                if (field->isOccupied && field->fighter().activeAbility) battle.squad.useAbilityIfPossible(*field);
+            }
+        }
+        return !battle.isTie() && battle.board.getGameWinningCapo()->isCapoFriendly;
+    }
+};
+
+TEST_F(ClassBalance, EveryTradesSquadWinsAChapterFightAtTheSameShareOfItsHealth) {
+    reachChapter(56);
+    for (const Squad& squad : squads) {
+        SCOPED_TRACE(engine::enumName(squad.capoClass));
+        EXPECT_TRUE(winsAtShare(squad, 0.7));
+        EXPECT_FALSE(winsAtShare(squad, 0.5));
+    }
+}
+
+} // namespace
+} // namespace game
