@@ -4,6 +4,7 @@ tree's cards from the game's table as a player who has read them does, and acts 
 putting the phone away."""
 
 import csv
+import functools
 import math
 import re
 import time
@@ -77,8 +78,10 @@ RARITIES = ("Rare", "Epic", "Legendary", "Player")
 STAR_PLACES = "UpgradePanel/CaposNeeded"
 STAR_CANDIDATES = "SelectCapoPanel/Scroll View/Viewport/Content"
 
-# The fight's skill bar: the squad's shared points and one entry for each capo.
+# The fight's skill bar: the squad's shared points and one entry for each capo. An entry dims while its ability cools
+# down, for as long as the game's table says; the player waits the shortest of those before it taps one again.
 SKILL_BAR = "SkillProgressPanel"
+ABILITY_TABLE = Path(__file__).resolve().parents[2] / "assets/tables/fight/ActiveAbilityExport.csv"
 
 # Videos that double something; the player watches each once a visit.
 ONCE_A_VISIT = ("BoostPanel/PlayButton", "CashBoostPanel/CashAdButton")
@@ -1282,10 +1285,11 @@ class Player:
             sides.text("TopNavBar/EnemyFirePowerText"),
         )
         self.drive.tap("StartButton", 1)
+        ready_again = {}
         for _ in range(180):
             self.drive.wait(1)
             screen = self.screen()
-            self.fire_abilities(screen)
+            self.fire_abilities(screen, ready_again)
             for tail in (
                 "VictoryLoopPanel/CollectButton",
                 "TerritoryWonPanel/CollectButton",
@@ -1301,20 +1305,23 @@ class Player:
                     return False
         raise Stuck(f"a {kind} fight did not end")
 
-    def fire_abilities(self, screen):
-        """Taps each capo on the skill bar whose ability the squad's points pay for, from the left, as long as they
-        last. One still cooling down takes the tap and does nothing, as a player sees only once it has tapped it."""
+    def fire_abilities(self, screen, ready_again):
+        """Taps each capo on the skill bar whose ability the squad's points pay for and that is not cooling down, from
+        the left, as long as the points last. `ready_again` keeps the game time at which each entry tapped in this
+        fight comes back."""
         pool = amount((screen.text(f"{SKILL_BAR}/BarBackground/PointsText") or "0").split("/")[0])
         for place in range(1, 6):
             entry = f"{SKILL_BAR}/Content/SkillBarEntry[{place}]"
             cost = screen.text(f"{entry}/FightPanel/AvailablePoints/PointsText")
             if cost is None or not is_number(cost) or float(cost) > pool:
                 continue
+            if ready_again.get(place, 0) > self.drive.seconds:
+                continue
             if self.drive.attempt(f'tap "{entry}/Button"'):
+                ready_again[place] = self.drive.seconds + shortest_cooldown()
+                pool -= float(cost)
                 # The game takes no second tap within a quarter of a second.
                 self.drive.wait(0.3)
-                pool -= float(cost)
-
 
 def centre(rect):
     left, top, width, height = rect
@@ -1360,6 +1367,12 @@ def amount(text):
         factor = SUFFIXES.get(text[-1:], 1)
         body = text[:-1] if text[-1:] in SUFFIXES else text
     return float(body) * factor if is_number(body) else 0
+
+
+@functools.cache
+def shortest_cooldown():
+    with ABILITY_TABLE.open(newline="") as table:
+        return min(float(row["Cooldown"]) for row in csv.DictReader(table))
 
 
 def lane_cards(lane):

@@ -215,19 +215,30 @@ class LevelTask(unittest.TestCase):
 
 
 class SkillBar(unittest.TestCase):
-    def test_fires_what_the_points_pay_for_from_the_left(self):
+    def test_fires_what_the_points_pay_for_from_the_left_and_not_while_it_cools(self):
         """70 points and abilities of 30, 60 and 30, beside a capo without one: the first and the third are tapped,
-        since the second costs more than the 40 left after the first."""
+        since the second costs more than the 40 left after the first. A second later those two cool down and the
+        second is tapped; once their cooldown is over they are tapped again."""
         entry = "GUIOverlayCanvas/SkillProgressPanel/Content/SkillBarEntry(Clone)[{}]"
         objects = [{"path": "GUIOverlayCanvas/SkillProgressPanel/BarBackground/PointsText", "text": "70 / 100"}]
         for place, cost in ((1, "30"), (2, "60"), (4, "30")):
             objects.append({"path": entry.format(place) + "/FightPanel/AvailablePoints/PointsText", "text": cost})
         for place in range(1, 5):
             objects.append({"path": entry.format(place) + "/Button", "tappable": True})
-        player = Player(drive=mock.Mock(), report=None)
-        player.fire_abilities(Screen({"scenes": ["FightSystemScene"], "objects": objects}))
-        tapped = [call.args[0] for call in player.drive.attempt.call_args_list]
-        self.assertEqual(tapped, [f'tap "SkillProgressPanel/Content/SkillBarEntry[{place}]/Button"' for place in (1, 4)])
+        screen = Screen({"scenes": ["FightSystemScene"], "objects": objects})
+        player = Player(drive=mock.Mock(seconds=0.0), report=None)
+        ready_again = {}
+
+        def taps_after(seconds):
+            player.drive.attempt.reset_mock()
+            player.drive.seconds = seconds
+            player.fire_abilities(screen, ready_again)
+            return [int(call.args[0].split("[")[1][0]) for call in player.drive.attempt.call_args_list]
+
+        self.assertEqual(taps_after(0), [1, 4])
+        self.assertEqual(taps_after(1), [2])
+        self.assertEqual(taps_after(2), [])
+        self.assertEqual(taps_after(9), [1, 4])
 
 
 class StarCards(unittest.TestCase):
