@@ -158,6 +158,8 @@ class Player:
         self.arrows_followed = set()
         self.tour_left = None
         self.prices_seen = {}
+        # The bribe of the blockade last seen in each business.
+        self.bribes_seen = {}
 
     # What is on the screen
 
@@ -240,10 +242,15 @@ class Player:
         """A floor far beyond a day's income is saved for over weeks, while levels grow the income by a few per cent a
         day and no count moves. That is no dead end while the player has stood in the business for those three days
         and the price has come within a day's income since, or the income grows, at the pace of the three days, to a
-        day's income that pays the price within the days that the run has left. A price that was within a day's
-        income three days ago and is still not paid is one."""
+        day's income that pays the price within the days that the run has left. A blockade's bribe is saved for out
+        of the cash, and is within reach while the cash, growing as it did in the three days, pays it within those
+        days. A price that was within a day's income three days ago and is still not paid is one."""
         seen = [(rate, cash) for business, rate, cash in self.incomes_while_waiting if business == state["business"]]
-        prices = [self.price_ahead(state, task) for task in openings_here(state)]
+        openings = openings_here(state)
+        bribe = any(task["type"] == "REMOVE_BLOCKADE" for task in openings)
+        prices = [self.price_ahead(state, task) for task in openings]
+        if bribe:
+            prices.append(self.bribes_seen.get(state["business"], 0))
         price = min((price for price in prices if price), default=0)
         if len(seen) <= VISITS_TO_A_DEAD_END or not price:
             return False
@@ -254,6 +261,9 @@ class Player:
         if within_a_day(price, cash, rate):
             return True
         days_seen = (len(seen) - 1) / self.visits_a_day
+        if bribe:
+            saved_a_day = (cash - first_cash) / days_seen
+            return saved_a_day > 0 and (price - cash) / saved_a_day <= self.days_left
         pace = (rate / max(first_rate, 1e-9)) ** (1 / days_seen)
         return pace > 1 and math.log(price / (rate * DAY)) / math.log(pace) <= self.days_left
 
@@ -896,12 +906,15 @@ class Player:
         return False
 
     def note_floor_prices(self, screen):
-        """The price of each shut floor in sight; a floor that shows its level is open and costs nothing more."""
+        """The price of each shut floor in sight, and the bribe of the blockade in sight; a floor that shows its level
+        is open and costs nothing more."""
         business = self.state()["business"]
         for item in screen.objects:
             shut = re.search(r"/Floor (-\d+)/FloorLockedSymbol/.*UnlockWithCashButton/Price$", item["path"])
             if shut:
                 self.prices_seen[(business, int(shut.group(1)))] = amount(item.get("text"))
+            if re.search(r"/Blockade/Stage\d+/UnblockButton/CashText$", item["path"]):
+                self.bribes_seen[business] = amount(item.get("text"))
             opened = re.search(r"/Floor (-\d+)/LevelButton/Text$", item["path"])
             if opened and item.get("text", "").isdigit():
                 self.prices_seen.pop((business, int(opened.group(1))), None)

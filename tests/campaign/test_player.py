@@ -326,10 +326,11 @@ def visit_end(business, rate, done=0):
 
 
 class DeadEnd(unittest.TestCase):
-    def visits(self, *states, days_left=400, prices=None):
+    def visits(self, *states, days_left=400, prices=None, bribes=None):
         player = Player(drive=Answers(states), report=None)
         player.days_left = days_left
         player.prices_seen.update(prices or {})
+        player.bribes_seen.update(bribes or {})
         for _ in states:
             player.check_progress()
 
@@ -383,6 +384,23 @@ class DeadEnd(unittest.TestCase):
         # A floor whose price was never seen is no saving either.
         with self.assertRaises(Stuck):
             self.visits(*[saving(visit, 1.04) for visit in range(14)])
+
+    def test_saving_for_a_bribe_that_the_cash_will_pay_is_no_dead_end(self):
+        """Miami's blockade asks 3.68e25, eleven days of an income that stands still while the player saves for it:
+        the cash it puts by, 6.6e24 a day, pays it on the sixth day. Cash that does not grow pays it never."""
+
+        def saving(visit, saved_a_day):
+            state = visit_end("E5", 3.8e19)
+            state["tasks"][0].update(type="REMOVE_BLOCKADE", which=4, needed=1)
+            state["cash"] = saved_a_day * visit / 4
+            return state
+
+        bribe = {"E5": 3.68e25}
+        self.visits(*[saving(visit, 6.6e24) for visit in range(20)], bribes=bribe)
+        for saved_a_day, bribes in ((0.0, bribe), (6.6e24, None)):
+            with self.subTest(saved_a_day=saved_a_day, bribes=bribes):
+                with self.assertRaises(Stuck):
+                    self.visits(*[saving(visit, saved_a_day) for visit in range(14)], bribes=bribes)
 
 
 if __name__ == "__main__":
