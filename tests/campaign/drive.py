@@ -71,36 +71,68 @@ class Drive:
         # Wall time and count of each command, to show where a run spends its time.
         self.wall = defaultdict(float)
         self.calls = defaultdict(int)
+        # The commands sent whose answers are still to be read, each with whether a refusal of it is only logged.
+        # Their answers are read with that of the next command that the player needs an answer to, so that a wait or
+        # a tap whose outcome changes nothing costs no turn of its own between the player and the driver.
+        self.unanswered = []
+        self.answered_at = time.monotonic()
 
     def send(self, line):
-        if self.process.poll() is not None:
-            raise DriveError(f"the driver has ended, at: {line}")
-        started = time.monotonic()
-        self.process.stdin.write(line + "\n")
-        self.process.stdin.flush()
-        answer = self.process.stdout.readline().rstrip("\n")
-        command = line.split(" ", 1)[0]
-        self.wall[command] += time.monotonic() - started
-        self.calls[command] += 1
-        self.log.write(f"> {line}\n")
-        if answer.startswith("error:"):
-            self.log.write(answer + "\n")
-            raise DriveError(answer[len("error: ") :])
-        if not answer.startswith("ok"):
-            raise DriveError(f"the driver answered {answer!r} to {line}")
-        return answer[3:]
+        """The driver's answer to the command, once it and those sent before it have been carried out."""
+        self.put(line, refusable=False)
+        return self.answers()[-1]
 
     def attempt(self, line):
         """True if the command went through."""
-        try:
-            self.send(line)
-            return True
-        except DriveError:
-            return False
+        self.put(line, refusable=True)
+        return self.answers()[-1] is not None
+
+    def do(self, line):
+        """Sends a command whose outcome the player does not ask for; a refusal of it is only logged."""
+        self.put(line, refusable=True)
+
+    def put(self, line, refusable):
+        if self.process.poll() is not None:
+            raise DriveError(f"the driver has ended, at: {line}")
+        self.process.stdin.write(line + "\n")
+        self.unanswered.append((line, refusable, time.monotonic()))
+
+    def answers(self):
+        """Reads the answers of all the commands sent, in their order, each None where it was refused and that may
+        be. A refusal that may not be is raised once all are read, so that the next answer read belongs to the next
+        command."""
+        self.process.stdin.flush()
+        refused = None
+        answers = []
+        for line, refusable, sent in self.unanswered:
+            answer = self.process.stdout.readline().rstrip("\n")
+            # The driver starts on a command once it has answered the one before.
+            answered = time.monotonic()
+            command = line.split(" ", 1)[0]
+            self.wall[command] += answered - max(sent, self.answered_at)
+            self.calls[command] += 1
+            self.answered_at = answered
+            self.log.write(f"> {line}\n")
+            if answer.startswith("ok"):
+                answers.append(answer[3:])
+                continue
+            if answer.startswith("error:"):
+                self.log.write(answer + "\n")
+                problem = answer[len("error: ") :]
+            else:
+                problem = f"the driver answered {answer!r} to {line}"
+            answers.append(None)
+            if not refusable:
+                refused = refused or problem
+        self.unanswered = []
+        if refused:
+            raise DriveError(refused)
+        return answers
 
     def wait(self, seconds):
+        """Lets the game run; the player needs no answer to go on."""
         self.seconds += seconds
-        self.send(f"wait {seconds:g}")
+        self.put(f"wait {seconds:g}", refusable=False)
 
     def tap(self, path, settle=0.4):
         self.send(f'tap "{path}"')
@@ -124,15 +156,21 @@ class Drive:
     def state(self):
         return json.loads(self.send("state"))
 
+    def screen_and_state(self):
+        """The whole screen and the game's state, both read in one turn."""
+        self.put("tree", refusable=False)
+        self.put("state", refusable=False)
+        screen, state = self.answers()[-2:]
+        return Screen(json.loads(screen)), json.loads(state)
+
     def shot(self, file):
         Path(file).parent.mkdir(parents=True, exist_ok=True)
         self.send(f"shot {file}")
 
     def away(self, seconds):
         """The player puts the phone down for a while."""
-        self.send("minimise")
-        self.send(f"clock +{seconds:.0f}")
-        self.send("restore")
+        for line in ("minimise", f"clock +{seconds:.0f}", "restore"):
+            self.put(line, refusable=False)
 
     def faults(self):
         return json.loads(self.send("faults"))
@@ -145,4 +183,5 @@ class Drive:
                 pass
             self.process.stdin.close()
             self.process.wait(timeout=60)
+            self.process.stdout.close()
         return self.process.returncode

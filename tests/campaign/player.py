@@ -282,10 +282,11 @@ class Player:
     # One decision
 
     def act(self):
-        screen = self.screen()
+        # The state comes with the screen, in one turn: a reward taken or a panel closed ends the decision, and
+        # otherwise nothing has changed since.
+        screen, state = self.drive.screen_and_state()
         if self.take_reward(screen) or self.close_panels(screen):
             return True
-        state = self.state()
         task = self.next_task(state)
         if "upkeep" not in self.done_this_visit:
             return self.upkeep(screen)
@@ -474,7 +475,7 @@ class Player:
         east, west = "drag 900 1000 300 1000", "drag 200 1000 800 1000"
         for drag in (None, east, east, west, west, west, west):
             if drag:
-                self.drive.attempt(drag)
+                self.drive.do(drag)
                 self.drive.wait(1)
             if self.tap_if(self.screen(), button, 3):
                 return True
@@ -521,7 +522,7 @@ class Player:
         if screen.has("NotEnoughBulletsPanel") and self.close_top(screen):
             return True
         if screen.has("VideoCanvas"):
-            self.drive.attempt("until-gone VideoCanvas 60")
+            self.drive.do("until-gone VideoCanvas 60")
             self.drive.wait(1)
             return True
         return False
@@ -653,7 +654,7 @@ class Player:
             if shown == in_sight:
                 break
             in_sight = shown
-            self.drive.attempt("drag 540 1600 540 600")
+            self.drive.do("drag 540 1600 540 600")
             self.drive.wait(1)
         for _ in range(16):
             screen = self.drive.tree("LevelButton")
@@ -664,7 +665,7 @@ class Player:
             )
             if not any(self.level_unit(tail, screen) is not None for _, tail in floors):
                 return
-            self.drive.attempt("drag 540 800 540 1500")
+            self.drive.do("drag 540 800 540 1500")
             self.drive.wait(1)
 
     def level_from_overview(self, stage):
@@ -673,7 +674,7 @@ class Player:
             return False
         if not self.drive.until("LevelPanel/UpgradeFactorPanel/UpgradeButton", 5):
             return False
-        self.drive.attempt('tap "FactorMax"')
+        self.drive.do('tap "FactorMax"')
         self.drive.wait(0.4)
         bought = False
         # "Max" stops at each boost level, so a rich player taps again.
@@ -685,7 +686,7 @@ class Player:
             if self.label("LevelPanel/Title") == title:
                 break
             bought = True
-        self.drive.attempt('tap "LevelPanel/ExitButton"')
+        self.drive.do('tap "LevelPanel/ExitButton"')
         self.drive.wait(0.6)
         return bought
 
@@ -768,10 +769,10 @@ class Player:
             self.drive.wait(1.5)
             for lane, cards in income_skills(business).items():
                 self.raise_skills(lane, cards)
-            self.drive.attempt('tap "Top/CloseButton"')
-            self.drive.attempt("until-gone SkillTreeCanvas 5")
+            self.drive.do('tap "Top/CloseButton"')
+            self.drive.do("until-gone SkillTreeCanvas 5")
             self.drive.wait(0.5)
-        self.drive.attempt('tap "TopNav/Exit"')
+        self.drive.do('tap "TopNav/Exit"')
         self.drive.until_scene(f"Scene_{business}", 20)
         self.drive.wait(2)
         return True
@@ -799,7 +800,7 @@ class Player:
         if not self.drive.attempt(f'tap "Lane{lane}/{card}"'):
             return False
         self.drive.wait(0.4)
-        self.drive.attempt('tap "Bottom/ButtonCost"')
+        self.drive.do('tap "Bottom/ButtonCost"')
         self.drive.wait(0.8)
         if self.drive.sees("NotEnoughSkillpoints/BuyButtonCash"):
             price = amount(self.label("NotEnoughSkillpoints/BuyButtonCash/Price"))
@@ -807,13 +808,13 @@ class Player:
             if price > cash * SKILL_SHARE_OF_CASH:
                 self.close_top(self.screen(), ("SkillTreePanel/",))
                 return False
-            self.drive.attempt('tap "NotEnoughSkillpoints/BuyButtonCash"')
+            self.drive.do('tap "NotEnoughSkillpoints/BuyButtonCash"')
             self.drive.wait(1)
-            self.drive.attempt('tap "Bottom/ButtonCost"')
+            self.drive.do('tap "Bottom/ButtonCost"')
             self.drive.wait(0.8)
         if not self.drive.sees("ConfirmUpgrade/Anywhere"):
             return False
-        self.drive.attempt('tap "ConfirmUpgrade/Anywhere"')
+        self.drive.do('tap "ConfirmUpgrade/Anywhere"')
         self.drive.wait(0.5)
         return True
 
@@ -839,7 +840,7 @@ class Player:
             if shown == in_sight:
                 return None
             in_sight = shown
-            self.drive.attempt("drag 540 800 540 1500" if upwards else "drag 540 1500 540 800")
+            self.drive.do("drag 540 800 540 1500" if upwards else "drag 540 1500 540 800")
             self.drive.wait(1)
             screen = self.screen()
         return None
@@ -854,14 +855,14 @@ class Player:
         self.drive.wait(0.6)
         if not self.drive.until("LevelPanel/UpgradeFactorPanel/UpgradeButton", 5):
             return None
-        self.drive.attempt('tap "FactorMax"')
+        self.drive.do('tap "FactorMax"')
         self.drive.wait(0.4)
         title = self.label("LevelPanel/Title")
         bought = None
         if self.drive.attempt('tap "UpgradeButton"'):
             self.drive.wait(0.5)
             bought = self.label("LevelPanel/Title") != title
-        self.drive.attempt('tap "LevelPanel/ExitButton"')
+        self.drive.do('tap "LevelPanel/ExitButton"')
         self.drive.wait(0.6)
         return bought
 
@@ -900,7 +901,7 @@ class Player:
             if shown == in_sight:
                 return False
             in_sight = shown
-            self.drive.attempt("drag 540 1600 540 600")
+            self.drive.do("drag 540 1600 540 600")
             self.drive.wait(1)
             screen = self.screen()
         return False
@@ -956,7 +957,7 @@ class Player:
             if floors == floors_in_sight:
                 break
             floors_in_sight = floors
-            self.drive.attempt("drag 540 1500 540 900")
+            self.drive.do("drag 540 1500 540 900")
             self.drive.wait(1)
         self.to_street(self.screen())
         return hired
@@ -986,7 +987,7 @@ class Player:
         """One round of the goods by hand, as a new business's tutorial asks: the workers, the lift, the car."""
         screen = self.screen()
         for item in screen.tappable("Worker"):
-            self.drive.attempt(f'tap "{tail_of(item["path"], 2)}"')
+            self.drive.do(f'tap "{tail_of(item["path"], 2)}"')
             self.drive.wait(0.3)
         for tail in ("Lift", "GetAwayCar"):
             if self.tap_if(self.screen(), tail, 4):
@@ -1032,18 +1033,18 @@ class Player:
             price = amount(self.label("BulletSafe/BuyButton/Price"))
             if not price or self.state()["bullets"] < 2 * price or not self.open_safe("BulletSafe/BuyButton"):
                 break
-        self.drive.attempt('tap "SafeShopPanel 1/Top Nav/ExitButton"')
+        self.drive.do('tap "SafeShopPanel 1/Top Nav/ExitButton"')
         self.drive.wait(1)
 
     def open_safe(self, button):
         if not self.drive.attempt(f'tap "{button}"'):
             return False
         self.drive.wait(1)
-        self.drive.attempt('tap "ConfirmSafePanel/Content/ButtonPanel/BuyButton"')
+        self.drive.do('tap "ConfirmSafePanel/Content/ButtonPanel/BuyButton"')
         if not self.drive.until("CapoReveal/CapoCardsPanel/CollectButton", 10):
             return False
         self.drive.wait(1)
-        self.drive.attempt('tap "CapoReveal/CapoCardsPanel/CollectButton"')
+        self.drive.do('tap "CapoReveal/CapoCardsPanel/CollectButton"')
         self.drive.wait(1.5)
         self.report.safe(self.state()["chapter"])
         return True
@@ -1069,9 +1070,9 @@ class Player:
                 if self.drive.sees("NotEnoughBulletsPanel"):
                     self.close_top(self.screen())
                     break
-            self.drive.attempt('tap "ProfilePanel/TopNav/ExitButton"')
+            self.drive.do('tap "ProfilePanel/TopNav/ExitButton"')
             self.drive.wait(0.8)
-        self.drive.attempt('tap "CapoInventoryPanel/TopNav/ExitButton"')
+        self.drive.do('tap "CapoInventoryPanel/TopNav/ExitButton"')
         self.drive.wait(1)
 
     def exchange_cards(self, squad):
@@ -1087,14 +1088,14 @@ class Player:
         for _ in range(EXCHANGES_A_VISIT):
             if not self.trade_for_class(squad):
                 break
-        self.drive.attempt('tap "CapoExchangePanel/TopNav/ExitButton"')
+        self.drive.do('tap "CapoExchangePanel/TopNav/ExitButton"')
         self.drive.wait(1)
 
     def offer_spare_cards(self):
         """Offers spare cards for a Legendary of any class until they reach its price. The panel lists them by rarity,
         the Legendary ones last: the first card that brings a Legendary's points is taken back, and the trade waits for
         more of the others."""
-        self.drive.attempt(f'tap "{ANY_LEGENDARY}"')
+        self.drive.do(f'tap "{ANY_LEGENDARY}"')
         self.drive.wait(0.5)
         points, needed = self.exchange_points()
         if not needed:
@@ -1108,7 +1109,7 @@ class Player:
                 self.drive.wait(0.2)
                 points, needed = self.exchange_points()
                 if points - offered >= LEGENDARY_CARD_POINTS:
-                    self.drive.attempt(f'tap "{tail}/RemoveButton"')
+                    self.drive.do(f'tap "{tail}/RemoveButton"')
                     return False
                 if points == offered:
                     # Every spare card of this capo is offered already.
@@ -1122,7 +1123,7 @@ class Player:
         if not trade:
             return False
         wanted, places = trade
-        self.drive.attempt(f'tap "{CLASS_TARGETS[wanted]}"')
+        self.drive.do(f'tap "{CLASS_TARGETS[wanted]}"')
         self.drive.wait(0.5)
         for place in sorted(places):
             if not self.tap_in_list(SPARE_CARD.format(place), "ExchangePanel/AvailableCaposPanel"):
@@ -1143,7 +1144,7 @@ class Player:
             left, top, width, height = shown[0]["rect"]
             middle, low, high = left + width // 2, top + height * 4 // 5, top + height // 5
             start, end = (low, high) if step == "down" else (high, low)
-            self.drive.attempt(f"drag {middle} {start} {middle} {end}")
+            self.drive.do(f"drag {middle} {start} {middle} {end}")
             self.drive.wait(0.5)
         return False
 
@@ -1162,7 +1163,7 @@ class Player:
             return False
         # The claim waits a moment, so that the capo won is seen.
         self.drive.wait(1)
-        self.drive.attempt('tap "SuccessPanel/ClaimButton"')
+        self.drive.do('tap "SuccessPanel/ClaimButton"')
         self.drive.wait(1)
         self.drive.log.write("# spare cards exchanged for a Legendary\n")
         return True
@@ -1203,10 +1204,10 @@ class Player:
                 # A filled place moves the panel on to the next, with a list of its own.
                 candidate = 1
             places = after
-        self.drive.attempt('tap "UpgradePanel/UpgradeButton"')
+        self.drive.do('tap "UpgradePanel/UpgradeButton"')
         self.drive.wait(2.5)
         if self.screen().has("UpgradePanel/ExitButton"):
-            self.drive.attempt('tap "UpgradePanel/ExitButton"')
+            self.drive.do('tap "UpgradePanel/ExitButton"')
             self.drive.wait(0.5)
         else:
             self.drive.log.write("# a star raised\n")
@@ -1249,7 +1250,7 @@ class Player:
         screen = self.screen()
         # The hub may open on the fight's own squad already; its squad bar lies beneath the menu all the time.
         if not screen.tappable("SquadCard[1]/Button") and not self.tap_if(screen, "StartFightPanel/Content/FightButton", 2):
-            self.drive.attempt('tap "StoryFightPanel/FightButton"')
+            self.drive.do('tap "StoryFightPanel/FightButton"')
             if not self.drive.until("StartFightPanel/Content/FightButton", 5):
                 self.chapter_fight_in_hub = False
                 return False
@@ -1287,7 +1288,7 @@ class Player:
         firepower = [amount(item["text"]) for item in screen.objects if item["path"].endswith("/FirePowerText")]
         strongest = sorted(range(len(firepower)), key=lambda index: -firepower[index])[: max(fields, 1)]
         for index in sorted(strongest):
-            self.drive.attempt(f'tap "SquadCard[{index + 1}]/Button"')
+            self.drive.do(f'tap "SquadCard[{index + 1}]/Button"')
             self.drive.wait(0.4)
         sides = self.screen()
         self.report.sides(
