@@ -91,7 +91,7 @@ TEST_F(PlayDriver, RefusesWhatAPlayerCouldNotDo) {
 
 // The part of the screen below a path reads as the same entries of the whole screen, and nothing else.
 TEST_F(PlayDriver, ListsThePartOfTheScreenBelowAPath) {
-    const engine::Json whole = drive::describeScreen();
+    const engine::Json whole = engine::Json::parse(drive::describeScreen());
     for (const std::string tail : {"Buttons", "Board/Piece", "Row[2]"}) {
         std::vector<engine::Json> expected;
         std::string top;
@@ -100,12 +100,12 @@ TEST_F(PlayDriver, ListsThePartOfTheScreenBelowAPath) {
             if (top.empty() && path.ends_with("/" + tail)) top = path;
             if (!top.empty() && (path == top || path.starts_with(top + "/"))) expected.push_back(entry);
         }
-        const engine::Json part = drive::describeScreen(tail);
+        const engine::Json part = engine::Json::parse(drive::describeScreen(tail));
         ASSERT_GT(expected.size(), 0U) << tail;
         EXPECT_EQ(std::vector(part["objects"].begin(), part["objects"].end()), expected) << tail;
         EXPECT_EQ(part["scenes"], whole["scenes"]);
     }
-    EXPECT_TRUE(drive::describeScreen("Nowhere")["objects"].empty());
+    EXPECT_TRUE(engine::Json::parse(drive::describeScreen("Nowhere"))["objects"].empty());
 }
 
 // One script for many businesses: the includer names what differs.

@@ -1,6 +1,7 @@
 #include "FaultsTest.h"
 #include "drive/Sight.h"
 #include "engine/Engine.h"
+#include "engine/base/Json.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,7 +30,7 @@ std::string_view ownName(std::string_view path) {
 
 /// The tappable objects on the way home, the likeliest first.
 std::vector<std::string> waysHome() {
-    const engine::Json screen = drive::describeScreen();
+    const engine::Json screen = engine::Json::parse(drive::describeScreen());
     std::vector<std::string> paths;
     for (const std::string_view step : wayHome) {
         for (const engine::Json& object : screen["objects"]) {
@@ -119,7 +120,7 @@ TEST_P(RandomPlayFrom, NoInputBreaksTheGameOrItsBalances) {
         ASSERT_EQ(takeFaults(), "");
     }
     expectSoundBalances(std::string(save));
-    EXPECT_TRUE(tapBackToABusiness()) << save << ": stuck on " << drive::describeScreen().dump();
+    EXPECT_TRUE(tapBackToABusiness()) << save << ": stuck on " << drive::describeScreen();
     EXPECT_EQ(takeFaults(), "");
 }
 

@@ -431,7 +431,7 @@ void Driver::expect(Arguments arguments) {
 }
 
 void Driver::tree(Arguments arguments) {
-    answer = describeScreen(arguments.empty() ? std::string_view() : arguments[0]).dump();
+    answer = describeScreen(arguments.empty() ? std::string_view() : arguments[0]);
 }
 
 void Driver::state(Arguments) {

@@ -1,5 +1,6 @@
 #include "drive/Sight.h"
 
+#include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Scenes.h"
 #include "engine/graphics/Canvas.h"
@@ -10,6 +11,7 @@
 #include "engine/input/Pointer.h"
 
 #include <fmt/format.h>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -124,13 +126,17 @@ bool isTappable(const Object& object, const Rect& rect) {
     return answers && engine::input().tapTargetAt(rect.center()).get() == &object;
 }
 
-Json pixelRect(const Rect& rect) {
+/// As a JSON string, escaped where it must be.
+void appendQuoted(std::string& out, std::string_view text) {
+    out += Json(text).dump();
+}
+
+/// Left, top, width and height in pixels, as a JSON array.
+void appendPixelRect(std::string& out, const Rect& rect) {
     const glm::ivec2 topLeft(glm::round(engine::screen().toPixel({rect.min.x, rect.max.y})));
     const glm::ivec2 bottomRight(glm::round(engine::screen().toPixel({rect.max.x, rect.min.y})));
-    Json corners = Json::array();
-    for (const int side : {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y})
-        corners.push(side);
-    return corners;
+    fmt::format_to(std::back_inserter(out), "[{},{},{},{}]", topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
+                   bottomRight.y - topLeft.y);
 }
 
 } // namespace
@@ -188,10 +194,14 @@ std::optional<std::string> labelOf(const Object& object) {
     return label->text();
 }
 
-Json describeScreen(std::string_view tail) {
-    Json scenes = Json::array();
-    for (int index = 0; index < engine::scenes().count(); ++index)
-        scenes.push(engine::scenes().at(index).name());
+std::string describeScreen(std::string_view tail) {
+    // Written as text as it goes: a JSON value for each of a few hundred objects cost more than finding them.
+    std::string out = R"({"scenes":[)";
+    for (int index = 0; index < engine::scenes().count(); ++index) {
+        if (index > 0) out += ',';
+        appendQuoted(out, engine::scenes().at(index).name());
+    }
+    out += R"(],"objects":[)";
 
     // Whatever is seen, its parent is too, and comes before it: each path is its parent's and one name more.
     std::unordered_map<const Object*, std::string> paths;
@@ -202,17 +212,22 @@ Json describeScreen(std::string_view tail) {
         return paths.emplace(&object, path).first->second;
     };
 
-    Json objects = Json::array();
+    bool first = true;
     for (const auto& [object, rect] : seenAtAndBelow(tail)) {
-        // Member by member: a list of members is copied whole.
-        Json entry = Json::object();
-        entry.set("path", pathOf(*object));
-        entry.set("rect", pixelRect(rect));
-        if (const auto label = object->find<engine::Text>()) entry.set("text", label->text());
-        if (isTappable(*object, rect)) entry.set("tappable", true);
-        objects.push(std::move(entry));
+        out += first ? R"({"path":)" : R"(,{"path":)";
+        first = false;
+        appendQuoted(out, pathOf(*object));
+        out += R"(,"rect":)";
+        appendPixelRect(out, rect);
+        if (const auto label = object->find<engine::Text>()) {
+            out += R"(,"text":)";
+            appendQuoted(out, label->text());
+        }
+        if (isTappable(*object, rect)) out += R"(,"tappable":true)";
+        out += '}';
     }
-    return Json::object({{"scenes", scenes}, {"objects", objects}});
+    out += "]}";
+    return out;
 }
 
 } // namespace drive

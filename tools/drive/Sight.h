@@ -1,7 +1,10 @@
 #pragma once
 
-#include "engine/base/Json.h"
 #include "engine/core/Component.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace drive {
 
@@ -28,7 +31,7 @@ std::string exactPath(const engine::Object& object);
 /// The object's own text, or else that of the first label below it.
 std::optional<std::string> labelOf(const engine::Object& object);
 
-/// The answer to the command `tree`: all that is seen, or with a tail only what is seen there and below.
-engine::Json describeScreen(std::string_view tail = {});
+/// The answer to the command `tree`, as JSON text: all that is seen, or with a tail only what is seen there and below.
+std::string describeScreen(std::string_view tail = {});
 
 } // namespace drive
