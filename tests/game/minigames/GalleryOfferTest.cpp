@@ -62,6 +62,19 @@ TEST_F(GalleryOffer, TheStartOpensOnceTheCityHasEarnedItsCheckpoint) {
     EXPECT_FALSE(at("City/OfferPanel").child("CollectText").isActive());
 }
 
+// The bar writes a checkpoint's price out only when the checkpoint changes, also after the last one.
+TEST_F(GalleryOffer, TheBarShowsTheCheckpointThatTheCityStandsAt) {
+    int& state = MiniGamePersistency::GetInstance().newYorkMiniGameState;
+    const int past = static_cast<int>(MiniGameInitiator::cashCheckPointsToReachForMiniGame().size());
+    for (const int checkpoint : {1, past, 1, 2}) {
+        state = checkpoint;
+        frames(1);
+        const std::string shown = at("City/OfferPanel/AmountText").get<engine::Text>().text();
+        EXPECT_EQ(shown,
+                  checkpoint == past ? "Max reached" : MiniGameInitiator::checkpointTarget(checkpoint).ToString());
+    }
+}
+
 // Miami keeps no city state, so each reading logs its error: the bar reads it once a frame, and takes New York's.
 TEST_F(GalleryOffer, ACityWithoutAStateReadsItOnceAFrame) {
     GameManager::setActiveSceneId("A5");

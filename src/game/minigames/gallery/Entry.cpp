@@ -297,12 +297,16 @@ void MiniGameInitiator::updateProgressBar() {
     if (state >= static_cast<int>(cashCheckPointsToReachForMiniGame().size())) {
         get<engine::Image>("BoostBar_1").setFillAmount(1);
         get<engine::Text>("AmountText").setText("Max reached");
+        shownTarget.reset();
         return;
     }
     const IdleNumber target = checkpointTarget(state);
     const double fill = GameManager::getCashMoneyEarnedForLocation(GameManager::getCurrentLocation()) / target;
     get<engine::Image>("BoostBar_1").setFillAmount(static_cast<float>(std::min(fill, 1.0)));
-    get<engine::Text>("AmountText").setText(target.ToString());
+    if (!shownTarget || !shownTarget->Equals(target)) {
+        get<engine::Text>("AmountText").setText(target.ToString());
+        shownTarget = target;
+    }
     if (fill >= 1) {
         setReadyToStart(true);
     } else {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 class Animator;
@@ -132,6 +133,8 @@ private:
     std::vector<engine::Ref<engine::Object>> miniGameIconsOnMap;
     engine::Ref<engine::Animator> buttonAnimator;
     bool ready = false;
+    /// The checkpoint that the bar's text shows, written out only when it changes: the bar is refreshed every frame.
+    std::optional<IdleNumber> shownTarget;
 };
 
 } // namespace game
