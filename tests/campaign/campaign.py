@@ -36,7 +36,8 @@ LEGS = [
     ("chapter-16", 30),
     ("chapter-30", 44),
     ("chapter-44", 58),
-    ("chapter-58", 71),
+    ("chapter-58", 69),
+    ("chapter-69", 71),
     ("chapter-71", 72),
 ]
 
