@@ -669,26 +669,11 @@ class Player:
             self.drive.wait(1)
 
     def level_from_overview(self, stage):
-        """Buys as many levels of the lift or the base as the cash covers, from the overview's row."""
+        """Buys as many levels of the lift or the base as the cash covers, from the overview's row. "Max" stops at
+        each boost level, so a rich player taps again."""
         if not self.drive.attempt(f'tap "{stage}EarningsPanel/OpenButton"'):
-            return False
-        if not self.drive.until("LevelPanel/UpgradeFactorPanel/UpgradeButton", 5):
-            return False
-        self.drive.do('tap "FactorMax"')
-        self.drive.wait(0.4)
-        bought = False
-        # "Max" stops at each boost level, so a rich player taps again.
-        for _ in range(8):
-            title = self.label("LevelPanel/Title")
-            if not self.drive.attempt('tap "UpgradeButton"'):
-                break
-            self.drive.wait(0.5)
-            if self.label("LevelPanel/Title") == title:
-                break
-            bought = True
-        self.drive.do('tap "LevelPanel/ExitButton"')
-        self.drive.wait(0.6)
-        return bought
+            return None
+        return self.buy_in_level_panel(taps=8)
 
     def work(self, screen, state, task):
         """Saves the cash for the task's own unit or floor; while that is out of sight, and for tasks that count any
@@ -846,25 +831,34 @@ class Player:
         return None
 
     def level_unit(self, tail, screen):
-        """Buys what "Max" offers of the unit whose button the screen shows. None if its level panel did not open or
-        took no tap; else whether a level was bought, which the panel's title tells: a price beyond the cash buys
-        nothing, however often it is tapped."""
+        """Buys what "Max" offers of the unit whose button the screen shows, as `buy_in_level_panel` tells."""
         # A panel may have come up since the screen was read; then the tap does not go through.
         if not screen.tappable(tail) or not self.drive.attempt(f'tap "{tail}"'):
             return None
         self.drive.wait(0.6)
+        return self.buy_in_level_panel(taps=1)
+
+    def buy_in_level_panel(self, taps):
+        """Sets the level panel that is opening to "Max", taps its buy button up to `taps` times while each tap buys,
+        and closes it. None if the panel did not open or took no tap; else whether a level was bought, which the
+        panel's title tells: a price beyond the cash buys nothing, however often it is tapped."""
         if not self.drive.until("LevelPanel/UpgradeFactorPanel/UpgradeButton", 5):
             return None
         self.drive.do('tap "FactorMax"')
         self.drive.wait(0.4)
-        title = self.label("LevelPanel/Title")
-        bought = None
-        if self.drive.attempt('tap "UpgradeButton"'):
+        tapped = bought = False
+        for _ in range(taps):
+            title = self.label("LevelPanel/Title")
+            if not self.drive.attempt('tap "UpgradeButton"'):
+                break
+            tapped = True
             self.drive.wait(0.5)
-            bought = self.label("LevelPanel/Title") != title
+            if self.label("LevelPanel/Title") == title:
+                break
+            bought = True
         self.drive.do('tap "LevelPanel/ExitButton"')
         self.drive.wait(0.6)
-        return bought
+        return bought if tapped else None
 
     def level_cheapest(self, screen):
         """Spends what the business has earned on the unit with the lowest level, and lets the time run."""
