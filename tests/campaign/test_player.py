@@ -198,9 +198,9 @@ class WayToATask(unittest.TestCase):
 
 class LevelTask(unittest.TestCase):
     def test_a_level_beyond_the_cash_is_waited_for_and_not_tapped_on(self):
-        """The lift's level costs more than the cash: its panel takes the tap and its title stays. The player keeps
-        the task and its cash, and lets the business earn before it taps again; a level bought is tapped for at
-        once. Neither sets the task aside, so that no other task spends the cash meanwhile."""
+        """The lift's level costs more than the cash: its panel takes the tap and its title stays. The player lets
+        the business earn before it taps again; after a level bought it goes on at once. Neither sets the task
+        aside, so that the player stays in the business and spends its city's cash on no task in another."""
         for titles, waited in ((["Lift Level 12", "Lift Level 12"], True), (["Lift Level 12", "Lift Level 40"], False)):
             with self.subTest(titles=titles):
                 player = Player(drive=mock.Mock(), report=None)
