@@ -58,6 +58,94 @@ TEST_F(ChapterTable, HoldsTheWholeCampaign) {
                           {"F1", 8},  {"F2", 7},  {"F3", 7},  {"F4", 6},  {"F5", 6}}));
 }
 
+/// A row that other code or the screens rely on as it stands: the first chapters, which the tutorial follows task by
+/// task, and the rows that mark the ends of the table's ranges.
+struct FixedRow {
+    int chapter;
+    std::size_t position;
+    double amountNeeded;
+    std::string description;
+    DifficultyLevel difficulty;
+    TaskType type;
+    int specialIndicator;
+    double amount;
+    std::string scene;
+    Reward reward;
+};
+
+TEST_F(ChapterTable, KeepsTheRowsThatOthersRelyOn) {
+    using enum DifficultyLevel;
+    // clang-format off
+    const std::vector<FixedRow> rows{
+        { 0,  0,     20, "EARN_CASH", Iron, EARN_CASH, 0, 10, "A1", Reward::Cash},
+        { 0,  1,      3, "LEVEL_FLOOR", Bronze, LEVEL_FLOOR, -1, 10, "A1", Reward::Cash},
+        { 0,  2,     95, "EARN_CASH", Iron, EARN_CASH, 0, 100, "A1", Reward::Cash},
+        { 0,  3,     10, "LEVEL_FLOOR", Bronze, LEVEL_FLOOR, -1, 100, "A1", Reward::Cash},
+        { 0,  4,      1, "HIRE_MANAGERS", Silver, AUTOMATE_FLOOR, -1, 20, "A1", Reward::Cash},
+        { 0,  5,     50, "EARN_CASH", Iron, EARN_CASH, 0, 10, "A1", Reward::Cash},
+        { 0,  6,      1, "HIRE_MANAGERS", Silver, AUTOMATE_ELEVATOR, 0, 20, "A1", Reward::Cash},
+        { 0,  7,     50, "EARN_CASH", Iron, EARN_CASH, 0, 100, "A1", Reward::Cash},
+        { 0,  8,      1, "HIRE_MANAGERS", Silver, AUTOMATE_BASE, 0, 100, "A1", Reward::Cash},
+        { 0,  9,     20, "LEVEL_FLOOR", Bronze, LEVEL_FLOOR, -1, 100, "A1", Reward::Cash},
+        { 0, 10,      1, "UNLOCK_FLOOR", Bronze, UNLOCK_FLOOR, -2, 100, "A1", Reward::Cash},
+        { 1,  0,      1, "UnlockCapo", BEGINNER, UNLOCK_CAPO, -99, 20, "", Reward::Cash},
+        { 1,  1,      1, "Win Fights", EASY, WIN_FUN_FIGHTS, -99, 20, "", Reward::Cash},
+        { 1,  2,      5, "LevelTrain", BEGINNER, LEVEL_ELEVATOR, 0, 20, "A1", Reward::Cash},
+        { 1,  3,      5, "LevelShip", EASY, LEVEL_BASE, 0, 20, "A1", Reward::Cash},
+        { 1,  4,  60000, "EarnCash", EASY, EARN_CASH, 0, 10, "A1", Reward::Cash},
+        { 1,  5,     15, "Earn Bullets", EASY, EARN_BULLETS, -99, 20, "", Reward::Cash},
+        { 1,  6,     10, "LEVEL_ELEVATOR", EASY, LEVEL_ELEVATOR, 0, 20, "A1", Reward::Cash},
+        { 1,  7,     10, "LEVEL_BASE", EASY, LEVEL_BASE, 0, 10, "A1", Reward::Bullets},
+        { 1,  8,      5, "REACH_BULLET_FIGHT_STAGE", EASY, REACH_BULLET_FIGHT_STAGE, 0, 20, "A1", Reward::Cash},
+        { 1,  9,     10, "LevelProduction", EASY, LEVEL_FLOOR, -2, 20, "A1", Reward::Cash},
+        { 1, 10,      1, "UnlockProduction", EASY, UNLOCK_FLOOR, -3, 10, "A1", Reward::Bullets},
+        { 2,  0,      2, "Win Fights", EASY, WIN_FIGHTS, -99, 60, "", Reward::Cash},
+        { 2,  1,      1, "UnlockProduction", EASY, UNLOCK_FLOOR, -4, 60, "A1", Reward::Cash},
+        { 2,  2,     50, "LEVEL_ELEVATOR", EASY, LEVEL_ELEVATOR, 0, 60, "A1", Reward::Cash},
+        { 2,  3,     50, "LEVEL_BASE", EASY, LEVEL_BASE, 0, 20, "A1", Reward::Bullets},
+        { 2,  4,     50, "SetLevels", EASY, SET_LEVELS, 0, 60, "A1", Reward::Cash},
+        { 2,  5,    1e9, "EarnCash", EASY, EARN_CASH, 0, 10, "A1", Reward::Bullets},
+        { 2,  6,     10, "REACH_BULLET_FIGHT_STAGE", EASY, REACH_BULLET_FIGHT_STAGE, 0, 60, "A1", Reward::Bullets},
+        { 3,  0,     90, "LEVEL_ELEVATOR", EASY, LEVEL_ELEVATOR, 0, 120, "A1", Reward::Bullets},
+        { 3,  1,     95, "LEVEL_BASE", EASY, LEVEL_BASE, 0, 50, "A1", Reward::Bullets},
+        { 3,  2,      2, "Win Fights", EASY, WIN_FIGHTS, -99, 120, "", Reward::Bullets},
+        { 3,  3,      1, "UnlockProduction", EASY, UNLOCK_FLOOR, -6, 120, "A1", Reward::Bullets},
+        { 3,  4,      1, "UnlockProduction", EASY, UNLOCK_FLOOR, -7, 120, "A1", Reward::Cash},
+        { 3,  5,    100, "SET_LEVELS", EASY, SET_LEVELS, 0, 50, "A1", Reward::Cash},
+        { 3,  6,    120, "LEVEL_ELEVATOR", EASY, LEVEL_ELEVATOR, 0, 50, "A1", Reward::Cash},
+        { 3,  7,    120, "LEVEL_BASE", EASY, LEVEL_BASE, 0, 120, "A1", Reward::Cash},
+        { 3,  8, 1.2e12, "EarnCash", EASY, EARN_CASH, 0, 50, "A1", Reward::Bullets},
+        { 3,  9,     15, "REACH_BULLET_FIGHT_STAGE", EASY, REACH_BULLET_FIGHT_STAGE, 0, 1, "A1", Reward::GoldenSafe},
+        { 6,  1,      1, "RemoveSecondBlockade", NORMAL, REMOVE_BLOCKADE, 3, 210, "B1", Reward::Cash},
+        { 8,  5,   5e22, "EarnCash", EASY, EARN_CASH, 0, 270, "D1", Reward::Cash},
+        {14,  1,    530, "LevelTrain", EASY, LEVEL_ELEVATOR, 0, 605000, "F1", Reward::Bullets},
+        {14,  2,    530, "LevelShip", EASY, LEVEL_BASE, 0, 450, "F1", Reward::Cash},
+        {15,  0,      3, "LevelTrain", BEGINNER, LEVEL_ELEVATOR, 0, 22208454, "A2", Reward::Bullets},
+        {16,  8,      1, "RemoveFirstBlockade", NORMAL, REMOVE_BLOCKADE, 2, 1, "A2", Reward::MysteriousSafe},
+        {29,  4,      5, "Win Fights", EASY, WIN_FIGHTS, -99, 4, "", Reward::MysteriousSafe},
+        {30,  3,     50, "LEVEL_BASE", EASY, LEVEL_BASE, 0, 5, "A3", Reward::GoldenSafe},
+        {61,  8,      1, "UPGRADE_LOCATION", EASY, UPGRADE_LOCATION, 5, 360, "A1", Reward::Cash},
+        {70,  0,      1, "LevelProduction", EASY, UNLOCK_FLOOR, -20, 1.38332e19, "F5", Reward::Bullets},
+        {70,  8,    655, "REACH_BULLET_FIGHT_STAGE", EASY, REACH_BULLET_FIGHT_STAGE, 0, 500, "A5", Reward::Cash},
+    };
+    // clang-format on
+    for (const FixedRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << "chapter " << row.chapter << ", position " << row.position);
+        const QuestTask& task = tasksOf(row.chapter).at(row.position);
+        EXPECT_DOUBLE_EQ(task.amountNeeded, row.amountNeeded);
+        EXPECT_EQ(task.description, row.description);
+        EXPECT_EQ(task.difficultyLevel, row.difficulty);
+        EXPECT_EQ(task.taskType, row.type);
+        EXPECT_EQ(task.specialIndicator, row.specialIndicator);
+        // The largest amounts are known to six digits.
+        EXPECT_NEAR(task.amount, row.amount, row.amount * 1e-5);
+        EXPECT_EQ(task.scene, row.scene);
+        EXPECT_EQ(task.rewardType, row.reward);
+    }
+    for (int chapter = 0; chapter <= 3; ++chapter)
+        EXPECT_EQ(std::ssize(tasksOf(chapter)), std::ranges::count(rows, chapter, &FixedRow::chapter)) << chapter;
+}
+
 /// What each chapter is made of: its number of tasks, the businesses in the order that its tasks first name them (""
 /// for the tasks of no business), how many tasks of each kind, and how many rewards of cash, bullets, rare and
 /// legendary safes. Which task goes where and what it asks for is free; this mix is not.
