@@ -625,15 +625,15 @@ class Player:
         return any(not self.beyond_a_day(state, task) for task in openings_here(state))
 
     def saving_in_another_business(self, state):
-        """Whether the player saves the city's cash for a floor or a blockade in another of the city's businesses, one
-        whose price it has seen and that the cash in hand and a day's income pay."""
+        """Whether the player saves the city's cash for a floor in another of the city's businesses, one whose price it
+        has seen and that the cash in hand and a day's income pay. A blockade has no floor price, so it counts for
+        none."""
         return any(
             task["scene"] not in ("", state["business"])
             and task["scene"][1] == state["business"][1]
             and self.price_ahead(state, task)
             and not self.beyond_a_day(state, task)
-            for task in state["tasks"]
-            if task["type"] in OPENING_TASKS and task["done"] < task["needed"]
+            for task in openings(state)
         )
 
     def stage_rates(self):
@@ -1434,13 +1434,14 @@ def within_a_day(price, cash, rate):
     return price <= cash + rate * DAY
 
 
+def openings(state):
+    """The floors and blockades that the chapter's tasks still ask to open."""
+    return [task for task in state["tasks"] if task["type"] in OPENING_TASKS and task["done"] < task["needed"]]
+
+
 def openings_here(state):
     """The floors and blockades still to open in the business in sight."""
-    return [
-        task
-        for task in state["tasks"]
-        if task["type"] in OPENING_TASKS and task["done"] < task["needed"] and task["scene"] in ("", state["business"])
-    ]
+    return [task for task in openings(state) if task["scene"] in ("", state["business"])]
 
 
 def stage_holding_back(rates, saving=False):
