@@ -288,6 +288,9 @@ TEST_F(ChapterTable, AsksOnlyForWhatThePlayerCanHaveReached) {
             int& deepest = deepestLevelled[task.scene];
             if (type == LEVEL_FLOOR) deepest = std::min(deepest, task.specialIndicator);
             if (type == UNLOCK_FLOOR) EXPECT_LT(task.specialIndicator, deepest);
+            // A business that has taken a prestige is asked only to open its floors again, and for its next prestige.
+            if (prestige.contains(task.scene) && type != UPGRADE_LOCATION && type != REACH_BULLET_FIGHT_STAGE)
+                EXPECT_EQ(engine::enumName(type), "UNLOCK_FLOOR");
             if (type == UPGRADE_LOCATION) {
                 EXPECT_EQ(task.specialIndicator, ++prestige[task.scene]);
                 // A prestige shuts the business's floors again.
