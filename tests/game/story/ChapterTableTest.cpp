@@ -21,14 +21,53 @@ TEST_F(ChapterTable, HoldsTheWholeCampaign) {
     std::map<TaskType, int> types;
     std::map<Reward, int> rewards;
     std::map<std::string, int> scenes;
+    std::map<DifficultyLevel, int> difficulties;
+    // The saved label of a task, which no screen shows, and the kind of task that it labels.
+    std::map<std::pair<std::string, TaskType>, int> labels;
     for (const auto& [chapter, tasks] : StoryQuest::chapterDictionary) {
         EXPECT_LE(tasks.size(), 13) << "the panel has no more steps, chapter " << chapter;
         for (const QuestTask& task : tasks) {
             ++types[task.taskType];
             ++rewards[task.rewardType];
             ++scenes[task.scene];
+            ++difficulties[task.difficultyLevel];
+            ++labels[{task.description, task.taskType}];
         }
     }
+    using enum DifficultyLevel;
+    EXPECT_EQ(difficulties, (std::map<DifficultyLevel, int>{
+                                {EASY, 628}, {NORMAL, 13}, {BEGINNER, 6}, {Iron, 4}, {Bronze, 4}, {Silver, 3}}));
+    EXPECT_EQ(labels, (std::map<std::pair<std::string, TaskType>, int>{
+                          {{"LevelProduction", LEVEL_FLOOR}, 138},
+                          {{"LevelProduction", UNLOCK_FLOOR}, 16},
+                          {{"LevelProduction", LEVEL_ELEVATOR}, 2},
+                          {{"LevelProduction", LEVEL_BASE}, 2},
+                          {{"UnlockProduction", UNLOCK_FLOOR}, 69},
+                          {{"UnlockProduction", LEVEL_FLOOR}, 7},
+                          {{"UnlockProduction", REMOVE_BLOCKADE}, 1},
+                          {{"Win Fights", WIN_FIGHTS}, 58},
+                          {{"Win Fights", WIN_FUN_FIGHTS}, 1},
+                          {{"LevelTrain", LEVEL_ELEVATOR}, 53},
+                          {{"LevelShip", LEVEL_BASE}, 53},
+                          {{"Earn Bullets", EARN_BULLETS}, 47},
+                          {{"UPGRADE_LOCATION", UPGRADE_LOCATION}, 45},
+                          {{"REACH_BULLET_FIGHT_STAGE", REACH_BULLET_FIGHT_STAGE}, 43},
+                          {{"LEVEL_ELEVATOR", LEVEL_ELEVATOR}, 25},
+                          {{"LEVEL_BASE", LEVEL_BASE}, 25},
+                          {{"SET_LEVELS", SET_LEVELS}, 13},
+                          {{"EARN_CASH", EARN_CASH}, 4},
+                          {{"LEVEL_FLOOR", LEVEL_FLOOR}, 3},
+                          {{"UNLOCK_FLOOR", UNLOCK_FLOOR}, 3},
+                          {{"EarnCash", EARN_CASH}, 20},
+                          {{"SetLevels", SET_LEVELS}, 5},
+                          {{"HireManager", HIRE_MANAGERS}, 8},
+                          {{"HIRE_MANAGERS", AUTOMATE_FLOOR}, 1},
+                          {{"HIRE_MANAGERS", AUTOMATE_ELEVATOR}, 1},
+                          {{"HIRE_MANAGERS", AUTOMATE_BASE}, 1},
+                          {{"RemoveSecondBlockade", REMOVE_BLOCKADE}, 7},
+                          {{"RemoveFirstBlockade", REMOVE_BLOCKADE}, 4},
+                          {{"RemoveBlockade", REMOVE_BLOCKADE}, 2},
+                          {{"UnlockCapo", UNLOCK_CAPO}, 1}}));
     EXPECT_EQ(StoryQuest::chapterDictionary.size(), 71);
     EXPECT_EQ(types, (std::map<TaskType, int>{{LEVEL_FLOOR, 148},
                                               {UNLOCK_FLOOR, 88},
