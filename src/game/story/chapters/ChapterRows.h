@@ -13,7 +13,8 @@ namespace game {
 /// - Two tasks of one type stand far apart, the lower goal first: of two that are open, only one advances.
 /// - After the first chapter, earning cash is never one of the first two tasks. Its counter returns to zero only while
 ///   no such task holds a slot.
-/// - The first chapter stays as it is, since the tutorial follows it.
+/// - The first four chapters and the later rows that the table's test holds to their values stay as they are; the
+///   tutorial follows the first chapter task by task.
 struct ChapterRow {
     TaskType type;
     const char* scene;
