@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the days and the lost fights of each chapter, from the tables that campaign runs print at their end, as an
-SVG picture for docs/balance.md. The legs of a campaign give one table each, in the order of their chapters.
+SVG picture for docs/balance.md. The legs of a campaign give one table each, in any order: the rows are drawn by
+chapter, and of two legs that both played a chapter, the one named last is drawn.
 
-    python3 tests/campaign/chart.py build/campaign/legs/*/run.out -o docs/pictures/campaign-days.svg --title "..."
+    python3 tests/campaign/chart.py build/campaign/legs/*/run.out -o docs/pictures/campaign-legs.svg --title "..."
 """
 
 import argparse
