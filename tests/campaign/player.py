@@ -1331,6 +1331,7 @@ class Player:
                 # The game takes no second tap within a quarter of a second.
                 self.drive.wait(0.3)
 
+
 def centre(rect):
     left, top, width, height = rect
     return left + width / 2, top + height / 2
