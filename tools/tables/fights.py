@@ -43,6 +43,7 @@ CHAPTER_FIGHT_HARDENING = {
     43: 64,
     46: 64,
     47: 72,
+    56: 39.61,
     57: 37.07,
 }
 # In Miami the capos grow by the cards alone, while par grows by a twentieth a chapter once it passes level 300. Each
