@@ -1,4 +1,5 @@
 #include "engine/base/DateTime.h"
+#include "engine/core/Geometry.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/social/league/EventInfoController.h"
@@ -11,7 +12,9 @@ using engine::DateTime;
 
 class EventIntroduction : public support::GameTest {
 protected:
-    EventIntroduction() {
+    EventIntroduction() { beforeTheWeekend(); }
+
+    void beforeTheWeekend() {
         // Past the first start, which would empty the saves, and past the bar's own lessons.
         loadXml(R"(<Include template="foundation/BaseScene"/>)");
         TutorialSettings::SetInt("B1", 19);
@@ -40,6 +43,39 @@ TEST_F(EventIntroduction, TheBubbleComesOnceAndLeadsToTheSeasonPass) {
     EXPECT_TRUE(isVisible("SeasonPassPanel/RewardScrollView"));
     EXPECT_FALSE(engine::findObject("CharacterSpeechBubble(Clone)"));
 }
+
+/// The same, on a screen of the size the test names.
+class EventIntroductionOnScreen : public EventIntroduction, public testing::WithParamInterface<const char*> {
+protected:
+    EventIntroductionOnScreen() {
+        windowSize = GetParam();
+        restart();
+        beforeTheWeekend();
+    }
+};
+
+// However many side buttons climb the lift's shaft, the speaker, his words and his button leave them in sight.
+TEST_P(EventIntroductionOnScreen, TheBubbleCoversNoSideButton) {
+    openBusiness("Scene_B1");
+    ASSERT_TRUE(isVisible("CharacterSpeechBubble(Clone)/GoToEventButton"));
+
+    const engine::Object& buttons = engine::getObject("LeftButtonPanel");
+    for (const auto& button : buttons.children()) {
+        // A city offers one package at most.
+        const std::string_view name = button->name();
+        button->setActive(name != "Hollywood Pack" && name != "LasVegasPack" && name != "MiamiPack");
+    }
+    frames(2);
+
+    for (const char* part : {"Frame", "Character", "Bubble/Text", "GoToEventButton"}) {
+        const engine::Rect shown = engine::getObject(std::string("CharacterSpeechBubble(Clone)/") + part).worldRect();
+        for (const auto& button : buttons.children())
+            if (button->isActive())
+                EXPECT_FALSE(button->worldRect().overlaps(shown)) << part << " covers " << button->name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortestAndTallest, EventIntroductionOnScreen, testing::Values("1080x1440", "1080x2340"));
 
 TEST_F(EventIntroduction, NoBubbleInTheFirstBusinessOrOnAWeekday) {
     GameManager::getSceneInfo("A1", true);
