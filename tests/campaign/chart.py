@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the days and the lost fights of each chapter, from the tables that campaign runs print at their end, as an
 SVG picture for docs/balance.md. The legs of a campaign give one table each, in any order: the rows are drawn by
-chapter, and of two legs that both played a chapter, the one named last is drawn.
+chapter, and of two legs that both played a chapter, the one named last is drawn, unless it stopped inside the
+chapter and the other played it whole.
 
     python3 tests/campaign/chart.py build/campaign/legs/*/run.out -o docs/pictures/campaign-legs.svg --title "..."
 """
@@ -23,17 +24,32 @@ AIM_DAYS = 10
 
 
 def read_table(text):
-    """The rows of a run's table, one per chapter, the last one (the chapter it stopped in) left out when it took no
-    time."""
+    """The rows of a run's table, one per chapter. A run that reached the chapter it was to stop at ends on that
+    chapter's row, with no days, which is left out. One that stopped on the way, out of time or at a dead end, ends on
+    the chapter it stopped inside, with the days it played of it: that row is marked unfinished."""
     rows = []
     for line in text.splitlines():
         match = ROW.match(line)
         if match:
             chapter, days, fights, lost, first = match.groups()
             rows.append({"chapter": int(chapter), "days": float(days), "lost": int(lost), "first": first})
-    while rows and rows[-1]["days"] == 0:
+    if rows and rows[-1]["days"] == 0:
         rows.pop()
+    elif rows:
+        rows[-1]["unfinished"] = True
     return rows
+
+
+def merge(tables):
+    """The rows of several runs' tables by chapter, as the module's description says."""
+    rows = {}
+    for table in tables:
+        for row in table:
+            kept = rows.get(row["chapter"])
+            if kept and row.get("unfinished") and not kept.get("unfinished"):
+                continue
+            rows[row["chapter"]] = row
+    return [rows[chapter] for chapter in sorted(rows)]
 
 
 def chart(rows, title):
@@ -54,6 +70,9 @@ def chart(rows, title):
         f'<rect width="{WIDTH}" height="{HEIGHT}" fill="#fbf8f0"/>',
         f'<text x="{LEFT}" y="22" font-size="16" font-weight="bold">{title}</text>',
     ]
+    if any(row.get("unfinished") for row in rows):
+        parts.append(f'<text x="{WIDTH - RIGHT}" y="22" text-anchor="end">an outlined bar: a chapter that the run '
+                     f'stopped inside, with the days it played of it</text>')
     for days in range(0, DAYS_SHOWN + 1, 5):
         parts.append(f'<line x1="{LEFT}" x2="{WIDTH - RIGHT}" y1="{y(days):.1f}" y2="{y(days):.1f}" stroke="#ddd"/>')
         parts.append(f'<text x="{LEFT - 8}" y="{y(days) + 4:.1f}" text-anchor="end">{days}</text>')
@@ -66,8 +85,10 @@ def chart(rows, title):
     for row in rows:
         left = x(row["chapter"]) + slot * 0.15
         top = y(row["days"])
+        paint = (f'fill="none" stroke="{DAYS_COLOUR}" stroke-width="2" stroke-dasharray="5 3"'
+                 if row.get("unfinished") else f'fill="{DAYS_COLOUR}"')
         parts.append(f'<rect x="{left:.1f}" y="{top:.1f}" width="{slot * 0.7:.1f}" '
-                     f'height="{TOP + plot_height - top:.1f}" fill="{DAYS_COLOUR}"/>')
+                     f'height="{TOP + plot_height - top:.1f}" {paint}/>')
         if row["days"] > DAYS_SHOWN:
             parts.append(f'<text x="{left + slot * 0.35:.1f}" y="{TOP - 6}" text-anchor="middle" '
                          f'font-weight="bold">{row["days"]:g}</text>')
@@ -99,14 +120,12 @@ def main():
     options.add_argument("-o", "--output", type=Path, required=True)
     options.add_argument("--title", default="Days and lost fights of each chapter")
     arguments = options.parse_args()
-    rows = {}
+    tables = []
     for table in arguments.tables:
-        found = read_table(table.read_text())
-        if not found:
+        tables.append(read_table(table.read_text()))
+        if not tables[-1]:
             options.error(f"{table} holds no table of chapters")
-        rows.update((row["chapter"], row) for row in found)
-    rows = [rows[chapter] for chapter in sorted(rows)]
-    arguments.output.write_text(chart(rows, arguments.title))
+    arguments.output.write_text(chart(merge(tables), arguments.title))
 
 
 if __name__ == "__main__":

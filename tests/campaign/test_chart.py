@@ -2,7 +2,7 @@ import io
 import unittest
 
 from campaign import Report
-from chart import chart, read_table
+from chart import chart, merge, read_table
 
 
 class Chart(unittest.TestCase):
@@ -24,6 +24,31 @@ class Chart(unittest.TestCase):
         # Past the days drawn, the bar is cut off and says how long the chapter took; a lost fight is marked.
         self.assertIn(">21.25</text>", picture)
         self.assertIn('fill="white">2</text>', picture)
+        self.assertNotIn("stopped inside", picture)
+
+    def test_a_chapter_that_a_run_stopped_inside_is_drawn_unfinished_unless_another_run_played_it_whole(self):
+        def table(chapters, day, stuck):
+            report = Report(io.StringIO())
+            report.chapters = {number: {"firstDay": first, "fights": 2, "lost": 0} for number, first in chapters}
+            report.day = day
+            # What a run that stops on the way prints before its table.
+            said = f"stuck in chapter {chapters[-1][0]} at task 3: LEVEL_FLOOR\n" if stuck else ""
+            return read_table(said + report.summary() + "\n")
+
+        stopped = table([(7, 0.0), (8, 1.5)], 4.75, stuck=True)
+        self.assertEqual([(row["chapter"], row["days"], row.get("unfinished", False)) for row in stopped],
+                         [(7, 1.5, False), (8, 3.25, True)])
+        picture = chart(stopped, "A run that stopped")
+        self.assertEqual(picture.count('fill="#c9a227"'), 1)
+        self.assertEqual(picture.count('fill="none" stroke="#c9a227"'), 1)
+        self.assertIn("stopped inside", picture)
+
+        # The leg from the next save plays chapter 8 whole, in whichever order the two are named.
+        whole = table([(8, 0.0), (9, 2.0)], 2.0, stuck=False)
+        for tables in ([stopped, whole], [whole, stopped]):
+            merged = merge(tables)
+            self.assertEqual([(row["chapter"], row["days"], row.get("unfinished", False)) for row in merged],
+                             [(7, 1.5, False), (8, 2.0, False)])
 
 
 if __name__ == "__main__":
