@@ -59,7 +59,8 @@ void writeCount(Outputs& to) {
     Repeats& repeats = to.repeats;
     if (repeats.count == 0) return;
     const std::string last = repeats.lastStamp.empty() ? "" : ", the last at " + repeats.lastStamp;
-    writeLine(to, fmt::format("info: the line above again {} times{}\n", repeats.count, last));
+    const std::string again = repeats.count == 1 ? "once more" : fmt::format("again {} times", repeats.count);
+    writeLine(to, fmt::format("info: the line above {}{}\n", again, last));
     repeats.count = 0;
 }
 

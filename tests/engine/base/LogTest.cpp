@@ -53,7 +53,7 @@ TEST_F(Log, CountsAMessageThatComesAgainInPlaceOfWritingIt) {
                          "info: the line above again 2 times, the last at Vex: 3:\n"
                          "info: Vex: 4:no such location\n"
                          "info: Vex: 5:saved\n"
-                         "info: the line above again 1 times, the last at Vex: 6:\n"
+                         "info: the line above once more, the last at Vex: 6:\n"
                          "info: Vex: 7:loaded\n");
     EXPECT_THAT(heard,
                 testing::ElementsAre("Vex: 1:no such location", "Vex: 2:no such location", "Vex: 3:no such location",
