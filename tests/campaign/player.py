@@ -644,9 +644,10 @@ class Player:
         }
 
     def level_floors_from_below(self):
-        """Goes down to the deepest open floor and buys levels on the way back up, the lowest level of each screen
-        first. The level buttons and their labels are all that it reads of the screen: a long saving goes down the
-        building several times a visit."""
+        """Goes down to the deepest open floor and climbs back up a screen at a time, buying what "Max" offers of one
+        floor on each: the one at the lowest level in sight whose level panel opens. It stops at the first screen where
+        no floor's panel opens. The level buttons and their labels are all that it reads of the screen: a long saving
+        goes down the building several times a visit."""
         in_sight = None
         for _ in range(16):
             buttons = self.drive.tree("LevelButton").objects
