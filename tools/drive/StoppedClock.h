@@ -12,7 +12,7 @@ namespace drive {
 /// next run on the folder, or a benchmark that starts from a save the driver played, goes on from there as a player
 /// who comes back at once would.
 ///
-/// None if no run has stopped on the folder. Throws if the folder's record holds no time.
+/// None if no run has stopped on the folder, or if its record is empty. Throws if the record holds anything but a time.
 std::optional<engine::DateTime> stoppedClock(const std::filesystem::path& dataFolder);
 void keepStoppedClock(const std::filesystem::path& dataFolder, const engine::DateTime& utcTime);
 
