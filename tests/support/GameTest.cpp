@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "drive/Sight.h"
+#include "engine/core/Scenes.h"
 #include "engine/scenefile/Assets.h"
 
 #include <chrono>
@@ -56,6 +57,15 @@ void GameTest::untilAnswered(const std::function<bool()>& done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_TRUE(done());
+}
+
+void GameTest::showEverySideButton() {
+    for (const auto& button : engine::getObject("LeftButtonPanel").children()) {
+        // A city offers one package at most.
+        const std::string_view name = button->name();
+        button->setActive(name != "Hollywood Pack" && name != "LasVegasPack" && name != "MiamiPack");
+    }
+    frames(2);
 }
 
 } // namespace support

@@ -29,6 +29,9 @@ protected:
     /// Runs frames until `done` holds, for an answer of the server, which comes in real time: fails if it has not
     /// come within 600 frames.
     static void untilAnswered(const std::function<bool()>& done);
+    /// Shows the most side buttons that a business can show together, the bar's package of one city among them, and
+    /// lays them out.
+    static void showEverySideButton();
 
     const TemporaryFolder& dataFolder() const { return folder; }
 

@@ -5,6 +5,8 @@
 #include "game/social/league/EventInfoController.h"
 #include "support/GameTest.h"
 
+#include <vector>
+
 namespace game {
 namespace {
 
@@ -54,24 +56,22 @@ protected:
     }
 };
 
-// However many side buttons climb the lift's shaft, the speaker, his words and his button leave them in sight.
-TEST_P(EventIntroductionOnScreen, TheBubbleCoversNoSideButton) {
+// However many side buttons climb the lift's shaft, the speaker, his words and his button leave them in sight, and
+// the lift and the bar with them.
+TEST_P(EventIntroductionOnScreen, TheBubbleCoversNoSideButtonNorTheLiftNorTheBar) {
     openBusiness("Scene_B1");
     ASSERT_TRUE(isVisible("CharacterSpeechBubble(Clone)/GoToEventButton"));
+    showEverySideButton();
 
-    const engine::Object& buttons = engine::getObject("LeftButtonPanel");
-    for (const auto& button : buttons.children()) {
-        // A city offers one package at most.
-        const std::string_view name = button->name();
-        button->setActive(name != "Hollywood Pack" && name != "LasVegasPack" && name != "MiamiPack");
-    }
-    frames(2);
+    std::vector<const engine::Object*> uncovered = {&engine::getObject("HellScraper/Elevator"),
+                                                    &engine::getObject("BottomNavBarPanel")};
+    for (const auto& button : engine::getObject("LeftButtonPanel").children())
+        if (button->isActive()) uncovered.push_back(button.get());
 
     for (const char* part : {"Frame", "Character", "Bubble/Text", "GoToEventButton"}) {
         const engine::Rect shown = engine::getObject(std::string("CharacterSpeechBubble(Clone)/") + part).worldRect();
-        for (const auto& button : buttons.children())
-            if (button->isActive())
-                EXPECT_FALSE(button->worldRect().overlaps(shown)) << part << " covers " << button->name();
+        for (const engine::Object* other : uncovered)
+            EXPECT_FALSE(other->worldRect().overlaps(shown)) << part << " covers " << other->name();
     }
 }
 

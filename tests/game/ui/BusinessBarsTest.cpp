@@ -106,13 +106,8 @@ TEST_F(BusinessBars, EverySideButtonStaysClearOfTheBottomBarOnTheShortestScreen)
     windowSize = "1080x1440";
     restart();
     enter("Scene_A1");
+    showEverySideButton();
     const engine::Object& buttons = engine::getObject("LeftButtonPanel");
-    for (const auto& button : buttons.children()) {
-        // A city has one package at most.
-        button->setActive(button->name() != "MiamiPack" && button->name() != "LasVegasPack" &&
-                          button->name() != "Hollywood Pack");
-    }
-    frames(2);
     EXPECT_GE(buttons.child("SafeOffer").worldRect().min.y, buttons.child("ScrollUp").worldRect().max.y);
 }
 
