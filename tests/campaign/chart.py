@@ -70,9 +70,6 @@ def chart(rows, title):
         f'<rect width="{WIDTH}" height="{HEIGHT}" fill="#fbf8f0"/>',
         f'<text x="{LEFT}" y="22" font-size="16" font-weight="bold">{title}</text>',
     ]
-    if any(row.get("unfinished") for row in rows):
-        parts.append(f'<text x="{WIDTH - RIGHT}" y="22" text-anchor="end">an outlined bar: a chapter that the run '
-                     f'stopped inside, with the days it played of it</text>')
     for days in range(0, DAYS_SHOWN + 1, 5):
         parts.append(f'<line x1="{LEFT}" x2="{WIDTH - RIGHT}" y1="{y(days):.1f}" y2="{y(days):.1f}" stroke="#ddd"/>')
         parts.append(f'<text x="{LEFT - 8}" y="{y(days) + 4:.1f}" text-anchor="end">{days}</text>')
@@ -108,8 +105,12 @@ def chart(rows, title):
             parts.append(f'<line x1="{x(chapter):.1f}" x2="{x(chapter):.1f}" y1="{TOP}" y2="{axis + 36}" '
                          f'stroke="#999"/>')
             parts.append(f'<text x="{x(chapter) + 4:.1f}" y="{axis + 34}">{city}</text>')
-    parts.append(f'<text x="{WIDTH - RIGHT}" y="{HEIGHT - 8}" text-anchor="end">chapter; a red mark counts the fights '
-                 f'lost in the chapter; bars over {DAYS_SHOWN} days are cut off, their days written on them</text>')
+    # The key shares the line below the chapters: the title above may take the picture's whole width.
+    key = (f"chapter; a red mark counts the fights lost in the chapter; bars over {DAYS_SHOWN} days are cut off, their "
+           f"days written on them")
+    if any(row.get("unfinished") for row in rows):
+        key += "; an outlined bar, a chapter that the run stopped inside"
+    parts.append(f'<text x="{WIDTH - RIGHT}" y="{HEIGHT - 8}" text-anchor="end">{key}</text>')
     parts.append("</svg>")
     return "\n".join(parts) + "\n"
 
