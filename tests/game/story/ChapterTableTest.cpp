@@ -9,6 +9,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 namespace game {
 namespace {
@@ -24,6 +25,8 @@ TEST_F(ChapterTable, HoldsTheWholeCampaign) {
     std::map<DifficultyLevel, int> difficulties;
     // The saved label of a task, which no screen shows, and the kind of task that it labels.
     std::map<std::pair<std::string, TaskType>, int> labels;
+    // How many prestige tasks ask for each step.
+    std::map<int, int> prestigeSteps;
     for (const auto& [chapter, tasks] : StoryQuest::chapterDictionary) {
         EXPECT_LE(tasks.size(), 13) << "the panel has no more steps, chapter " << chapter;
         for (const QuestTask& task : tasks) {
@@ -32,6 +35,7 @@ TEST_F(ChapterTable, HoldsTheWholeCampaign) {
             ++scenes[task.scene];
             ++difficulties[task.difficultyLevel];
             ++labels[{task.description, task.taskType}];
+            if (task.taskType == UPGRADE_LOCATION) ++prestigeSteps[task.specialIndicator];
         }
     }
     using enum DifficultyLevel;
@@ -69,6 +73,7 @@ TEST_F(ChapterTable, HoldsTheWholeCampaign) {
                           {{"RemoveBlockade", REMOVE_BLOCKADE}, 2},
                           {{"UnlockCapo", UNLOCK_CAPO}, 1}}));
     EXPECT_EQ(StoryQuest::chapterDictionary.size(), 71);
+    EXPECT_EQ(prestigeSteps, (std::map<int, int>{{1, 21}, {2, 12}, {3, 7}, {4, 4}, {5, 1}}));
     EXPECT_EQ(types, (std::map<TaskType, int>{{LEVEL_FLOOR, 148},
                                               {UNLOCK_FLOOR, 88},
                                               {LEVEL_ELEVATOR, 80},
@@ -308,6 +313,8 @@ TEST_F(ChapterTable, AsksOnlyForWhatThePlayerCanHaveReached) {
     std::map<std::tuple<TaskType, std::string, int>, double> lastGoal;
     std::map<std::string, int> prestige;
     std::map<std::string, int> deepestLevelled;
+    // The floors of a prestiged business that are open again: a prestige leaves only the first.
+    std::map<std::string, std::set<int>> reopened;
 
     for (const auto& [chapter, tasks] : StoryQuest::chapterDictionary) {
         for (const QuestTask& task : tasks) {
@@ -327,13 +334,23 @@ TEST_F(ChapterTable, AsksOnlyForWhatThePlayerCanHaveReached) {
             int& deepest = deepestLevelled[task.scene];
             if (type == LEVEL_FLOOR) deepest = std::min(deepest, task.specialIndicator);
             if (type == UNLOCK_FLOOR) EXPECT_LT(task.specialIndicator, deepest);
-            // A business that has taken a prestige is asked only to open its floors again, and for its next prestige.
-            if (prestige.contains(task.scene) && type != UPGRADE_LOCATION && type != REACH_BULLET_FIGHT_STAGE)
-                EXPECT_EQ(engine::enumName(type), "UNLOCK_FLOOR");
+            // A business that has taken a prestige starts again from its first floor: it is asked to open floors, to
+            // level those open again, its lift and its base, and for a later prestige.
+            if (prestige.contains(task.scene)) {
+                const std::set<TaskType> afterPrestige{UNLOCK_FLOOR, LEVEL_FLOOR,      LEVEL_ELEVATOR,
+                                                       LEVEL_BASE,   UPGRADE_LOCATION, REACH_BULLET_FIGHT_STAGE};
+                EXPECT_TRUE(afterPrestige.contains(type)) << engine::enumName(type);
+                if (type == LEVEL_FLOOR) EXPECT_TRUE(reopened[task.scene].contains(task.specialIndicator));
+                if (type == UNLOCK_FLOOR) reopened[task.scene].insert(task.specialIndicator);
+            }
             if (type == UPGRADE_LOCATION) {
-                EXPECT_EQ(task.specialIndicator, ++prestige[task.scene]);
-                // A prestige shuts the business's floors again.
+                // A task may ask for a step beyond the next one; the player wins the steps between on the way.
+                EXPECT_GT(task.specialIndicator, prestige[task.scene]);
+                prestige[task.scene] = task.specialIndicator;
+                // The business's floors are shut again, and its goals rise afresh from its first levels.
                 deepest = 0;
+                reopened[task.scene] = {-1};
+                std::erase_if(lastGoal, [&](const auto& goal) { return std::get<1>(goal.first) == task.scene; });
             }
             if (type == EARN_CASH && chapter > 0) EXPECT_GE(position, 2);
             if (task.rewardType != Reward::Bullets) EXPECT_LE(task.amount, task.rewardType == Reward::Cash ? 2000 : 10);

@@ -9,7 +9,10 @@ namespace game {
 /// One line of the campaign. Whoever changes the lines keeps to these rules:
 ///
 /// - Goals rise for each unit, and a floor is unlocked before it is levelled. Prestige empties a business, so it comes
-///   after that business's other tasks; only the opening of a floor, which it shut, may follow it.
+///   after that business's other tasks. What may follow it starts again from the business's first floor: opening
+///   floors, levelling the lift, the base and the floors open again, with goals that rise afresh from the prestige,
+///   and a later prestige. A prestige task may ask for more than the next step: the player wins those between on the
+///   way.
 /// - Two tasks of one type stand far apart, the lower goal first: of two that are open, only one advances.
 /// - After the first chapter, earning cash is never one of the first two tasks. Its counter returns to zero only while
 ///   no such task holds a slot.

@@ -643,7 +643,7 @@ std::vector<ChapterRows> chapterRows() {
          {REACH_BULLET_FIGHT_STAGE, "A5",   0,    555, MysteriousSafe,   5},
          {UPGRADE_LOCATION,         "D2",   2,      1, MysteriousSafe,   6}},
         // Chapter 63
-        {{LEVEL_FLOOR,              "A5",  -9,     25, Bullets,         10},
+        {{UPGRADE_LOCATION,         "A5",   1,      1, Bullets,         10},
          {LEVEL_ELEVATOR,           "B5",   0,    220, Bullets,         10},
          {LEVEL_BASE,               "B5",   0,    225, Cash,           300, EASY, "LEVEL_BASE"},
          {UPGRADE_LOCATION,         "A2",   3,      1, Bullets,         10},
@@ -653,10 +653,10 @@ std::vector<ChapterRows> chapterRows() {
          {EARN_BULLETS,             "",   -99,     15, MysteriousSafe,   5},
          {WIN_FIGHTS,               "",   -99,      3, MysteriousSafe,   4},
          {LEVEL_FLOOR,              "B5",  -9,     30, MysteriousSafe,   4},
-         {UPGRADE_LOCATION,         "B1",   5,      1, MysteriousSafe,   5}},
+         {LEVEL_FLOOR,              "B1",  -1,    100, MysteriousSafe,   5}},
         // Chapter 64
         {{LEVEL_FLOOR,              "B5", -10,     55, Cash,           330},
-         {UPGRADE_LOCATION,         "A5",   1,      1, Cash,           330},
+         {UPGRADE_LOCATION,         "A5",   4,      1, Cash,           330},
          {WIN_FIGHTS,               "",   -99,      5, Bullets,         10},
          {EARN_BULLETS,             "",   -99,     15, MysteriousSafe,   4},
          {LEVEL_BASE,               "B5",   0,    250, MysteriousSafe,   4},
