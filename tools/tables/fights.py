@@ -46,11 +46,17 @@ CHAPTER_FIGHT_HARDENING = {
     56: 39.61,
     57: 37.07,
 }
-# In Miami the capos grow by the cards alone, while par grows by a twentieth a chapter once it passes level 300. Each
-# fight from Miami's second on is the one before it grown by the player's own pace, as (from the chapter after this
-# one, factor): a fiftieth, where the strongest capos stand at the eighth star, whose next asks for four of their own
-# cards. By the sixty-seventh chapter the squad has raised another star, and the fights take a step with it.
-OWN_PACE = {57: 1.02, 65: 1.25, 66: 1.02}
+# In Miami the capos grow by their cards alone, a star at a time and each trade at its own time, while par grows by a
+# twentieth a chapter once it passes level 300. Each fight from Miami's second on is the one before it times the
+# player's own pace, as (from the chapter after this one, factor). A squad of buffers stands still through the city's
+# first three chapters and wins only near the fight's health, so those fights stay level as a whole, each capo a little
+# weaker as the line-ups gain a boss. By the sixty-first chapter every squad has raised a star or two, and the fights
+# take a step with them. The tanks' stars come slowest, and a squad of tanks below two thirds of a line-up of three
+# bosses waits days for its next star: the tanks set the step of the sixty-fifth and the pace after it, and the
+# sixty-sixth, whose line-up gains a boss, stands no stronger as a whole. The sixty-ninth chapter's fight comes after
+# weeks of saving for the fourth business's floors, in which no card comes, so it keeps that pace. The last one steps up
+# by the stars that come after it, as far as a squad that has raised none since still wins it.
+OWN_PACE = {57: 0.97, 59: 1.33, 60: 1.06, 63: 1.12, 64: 0.97, 65: 1.03, 69: 1.22}
 RAIDS = {"Easy": 0.6, "Medium": 0.7, "Hard": 0.8}
 LADDER = 0.8
 SIDE_FIGHT = 0.8
