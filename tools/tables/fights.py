@@ -23,10 +23,12 @@ CHAPTER_BOSS, CHAPTER_HENCHMAN = 1, 0.85
 # lost and won again once the capos have grown. In Chicago a visit on the ladder makes up a fifth of the health. In
 # the middle of Hollywood the player stands anywhere from below the fight to seven times above it, as its stars come
 # early or late, and a player without them loses there again and again: those fights stay as they were. In Las Vegas
-# the capos stand at their last levels and grow by cards alone, by a day's cards more than by a chapter, and a squad
-# of buffers wins only near the fight's health where the others win down to two thirds of it. Par grows by more than
-# a quarter a chapter there: the fights take a step where the city's second business opens, and grow from there by a
-# constant factor to Miami's first, whose fight the later ones grow from.
+# the capos stand at their last levels and grow by stars alone, a star every few days as the cards come, while par
+# grows by more than a quarter a chapter: the city's first fight stands far above Hollywood's last, where the squads
+# arrive with their abilities, and the fights fall against par from there. A squad that fires its abilities wins
+# from about three fifths of the fight's health (a buffers' squad from less), and these points put it there at its
+# first try, near enough that a lost fight is won again once a star comes. The last point is no higher than Miami's first
+# fights allow, since no fight may stand below the one three chapters before it.
 CHAPTER_FIGHT_HARDENING = {
     6: 1,
     7: 2.75,
@@ -40,10 +42,10 @@ CHAPTER_FIGHT_HARDENING = {
     32: 30,
     33: 32,
     42: 32,
-    43: 64,
-    46: 64,
-    47: 72,
-    56: 39.61,
+    43: 300,
+    46: 205,
+    50: 135,
+    56: 45,
     57: 37.07,
 }
 # In Miami the capos grow by their cards alone, a star at a time and each trade at its own time, while par grows by a
