@@ -20,11 +20,14 @@ CHAPTER_BOSS, CHAPTER_HENCHMAN = 1, 0.85
 # staying at the last. From the eighth chapter on the tasks pay more bullets than par's levels cost, and from Chicago
 # on the bullet safes turn them into spare cards and stars, so that a player who spends them stands far above par.
 # The points follow what the campaign player stood at, chapter by chapter, so that about one first try in three is
-# lost and won again once the capos have grown. In Chicago a visit on the ladder makes up a fifth of the health. In
-# the middle of Hollywood the player stands anywhere from below the fight to seven times above it, as its stars come
-# early or late, and a player without them loses there again and again: those fights stay as they were. In Las Vegas
+# lost and won again once the capos have grown. In Chicago a visit on the ladder makes up a fifth of the health. From
+# Chicago's last chapters on a squad grows by its stars, half again or more at each, and the three classes, as their
+# cards come, stand up to a star apart: the points follow the middle one. They step up at Chicago's end, dip to
+# Hollywood's second chapter, where par outgrows the squads, and step up again in its third, fifth and eighth, where
+# most squads raise their next star. A squad whose star comes late loses there for a day or a few, until its cards
+# come. From the forty-first chapter on the squads grow more slowly than par, and the fights with them. In Las Vegas
 # the capos stand at their last levels and grow by stars alone, a star every few days as the cards come, while par
-# grows by more than a quarter a chapter: the city's first fight stands far above Hollywood's last, where the squads
+# grows by more than a quarter a chapter: the city's first fight stands above Hollywood's last, where the squads
 # arrive with their abilities, and the fights fall against par from there. A squad that fires its abilities wins
 # from about three fifths of the fight's health (a buffers' squad from less), and these points put it there at its
 # first try, near enough that a lost fight is won again once a star comes. The last point is no higher than Miami's first
@@ -36,12 +39,19 @@ CHAPTER_FIGHT_HARDENING = {
     14: 9.354,
     15: 21,
     17: 45,
-    28: 50,
-    29: 38,
-    31: 40,
-    32: 30,
-    33: 32,
-    42: 32,
+    18: 51,
+    23: 56,
+    27: 125,
+    30: 95,
+    31: 185,
+    32: 190,
+    33: 335,
+    35: 360,
+    36: 470,
+    39: 490,
+    40: 400,
+    41: 340,
+    42: 360,
     43: 300,
     46: 205,
     50: 135,
