@@ -14,6 +14,37 @@ protected:
 
     static double throughput() { return IdleManager::current()->CalculateFloorIdleCashWithoutBoosts(-1); }
 
+    /// The story asks the first business for that prestige step. The other slot asks the second business for its first
+    /// prestige, and since it stands higher it is the one that a won fight reports to.
+    static void askForPrestige(int step) {
+        const auto prestige = [](int number, std::string scene) {
+            return QuestTask{.amountNeeded = 1,
+                             .taskType = TaskType::UPGRADE_LOCATION,
+                             .specialIndicator = number,
+                             .scene = std::move(scene)};
+        };
+        StoryQuestManager::activeStoryQuests = {{.questTask = prestige(step, "A1")},
+                                                {.positionInActiveQuests = 1, .questTask = prestige(1, "B1")}};
+        StoryQuestManager::saveQuestsToJson();
+    }
+
+    /// The slot is read again from the story's file whenever a scene loads.
+    static double askedPrestigeDone() { return StoryQuestManager::activeStoryQuests.at(0).questTask.currentAmount; }
+
+    void openPrestigePanel() {
+        goTo("MapScene");
+        tap({"CityTypeButton", "CityView/A1"});
+    }
+
+    /// From the open prestige panel back to the business.
+    void winPrestigeFight() {
+        tap({"PrestigePanel/FightButton"});
+        arriveIn("FightSystemScene");
+        fightUntil("TerritoryWonPanel");
+        tap({"CollectButton"});
+        arriveIn("Scene_A1");
+    }
+
     void openTree() {
         reachChapter(5);
         goTo("QuarterScene");
@@ -26,19 +57,37 @@ TEST_F(Growth, AWonPrestigeFightStartsTheBusinessAfreshWithAHigherFactor) {
     const double before = throughput();
     IdleManager::current()->elevatorIdle.idleLevel = 5;
 
-    goTo("MapScene");
-    tap({"CityTypeButton", "CityView/A1"});
+    openPrestigePanel();
     EXPECT_EQ(textAt("Faktor1"), "1x");
     EXPECT_EQ(textAt("Faktor2"), "4x");
-    tap({"PrestigePanel/FightButton"});
-    arriveIn("FightSystemScene");
-    fightUntil("TerritoryWonPanel");
-    tap({"CollectButton"});
-    arriveIn("Scene_A1");
+    winPrestigeFight();
 
     EXPECT_EQ(GameManager::getSceneInfo("A1")->PrestigeCounter, 1);
     openFirstFloor();
     EXPECT_NEAR(throughput() / before, 4, 1e-4);
+}
+
+TEST_F(Growth, APrestigeTaskIsDoneOnceTheBusinessHasReachedItsStep) {
+    // Strong enough for the second fight too.
+    CapoManager::getPlayerCapo()->level = 200;
+    CapoManager::updatedSavedCapoList();
+    askForPrestige(2);
+
+    openPrestigePanel();
+    winPrestigeFight();
+    EXPECT_EQ(GameManager::getSceneInfo("A1")->PrestigeCounter, 1);
+    EXPECT_EQ(askedPrestigeDone(), 0);
+
+    openPrestigePanel();
+    winPrestigeFight();
+    EXPECT_EQ(GameManager::getSceneInfo("A1")->PrestigeCounter, 2);
+    EXPECT_EQ(askedPrestigeDone(), 1);
+
+    // The player may go past a step before the story asks for it.
+    askForPrestige(1);
+    goTo("MapScene");
+    goTo("Scene_A1");
+    EXPECT_EQ(askedPrestigeDone(), 1);
 }
 
 TEST_F(Growth, ASkillRaisesTheCashRateOutlastsARestartAndCanBeReset) {
