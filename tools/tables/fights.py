@@ -63,12 +63,14 @@ CHAPTER_FIGHT_HARDENING = {
 # player's own pace, as (from the chapter after this one, factor). A squad of buffers stands still through the city's
 # first three chapters and wins only near the fight's health, so those fights stay level as a whole, each capo a little
 # weaker as the line-ups gain a boss. By the sixty-first chapter every squad has raised a star or two, and the fights
-# take a step with them. The tanks' stars come slowest, and a squad of tanks below two thirds of a line-up of three
-# bosses waits days for its next star: the tanks set the step of the sixty-fifth and the pace after it, and the
-# sixty-sixth, whose line-up gains a boss, stands no stronger as a whole. The sixty-ninth chapter's fight comes after
-# weeks of saving for the fourth business's floors, in which no card comes, so it keeps that pace. The last one steps up
-# by the stars that come after it, as far as a squad that has raised none since still wins it.
-OWN_PACE = {57: 0.97, 59: 1.33, 60: 1.06, 63: 1.12, 64: 0.97, 65: 1.03, 69: 1.22}
+# take a step with them and grow with the stars that follow. The tanks' stars come slowest, and a squad of tanks below
+# two thirds of a line-up of three bosses waits days for its next star: the tanks set the step of the sixty-fifth and
+# the pace after it, and the sixty-sixth, whose line-up gains a boss, stands no stronger as a whole. The sixty-ninth
+# chapter's fight comes after weeks of saving for the fourth business's floors, in which no card comes, so a squad meets
+# it as it entered the chapter: it stands where the weakest squad of tanks that came there still wins it, and the
+# seventieth's, a quarter of a day later, level with it. The last one steps up by the stars that come after it, as far
+# as a squad that has raised none since still wins it.
+OWN_PACE = {57: 0.97, 59: 1.33, 60: 1.08, 63: 1.06, 64: 0.97, 65: 1.03, 67: 0.97, 68: 1, 69: 1.3}
 RAIDS = {"Easy": 0.6, "Medium": 0.7, "Hard": 0.8}
 LADDER = 0.8
 SIDE_FIGHT = 0.8
