@@ -335,7 +335,8 @@ TEST_F(ChapterTable, AsksOnlyForWhatThePlayerCanHaveReached) {
             if (type == LEVEL_FLOOR) deepest = std::min(deepest, task.specialIndicator);
             if (type == UNLOCK_FLOOR) EXPECT_LT(task.specialIndicator, deepest);
             // A business that has taken a prestige starts again from its first floor: it is asked to open floors, to
-            // level those open again, its lift and its base, and for a later prestige.
+            // level those open again, its lift and its base, and for a later prestige. A fight stage may name it too:
+            // the stage is the ladder's, whichever business it names.
             if (prestige.contains(task.scene)) {
                 const std::set<TaskType> afterPrestige{UNLOCK_FLOOR, LEVEL_FLOOR,      LEVEL_ELEVATOR,
                                                        LEVEL_BASE,   UPGRADE_LOCATION, REACH_BULLET_FIGHT_STAGE};
