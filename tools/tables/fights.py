@@ -30,8 +30,8 @@ CHAPTER_BOSS, CHAPTER_HENCHMAN = 1, 0.85
 # grows by more than a quarter a chapter: the city's first fight stands above Hollywood's last, where the squads
 # arrive with their abilities, and the fights fall against par from there. A squad that fires its abilities wins
 # from about three fifths of the fight's health (a buffers' squad from less), and these points put it there at its
-# first try, near enough that a lost fight is won again once a star comes. The last point is no higher than Miami's first
-# fights allow, since no fight may stand below the one three chapters before it.
+# first try, near enough that a lost fight is won again once a star comes. The last point is no higher than Miami's
+# first fights allow, since no fight may stand below the one three chapters before it.
 CHAPTER_FIGHT_HARDENING = {
     6: 1,
     7: 2.75,
