@@ -158,8 +158,10 @@ class Player:
         self.arrows_followed = set()
         self.tour_left = None
         self.prices_seen = {}
-        # The bribe of the blockade last seen in each business.
+        # The bribe of the blockade last seen in each business, and the floor it stands on: that floor and those
+        # below it open only once the bribe is paid.
         self.bribes_seen = {}
+        self.blockade_floors = {}
 
     # What is on the screen
 
@@ -247,7 +249,7 @@ class Player:
         days. A price that was within a day's income three days ago and is still not paid is one."""
         seen = [(rate, cash) for business, rate, cash in self.incomes_while_waiting if business == state["business"]]
         openings = openings_here(state)
-        bribe = any(task["type"] == "REMOVE_BLOCKADE" for task in openings)
+        bribe = any(task["type"] == "REMOVE_BLOCKADE" or self.behind_a_blockade(state, task) for task in openings)
         prices = [self.price_ahead(state, task) for task in openings]
         if bribe:
             prices.append(self.bribes_seen.get(state["business"], 0))
@@ -626,13 +628,17 @@ class Player:
 
     def saving_in_another_business(self, state):
         """Whether the player saves the city's cash for a floor in another of the city's businesses, one whose price it
-        has seen and that the cash in hand and a day's income pay. A blockade has no floor price, so it counts for
+        has seen and that the cash in hand and a day's income pay, or one behind a blockade whose bribe it has seen,
+        which is saved for out of the cash however far off. A blockade task has no floor price, so it counts for
         none."""
         return any(
             task["scene"] not in ("", state["business"])
             and task["scene"][1] == state["business"][1]
-            and self.price_ahead(state, task)
-            and not self.beyond_a_day(state, task)
+            and (
+                self.behind_a_blockade(state, task)
+                or self.price_ahead(state, task)
+                and not self.beyond_a_day(state, task)
+            )
             for task in openings(state)
         )
 
@@ -724,6 +730,11 @@ class Player:
         return sum(
             price for (place, floor), price in self.prices_seen.items() if place == scene and floor >= task["which"]
         )
+
+    def behind_a_blockade(self, state, task):
+        """Whether the task's floor lies behind a blockade of its business that is not yet paid."""
+        blockade = self.blockade_floors.get(task["scene"] or state["business"])
+        return task["type"] == "UNLOCK_FLOOR" and blockade is not None and task["which"] <= blockade
 
     def grow_income(self, screen):
         """Levels where the business's income grows most for the cash: at the stage that carries least, as the
@@ -909,11 +920,21 @@ class Player:
             shut = re.search(r"/Floor (-\d+)/FloorLockedSymbol/.*UnlockWithCashButton/Price$", item["path"])
             if shut:
                 self.prices_seen[(business, int(shut.group(1)))] = amount(item.get("text"))
-            if re.search(r"/Blockade/Stage\d+/UnblockButton/CashText$", item["path"]):
+            blockade = re.search(r"/Floor (-\d+)/Blockade/Stage\d+/UnblockButton/CashText$", item["path"])
+            if blockade:
                 self.bribes_seen[business] = amount(item.get("text"))
+                self.blockade_floors[business] = int(blockade.group(1))
             opened = re.search(r"/Floor (-\d+)/LevelButton/Text$", item["path"])
-            if opened and item.get("text", "").isdigit():
+            if not item.get("text", "").isdigit():
+                opened = None
+            if opened:
                 self.prices_seen.pop((business, int(opened.group(1))), None)
+            # A floor behind the blockade that shows its price or its level tells that the bribe is paid.
+            shown = shut or opened
+            blockade = self.blockade_floors.get(business)
+            if shown and blockade is not None and int(shown.group(1)) <= blockade:
+                del self.blockade_floors[business]
+                self.bribes_seen.pop(business, None)
 
     def fight_for_floor(self, screen):
         """A floor that a rival holds is fought for, once a visit while the fights are lost."""

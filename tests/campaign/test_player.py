@@ -173,6 +173,29 @@ class StageHoldingBack(unittest.TestCase):
         player.prices_seen.clear()
         self.assertFalse(player.saving_in_another_business(in_the_fourth))
 
+    def test_the_tour_spends_nothing_while_the_city_saves_for_a_bribe_that_bars_a_floor(self):
+        """Miami's fifth business's floors 16 and 17 lie behind a blockade on floor 16, whose bribe is 3.68e25,
+        four days of the city's income: levelling the second business on the tour spent the cash that it put by
+        each visit. Once floor 16 shows its own price the bribe is paid, and the tour spends again."""
+        floor_grid = "Canvas/Game_UI/Scroll View/Viewport/ScrollContents/House/Hell/HellScraper/HellFloorgrid/"
+        blockade = {"path": floor_grid + "Floor -16/Blockade/Stage1/UnblockButton/CashText", "text": "36.8ad"}
+        floor_16 = {"path": floor_grid + "Floor -16/FloorLockedSymbol/Panel/UnlockWithCashButton/Price", "text": "9ad"}
+        floor = {**task(0, "E5", kind="UNLOCK_FLOOR", needed=1), "which": -17}
+        in_the_second = {"business": "B5", "cash": 3e24, "cashPerSecond": 1e20, "tasks": [floor]}
+        player = Player(drive=mock.Mock(), report=None)
+        player.relieve_bottleneck = mock.Mock()
+        player.state = mock.Mock(return_value={"business": "E5"})
+        for shown, saving in (([blockade], True), ([floor_16], False)):
+            with self.subTest(shown=shown[0]["text"]):
+                player.note_floor_prices(Screen({"scenes": ["Scene_E5"], "objects": shown}))
+                player.relieve_bottleneck.reset_mock()
+                player.tour_left = ["B5", "E5"]
+                player.tour(mock.Mock(scenes=["Scene_B5"]), in_the_second)
+                self.assertEqual(player.relieve_bottleneck.called, not saving)
+        # Floor 15 lies above the blockade and is no saving for it.
+        player.note_floor_prices(Screen({"scenes": ["Scene_E5"], "objects": [blockade]}))
+        self.assertFalse(player.saving_in_another_business({**in_the_second, "tasks": [{**floor, "which": -15}]}))
+
 
 class WayToATask(unittest.TestCase):
     def test_the_map_leads_where_the_card_only_scrolls(self):
@@ -326,11 +349,12 @@ def visit_end(business, rate, done=0):
 
 
 class DeadEnd(unittest.TestCase):
-    def visits(self, *states, days_left=400, prices=None, bribes=None):
+    def visits(self, *states, days_left=400, prices=None, bribes=None, blockades=None):
         player = Player(drive=Answers(states), report=None)
         player.days_left = days_left
         player.prices_seen.update(prices or {})
         player.bribes_seen.update(bribes or {})
+        player.blockade_floors.update(blockades or {})
         for _ in states:
             player.check_progress()
 
@@ -387,20 +411,30 @@ class DeadEnd(unittest.TestCase):
 
     def test_saving_for_a_bribe_that_the_cash_will_pay_is_no_dead_end(self):
         """Miami's blockade asks 3.68e25, eleven days of an income that stands still while the player saves for it:
-        the cash it puts by, 6.6e24 a day, pays it on the sixth day. Cash that does not grow pays it never."""
+        the cash it puts by, 6.6e24 a day, pays it on the sixth day. Cash that does not grow pays it never. The same
+        holds for floor 17, which lies behind that blockade on floor 16 and shows no price of its own."""
 
-        def saving(visit, saved_a_day):
+        def saving(visit, saved_a_day, kind, which):
             state = visit_end("E5", 3.8e19)
-            state["tasks"][0].update(type="REMOVE_BLOCKADE", which=4, needed=1)
+            state["tasks"][0].update(type=kind, which=which, needed=1)
             state["cash"] = saved_a_day * visit / 4
             return state
 
         bribe = {"E5": 3.68e25}
-        self.visits(*[saving(visit, 6.6e24) for visit in range(20)], bribes=bribe)
-        for saved_a_day, bribes in ((0.0, bribe), (6.6e24, None)):
-            with self.subTest(saved_a_day=saved_a_day, bribes=bribes):
-                with self.assertRaises(Stuck):
-                    self.visits(*[saving(visit, saved_a_day) for visit in range(14)], bribes=bribes)
+        blockade = {"E5": -16}
+        for kind, which in (("REMOVE_BLOCKADE", 4), ("UNLOCK_FLOOR", -17)):
+            with self.subTest(kind):
+                self.visits(*[saving(visit, 6.6e24, kind, which) for visit in range(20)], bribes=bribe,
+                            blockades=blockade)
+            for saved_a_day, bribes in ((0.0, bribe), (6.6e24, None)):
+                with self.subTest(kind, saved_a_day=saved_a_day, bribes=bribes):
+                    with self.assertRaises(Stuck):
+                        states = [saving(visit, saved_a_day, kind, which) for visit in range(14)]
+                        self.visits(*states, bribes=bribes, blockades=blockade)
+        # Floor 15, above the blockade, waits on no bribe.
+        with self.assertRaises(Stuck):
+            self.visits(*[saving(visit, 6.6e24, "UNLOCK_FLOOR", -15) for visit in range(14)], bribes=bribe,
+                        blockades=blockade)
 
 
 if __name__ == "__main__":
