@@ -924,9 +924,8 @@ class Player:
             if blockade:
                 self.bribes_seen[business] = amount(item.get("text"))
                 self.blockade_floors[business] = int(blockade.group(1))
-            opened = re.search(r"/Floor (-\d+)/LevelButton/Text$", item["path"])
-            if not item.get("text", "").isdigit():
-                opened = None
+            # A level button shows its floor's level once the floor is open.
+            opened = item.get("text", "").isdigit() and re.search(r"/Floor (-\d+)/LevelButton/Text$", item["path"])
             if opened:
                 self.prices_seen.pop((business, int(opened.group(1))), None)
             # A floor behind the blockade that shows its price or its level tells that the bribe is paid.
