@@ -13,7 +13,6 @@ from pathlib import Path
 
 from drive import DriveError
 
-BUSINESS_UNITS = ("Elevator", "Entrance")
 LADDER_TASKS = {"WIN_FIGHTS", "WIN_FUN_FIGHTS", "REACH_BULLET_FIGHT_STAGE", "EARN_BULLETS", "UNLOCK_CAPO"}
 # The tasks that ask for one price, a floor's or a blockade's, which the player saves for.
 OPENING_TASKS = {"UNLOCK_FLOOR", "REMOVE_BLOCKADE"}
@@ -135,7 +134,6 @@ class Player:
         self.report = report
         self.visit_seconds = visit_seconds
         self.visits_a_day = visits_a_day
-        self.game_seconds = 0.0
         self.fights_lost = {}
         self.behind_the_chapter_fight = False
         self.chapter_fight_in_hub = False
@@ -218,7 +216,6 @@ class Player:
             if not self.close_top(self.screen(), BASE_SCREENS):
                 break
         self.drive.away(seconds)
-        self.game_seconds += seconds
         self.drive.wait(3)
 
     def check_progress(self):
