@@ -198,6 +198,8 @@ def play_run(arguments):
                 drive.send(f"include {FIRST_HOURS[arguments.trade]}")
                 first_hour = False
             drive.wait(5)
+            # The chapter that the run starts in counts from the start, not from the end of its first visit.
+            report.chapter(drive.state()["chapter"] + 1)
             player.play(stop - 1, budget - (time.monotonic() - started), arguments.days)
         except (Stuck, DriveError) as problem:
             stuck_at(drive, arguments.out, problem)
