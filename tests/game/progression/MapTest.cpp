@@ -14,8 +14,10 @@ namespace {
 
 class Map : public ProgressionTest {
 protected:
-    void openCountry() {
-        MapCameraOptions::SetCameraOptions({.zoomToWorldMap = true, .zoomWithoutCityMap = true});
+    /// Drawn back from the city of the active business, or from `origin`.
+    void openCountry(Location origin = Location::UnknownLocation) {
+        MapCameraOptions::SetCameraOptions(
+            {.zoomToWorldMap = true, .zoomWithoutCityMap = true, .optionalTargetLocation = origin});
         goTo("MapScene");
     }
 
@@ -61,18 +63,56 @@ TEST_F(Map, DragsAndTheWheelMoveTheCameraWithinThePictureButNotDuringAGlide) {
 }
 
 TEST_F(Map, TheCountryShowsEveryCityClearOfTheButtonsOnTheShortestAndTheTallestScreen) {
+    // With every city open, so that each shows its cash and its income below its name.
+    ownBusinesses({"A1", "A2", "A3", "A4", "A5"});
+    for (const std::string size : {"1080x1440", "1080x2340"}) {
+        windowSize = size;
+        restart();
+        for (const Location origin : {Location::Location1, Location::Location5}) {
+            openCountry(origin);
+            play("wait 1");
+            const engine::Rect button = engine::screenRectOf(engine::getObject("GUICanvas/CloseMapButton"));
+            // The cities of the west lie beyond the left edge, to be dragged in.
+            for (const std::string city : {"NewYork", "Chicago", "Miami"}) {
+                for (const std::string part : {"Button", "Progress", "IdleCashPanel", "CashPanel"}) {
+                    const engine::Rect marker = engine::screenRectOf(engine::getObject(city + "/Anchor/GUI/" + part));
+                    const std::string where =
+                        city + "'s " + part + " at " + size + " from city " + std::to_string(static_cast<int>(origin));
+                    EXPECT_TRUE(engine::screen().rect().contains(marker.center())) << where;
+                    EXPECT_FALSE(marker.overlaps(button)) << where;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Map, NoPlateOnTheCountryCoversAnotherPlace) {
+    ownBusinesses({"A1", "A2", "A3", "A4", "A5"});
     for (const std::string size : {"1080x1440", "1080x2340"}) {
         windowSize = size;
         restart();
         openCountry();
         play("wait 1");
-        const engine::Rect button = engine::screenRectOf(engine::getObject("GUICanvas/CloseMapButton"));
-        // The cities of the west lie beyond the left edge, to be dragged in.
-        for (const std::string city : {"NewYork", "Chicago", "Miami"}) {
-            for (const std::string part : {"Button", "Progress"}) {
-                const engine::Rect marker = engine::screenRectOf(engine::getObject(city + "/Anchor/GUI/" + part));
-                EXPECT_TRUE(engine::screen().rect().contains(marker.center())) << city << " at " << size;
-                EXPECT_FALSE(marker.overlaps(button)) << city << " at " << size;
+        // What each place shows on the map, by the place: a city's name and the plates under it, a feature's picture
+        // and its sign. Marks of one place may touch.
+        std::vector<std::pair<std::string, engine::Rect>> marks;
+        const auto mark = [&marks](const std::string& place, const std::string& part) {
+            marks.emplace_back(place, engine::screenRectOf(engine::getObject(place + "/Anchor/" + part)));
+        };
+        for (const std::string city : {"NewYork", "Chicago", "Hollywood", "LasVegas", "Miami"}) {
+            for (const std::string part : {"Name", "GUI/Progress", "GUI/IdleCashPanel", "GUI/CashPanel"})
+                mark(city, part);
+        }
+        for (const std::string feature : {"Skilltree", "Roulette", "Racketeering", "Supermanager"}) {
+            mark(feature, "Icon");
+            mark(feature, "Sign");
+        }
+
+        for (auto one = marks.begin(); one != marks.end(); ++one) {
+            for (auto other = std::next(one); other != marks.end(); ++other) {
+                if (one->first != other->first)
+                    EXPECT_FALSE(one->second.overlaps(other->second))
+                        << one->first << " and " << other->first << " at " << size;
             }
         }
     }

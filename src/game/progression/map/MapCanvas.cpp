@@ -33,16 +33,26 @@ Viewpoint MapCanvas::keptWithin(Viewpoint view, bool withPadding) const {
     const float limit = fillsScreen ? std::min({farthest, filling.x, filling.y}) : farthest;
     view.distance = std::max(std::min(view.distance, limit), nearest);
 
-    const float nearness = farthest > nearest ? (farthest - view.distance) / (farthest - nearest) : 0;
-    const engine::Vec2 padding = withPadding ? glm::mix(_paddingWide, _paddingTele, nearness) : engine::Vec2{0};
+    const engine::Vec2 padding = withPadding ? paddingAt(view.distance) : engine::Vec2{0};
     const engine::Vec2 room = glm::max((picture.size() - screenSize / view.zoom()) / 2.0f + padding, 0.0f);
     view.place = glm::clamp(view.place, picture.center() - room, picture.center() + room);
     return view;
 }
 
+engine::Vec2 MapCanvas::paddingAt(float distance) const {
+    const float nearness = farthest > nearest ? (farthest - distance) / (farthest - nearest) : 0;
+    return glm::mix(_paddingWide, _paddingTele, nearness);
+}
+
 Viewpoint MapCanvas::halfwayOver(engine::Vec2 place) const {
     const float shortness = std::max(engine::screen().aspect() / tallestAspect, 1.0f);
-    return keptWithin({place, (farthest + nearest) / 2 * shortness}, false);
+    Viewpoint view = keptWithin({place, (farthest + nearest) / 2 * shortness}, false);
+    // The way back to business covers the bottom of the screen: the camera stands below the city by as much as the
+    // margin under the country allows, so that the cities at the bottom show their cash and income above that button.
+    // Upwards it keeps to the picture.
+    const Viewpoint lowered{view.place - engine::Vec2{0, paddingAt(view.distance).y}, view.distance};
+    view.place.y = std::min(view.place.y, keptWithin(lowered, true).place.y);
+    return view;
 }
 
 void MapCanvas::takeCamera(MapCamera& camera) {

@@ -18,8 +18,9 @@ public:
     Viewpoint CheckPosition(Viewpoint view) const;
     Viewpoint farthestOver(engine::Vec2 place) const { return CheckPosition({place, farthest}); }
     /// Halfway between the two distances, and farther back on a screen shorter than the tallest phone's, so that it
-    /// shows as much of the country from top to bottom. It keeps to the picture itself: the margin is only there for
-    /// the player to drag what lies under the buttons into view.
+    /// shows as much of the country from top to bottom. It keeps to the picture itself but for the margin below, under
+    /// the way back to business: the rest of the margin is only there for the player to drag what lies under the
+    /// buttons into view.
     Viewpoint halfwayOver(engine::Vec2 place) const;
     float farthestDistance() const { return farthest; }
     float nearestDistance() const { return nearest; }
@@ -37,6 +38,8 @@ private:
     void onWheel(const engine::PointerEvent& event) override;
 
     Viewpoint keptWithin(Viewpoint view, bool withPadding) const;
+    /// How far the screen may reach beyond the picture at this distance, in world units.
+    engine::Vec2 paddingAt(float distance) const;
     /// The picture follows a finger that moves so far on the screen.
     void TranslateAndCheckBounds(engine::Vec2 screenDelta, float nearer = 0) const;
     engine::Routine Inertia(engine::Vec2 velocity);
