@@ -34,8 +34,22 @@ void forEachValue(const XmlElement& record, const Ask& ask) {
 
 } // namespace
 
+PicturesPickedOnOpening::PicturesPickedOnOpening(std::string scene, PagesAhead::Picks picks) {
+    PagesAhead::picksOfScenes().emplace(std::move(scene), std::move(picks));
+}
+
+std::multimap<std::string, PagesAhead::Picks, std::less<>>& PagesAhead::picksOfScenes() {
+    static std::multimap<std::string, Picks, std::less<>> added;
+    return added;
+}
+
 void PagesAhead::expect(const ObjectBlueprint& scene) {
     askForPagesOf(scene);
+    const auto [first, last] = picksOfScenes().equal_range(scene.name);
+    for (const auto& [name, picks] : std::ranges::subrange(first, last)) {
+        for (const std::string& picture : picks())
+            askForValue(picture);
+    }
     for (const std::string& page : pickedByCode[scene.name])
         ask(page);
     lastExpected = {scene.name, clock().unscaledTime()};

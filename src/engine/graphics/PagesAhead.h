@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,10 +14,15 @@ struct ObjectBlueprint;
 
 /// The pages of pictures that a scene about to open will draw, asked for while the screen before it still shows, so
 /// that a renderer can read them meanwhile. The scene's file names most of them. A picture that its code picks as it
-/// runs, such as the map of the player's city, is read when it is first drawn; the scene asks for it too from then on.
+/// runs is named by that code beforehand where it can be (`PicturesPickedOnOpening`), or else read when it is first
+/// drawn; the scene asks for it too from then on.
 class PagesAhead : public Service {
 public:
-    /// Asks for the pages that the scene's active objects name, and for those that it drew beyond them before.
+    /// The pictures, or folders of them, that a scene's code will pick as it opens, as the game stands now.
+    using Picks = std::function<std::vector<std::string>()>;
+
+    /// Asks for the pages that the scene's active objects name, those that its code says it will pick, and those that
+    /// it drew beyond them before.
     void expect(const ObjectBlueprint& scene);
     /// What was asked for since the last call, in the order asked, and lately enough to be still to come.
     std::vector<std::string> take();
@@ -45,6 +51,17 @@ private:
     std::optional<Expected> lastExpected;
     /// By scene, the pages that it drew without its file naming them.
     std::map<std::string, std::vector<std::string>, std::less<>> pickedByCode;
+
+    friend struct PicturesPickedOnOpening;
+    static std::multimap<std::string, Picks, std::less<>>& picksOfScenes();
+};
+
+/// Where a scene's code picks pictures as it opens that its file does not name, or keeps hidden. Its source file says
+/// once, with a function that names them as the game stands when the scene is asked for:
+///
+///     const engine::PicturesPickedOnOpening mapPictures("MapScene", &picturesOfTheCityShown);
+struct PicturesPickedOnOpening {
+    PicturesPickedOnOpening(std::string scene, PagesAhead::Picks picks);
 };
 
 inline PagesAhead& pagesAhead() {

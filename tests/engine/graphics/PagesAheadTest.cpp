@@ -31,6 +31,14 @@ std::string pageOf(std::string_view address) {
     return sprites().find(address).texture()->key();
 }
 
+/// What the code of the scene "Picking" says that it will pick as it opens.
+std::vector<std::string>& picturesToPick() {
+    static std::vector<std::string> pictures;
+    return pictures;
+}
+
+const PicturesPickedOnOpening picking("Picking", [] { return picturesToPick(); });
+
 void expectScene(std::string_view elements, std::string name = "Ahead") {
     const XmlElement file = parseXml(fmt::format("<Scene>{}</Scene>", elements), name + ".xml");
     const auto scene = BlueprintReader::readScene(file);
@@ -78,6 +86,30 @@ TEST_F(PagesAheadTest, WhatASceneDrewAtItsStartBeyondItsFileIsAskedForWithItNext
     EXPECT_EQ(pagesAhead().take(), std::vector{pageOf("kit/backdrop")});
     expectScene(backdropOnly);
     EXPECT_EQ(pagesAhead().take(), (std::vector{pageOf("kit/backdrop"), pageOf("kit/arrow")}));
+}
+
+TEST_F(PagesAheadTest, WhatTheCodeOfASceneWillPickIsAskedForWithItAsTheGameStandsThen) {
+    const std::string_view backdropOnly =
+        R"(<Canvas name="Canvas"><Image name="Backdrop" sprite="kit/backdrop"/></Canvas>)";
+    const std::string folder = "people/story/StoutLenny";
+    std::vector<std::string> folderPages;
+    for (const Sprite& member : sprites().atlas(folder)) {
+        if (std::ranges::find(folderPages, member.texture()->key()) == folderPages.end())
+            folderPages.push_back(member.texture()->key());
+    }
+
+    picturesToPick() = {"kit/arrow"};
+    expectScene(backdropOnly, "Picking");
+    EXPECT_EQ(pagesAhead().take(), (std::vector{pageOf("kit/backdrop"), pageOf("kit/arrow")}));
+
+    picturesToPick() = {folder, "no/such/picture"};
+    expectScene(backdropOnly, "Picking");
+    std::vector expected{pageOf("kit/backdrop")};
+    expected.insert(expected.end(), folderPages.begin(), folderPages.end());
+    EXPECT_EQ(pagesAhead().take(), expected) << "the picks are asked for again each time, as they stand";
+
+    expectScene(backdropOnly, "Other");
+    EXPECT_EQ(pagesAhead().take(), std::vector{pageOf("kit/backdrop")}) << "another scene picks nothing of it";
 }
 
 TEST_F(PagesAheadTest, WhatWasAskedForLongAgoIsNoLongerComing) {

@@ -2,7 +2,10 @@
 #include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/PagesAhead.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/render/Texture.h"
 #include "game/progression/map/MapCamera.h"
 #include "game/progression/map/MapCameraOptions.h"
 #include "game/progression/map/MapCityPrefab.h"
@@ -23,6 +26,14 @@ protected:
 
     void enter(const std::string& city) { play("tap " + city + "/Anchor/GUI/Button\nwait 1.3"); }
     static Viewpoint view() { return MapCamera::current().viewpoint(); }
+
+    /// What the next switch to the map asks to be read ahead.
+    static std::vector<std::string> pagesAskedForTheMap(MapCameraOptions options) {
+        engine::pagesAhead().take();
+        MapCameraOptions::SetCameraOptions(std::move(options));
+        SceneChangeManager::LoadScene("MapScene");
+        return engine::pagesAhead().take();
+    }
 };
 
 TEST_F(Map, LeadsFromTheCountryThroughACityIntoABusinessAndBack) {
@@ -46,6 +57,33 @@ TEST_F(Map, LeadsFromTheCountryThroughACityIntoABusinessAndBack) {
     EXPECT_EQ(textAt("CityView/B1/Name"), businessName("B1"));
     play("tap GUICanvas/ExitButton\nwait 1.3\ntap CloseMapButton");
     arriveIn("Scene_B1");
+}
+
+TEST_F(Map, TheStreetsThatItOpensOnAreReadAheadAndNoOthers) {
+    const auto isAsked = [](const std::vector<std::string>& asked, const std::string& page) {
+        return std::ranges::count(asked, page) > 0;
+    };
+    ownBusinesses({"B1"});
+    const std::vector<std::string> intoHollywood = pagesAskedForTheMap({.optionalTargetLocation = Location::Location3});
+    arriveIn("MapScene");
+    std::map<Location, std::string> streets;
+    for (const Location city : cities) {
+        const auto& picture = MapCamera::city(city).get<engine::Image>("MapCanvas/Map");
+        streets[city] = picture.sprite().texture()->key();
+        EXPECT_EQ(picture.object().isActive(), city == Location::Location3) << cityKey(city);
+        EXPECT_EQ(isAsked(intoHollywood, streets[city]), city == Location::Location3) << cityKey(city);
+    }
+
+    goTo("Scene_B1");
+    const std::vector<std::string> intoTheCountry =
+        pagesAskedForTheMap({.zoomToWorldMap = true, .zoomWithoutCityMap = true});
+    arriveIn("MapScene");
+    goTo("Scene_B1");
+    const std::vector<std::string> intoTheBusinessCity = pagesAskedForTheMap({});
+    for (const Location city : cities) {
+        EXPECT_FALSE(isAsked(intoTheCountry, streets[city])) << cityKey(city);
+        EXPECT_EQ(isAsked(intoTheBusinessCity, streets[city]), city == Location::Location1) << cityKey(city);
+    }
 }
 
 TEST_F(Map, DragsAndTheWheelMoveTheCameraWithinThePictureButNotDuringAGlide) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/PagesAhead.h"
 #include "game/foundation/Foundation.h"
 #include "game/progression/map/CityMapController.h"
 #include "game/progression/map/MapCameraOptions.h"
@@ -9,6 +10,27 @@
 #include "game/progression/map/MapCityPrefab.h"
 
 namespace game {
+
+namespace {
+
+/// The one asked for, or else that of the active business.
+Location cityToOpenOver(const MapCameraOptions& options) {
+    Location location = options.optionalTargetLocation;
+    if (location == Location::UnknownLocation) location = GameManager::getCurrentLocation();
+    return isCity(location) ? location : Location::Location1;
+}
+
+/// The map's file keeps the streets of every city hidden, and the camera shows those of the city that it opens over:
+/// a large page, which would otherwise be read in the map's first frame.
+std::vector<std::string> streetsShownOnOpening() {
+    const MapCameraOptions& options = MapCameraOptions::GetInstance();
+    if (options.zoomWithoutCityMap) return {};
+    return {"places/city/" + std::string(cityKey(cityToOpenOver(options)))};
+}
+
+const engine::PicturesPickedOnOpening streets("MapScene", &streetsShownOnOpening);
+
+} // namespace
 
 ENGINE_COMPONENT(MapCamera);
 
@@ -26,10 +48,7 @@ void MapCamera::onCreate() {
 
 void MapCamera::start() {
     const MapCameraOptions options = std::exchange(MapCameraOptions::GetInstance(), {});
-    Location location = options.optionalTargetLocation;
-    if (location == Location::UnknownLocation) location = GameManager::getCurrentLocation();
-    if (!isCity(location)) location = Location::Location1;
-
+    const Location location = cityToOpenOver(options);
     move = run(options.zoomToWorldMap ? ZoomOutFromLocation(location, options.zoomWithoutCityMap)
                                       : SnapToLocation(location, options));
 }
