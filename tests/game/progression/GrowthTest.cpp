@@ -1,4 +1,7 @@
 #include "ProgressionTest.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/PagesAhead.h"
+#include "engine/graphics/render/Texture.h"
 #include "game/idle/IdleManager.h"
 #include "game/progression/skills/SkillTreeManager.h"
 
@@ -109,6 +112,18 @@ TEST_F(Growth, ASkillRaisesTheCashRateOutlastsARestartAndCanBeReset) {
     tap({"Top/Reset", "NewYorkPanel/BuyButton", "ResetConfirm/BuyButton"});
     EXPECT_EQ(textAt("RedSkillpoints/Text"), "10");
     EXPECT_EQ(GameManager::getBossMoney(), 0);
+}
+
+TEST_F(Growth, TheTreeAsksForThePicturesOfAllItsCardsAsItIsAskedToOpen) {
+    reachChapter(5);
+    goTo("QuarterScene");
+    engine::pagesAhead().take();
+    tap({"QuarterMaster/SkillTree"});
+    const std::vector<std::string> asked = engine::pagesAhead().take();
+    for (const auto& [card, skill] : SkillTreeManager::skills()) {
+        const std::string page = engine::getComponent<engine::Image>(card + "/Icon").sprite().texture()->key();
+        EXPECT_EQ(std::ranges::count(asked, page), 1) << card << " on " << page;
+    }
 }
 
 TEST_F(Growth, APaidResetIsCompletedWhenTheGameClosesOnIt) {

@@ -35,6 +35,14 @@ const std::string& iconOf(const std::string& cardName) {
     throw std::out_of_range("the skill tree has no card " + cardName);
 }
 
+std::vector<std::string> icons() {
+    std::vector<std::string> all;
+    for (const engine::CsvRow& row : table()) {
+        if (std::ranges::find(all, row.text(Icon)) == all.end()) all.push_back(row.text(Icon));
+    }
+    return all;
+}
+
 bool isLearnable(const std::string& cardName) {
     const SkilltreeInfo& card = SkillTreeManager::skills().at(cardName);
     if (card.level > 0) return true;

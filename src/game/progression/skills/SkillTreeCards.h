@@ -11,6 +11,8 @@ namespace SkillTreeCards {
 /// Lane after lane, none of them learned.
 SkillTreeManager::Skills unlearned();
 const std::string& iconOf(const std::string& cardName);
+/// Each card's icon, once.
+std::vector<std::string> icons();
 /// It has been learned, or every card before it in its lane has.
 bool isLearnable(const std::string& cardName);
 

@@ -1,5 +1,6 @@
 #include "game/progression/skills/SkillTreePanelController.h"
 
+#include "engine/graphics/PagesAhead.h"
 #include "game/foundation/Foundation.h"
 #include "game/progression/milestones/MilestoneReminderController.h"
 #include "game/progression/skills/MissingPointsPanel.h"
@@ -12,6 +13,9 @@
 namespace game {
 
 namespace {
+
+/// The cards' icons are picked from the table, and the pictures of the businesses among them lie on the cities' pages.
+const engine::PicturesPickedOnOpening cardIcons("SkillTree", &SkillTreeCards::icons);
 
 SkillCard::Face faceOf(const std::string& cardName) {
     return {SkillTreeManager::skills().at(cardName), SkillTreeCards::iconOf(cardName),
