@@ -1,4 +1,5 @@
 #include "FaultsTest.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/render/DrawList.h"
 #include "engine/graphics/render/Texture.h"
@@ -47,6 +48,22 @@ TEST_F(Pages, TheLateBusinessAndItsWelcomeBackDrawFromSmallPagesOfItemsAndManage
     }
     // In a window with software OpenGL the program takes about 145 MiB beside its pages, and is held to 220 MiB.
     EXPECT_LT(total(pages), 75) << "MiB";
+}
+
+// The skill tree shows the pictures of all twenty-five businesses. None of them may bring in the large page of a
+// city's streets, which the map alone draws.
+TEST_F(Pages, TheSkillTreeDrawsTheBusinessesFromNoPageOfACitysStreets) {
+    bootFrom("chapter-44");
+    play("until-scene Scene_A4 30\nuntil WelcomeBackPanel/ButtonX1 5\nwait 1");
+    engine::scenes().load("SkillTree", engine::LoadMode::Added);
+    play("until Bottom/ButtonCost 5\nwait 1");
+
+    const std::map<std::string, double> pages = pagesDrawn();
+    EXPECT_TRUE(pages.contains(engine::sprites().find("places/city/Chicago/A2").texture()->key()));
+    for (const std::string city : {"NewYork", "Chicago", "Hollywood", "LasVegas", "Miami"}) {
+        const std::string streets = engine::sprites().find("places/city/" + city + "/map").texture()->key();
+        EXPECT_FALSE(pages.contains(streets)) << streets;
+    }
 }
 
 } // namespace faults

@@ -10,6 +10,14 @@ from bake.workshop import sources_in
 
 ADDRESS = re.compile(r"[^/\t\n]+(/[^/\t\n]+)+")
 
+# The skill tree shows the pictures of every business, and the map of a city its streets. Sharing a folder, the five
+# pictures would share the streets' large page, which the tree would then read for one of them.
+CITY_BUSINESSES = {
+    f"places/city/{city}/{letter}{number}": f"places/city/{city}/businesses"
+    for number, city in enumerate(("NewYork", "Chicago", "Hollywood", "LasVegas", "Miami"), start=1)
+    for letter in "ABDEF"
+}
+
 # A change of page costs a draw call. So the small folders that every business shows share one, and the kit's two
 # largest pictures leave, which lets the rest of it fit on one.
 OTHER_ATLAS = {
@@ -20,7 +28,7 @@ OTHER_ATLAS = {
     "kit/rays": "kit/large",
     "fight/crosshair": "fight/auras",
     "fight/badges": "fight/auras",
-}
+} | CITY_BUSINESSES
 
 # Some pictures are drawn from a small page of their own, and keep their places in their folder as well, so that
 # nothing else there moves and every other picture's smaller sizes stay as they were. A sequence is named without the
