@@ -86,8 +86,8 @@ const Locale::Texts& Locale::textsOf(Language language) {
 }
 
 void Locale::load(Language language) {
+    CurrentLanguageStrings = textsOf(language);
     currentLanguage = fileLanguage(language);
-    CurrentLanguageStrings = textsIn(currentLanguage);
 }
 
 } // namespace game
