@@ -12,7 +12,7 @@ from collections import Counter
 from pathlib import Path
 
 from drive import Drive, DriveError
-from player import Player, Stuck, describe_task
+from player import Player, Stuck, describe_task, waiting_on
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests/saves"))
@@ -244,8 +244,7 @@ def where_the_time_went(drives):
 def stuck_at(drive, out, problem):
     try:
         state = drive.state()
-        task = state["tasks"][0] if state["tasks"] else {}
-        print(f"stuck in chapter {state['chapter'] + 1} at task {state['tasksDone'] + 1}: {describe_task(task)}")
+        print(f"stuck in chapter {state['chapter'] + 1} at {waiting_on(state)}")
         drive.shot(str(out / "stuck.png"))
         (out / "stuck-tree.json").write_text(json.dumps(drive.tree().objects, indent=1))
         (out / "stuck-state.json").write_text(json.dumps(state, indent=1))

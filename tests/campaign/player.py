@@ -220,7 +220,6 @@ class Player:
 
     def check_progress(self):
         state = self.state()
-        task = state["tasks"][0] if state["tasks"] else {}
         # Any task's count that moves is progress: the first slot may hold a task whose reward is taken.
         progress = (state["chapter"], state["tasksDone"], tuple(each["done"] for each in state["tasks"]))
         # A business whose income doubles is on its way to the task's price, even while the task stands still.
@@ -235,7 +234,7 @@ class Player:
             self.incomes_while_waiting.clear()
         self.incomes_while_waiting.append((state["business"], state["cashPerSecond"], state["cash"]))
         if self.visits_without_progress >= VISITS_TO_A_DEAD_END and not self.saving_within_reach(state):
-            raise Stuck(f"three days without progress on {describe_task(task)}")
+            raise Stuck(f"three days without progress on {waiting_on(state)}")
 
     def saving_within_reach(self, state):
         """A floor far beyond a day's income is saved for over weeks, while levels grow the income by a few per cent a
@@ -1560,6 +1559,16 @@ def is_number(text):
 def task_key(task):
     """What tells one task from another, also from the next one that its slot holds."""
     return task["slot"], task["type"], task["which"], task["needed"], task["scene"]
+
+
+def waiting_on(state):
+    """What the chapter waits on, for a dead end's report: the first task that is still open, or the chapter's fight.
+    The first slot may hold a task whose reward is taken, a cash task's count back at nothing."""
+    if state["tasksDone"] >= state["tasksInChapter"]:
+        return "the chapter's fight, every task done"
+    open_tasks = [task for task in state["tasks"] if task["done"] < task["needed"] and not task["collected"]]
+    waiting = open_tasks or state["tasks"]
+    return f"task {state['tasksDone'] + 1}: {describe_task(waiting[0] if waiting else {})}"
 
 
 def describe_task(task):

@@ -5,7 +5,7 @@ from collections import Counter
 from unittest import mock
 
 from drive import Screen
-from player import Player, Stuck, class_trade, income_skills, stage_holding_back, star_card, task_key
+from player import Player, Stuck, class_trade, income_skills, stage_holding_back, star_card, task_key, waiting_on
 
 
 def task(slot, scene, kind="LEVEL_ELEVATOR", done=0, needed=10):
@@ -344,8 +344,8 @@ class Answers:
 
 
 def visit_end(business, rate, done=0):
-    return {"chapter": 40, "tasksDone": 0, "tasks": [task(0, business, done=done)], "business": business,
-            "cashPerSecond": rate, "cash": 0.0}
+    return {"chapter": 40, "tasksDone": 0, "tasksInChapter": 9, "tasks": [task(0, business, done=done)],
+            "business": business, "cashPerSecond": rate, "cash": 0.0}
 
 
 class DeadEnd(unittest.TestCase):
@@ -359,8 +359,20 @@ class DeadEnd(unittest.TestCase):
             player.check_progress()
 
     def test_three_days_without_progress_are_a_dead_end(self):
-        with self.assertRaises(Stuck):
+        with self.assertRaisesRegex(Stuck, r"on task 1: LEVEL_ELEVATOR 0 in A3 \(0/10\)"):
             self.visits(*[visit_end("A3", 1e21)] * 13)
+
+    def test_a_dead_end_names_what_the_chapter_waits_on(self):
+        """The first slot may hold a task whose reward is taken, a cash task back at nothing: the report named that
+        one while the chapter waited on the other, or on its fight once every task was done."""
+        taken = {**task(0, "D4", kind="EARN_CASH", needed=2e16), "collected": True}
+        floor = task(1, "D4", kind="LEVEL_FLOOR", done=3, needed=15)
+        for tasks, done, said in (
+            ([taken, floor], 8, "task 9: LEVEL_FLOOR 0 in D4 (3/15)"),
+            ([taken], 9, "the chapter's fight, every task done"),
+        ):
+            with self.subTest(said):
+                self.assertEqual(waiting_on({"tasksDone": done, "tasksInChapter": 9, "tasks": tasks}), said)
 
     def test_a_task_that_moves_or_an_income_that_doubles_is_progress(self):
         self.visits(*[visit_end("A3", 1e21, done=visit) for visit in range(20)])
