@@ -221,7 +221,9 @@ class Player:
     def check_progress(self):
         state = self.state()
         # Any task's count that moves is progress: the first slot may hold a task whose reward is taken.
-        progress = (state["chapter"], state["tasksDone"], tuple(each["done"] for each in state["tasks"]))
+        # So is a bribe paid, though no count moves while the floor behind the blockade is the task.
+        bribes_due = tuple(sorted(self.bribes_seen))
+        progress = (state["chapter"], state["tasksDone"], tuple(each["done"] for each in state["tasks"]), bribes_due)
         # A business whose income doubles is on its way to the task's price, even while the task stands still.
         richer = state["cashPerSecond"] > 2 * self.best_rates.get(state["business"], 0.0)
         if richer:
@@ -924,6 +926,11 @@ class Player:
             opened = item.get("text", "").isdigit() and re.search(r"/Floor (-\d+)/LevelButton/Text$", item["path"])
             if opened:
                 self.prices_seen.pop((business, int(opened.group(1))), None)
+            # A blockade that counts down has had its bribe: only its time is left to serve.
+            serving = re.search(r"/Floor -\d+/Blockade/Stage2/CountdownBar$", item["path"])
+            if serving:
+                self.blockade_floors.pop(business, None)
+                self.bribes_seen.pop(business, None)
             # A floor behind the blockade that shows its price or its level tells that the bribe is paid.
             shown = shut or opened
             blockade = self.blockade_floors.get(business)

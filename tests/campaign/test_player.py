@@ -448,6 +448,25 @@ class DeadEnd(unittest.TestCase):
             self.visits(*[saving(visit, 6.6e24, "UNLOCK_FLOOR", -15) for visit in range(14)], bribes=bribe,
                         blockades=blockade)
 
+    def test_a_bribe_paid_is_progress(self):
+        """The player paid Miami's bribe of 3.68e25 at the end of three days of saving for it, for floor 16 behind
+        the blockade: the cash was gone, the blockade began to count down, and no task's count had moved."""
+        floor_grid = "Canvas/Game_UI/Scroll View/Viewport/ScrollContents/House/Hell/HellScraper/HellFloorgrid/"
+        countdown = {"path": floor_grid + "Floor -16/Blockade/Stage2/CountdownBar"}
+        saved = [{**visit_end("E5", 3.9e19), "cash": 7e24 * visit / 4} for visit in range(12)]
+        paid = visit_end("E5", 3.9e19)
+        for state in saved + [paid]:
+            state["tasks"][0].update(type="UNLOCK_FLOOR", which=-16, needed=1)
+        player = Player(drive=Answers(saved + [paid]), report=None)
+        player.bribes_seen["E5"] = 3.68e25
+        player.blockade_floors["E5"] = -16
+        for _ in saved:
+            player.check_progress()
+        player.state = mock.Mock(side_effect=[{"business": "E5"}, paid])
+        player.note_floor_prices(Screen({"scenes": ["Scene_E5"], "objects": [countdown]}))
+        player.check_progress()
+        self.assertNotIn("E5", player.blockade_floors)
+
 
 if __name__ == "__main__":
     unittest.main()
