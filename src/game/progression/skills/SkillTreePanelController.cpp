@@ -14,7 +14,8 @@ namespace game {
 
 namespace {
 
-/// The cards' icons are picked from the table, and the pictures of the businesses among them lie on the cities' pages.
+/// The tree's file names none of its cards' icons, which come from the table: unnamed, their pages would be read in
+/// the frame that first builds the tree.
 const engine::PicturesPickedOnOpening cardIcons("SkillTree", &SkillTreeCards::icons);
 
 SkillCard::Face faceOf(const std::string& cardName) {
