@@ -126,9 +126,13 @@ TEST_F(Map, TheCountryShowsEveryCityClearOfTheButtonsOnTheShortestAndTheTallestS
 
 TEST_F(Map, NoPlateOnTheCountryCoversAnotherPlace) {
     ownBusinesses({"A1", "A2", "A3", "A4", "A5"});
+    // On a weekend, so that the event's place shows too.
+    const engine::DateTime saturday(2027, 1, 2, 6, 0, 0, engine::DateTime::Kind::Utc);
     for (const std::string size : {"1080x1440", "1080x2340"}) {
         windowSize = size;
         restart();
+        engine::clock().simulate(saturday);
+        EventInfoController::renewWindow();
         openCountry();
         play("wait 1");
         // What each place shows on the map, by the place: a city's name and the plates under it, a feature's picture
@@ -141,7 +145,7 @@ TEST_F(Map, NoPlateOnTheCountryCoversAnotherPlace) {
             for (const std::string part : {"Name", "GUI/Progress", "GUI/IdleCashPanel", "GUI/CashPanel"})
                 mark(city, part);
         }
-        for (const std::string feature : {"Skilltree", "Roulette", "Racketeering", "Supermanager"}) {
+        for (const std::string feature : {"Skilltree", "Roulette", "Event", "Racketeering", "Supermanager"}) {
             mark(feature, "Icon");
             mark(feature, "Sign");
         }
