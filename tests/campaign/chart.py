@@ -5,6 +5,9 @@ chapter, and of two legs that both played a chapter, the one named last is drawn
 chapter and the other played it whole.
 
     python3 tests/campaign/chart.py build/campaign/legs/*/run.out -o docs/pictures/campaign-legs.svg --title "..."
+
+With --went-on the tables are those of one run told in several, each going on from the game that the one before
+stopped in, in that order.
 """
 
 import argparse
@@ -50,6 +53,25 @@ def merge(tables):
                 continue
             rows[row["chapter"]] = row
     return [rows[chapter] for chapter in sorted(rows)]
+
+
+def went_on(tables):
+    """The rows of one run told in several tables: a chapter that one table stopped inside and the next began with is
+    one chapter, with the days and the lost fights of both, and the first try at its fight is the earlier one's if that
+    table saw it."""
+    rows = []
+    for table in tables:
+        if rows and rows[-1].get("unfinished") and rows[-1]["chapter"] == table[0]["chapter"]:
+            stopped, going_on = rows.pop(), table[0]
+            joined = {
+                **going_on,
+                "days": stopped["days"] + going_on["days"],
+                "lost": stopped["lost"] + going_on["lost"],
+                "first": going_on["first"] if stopped["first"] == "-" else stopped["first"],
+            }
+            table = [joined, *table[1:]]
+        rows.extend(table)
+    return rows
 
 
 def chart(rows, title):
@@ -120,13 +142,15 @@ def main():
     options.add_argument("tables", type=Path, nargs="+", help="runs' outputs, whose ends hold their tables of chapters")
     options.add_argument("-o", "--output", type=Path, required=True)
     options.add_argument("--title", default="Days and lost fights of each chapter")
+    options.add_argument("--went-on", action="store_true", help="the tables are one run, each going on from the last")
     arguments = options.parse_args()
     tables = []
     for table in arguments.tables:
         tables.append(read_table(table.read_text()))
         if not tables[-1]:
             options.error(f"{table} holds no table of chapters")
-    arguments.output.write_text(chart(merge(tables), arguments.title))
+    rows = went_on(tables) if arguments.went_on else merge(tables)
+    arguments.output.write_text(chart(rows, arguments.title))
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@ import io
 import unittest
 
 from campaign import Report
-from chart import chart, merge, read_table
+from chart import chart, merge, read_table, went_on
 
 
 class Chart(unittest.TestCase):
@@ -49,6 +49,17 @@ class Chart(unittest.TestCase):
             merged = merge(tables)
             self.assertEqual([(row["chapter"], row["days"], row.get("unfinished", False)) for row in merged],
                              [(7, 1.5, False), (8, 2.0, False)])
+
+    def test_a_run_that_went_on_from_where_it_stopped_draws_the_chapter_it_stopped_inside_once(self):
+        stopped = [{"chapter": 68, "days": 0.75, "lost": 0, "first": "won"},
+                   {"chapter": 69, "days": 6.75, "lost": 1, "first": "-", "unfinished": True}]
+        going_on = [{"chapter": 69, "days": 55.5, "lost": 0, "first": "won"},
+                    {"chapter": 70, "days": 0.5, "lost": 2, "first": "lost"}]
+        self.assertEqual(went_on([stopped, going_on]), [
+            {"chapter": 68, "days": 0.75, "lost": 0, "first": "won"},
+            {"chapter": 69, "days": 62.25, "lost": 1, "first": "won"},
+            {"chapter": 70, "days": 0.5, "lost": 2, "first": "lost"},
+        ])
 
 
 if __name__ == "__main__":
