@@ -42,6 +42,23 @@ const std::vector<Squad> squads = {
       {"Gino", 300, 5}}},
 };
 
+/// The fighter's and the buffer's squads as their saves of chapter 69 hold them, at Miami's end: the buffer's heal over
+/// time, cast by a capo of ten stars, must not carry it far below the share at which the fighter's squad loses.
+const std::vector<Squad> miamiSquads = {
+    {Capo::CapoClass::Fighter,
+     {{"Rusty Kalnik", 500, 10},
+      {"Saul Brenner", 500, 10},
+      {"", 420, 8},
+      {"Loretta Vale", 420, 8},
+      {"Tanabe Ryusei", 420, 8}}},
+    {Capo::CapoClass::Buffer,
+     {{"Dario Santorre", 500, 10},
+      {"Josephine Marchand", 500, 10},
+      {"Gino", 460, 9},
+      {"", 420, 8},
+      {"Hollis \"Greybeard\" Vantreece", 420, 8}}},
+};
+
 Capo capoOf(const Member& member) {
     Capo capo = member.name.empty() ? *CapoManager::getPlayerCapo() : *CapoCatalogue::find(member.name);
     capo.level = member.level;
@@ -87,6 +104,15 @@ protected:
         }
         return !battle.isTie() && battle.board.getGameWinningCapo()->isCapoFriendly;
     }
+
+    /// Chance decides a fight near its share, so this takes the most of five.
+    static bool winsMostAtShare(const Squad& squad, double share) {
+        int won = 0;
+        for (int fight = 0; fight < 5; ++fight) {
+            if (winsAtShare(squad, share)) ++won;
+        }
+        return won >= 3;
+    }
 };
 
 TEST_F(ClassBalance, EveryTradesSquadWinsAChapterFightAtTheSameShareOfItsHealth) {
@@ -95,6 +121,15 @@ TEST_F(ClassBalance, EveryTradesSquadWinsAChapterFightAtTheSameShareOfItsHealth)
         SCOPED_TRACE(engine::enumName(squad.capoClass));
         EXPECT_TRUE(winsAtShare(squad, 0.7));
         EXPECT_FALSE(winsAtShare(squad, 0.5));
+    }
+}
+
+TEST_F(ClassBalance, AtMiamisEndTheBufferLosesWhereTheFighterLoses) {
+    reachChapter(65);
+    for (const Squad& squad : miamiSquads) {
+        SCOPED_TRACE(engine::enumName(squad.capoClass));
+        EXPECT_TRUE(winsMostAtShare(squad, 0.7));
+        EXPECT_FALSE(winsMostAtShare(squad, 0.55));
     }
 }
 

@@ -56,7 +56,7 @@ TEST_F(FightAbilities, EachTakesEffectAndEnds) {
         {Taunt, health(true, 1), 5000, 3950},
         {DamageReflection, health(false, 1), 10000, 9300},
         {Heal, health(true, 1), 5300, 4700},
-        {HealOverTime, health(true, 1), 5300, 5900},
+        {HealOverTime, health(true, 1), 5200, 5200},
         {DamageReduction, stat(true, 0, &Fighter::armor), 15, 0},
         {FirepowerBuff, stat(true, 2, &Fighter::firepower), 200, 100},
         {IncreaseDamageTaken, stat(false, 2, &Fighter::armor), -15, 0},
