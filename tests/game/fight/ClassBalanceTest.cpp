@@ -42,8 +42,33 @@ const std::vector<Squad> squads = {
       {"Gino", 300, 5}}},
 };
 
-/// The fighter's and the buffer's squads as their saves of chapter 69 hold them, at Miami's end: the buffer's heal over
-/// time, cast by a capo of ten stars, must not carry it far below the share at which the fighter's squad loses.
+/// Each trade's squad as its run brought it to the end of Las Vegas. The buffer's holds Tanabe Ryusei and Johnny
+/// Handsome: while both carried a dodge passive, nearly half of the hits on it missed, and it won at half of a fight's
+/// health.
+const std::vector<Squad> lasVegasSquads = {
+    {Capo::CapoClass::Fighter,
+     {{"Tanabe Ryusei", 420, 8},
+      {"Saul Brenner", 420, 8},
+      {"Rusty Kalnik", 380, 7},
+      {"Loretta Vale", 380, 7},
+      {"", 300, 5}}},
+    {Capo::CapoClass::Buffer,
+     {{"Tanabe Ryusei", 500, 10},
+      {"Saul Brenner", 420, 8},
+      {"", 300, 5},
+      {"Johnny Handsome", 300, 5},
+      {"Dario Santorre", 300, 5}}},
+    {Capo::CapoClass::Tank,
+     {{"", 420, 8},
+      {"Johnny Handsome", 420, 8},
+      {"Rusty Kalnik", 410, 8},
+      {"Saul Brenner", 380, 7},
+      {"Dario Santorre", 300, 5}}},
+};
+
+/// The fighter's and the buffer's squads as their saves of chapter 69 hold them, at Miami's end, against one of Miami's
+/// fights: the buffer's heal over time, cast by a capo of ten stars, must not carry it far below the share at which the
+/// fighter's squad loses.
 const std::vector<Squad> miamiSquads = {
     {Capo::CapoClass::Fighter,
      {{"Rusty Kalnik", 500, 10},
@@ -105,13 +130,21 @@ protected:
         return !battle.isTie() && battle.board.getGameWinningCapo()->isCapoFriendly;
     }
 
-    /// Chance decides a fight near its share, so this takes the most of five.
-    static bool winsMostAtShare(const Squad& squad, double share) {
+    /// Chance decides a fight near its share, so these count ten.
+    static int fightsWonAtShare(const Squad& squad, double share) {
         int won = 0;
-        for (int fight = 0; fight < 5; ++fight) {
+        for (int fight = 0; fight < 10; ++fight) {
             if (winsAtShare(squad, share)) ++won;
         }
-        return won >= 3;
+        return won;
+    }
+
+    static void expectToWinAboveAndLoseBelow(const std::vector<Squad>& trades, double above, double below) {
+        for (const Squad& squad : trades) {
+            SCOPED_TRACE(engine::enumName(squad.capoClass));
+            EXPECT_GE(fightsWonAtShare(squad, above), 6);
+            EXPECT_LE(fightsWonAtShare(squad, below), 2);
+        }
     }
 };
 
@@ -124,13 +157,14 @@ TEST_F(ClassBalance, EveryTradesSquadWinsAChapterFightAtTheSameShareOfItsHealth)
     }
 }
 
+TEST_F(ClassBalance, AtLasVegasEndEveryTradesSquadLosesAtHalfAFightsHealth) {
+    reachChapter(55);
+    expectToWinAboveAndLoseBelow(lasVegasSquads, 0.7, 0.5);
+}
+
 TEST_F(ClassBalance, AtMiamisEndTheBufferLosesWhereTheFighterLoses) {
-    reachChapter(65);
-    for (const Squad& squad : miamiSquads) {
-        SCOPED_TRACE(engine::enumName(squad.capoClass));
-        EXPECT_TRUE(winsMostAtShare(squad, 0.7));
-        EXPECT_FALSE(winsMostAtShare(squad, 0.55));
-    }
+    reachChapter(59);
+    expectToWinAboveAndLoseBelow(miamiSquads, 0.7, 0.55);
 }
 
 } // namespace
