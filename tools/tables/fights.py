@@ -76,7 +76,10 @@ LADDER = 0.8
 SIDE_FIGHT = 0.8
 SIDE_FIGHT_BOSS = 0.95
 
-FIRST_TABLE_STAGE, LADDER_ROWS = 11, 700
+# The ladder has no last stage, and past its table the game fights the last row again and again. Its rows run far past
+# any squad: from about stage 850 each grows by the least growth alone, and the last is some 1e9 times the health of
+# the last chapter's squads.
+FIRST_TABLE_STAGE, LADDER_ROWS = 11, 2000
 FIRST_LADDER_HEALTH, LEAST_LADDER_GROWTH = 2750, 1.02
 EARLY_CHAPTERS, EARLY_STAGES_PER_CHAPTER, STAGES_PER_CHAPTER = 8, 5, 10
 LEAST_STAGE_BULLETS = 10

@@ -31,7 +31,7 @@ TEST_F(LineUps, EveryTableGrowsAndAnswersPastItsEnd) {
         EXPECT_GT(totalFirepower(lineUpOf(last + 1000)), totalFirepower(lineUpOf(first)));
     };
     expectGrowth(0, 70, 3, Levels::GetEnemyCaposOfChapter);
-    expectGrowth(1, 710, 5, FightLadder::lineUpOf);
+    expectGrowth(1, 2010, 5, FightLadder::lineUpOf);
     for (const Location city : cities) {
         expectGrowth(1, 30, 1,
                      [=](int floor) { return FloorFightValueController::GetEnemyCaposForFloor(floor, city); });
