@@ -1029,8 +1029,16 @@ class Player:
         return True
 
     def collect_bullets(self, screen):
-        stored = screen.text("BulletGainPanel/CollectImage/ClaimText_1") or "0"
-        return is_number(stored) and float(stored) >= 1 and self.tap_if(screen, "BulletGainPanel/CollectButton", 1)
+        """Takes the bullet store once a visit, whatever it holds. Back in the hub after a ladder fight it has filled
+        again by a few seconds' production, which no one comes back for."""
+        if "store" in self.done_this_visit:
+            return False
+        if amount(screen.text("BulletGainPanel/CollectImage/ClaimText_1")) < 1:
+            return False
+        if not self.tap_if(screen, "BulletGainPanel/CollectButton", 1):
+            return False
+        self.done_this_visit.add("store")
+        return True
 
     def open_safes(self):
         """Opens the safes that tasks have paid, then buys bullet safes while the bullets hold twice the price, so that

@@ -237,6 +237,33 @@ class LevelTask(unittest.TestCase):
                 self.assertEqual(max(waits) >= 15, waited)
 
 
+class BulletStore(unittest.TestCase):
+    @staticmethod
+    def hub(label):
+        store = "GUIOverlayCanvas/FightMenuPanel(Clone)/Content/BulletGainPanel"
+        objects = [
+            {"path": f"{store}/CollectImage/ClaimText_1", "text": label},
+            {"path": f"{store}/CollectButton", "tappable": True},
+        ]
+        return Screen({"scenes": ["FightSystemScene"], "objects": objects})
+
+    def test_takes_the_store_once_a_visit_whatever_the_size_of_its_label(self):
+        """The label in the game's short form, from a few bullets to past the trillions; less than one bullet is
+        not worth the tap. Once taken the store is not taken again in the same visit, but in the next one."""
+        for label, taken in (("12", True), ("279.5", True), ("1.6K", True), ("3.6T", True), ("3.6ab", True),
+                             ("0.4", False), ("0", False)):
+            with self.subTest(label=label):
+                player = Player(drive=mock.Mock(), report=None)
+                self.assertEqual(player.collect_bullets(self.hub(label)), taken)
+                self.assertEqual(player.drive.tap.called, taken)
+        player = Player(drive=mock.Mock(), report=None)
+        self.assertTrue(player.collect_bullets(self.hub("1.6K")))
+        self.assertFalse(player.collect_bullets(self.hub("16.7M")))
+        player.done_this_visit = set()
+        self.assertTrue(player.collect_bullets(self.hub("16.7M")))
+        self.assertEqual(player.drive.tap.call_count, 2)
+
+
 class SkillBar(unittest.TestCase):
     def test_fires_what_the_points_pay_for_from_the_left_and_not_while_it_cools(self):
         """70 points and abilities of 30, 60 and 30, beside a capo without one: the first and the third are tapped,
