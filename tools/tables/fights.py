@@ -83,8 +83,11 @@ FIRST_TABLE_STAGE, LADDER_ROWS = 11, 2000
 FIRST_LADDER_HEALTH, LEAST_LADDER_GROWTH = 2750, 1.02
 EARLY_CHAPTERS, EARLY_STAGES_PER_CHAPTER, STAGES_PER_CHAPTER = 8, 5, 10
 LEAST_STAGE_BULLETS = 10
-# Shares of what one of the chapter's tasks pays.
-STAGE_BULLETS, BULLETS_A_MINUTE = 0.3, 1 / 60
+# Shares of what one of the chapter's tasks pays. The bullet store is taken at every visit, and it fills for up to a
+# quarter of an hour a capo: in forty hours it makes one task's bullets, a tenth of one over an absence between
+# visits. Three or four bullet tasks and the ladder's stages make a chapter's bullets, so the store adds about one
+# task's worth to a chapter, and the chapter fights stand as strong as a squad that lives on those.
+STAGE_BULLETS, BULLETS_A_MINUTE = 0.3, 1 / 2400
 
 FLOORS, PRESTIGE_STEPS = 30, 6
 # Where the story asks for no further floor or prestige, the next one is this many chapters harder.
