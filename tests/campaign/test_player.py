@@ -250,8 +250,8 @@ class BulletStore(unittest.TestCase):
     def test_takes_the_store_once_a_visit_whatever_the_size_of_its_label(self):
         """The label in the game's short form, from a few bullets to past the trillions; less than one bullet is
         not worth the tap. Once taken the store is not taken again in the same visit, but in the next one."""
-        for label, taken in (("12", True), ("279.5", True), ("1.6K", True), ("3.6T", True), ("3.6ab", True),
-                             ("0.4", False), ("0", False)):
+        labels = {"12": True, "279.5": True, "1.6K": True, "3.6T": True, "3.6ab": True, "0.4": False, "0": False}
+        for label, taken in labels.items():
             with self.subTest(label=label):
                 player = Player(drive=mock.Mock(), report=None)
                 self.assertEqual(player.collect_bullets(self.hub(label)), taken)
