@@ -330,9 +330,7 @@ class Player:
         business while it can do something there, and goes to a task in another only once every task here has had
         to wait: taking turns with that one too sent it from one business to the other and back without working on
         either."""
-        # A slot whose reward is taken waits for the chapter's next task, whatever its count shows: a cash task's
-        # count goes back to nothing then.
-        open_tasks = [task for task in state["tasks"] if task["done"] < task["needed"] and not task["collected"]]
+        open_tasks = still_open(state)
         if not open_tasks:
             return state["tasks"][0] if state["tasks"] else None
         fighting = [task for task in open_tasks if task["type"] in LADDER_TASKS]
@@ -1576,13 +1574,18 @@ def task_key(task):
     return task["slot"], task["type"], task["which"], task["needed"], task["scene"]
 
 
+def still_open(state):
+    """The chapter's tasks still to do. A slot whose reward is taken waits for the chapter's next task, whatever its
+    count shows: a cash task's count goes back to nothing then."""
+    return [task for task in state["tasks"] if task["done"] < task["needed"] and not task["collected"]]
+
+
 def waiting_on(state):
     """What the chapter waits on, for a dead end's report: the first task that is still open, or the chapter's fight.
     The first slot may hold a task whose reward is taken, a cash task's count back at nothing."""
     if state["tasksDone"] >= state["tasksInChapter"]:
         return "the chapter's fight, every task done"
-    open_tasks = [task for task in state["tasks"] if task["done"] < task["needed"] and not task["collected"]]
-    waiting = open_tasks or state["tasks"]
+    waiting = still_open(state) or state["tasks"]
     return f"task {state['tasksDone'] + 1}: {describe_task(waiting[0] if waiting else {})}"
 
 
