@@ -924,16 +924,13 @@ class Player:
             opened = item.get("text", "").isdigit() and re.search(r"/Floor (-\d+)/LevelButton/Text$", item["path"])
             if opened:
                 self.prices_seen.pop((business, int(opened.group(1))), None)
-            # A blockade that counts down has had its bribe: only its time is left to serve.
+            # The bribe is paid once the blockade counts down, only its time left to serve, or once a floor behind
+            # it shows its price or its level.
             serving = re.search(r"/Floor -\d+/Blockade/Stage2/CountdownBar$", item["path"])
-            if serving:
-                self.blockade_floors.pop(business, None)
-                self.bribes_seen.pop(business, None)
-            # A floor behind the blockade that shows its price or its level tells that the bribe is paid.
             shown = shut or opened
             blockade = self.blockade_floors.get(business)
-            if shown and blockade is not None and int(shown.group(1)) <= blockade:
-                del self.blockade_floors[business]
+            if serving or shown and blockade is not None and int(shown.group(1)) <= blockade:
+                self.blockade_floors.pop(business, None)
                 self.bribes_seen.pop(business, None)
 
     def fight_for_floor(self, screen):
