@@ -71,6 +71,9 @@ class Report:
     def safe(self, chapter):
         self.log.write(f"# safe opened in chapter {chapter + 1}\n")
 
+    def gift(self, kind, what, chapter):
+        self.log.write(f"# gift {kind} taken in chapter {chapter + 1}: {what}\n")
+
     def sides(self, kind, health, firepower, enemy_health, enemy_firepower):
         self.log.write(f"# {kind} fight: us {health} health, {firepower} firepower; them {enemy_health}, {enemy_firepower}\n")
 

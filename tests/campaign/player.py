@@ -82,6 +82,13 @@ STAR_CANDIDATES = "SelectCapoPanel/Scroll View/Viewport/Content"
 SKILL_BAR = "SkillProgressPanel"
 ABILITY_TABLE = Path(__file__).resolve().parents[2] / "assets/tables/fight/ActiveAbilityExport.csv"
 
+# The fight shop's gift for each day the player drops by: its stages, each with the days taken from which it opens. A
+# stage that has not opened takes the tap and gives nothing, so the player reads the days and taps the best one open.
+LOYALTY_STAGE = "LoyaltyOfferPanel/OfferScrollView/Viewport/Content/LoyalityStage{}/BigFrameOfferPanel/Offer01"
+LOYALTY_STAGES_FROM = ((3, 30), (2, 10), (1, 0))
+# The last stage's count of the days, which shows on every day.
+LOYALTY_DAYS = LOYALTY_STAGE.format(3) + "/DayBoxImage/DayText"
+
 # Videos that double something; the player watches each once a visit.
 ONCE_A_VISIT = ("BoostPanel/PlayButton", "CashBoostPanel/CashAdButton")
 
@@ -370,6 +377,8 @@ class Player:
             return True
         if self.collect_bullets(self.screen()):
             return True
+        self.take_free_bullets()
+        self.take_loyalty_gift()
         self.open_safes()
         self.level_capos()
         self.done_this_visit.add("upkeep")
@@ -400,6 +409,7 @@ class Player:
             self.tour_left = self.plan_tour(screen, state)
             return True
         if self.tour_left and f"Scene_{self.tour_left[0]}" in screen.scenes:
+            self.boost_income(screen)
             # What one business spends of the city's cash is missing where the floor saved for lies.
             if not self.saving_in_another_business(state):
                 self.relieve_bottleneck(screen, self.saving_for_a_floor(state))
@@ -412,6 +422,22 @@ class Player:
             # A business that will not open is left for the next visit.
             self.tour_left.pop(0)
         return True
+
+    def boost_income(self, screen):
+        """A video doubles the business's income for a couple of hours, and another tops the time up again: the
+        player starts it in each business that it opens, as it does the other videos that double something. The
+        panel's button takes the tap only while there is time to add and a video to show."""
+        if not self.tap_if(screen, "AdBoostButton/Button", 1) or not self.drive.until("BoostPanel/PlayButton", 3):
+            return False
+        # The panel takes no tap while it slides in.
+        self.drive.wait(1)
+        watched = self.tap_if(self.screen(), "BoostPanel/PlayButton", 1)
+        if watched:
+            self.drive.do("until-gone VideoCanvas 60")
+            self.drive.wait(1)
+            self.tap_if(self.screen(), "CongratulationsPanel/OkButton", 1)
+        self.close_top(self.screen(), BASE_SCREENS)
+        return watched
 
     def plan_tour(self, screen, state):
         """The open businesses as the city's map shows them: those the player is not in first, the task's last."""
@@ -494,6 +520,9 @@ class Player:
         return False
 
     def take_reward(self, screen):
+        if screen.tappable("DonBonus/Don") and self.drive.attempt('tap "DonBonus/Don"'):
+            self.take_dons_gift()
+            return True
         label = screen.text("MissionInfoPanel/GoToButton/GoToText") or ""
         if label.lower() == "collect" and self.drive.attempt('tap "MissionInfoPanel/GoToButton"'):
             self.drive.wait(1.5)
@@ -1035,6 +1064,51 @@ class Player:
         self.done_this_visit.add("store")
         return True
 
+    def take_dons_gift(self):
+        """The Don calls on the business every few minutes with a gift, for a video: bullets, cash, a safe, boss
+        money, a chest or a boost."""
+        if not self.drive.until("DonBonusPanel/BonusButton", 5):
+            return
+        what = self.label("DonBonusPanel/BonusPanel/AmountText")
+        self.drive.tap("DonBonusPanel/BonusButton", 1)
+        self.watch_video()
+        self.report.gift("don", what, self.state()["chapter"])
+        if self.drive.until("CongratulationsPanel/ExitButton", 5):
+            self.drive.tap("CongratulationsPanel/ExitButton", 1)
+
+    def take_free_bullets(self):
+        """The crate of bullets in the hub's bullet panel, for a video every four hours."""
+        if not self.tap_if(self.screen(), "BulletsButton", 1.5):
+            return
+        what = self.label("BulletsPanel/Panel/AdPanel/AmountText")
+        if self.drive.attempt('tap "BulletsPanel/Panel/AdPanel/WatchButton"'):
+            self.watch_video()
+            self.report.gift("crate", what, self.state()["chapter"])
+        self.drive.do('tap "BulletsPanel/ExitButton"')
+        self.drive.wait(1)
+
+    def take_loyalty_gift(self):
+        """The fight shop's gift for the day, which grows with the days that it has been taken."""
+        if not self.tap_if(self.screen(), "CapoOfferButton", 1.5):
+            return
+        self.drive.do('tap "BottomBarPanel/ButtonPanel/LoyaltyOfferButton"')
+        self.drive.wait(1)
+        days = loyalty_days(self.label(LOYALTY_DAYS))
+        if days is not None:
+            stage = loyalty_stage(days)
+            self.drive.do(f'tap "{LOYALTY_STAGE.format(stage)}/BuyButton"')
+            self.drive.wait(1)
+            # Taken once a day: the count of days moves only when it was.
+            if loyalty_days(self.label(LOYALTY_DAYS)) == days + 1:
+                self.report.gift("loyalty", f"stage {stage} on day {days}", self.state()["chapter"])
+        self.drive.do('tap "FightSystemShopPanel/Top/ExitButton"')
+        self.drive.wait(1)
+
+    def watch_video(self):
+        self.drive.wait(1)
+        self.drive.do("until-gone VideoCanvas 60")
+        self.drive.wait(1)
+
     def open_safes(self):
         """Opens the safes that tasks have paid, then buys bullet safes while the bullets hold twice the price, so that
         half is left for the capos' levels; those that cost boss money stay shut."""
@@ -1542,6 +1616,17 @@ def star_card(capos, squad, upgraded, kind, given):
         return None
     best = min(listed, key=rank)
     return listed.index(best) + 1, best["name"], len(listed)
+
+
+def loyalty_days(text):
+    """The days of the loyalty gift taken, from its label ("Day 12"), or None for any other text."""
+    last = (text or "").rsplit(" ", 1)[-1]
+    return int(last) if last.isdigit() else None
+
+
+def loyalty_stage(days):
+    """The best stage of the loyalty gift that the days taken have opened."""
+    return next(stage for stage, first_day in LOYALTY_STAGES_FROM if days >= first_day)
 
 
 def count_of(text):

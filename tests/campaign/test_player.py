@@ -5,7 +5,17 @@ from collections import Counter
 from unittest import mock
 
 from drive import Screen
-from player import Player, Stuck, class_trade, income_skills, stage_holding_back, star_card, task_key, waiting_on
+from player import (
+    LOYALTY_DAYS,
+    Player,
+    Stuck,
+    class_trade,
+    income_skills,
+    stage_holding_back,
+    star_card,
+    task_key,
+    waiting_on,
+)
 
 
 def task(slot, scene, kind="LEVEL_ELEVATOR", done=0, needed=10):
@@ -152,6 +162,7 @@ class StageHoldingBack(unittest.TestCase):
         leaves the cash alone: levelling the fourth there held the floor for good."""
         player = Player(drive=None, report=None)
         player.relieve_bottleneck = mock.Mock()
+        player.boost_income = mock.Mock()
         player.best_rates["F5"] = 1.3e27
         player.prices_seen[("F5", -18)] = 1.47e32
         floor = {**task(0, "F5", kind="UNLOCK_FLOOR", needed=1), "which": -20}
@@ -184,6 +195,7 @@ class StageHoldingBack(unittest.TestCase):
         in_the_second = {"business": "B5", "cash": 3e24, "cashPerSecond": 1e20, "tasks": [floor]}
         player = Player(drive=mock.Mock(), report=None)
         player.relieve_bottleneck = mock.Mock()
+        player.boost_income = mock.Mock()
         player.state = mock.Mock(return_value={"business": "E5"})
         for shown, saving in (([blockade], True), ([floor_16], False)):
             with self.subTest(shown=shown[0]["text"]):
@@ -264,6 +276,36 @@ class BulletStore(unittest.TestCase):
         self.assertEqual(player.drive.tap.call_count, 2)
 
 
+class IncomeBoost(unittest.TestCase):
+    def test_watches_while_there_is_time_to_add_and_leaves_the_panel_closed(self):
+        """The boost panel's button takes the tap while the boost has room ("Start boost", "Top up") and not when it
+        is full or no video is there: the player watches only then, and closes the panel either way."""
+        bar = Screen({"scenes": ["Scene_A2"], "objects": [
+            {"path": "Canvas/Game_UI/BottomNavBarPanel/ButtonsPanel/AdBoostButton/Button", "tappable": True}]})
+
+        def panel(playable):
+            return Screen({"scenes": ["Scene_A2", "BoostScene"], "objects": [
+                {"path": "BoostCanvas/BoostPanel/PlayButton", "tappable": playable},
+                {"path": "BoostCanvas/BoostPanel/PlayButton/Text", "text": "Top up" if playable else "FULL"},
+                {"path": "BoostCanvas/BoostPanel/ExitButton", "tappable": True}]})
+
+        watched_panel = Screen({"scenes": ["Scene_A2", "BoostScene"], "objects": [
+            {"path": "BoostCanvas/CongratulationsPanel/OkButton", "tappable": True},
+            {"path": "BoostCanvas/BoostPanel/ExitButton", "tappable": True}]})
+        for playable, screens in ((True, [panel(True), watched_panel, panel(True)]), (False, [panel(False)] * 2)):
+            with self.subTest(playable=playable):
+                player = Player(drive=mock.Mock(), report=None)
+                player.drive.tree.side_effect = screens
+                player.drive.attempt.return_value = True
+                self.assertEqual(player.boost_income(bar), playable)
+                taps = [call.args[0] for call in player.drive.tap.call_args_list]
+                expected = ["AdBoostButton/Button"] + (["BoostPanel/PlayButton", "CongratulationsPanel/OkButton"]
+                                                       if playable else [])
+                self.assertEqual(taps, expected)
+                # The panel is left by its own exit, so that the tour goes on from the business.
+                self.assertEqual(player.drive.attempt.call_args_list[-1].args[0], 'tap "BoostCanvas/BoostPanel/ExitButton"')
+
+
 class SkillBar(unittest.TestCase):
     def test_fires_what_the_points_pay_for_from_the_left_and_not_while_it_cools(self):
         """70 points and abilities of 30, 60 and 30, beside a capo without one: the first and the third are tapped,
@@ -289,6 +331,54 @@ class SkillBar(unittest.TestCase):
         self.assertEqual(taps_after(1), [2])
         self.assertEqual(taps_after(2), [])
         self.assertEqual(taps_after(9), [1, 4])
+
+
+class LoyaltyShop:
+    """The fight shop's loyalty gift as the driver shows it: every stage takes a tap, and only the best one open
+    counts a day, once a day."""
+
+    def __init__(self, days, taken_today=False):
+        self.days = days
+        self.taken_today = taken_today
+        self.seconds = 0.0
+
+    def tree(self, tail=None):
+        if tail == LOYALTY_DAYS:
+            return Screen({"scenes": [], "objects": [{"path": "GUIOverlayCanvas/" + tail, "text": f"Day {self.days}"}]})
+        return Screen({"scenes": [], "objects": [{"path": "BottomNavBarPanel/CapoOfferButton", "tappable": True}]})
+
+    def do(self, line):
+        opened = 3 if self.days >= 30 else 2 if self.days >= 10 else 1
+        if f"LoyalityStage{opened}/" in line and not self.taken_today:
+            self.days += 1
+            self.taken_today = True
+
+    def tap(self, path, settle=0.4):
+        pass
+
+    def wait(self, seconds):
+        pass
+
+    def state(self):
+        return {"chapter": 29}
+
+
+class LoyaltyGift(unittest.TestCase):
+    def test_takes_the_best_stage_that_the_days_have_opened(self):
+        """The buttons of stages not yet open take the tap as well, so the player reads the days to choose, and
+        counts the gift as taken only where the count of days moved."""
+        cases = ((0, False, 1), (9, False, 1), (10, False, 2), (29, False, 2), (30, False, 3), (95, False, 3))
+        for days, taken_today, stage in cases + ((12, True, None),):
+            with self.subTest(days=days, taken_today=taken_today):
+                shop = LoyaltyShop(days, taken_today)
+                report = mock.Mock()
+                Player(drive=shop, report=report).take_loyalty_gift()
+                if stage is None:
+                    report.gift.assert_not_called()
+                    self.assertEqual(shop.days, days)
+                else:
+                    report.gift.assert_called_once_with("loyalty", f"stage {stage} on day {days}", 29)
+                    self.assertEqual(shop.days, days + 1)
 
 
 class StarCards(unittest.TestCase):
