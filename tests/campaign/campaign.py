@@ -60,13 +60,17 @@ class Report:
         return self.chapters.setdefault(number, {"firstDay": self.day, "fights": 0, "lost": 0, "chapterTries": 0})
 
     def fight(self, chapter, kind, won):
+        self.log.write(f"# fight {kind} in chapter {chapter + 1}: {'won' if won else 'lost'}\n")
+        # The daily heist is fought beside the story, in every chapter alike, and tried once a visit where it is lost:
+        # the table counts the fights that the chapter asks for.
+        if kind == "heist":
+            return
         row = self.chapter(chapter + 1)
         row["fights"] += 1
         row["lost"] += 0 if won else 1
         if kind == "chapter":
             row.setdefault("firstTry", "won" if won else "lost")
             row["chapterTries"] += 1
-        self.log.write(f"# fight {kind} in chapter {chapter + 1}: {'won' if won else 'lost'}\n")
 
     def safe(self, chapter):
         self.log.write(f"# safe opened in chapter {chapter + 1}\n")

@@ -89,6 +89,22 @@ LOYALTY_STAGES_FROM = ((3, 30), (2, 10), (1, 0))
 # The last stage's count of the days, which shows on every day.
 LOYALTY_DAYS = LOYALTY_STAGE.format(3) + "/DayBoxImage/DayText"
 
+# The day's third task, beside the chapter's two: one of a few chores that pays a reward of the player's choice. The
+# player keeps the two that go with what it does in every visit anyway, the Don's calls and the video that doubles a
+# business's income, whose time a video tops up again at once, and swaps any other for a video, which the game allows
+# once every four hours.
+SPECIAL_TASK = "QuestTopPanel/Tasks/Task03"
+DONS_TASK = "Take the Don's bonus"
+BOOST_TASK = "Boost production"
+SWAP_BUTTON = "QuestSpecialTaskRefresh/Content/RefreshButton"
+# Its rewards, the best first: the Rare safe, which opens in chapter 5, else the boss money.
+SPECIAL_REWARDS = (("DeckPanel/CardButton", "Rare safe"), ("BossMoneyPanel/BossMoneyButton", "50 boss money"))
+
+# The daily heist's shop: the Legendary safe, which it sells once a heist.
+HEIST_SAFE = "HeistShopItem[9]"
+# A heist's fights in a day.
+HEIST_POINTS = 20
+
 # Videos that double something; the player watches each once a visit.
 ONCE_A_VISIT = ("BoostPanel/PlayButton", "CashBoostPanel/CashAdButton")
 
@@ -299,6 +315,10 @@ class Player:
             return self.upkeep(screen)
         if "tour" not in self.done_this_visit:
             return self.tour(screen, state)
+        if "special task" not in self.done_this_visit and self.in_business(screen):
+            self.done_this_visit.add("special task")
+            self.special_task(screen)
+            return True
         if self.chapter_fight_in_hub and "chapter lost" not in self.done_this_visit:
             return self.chapter_fight_from_hub(screen)
         if screen.tappable("FightPanel/FightButton") and self.in_business(screen):
@@ -379,6 +399,7 @@ class Player:
             return True
         self.take_free_bullets()
         self.take_loyalty_gift()
+        self.daily_heist()
         self.open_safes()
         self.level_capos()
         self.done_this_visit.add("upkeep")
@@ -527,11 +548,58 @@ class Player:
         if label.lower() == "collect" and self.drive.attempt('tap "MissionInfoPanel/GoToButton"'):
             self.drive.wait(1.5)
             return True
-        for tail in ("Task01/CompletedPanel/CollectButton", "Task02/CompletedPanel/CollectButton"):
+        for tail in ("Task01", "Task02", "Task03"):
+            tail += "/CompletedPanel/CollectButton"
             if screen.has(tail) and self.drive.attempt(f'tap "{tail}"'):
                 self.drive.wait(1.5)
                 return True
+        # The third task's reward is chosen on a panel of its own; one left without a choice is lost.
+        if any(screen.tappable(button) for button, _ in SPECIAL_REWARDS):
+            self.choose_special_reward()
+            return True
         return False
+
+    def choose_special_reward(self):
+        """The best reward of the third task that the chapter has opened, and the panel closed after it."""
+        for button, reward in SPECIAL_REWARDS:
+            # A reward that a later chapter opens lies under its lock, which takes the tap.
+            if self.drive.attempt(f'tap "{button}"'):
+                self.report.gift("task", reward, self.state()["chapter"])
+                break
+        self.drive.wait(1.5)
+        for _ in range(3):
+            if not self.close_top(self.screen(), BASE_SCREENS):
+                break
+
+    def special_task(self, screen):
+        """Works on the day's third task once a visit, in the business: the videos that the boost's task still asks
+        for, one after the other; the Don's calls come by themselves; any other task is swapped, and the one that
+        comes in its place has its turn at once."""
+        if screen.has(f"{SPECIAL_TASK}/CompletedPanel"):
+            return
+        if screen.text(f"{SPECIAL_TASK}/TaskText") not in (DONS_TASK, BOOST_TASK):
+            if not self.swap_special_task(screen):
+                return
+            screen = self.screen()
+        progress = count_of(screen.text(f"{SPECIAL_TASK}/LoadingbarText"))
+        if screen.text(f"{SPECIAL_TASK}/TaskText") == BOOST_TASK and progress:
+            done, needed = progress
+            for _ in range(needed - done):
+                if not self.boost_income(self.screen()):
+                    break
+
+    def swap_special_task(self, screen):
+        """Swaps the third task for another, for a video, as often as the game lets it. Tells whether it did."""
+        task = screen.text(f"{SPECIAL_TASK}/TaskText")
+        if task is None or not self.tap_if(screen, f"{SPECIAL_TASK}/RefreshButton", 1):
+            return False
+        # The panel's button waits out the four hours since the last swap.
+        swapped = self.tap_if(self.screen(), SWAP_BUTTON, 1)
+        if swapped:
+            self.watch_video()
+            self.drive.log.write(f"# third task swapped: {task}\n")
+        self.close_top(self.screen(), BASE_SCREENS)
+        return swapped
 
     def close_panels(self, screen):
         """Taps the first closer that has not just been tried; a panel that stays after its first button gets the
@@ -1104,6 +1172,57 @@ class Player:
         self.drive.do('tap "FightSystemShopPanel/Top/ExitButton"')
         self.drive.wait(1)
 
+    def daily_heist(self):
+        """The day's heist, twenty fights in a row that pay the points of its shop: the player fights on once a visit
+        while it wins, and buys the shop's Legendary safe once the points pay it, once a heist."""
+        if "heist" in self.done_this_visit:
+            return
+        self.done_this_visit.add("heist")
+        if not self.tap_if(self.screen(), "HeistPanel/FightButton", 1) or not self.drive.until(
+            "HeistPanel/BottomBar/FightButton", 3
+        ):
+            return
+        # The car drives to the point first.
+        self.drive.wait(1)
+        for _ in range(HEIST_POINTS):
+            if not self.heist_fight():
+                break
+        self.buy_heist_safe()
+        self.drive.do('tap "HeistPanel/TopBar/ExitButton"')
+        self.drive.wait(1)
+
+    def heist_fight(self):
+        """Fights the heist's next point, and tells whether it was won; a heist that is over for the day offers none.
+        Either way the fight leads back to the heist."""
+        self.drive.do('tap "HeistPanel/BottomBar/FightButton"')
+        if not self.drive.until("StartFightPanel/Content/FightButton", 3):
+            return False
+        self.drive.wait(0.5)
+        self.drive.tap("StartFightPanel/Content/FightButton", 1)
+        won = self.fight("heist")
+        if not self.drive.until("HeistPanel/BottomBar/FightButton", 10):
+            return False
+        self.drive.wait(1)
+        return won
+
+    def buy_heist_safe(self):
+        if not self.drive.attempt('tap "HeistPanel/BottomBar/HeistShopButton"'):
+            return
+        self.drive.wait(1)
+        points = amount(self.label("HeistMoneyPanel/HeistMoneyText"))
+        price = amount(self.label(f"{HEIST_SAFE}/CostPanel/CostText"))
+        # Sold once a heist: the tile bought takes no more taps, and no confirmation opens.
+        if price and points >= price and self.drive.attempt(f'tap "{HEIST_SAFE}"'):
+            if self.drive.until("ConfirmPanel/OkButton", 2):
+                self.drive.wait(0.5)
+                self.drive.tap("ConfirmPanel/OkButton", 1)
+                if self.drive.until("CongratulationPanel/CloseButton", 2):
+                    what = f"Legendary safe for {price:g} of {points:g} points"
+                    self.report.gift("heist", what, self.state()["chapter"])
+                    self.drive.tap("CongratulationPanel/CloseButton", 0.5)
+        self.drive.do('tap "HeistShopPanel/HeaderPanel/ExitButton"')
+        self.drive.wait(1)
+
     def watch_video(self):
         self.drive.wait(1)
         self.drive.do("until-gone VideoCanvas 60")
@@ -1401,6 +1520,7 @@ class Player:
             self.fire_abilities(screen, ready_again)
             for tail in (
                 "VictoryLoopPanel/CollectButton",
+                "VictoryPanel/CollectButton",
                 "TerritoryWonPanel/CollectButton",
                 "FloorClaimedVictoryPanel/GoBackButton",
             ):

@@ -381,6 +381,110 @@ class LoyaltyGift(unittest.TestCase):
                     self.assertEqual(shop.days, days + 1)
 
 
+def third_task(text, progress, completed=False):
+    """A business with the day's third task in its box, as the quest panel shows it."""
+    box = "Canvas/Game_UI/QuestTopPanel/Tasks/Task03"
+    objects = [
+        {"path": box, "tappable": True},
+        {"path": f"{box}/TaskText", "text": text},
+        {"path": f"{box}/LoadingbarText", "text": progress},
+        {"path": f"{box}/RefreshButton", "tappable": True},
+    ]
+    if completed:
+        objects.append({"path": f"{box}/CompletedPanel/CollectButton"})
+    return Screen({"scenes": ["Scene_B2"], "objects": objects})
+
+
+def swap_panel(ready):
+    """The panel that swaps the third task, its button counting down the four hours until it is ready again."""
+    button = "Canvas/Game_UI/QuestSpecialTaskRefresh(Clone)/Content/RefreshButton"
+    return Screen({"scenes": ["Scene_B2"], "objects": [
+        {"path": button, "tappable": ready},
+        {"path": f"{button}/Text", "text": "New quest" if ready else "3h 12m 40s"},
+        {"path": "Canvas/Game_UI/QuestSpecialTaskRefresh(Clone)/Content/Exit", "tappable": True}]})
+
+
+class ThirdTask(unittest.TestCase):
+    def test_keeps_the_tasks_that_go_with_the_visit_and_swaps_the_others(self):
+        """The Don's calls come by themselves; the boost's videos are watched until the count is full or the panel
+        takes no more. Any other task is swapped for a video while the panel's button is ready, and the one that
+        comes instead has its turn at once; a finished task waits for its reward."""
+        cases = [
+            # the box, what the swap panel and the box after it show, the boosts that play, swapped, boosts watched
+            (third_task("Take the Don's bonus", "2/5"), [], [], False, 0),
+            (third_task("Boost production", "3/5"), [], [True] * 5, False, 2),
+            (third_task("Boost production", "1/5"), [], [True, False], False, 2),
+            (third_task("Boost production", "5/5", completed=True), [], [True] * 5, False, 0),
+            (third_task("Spin the revolver", "0/2"), [swap_panel(True), third_task("Boost production", "0/5")],
+             [True] * 5, True, 5),
+            (third_task("Spin the revolver", "0/2"), [swap_panel(True), third_task("Take the Don's bonus", "0/5")],
+             [True] * 5, True, 0),
+            (third_task("Open Chests", "0/2"), [swap_panel(False), third_task("Open Chests", "0/2")], [], False, 0),
+        ]
+        for box, after, boosts, swapped, watched in cases:
+            with self.subTest(task=box.text("TaskText"), after=[screen.text("TaskText") for screen in after]):
+                player = Player(drive=mock.Mock(), report=None)
+                player.drive.attempt.return_value = True
+                # The swap's panel, then the box as it stands after the swap, once it is closed and once more.
+                player.screen = mock.Mock(side_effect=after[:1] + after[1:] * 2 + [box] * 5)
+                player.boost_income = mock.Mock(side_effect=boosts)
+                player.special_task(box)
+                taps = [call.args[0] for call in player.drive.tap.call_args_list]
+                self.assertEqual("QuestSpecialTaskRefresh/Content/RefreshButton" in taps, swapped)
+                self.assertEqual(player.boost_income.call_count, watched)
+
+    def test_takes_the_best_reward_that_the_chapter_has_opened(self):
+        """The Rare safe lies under a lock up to chapter 4, which takes the tap; then the boss money is taken.
+        Either way the congratulation and the panel are closed after it."""
+        rows = "SpecialTaskRewardCanvas/SpecialTaskRewardPanel/Scroll View/Viewport/Content"
+        choice = Screen({"scenes": ["Scene_A1", "SpecialTaskRewardScene"], "objects": [
+            {"path": f"{rows}/{row}/{button}", "tappable": True}
+            for row, button in (("ChestPanel", "ChestButton"), ("DeckPanel", "CardButton"),
+                                ("BoostPanel", "BoostButton"), ("BossMoneyPanel", "BossMoneyButton"))]})
+        for locked, reward in ((False, "Rare safe"), (True, "50 boss money")):
+            with self.subTest(locked=locked):
+                player = Player(drive=mock.Mock(), report=mock.Mock())
+                player.drive.attempt.side_effect = lambda line: not (locked and "CardButton" in line)
+                player.drive.state.return_value = {"chapter": 2}
+                player.screen = mock.Mock(return_value=choice)
+                player.close_top = mock.Mock(side_effect=[True, True, False])
+                self.assertTrue(player.take_reward(choice))
+                player.report.gift.assert_called_once_with("task", reward, 2)
+                self.assertEqual(player.close_top.call_count, 3)
+
+
+class DailyHeist(unittest.TestCase):
+    def test_fights_on_while_it_wins_once_a_visit(self):
+        """A lost point ends the heist's fights for the visit, as does the heist's last point; the next visit
+        fights again."""
+        for results, fought in (([True, True, False, False], 3), ([True] * 20 + [False], 20)):
+            with self.subTest(results=results[:4]):
+                player = Player(drive=mock.Mock(), report=None)
+                player.tap_if = mock.Mock(return_value=True)
+                player.heist_fight = mock.Mock(side_effect=results)
+                player.buy_heist_safe = mock.Mock()
+                player.daily_heist()
+                player.daily_heist()
+                self.assertEqual(player.heist_fight.call_count, fought)
+                player.done_this_visit = set()
+                player.daily_heist()
+                self.assertEqual(player.heist_fight.call_count, fought + 1)
+
+    def test_buys_the_legendary_safe_once_the_points_pay_it(self):
+        """The shop shows the points and the price in the game's short form."""
+        for points, price, bought in (("1K", "1K", True), ("2.4K", "1K", True), ("950", "1K", False), ("0", "1K", False)):
+            with self.subTest(points=points):
+                player = Player(drive=mock.Mock(), report=mock.Mock())
+                player.label = mock.Mock(side_effect=[points, price])
+                player.drive.state.return_value = {"chapter": 40}
+                player.buy_heist_safe()
+                taps = [call.args[0] for call in player.drive.tap.call_args_list]
+                self.assertEqual("ConfirmPanel/OkButton" in taps, bought)
+                self.assertEqual(player.report.gift.called, bought)
+                # The shop is left either way, for the heist's panel.
+                self.assertEqual(player.drive.do.call_args_list[-1].args[0], 'tap "HeistShopPanel/HeaderPanel/ExitButton"')
+
+
 class StarCards(unittest.TestCase):
     """The cards for a star's place, as the panel lists them: those of capos outside the squad first."""
 
