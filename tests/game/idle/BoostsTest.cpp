@@ -117,6 +117,18 @@ class Extras : public Boosts {};
 
 INSTANTIATE_TEST_SUITE_P(Normal, Extras, testing::Values("D3"));
 
+TEST_P(Extras, WelcomeBackWritesALongAmountInItsSentencesAsItsHeadingShowsIt) {
+    OfflineManager::calculatedOfflineEarnings = 4.2e16;
+    setCash(1.5e18);
+    returnAfter(3600);
+    play("wait 1.5");
+    const std::string heading = textAt("MoneyAmount");
+    ASSERT_EQ(heading, "42aa") << "the label holds the short text, which the numbers' font draws in capitals";
+    EXPECT_THAT(textAt("RemainigBoostText"), testing::HasSubstr("\n42AA "));
+    EXPECT_THAT(textAt("RemainigBoostText"), testing::HasSubstr("\n1.5AB "));
+    EXPECT_THAT(textAt("BonusPanel/Text"), testing::HasSubstr(" 84AA "));
+}
+
 TEST_P(Extras, AShortAbsenceOrAClockSetBackPaysNothing) {
     for (const double seconds : {120.0, -86'400.0}) {
         returnAfter(seconds);

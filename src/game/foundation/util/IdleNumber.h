@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Record.h"
+#include "engine/base/Strings.h"
 
 #include <string>
 
@@ -31,6 +32,12 @@ private:
 
 inline std::string shortAmount(IdleNumber amount) {
     return amount.ToString();
+}
+
+/// The short text for a sentence. The numbers' font has capitals only, so a label shows "42aa" as "42AA"; a sentence
+/// in the body font says it the same way.
+inline std::string shortAmountInSentence(IdleNumber amount) {
+    return engine::toUpper(amount.ToString());
 }
 
 } // namespace game

@@ -37,7 +37,8 @@ void InstantCashInventoryPanelController::addSlot(const InstantCash& voucher) {
 void InstantCashInventoryPanelController::confirm(const InstantCash& voucher) {
     chosenName = voucher.name;
     const double reward = voucher.rewardAt(IdleManager::current()->CalculateIdleCash());
-    confirmPanel->get<Text>("Text").setText(localize("652") + " " + shortAmount(reward) + " " + localize("total_cash"));
+    confirmPanel->get<Text>("Text").setText(localize("652") + " " + shortAmountInSentence(reward) + " " +
+                                            localize("total_cash"));
     confirmPanel->setActive(true);
 }
 

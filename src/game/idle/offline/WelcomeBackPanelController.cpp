@@ -23,12 +23,13 @@ void WelcomeBackPanelController::start() {
     get<Text>("Absence/TimerText").setText(TimeSpanToString(OfflineManager::offlineTime));
     get<CashCounter>("Content_Smal/MoneyAmount").StartCounting(earnings);
     get<Text>("RemainigBoostText")
-        .setText(fmt::format("{} {}\n{} {}\n{} {}",
-                             OfflineManager::CalculateWelcomeBackTimeLabel(OfflineManager::offlineTime),
-                             localize("offline time"), shortAmount(earnings), localize("earnings will be added to"),
-                             cash.ToString(), localize("current CASH")));
+        .setText(fmt::format(
+            "{} {}\n{} {}\n{} {}", OfflineManager::CalculateWelcomeBackTimeLabel(OfflineManager::offlineTime),
+            localize("offline time"), shortAmountInSentence(earnings), localize("earnings will be added to"),
+            shortAmountInSentence(cash), localize("current CASH")));
     get<Text>("BonusPanel/Text")
-        .setText(localize("DoubleCollect") + " " + shortAmount(2 * earnings) + " " + localize("DoubleWelcomeBack"));
+        .setText(localize("DoubleCollect") + " " + shortAmountInSentence(2 * earnings) + " " +
+                 localize("DoubleWelcomeBack"));
     get<Text>("ButtonX3/Price").setText(std::to_string(triplePrice));
 
     onTap(this, "ButtonX1", &WelcomeBackPanelController::OnButtonX1Clicked);

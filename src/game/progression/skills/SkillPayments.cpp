@@ -11,14 +11,14 @@ namespace {
 
 void tellShortfall(std::string_view reasonKey, double price, const std::string& held) {
     MessageSceneController::startMessageScene(localize(reasonKey) + " " +
-                                              localize("needed_Available", shortAmount(price), held));
+                                              localize("needed_Available", shortAmountInSentence(price), held));
 }
 
 } // namespace
 
 bool payCash(double price, Location city) {
     if (!GameManager::hasEnoughCashMoneyInLocationToRemove(price, city)) {
-        tellShortfall("NotEnoughMoney", price, shortAmount(GameManager::getCashMoney(city)));
+        tellShortfall("NotEnoughMoney", price, shortAmountInSentence(GameManager::getCashMoney(city)));
         return false;
     }
     GameManager::removeCashMoneyInLocation(price, city);
