@@ -9,7 +9,7 @@ bool checkIfFeatureUnlocked(SpecialFeature feature, engine::Object& parent) {
     if (ChapterToUnlockFeatures::isThisFeatureUnlocked(feature)) return true;
 
     const int chapter = ChapterToUnlockFeatures::getChapterForUnlockingFeature(feature);
-    TemporaryPrefabController::show(parent, fmt::format("Unlock chapter {} first", chapter));
+    TemporaryPrefabController::show(parent, localize("FeatureLockedUntilChapter", chapter));
     return false;
 }
 

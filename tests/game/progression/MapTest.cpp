@@ -6,6 +6,7 @@
 #include "engine/graphics/PagesAhead.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/render/Texture.h"
+#include "game/foundation/text/Locale.h"
 #include "game/progression/map/MapCamera.h"
 #include "game/progression/map/MapCameraOptions.h"
 #include "game/progression/map/MapCityPrefab.h"
@@ -172,6 +173,13 @@ TEST_F(Map, LockedPlacesSayWhatOpensThem) {
     EXPECT_TRUE(isVisible("FinishQuestText"));
     tap({"UnlockLocationPanel/FightButton", "BattleMapPanel/ExitButton"});
     EXPECT_TRUE(isVisible("CityView/F1"));
+}
+
+TEST_F(Map, ALockedPlaceSaysWhatOpensItInThePlayersLanguage) {
+    Locale::switchLanguage(Language::German);
+    openCountry();
+    tap({"Skilltree/Anchor/Button"});
+    EXPECT_EQ(textAt("NotEnoughCash"), "Schalte zuerst Kapitel 6 frei");
 }
 
 TEST_F(Map, TheCountryOffersTheEventOnlyWhileItRunsAndLeadsToItsFights) {
