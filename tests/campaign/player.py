@@ -44,6 +44,10 @@ CITY_SKILLS = {"1": "NY", "2": "CH", "3": "HW", "4": "LV", "5": "MI"}
 NEW_YORK_LANE = "1"
 # The most of a city's cash in hand that the player pays for the points of one level.
 SKILL_SHARE_OF_CASH = 0.1
+# The skill tree's building in the quarter, which stands near its foot, and the drags that bring the foot into sight
+# and then the top.
+SKILL_TREE_BUILDING = "QuarterMaster/SkillTree"
+QUARTER_DRAGS = ("drag 540 1600 540 600",) * 2 + ("drag 540 600 540 1600",) * 3
 MAX_SKILL_LEVEL = 10
 
 # Visits without progress that make a dead end: three days.
@@ -855,7 +859,7 @@ class Player:
         if not self.tap_if(screen, "HeadQuarterButton", 1) or not self.drive.until_scene("QuarterScene", 20):
             return True
         self.drive.wait(1.5)
-        if self.drive.attempt('tap "QuarterMaster/SkillTree"') and self.drive.until("Bottom/ButtonCost", 5):
+        if self.open_skill_tree():
             self.drive.wait(1.5)
             for lane, cards in income_skills(business).items():
                 self.raise_skills(lane, cards)
@@ -866,6 +870,22 @@ class Player:
         self.drive.until_scene(f"Scene_{business}", 20)
         self.drive.wait(2)
         return True
+
+    def open_skill_tree(self):
+        """Taps the skill tree's building in the quarter. The quarter opens on the building that the game last
+        pointed out, and glides there again on every visit for as long as the game runs: from chapter 40 on, that is
+        one at the top, far above the skill tree. Where the building is out of sight once the glide has ended, the
+        player drags the quarter towards its foot, and back up, until it shows."""
+        if self.drive.attempt(f'tap "{SKILL_TREE_BUILDING}"'):
+            return self.drive.until("Bottom/ButtonCost", 5)
+        # The glide takes a second, a second after the quarter opens.
+        self.drive.wait(1.5)
+        for drag in QUARTER_DRAGS:
+            self.drive.do(drag)
+            self.drive.wait(1)
+            if self.drive.attempt(f'tap "{SKILL_TREE_BUILDING}"'):
+                return self.drive.until("Bottom/ButtonCost", 5)
+        return False
 
     def raise_skills(self, lane, wanted):
         """Learns the lane's cards up to the last one wanted, then raises those wanted a level at a time, the lowest

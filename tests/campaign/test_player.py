@@ -554,6 +554,55 @@ class SkillTree(unittest.TestCase):
                 self.assertEqual(bought, expected)
 
 
+class Quarter:
+    """The quarter as the driver shows it, scrolled from its foot (0) to its top (1): the skill tree's building stands
+    near the foot, and is out of sight in the upper half. A drag moves the view by a good half of the quarter."""
+
+    def __init__(self, opens_at):
+        self.position = opens_at
+        self.seconds = 0.0
+        self.skill_tree_open = False
+
+    def tap(self, path, settle=0.4):
+        pass
+
+    def attempt(self, line):
+        if line == 'tap "QuarterMaster/SkillTree"':
+            self.skill_tree_open = self.position < 0.5
+            return self.skill_tree_open
+        return True
+
+    def do(self, line):
+        if line.startswith("drag "):
+            _, _, start, _, end = line.split()
+            # The finger going up brings what lies below into sight.
+            self.position = min(max(self.position + 0.6 * (int(end) - int(start)) / 1000, 0), 1)
+
+    def until(self, tail, seconds=10):
+        return tail != "Bottom/ButtonCost" or self.skill_tree_open
+
+    def until_scene(self, name, seconds=30):
+        return True
+
+    def wait(self, seconds):
+        self.seconds += seconds
+
+
+class SkillTreeInTheQuarter(unittest.TestCase):
+    def test_finds_the_skill_tree_wherever_the_quarter_opens(self):
+        """A game that has run since chapter 40 opens the quarter on the building that it pointed out then, at the
+        top, on every visit: the player, who tapped the skill tree where a fresh game shows it, learned no skill for
+        250 days, and the businesses of the last two cities grew by levels alone."""
+        hub = Screen({"scenes": ["Scene_F5"], "objects": [
+            {"path": "Canvas/Game_UI/BottomNavBarPanel/ButtonsPanel/HeadQuarterButton", "tappable": True}]})
+        for opens_at in (0.0, 1.0):
+            with self.subTest(opens_at=opens_at):
+                player = Player(drive=Quarter(opens_at), report=None)
+                player.raise_skills = mock.Mock()
+                self.assertTrue(player.learn_skills(hub, "F5"))
+                self.assertEqual([call.args[0] for call in player.raise_skills.call_args_list], ["1", "5"])
+
+
 class Answers:
     """Gives the game's state of each visit's end in turn."""
 
