@@ -59,11 +59,13 @@ SceneRequest Scenes::load(std::string_view name, LoadMode mode) {
 void Scenes::expect(std::string_view name) {
     // A missing or broken file is reported by the load that follows.
     if (!exists(name)) return;
+    Blueprints::Blueprint blueprint;
     try {
-        pagesAhead().expect(*service<Blueprints>().scene(name));
+        blueprint = service<Blueprints>().scene(name);
     } catch (const std::exception&) {
         return;
     }
+    pagesAhead().expect(*blueprint);
 }
 
 SceneRequest Scenes::unload(Scene& scene) {

@@ -2,10 +2,13 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Faults.h"
 #include "engine/graphics/SpriteLibrary.h"
 #include "engine/scenefile/ObjectBlueprint.h"
 
 #include <algorithm>
+#include <exception>
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -47,8 +50,13 @@ void PagesAhead::expect(const ObjectBlueprint& scene) {
     askForPagesOf(scene);
     const auto [first, last] = picksOfScenes().equal_range(scene.name);
     for (const auto& [name, picks] : std::ranges::subrange(first, last)) {
-        for (const std::string& picture : picks())
-            askForValue(picture);
+        // Only a hint for the renderer: a fault in it is reported, and the scene opens all the same.
+        try {
+            for (const std::string& picture : picks())
+                askForValue(picture);
+        } catch (const std::exception& error) {
+            reportFault(fmt::format("the pictures that {} picks as it opens", name), error.what());
+        }
     }
     for (const std::string& page : pickedByCode[scene.name])
         ask(page);

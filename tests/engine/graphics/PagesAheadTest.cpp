@@ -38,6 +38,10 @@ std::vector<std::string>& picturesToPick() {
 }
 
 const PicturesPickedOnOpening picking("Picking", [] { return picturesToPick(); });
+/// The scene "Failing" has two: the first throws.
+const PicturesPickedOnOpening failing("Failing",
+                                      []() -> std::vector<std::string> { throw std::runtime_error("no city chosen"); });
+const PicturesPickedOnOpening afterFailing("Failing", [] { return std::vector<std::string>{"kit/arrow"}; });
 
 void expectScene(std::string_view elements, std::string name = "Ahead") {
     const XmlElement file = parseXml(fmt::format("<Scene>{}</Scene>", elements), name + ".xml");
@@ -110,6 +114,12 @@ TEST_F(PagesAheadTest, WhatTheCodeOfASceneWillPickIsAskedForWithItAsTheGameStand
 
     expectScene(backdropOnly, "Other");
     EXPECT_EQ(pagesAhead().take(), std::vector{pageOf("kit/backdrop")}) << "another scene picks nothing of it";
+}
+
+TEST_F(PagesAheadTest, APickThatFailsIsReportedAndTheRestIsAskedForAllTheSame) {
+    expectScene(R"(<Canvas name="Canvas"><Image name="Backdrop" sprite="kit/backdrop"/></Canvas>)", "Failing");
+    EXPECT_EQ(pagesAhead().take(), (std::vector{pageOf("kit/backdrop"), pageOf("kit/arrow")}));
+    EXPECT_EQ(takeFaults(), "the pictures that Failing picks as it opens: no city chosen\n");
 }
 
 TEST_F(PagesAheadTest, WhatWasAskedForLongAgoIsNoLongerComing) {
