@@ -62,8 +62,8 @@ void Locale::switchLanguage(Language language) {
 
 std::optional<std::string> Locale::find(std::string_view key) {
     CurrentLanguage();
-    const auto entry = CurrentLanguageStrings.find(key);
-    return entry == CurrentLanguageStrings.end() ? std::nullopt : std::optional(entry->second);
+    const auto entry = CurrentLanguageStrings->find(key);
+    return entry == CurrentLanguageStrings->end() ? std::nullopt : std::optional(entry->second);
 }
 
 Locale::Texts Locale::parse(std::string_view file) {
@@ -86,7 +86,7 @@ const Locale::Texts& Locale::textsOf(Language language) {
 }
 
 void Locale::load(Language language) {
-    CurrentLanguageStrings = textsOf(language);
+    CurrentLanguageStrings = &textsOf(language);
     currentLanguage = fileLanguage(language);
 }
 

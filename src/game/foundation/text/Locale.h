@@ -45,7 +45,8 @@ private:
     static void load(Language language);
 
     static inline auto& currentLanguage = engine::state<std::string>();
-    static inline auto& CurrentLanguageStrings = engine::state<Texts>();
+    /// One of `textsByLanguage`, whose entries stay where they are as others are added; set with `currentLanguage`.
+    static inline auto& CurrentLanguageStrings = engine::state<const Texts*>();
     static inline auto& textsByLanguage = engine::state<std::map<Language, Texts>>();
 };
 
