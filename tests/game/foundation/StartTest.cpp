@@ -24,6 +24,8 @@ TEST_F(Start, LaterStartsGoWhereThePlayerWas) {
         {1, R"({"savedActiveSceneId":"D3","productionSceneOpen":true})", "MapScene"},
         {2, R"({"savedActiveSceneId":"D3","productionSceneOpen":true})", "Scene_D3"},
         {3, R"({"savedActiveSceneId":"D3"})", "FightSystemScene"},
+        // Only a business offers an old version's save the fresh start that it needs.
+        {3, R"({"savedActiveSceneId":"D3","savedVersion":"1.0"})", "Scene_D3"},
         {3, R"({"savedActiveSceneId":"Scene_Event","productionSceneOpen":true})", "Scene_Event"},
         {3, R"({"savedActiveSceneId":"C1","productionSceneOpen":true})", "Scene_A1"}};
     for (const auto& [firstStart, save, target] : routes) {

@@ -86,7 +86,9 @@ void BeginAnimation::startOrn() {
         preferences().setInt("FirstStart", 1);
         preferences().setString("AppVersionInstalled", platform::Device::appVersion);
         LoadingPanelController::SetSceneToLoad("MapScene");
-    } else if (GameManager::productionSceneOpen) {
+    } else if (GameManager::productionSceneOpen || SaveLoadManager::isOutdatedSaveLoaded()) {
+        // A save of an old version can only be started over, and only a business offers that: in the fight hub the
+        // first save would pass it off as a current one.
         LoadingPanelController::SetSceneToLoad(sceneNameOf(GameManager::getActiveSceneId()));
     } else {
         LoadingPanelController::SetSceneToLoad("FightSystemScene");
