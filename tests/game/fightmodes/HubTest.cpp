@@ -2,7 +2,6 @@
 #include "game/fight/FightManager.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/fight/raids/CapoAttackController.h"
-#include "game/fight/rules/Battle.h"
 #include "game/fightmodes/bars/FightSceneTopNavBarController.h"
 #include "game/fightmodes/battlemap/BattleMapPanelController.h"
 #include "game/fightmodes/battlemap/Territory.h"
@@ -97,26 +96,6 @@ TEST_F(Hub, LadderMarksWhatEachStagePays) {
     EXPECT_TRUE(isVisible("LevelImage2/MixLegPanel"));
     EXPECT_TRUE(isVisible("LevelImage2/MixNormalPanel"));
     EXPECT_FALSE(isVisible("LevelImage2/BulletsPanel"));
-}
-
-TEST_F(Hub, TheShowFightStandsStillUnderAPanelAndGoesOnAfterIt) {
-    reachChapter(4);
-    openHub();
-    play("wait 2");
-    const auto rounds = [] {
-        const auto& fights = scripts<FightManager>();
-        return fights.IsFightForAnimation() && fights.battle() ? fights.battle()->getAmountOfRounds() : -1;
-    };
-    ASSERT_GT(rounds(), 0) << "the show runs behind the ladder's card";
-
-    tap({"BottomNavBarPanel/ButtonsPanel/CapoInventoryButton"});
-    play("until-scene CapoInventory\nwait 1");
-    const int covered = rounds();
-    play("wait 5");
-    EXPECT_EQ(rounds(), covered);
-
-    play("back\nuntil-gone CapoInventoryPanel 5\nwait 3");
-    EXPECT_GT(rounds(), covered);
 }
 
 TEST_F(Hub, SquadBarLeadsToTheCaposFromTheFourthChapter) {

@@ -1,7 +1,6 @@
 #include "game/fightmodes/hub/LadderCard.h"
 
 #include "engine/graphics/Camera.h"
-#include "game/fight/FightManager.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/fight/lineups/FightReward.h"
 #include "game/fightmodes/FirstTimeStep.h"
@@ -54,11 +53,9 @@ void LadderCard::start() {
 }
 
 void LadderCard::lateUpdate() {
-    const bool covered = isCovered();
-    holdTheShowWhile(covered);
     // The weakest devices get the still picture below.
     picture->object().setActive(!SystemSettings::superLowEndDevice);
-    if (SystemSettings::superLowEndDevice || covered) return;
+    if (SystemSettings::superLowEndDevice || isCovered()) return;
 
     // The camera would scroll along with the card.
     idleFightCamera->object().setWorldPosition(focus);
@@ -68,21 +65,6 @@ void LadderCard::lateUpdate() {
 bool LadderCard::isCovered() const {
     const engine::Ref<PanelControllerAndroidBackButtonHandler> top = backStack().top();
     return top && !object().isWithin(top->object());
-}
-
-void LadderCard::holdTheShowWhile(bool covered) {
-    auto& fights = scripts<FightManager>();
-    if (!fights.IsFightForAnimation()) {
-        showHeld = false;
-        return;
-    }
-    if (covered == showHeld) return;
-
-    showHeld = covered;
-    if (covered)
-        FightManager::stopFight();
-    else
-        fights.startFight();
 }
 
 void LadderCard::openStartFightPanel() {

@@ -25,8 +25,6 @@ private:
     void lateUpdate() override;
     /// A panel opened over the hub hides the card; its picture keeps the last moment of the fight until it shows again.
     bool isCovered() const;
-    /// Nobody sees the show fight under a panel: it stands still there, and goes on where it stood.
-    void holdTheShowWhile(bool covered);
     void openStartFightPanel();
     /// The five stages begin two before the next one, and never before the first.
     static int firstLevelShown();
@@ -43,7 +41,6 @@ private:
     engine::Ref<engine::Object> arrow;
     engine::Sprite completedSprite;
     engine::Sprite fightSprite;
-    bool showHeld = false;
 };
 
 } // namespace game
