@@ -456,10 +456,9 @@ class Player:
             return False
         # The panel takes no tap while it slides in.
         self.drive.wait(1)
-        watched = self.tap_if(self.screen(), "BoostPanel/PlayButton", 1)
+        watched = self.tap_if(self.screen(), "BoostPanel/PlayButton", 0)
         if watched:
-            self.drive.do("until-gone VideoCanvas 60")
-            self.drive.wait(1)
+            self.watch_video()
             self.tap_if(self.screen(), "CongratulationsPanel/OkButton", 1)
         self.close_top(self.screen(), BASE_SCREENS)
         return watched
@@ -621,8 +620,7 @@ class Player:
         if screen.has("NotEnoughBulletsPanel") and self.close_top(screen):
             return True
         if screen.has("VideoCanvas"):
-            self.drive.do("until-gone VideoCanvas 60")
-            self.drive.wait(1)
+            self.video_to_its_end()
             return True
         return False
 
@@ -1244,7 +1242,11 @@ class Player:
         self.drive.wait(1)
 
     def watch_video(self):
+        """The video that a tap has just asked for: it takes a moment to start, and the game a moment after it."""
         self.drive.wait(1)
+        self.video_to_its_end()
+
+    def video_to_its_end(self):
         self.drive.do("until-gone VideoCanvas 60")
         self.drive.wait(1)
 

@@ -302,6 +302,8 @@ class IncomeBoost(unittest.TestCase):
                 expected = ["AdBoostButton/Button"] + (["BoostPanel/PlayButton", "CongratulationsPanel/OkButton"]
                                                        if playable else [])
                 self.assertEqual(taps, expected)
+                sat_through = "until-gone VideoCanvas 60" in [call.args[0] for call in player.drive.do.call_args_list]
+                self.assertEqual(sat_through, playable)
                 # The panel is left by its own exit, so that the tour goes on from the business.
                 self.assertEqual(player.drive.attempt.call_args_list[-1].args[0], 'tap "BoostCanvas/BoostPanel/ExitButton"')
 
