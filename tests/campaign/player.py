@@ -86,6 +86,9 @@ STAR_CANDIDATES = "SelectCapoPanel/Scroll View/Viewport/Content"
 SKILL_BAR = "SkillProgressPanel"
 ABILITY_TABLE = Path(__file__).resolve().parents[2] / "assets/tables/fight/ActiveAbilityExport.csv"
 
+# The hub's crate of bullets, for a video while the panel offers one.
+CRATE_VIDEO = "BulletsPanel/Panel/AdPanel/WatchButton"
+
 # The fight shop's gift for each day the player drops by: its stages, each with the days taken from which it opens. A
 # stage that has not opened takes the tap and gives nothing, so the player reads the days and taps the best one open.
 LOYALTY_STAGE = "LoyaltyOfferPanel/OfferScrollView/Viewport/Content/LoyalityStage{}/BigFrameOfferPanel/Offer01"
@@ -1158,8 +1161,10 @@ class Player:
         what = self.label("DonBonusPanel/BonusPanel/AmountText")
         self.drive.tap("DonBonusPanel/BonusButton", 1)
         self.watch_video()
-        self.report.gift("don", what, self.state()["chapter"])
+        # The gift comes with its congratulation; a video that did not play leaves the Don's panel, which the next
+        # decision closes.
         if self.drive.until("CongratulationsPanel/ExitButton", 5):
+            self.report.gift("don", what, self.state()["chapter"])
             self.drive.tap("CongratulationsPanel/ExitButton", 1)
 
     def take_free_bullets(self):
@@ -1167,9 +1172,12 @@ class Player:
         if not self.tap_if(self.screen(), "BulletsButton", 1.5):
             return
         what = self.label("BulletsPanel/Panel/AdPanel/AmountText")
-        if self.drive.attempt('tap "BulletsPanel/Panel/AdPanel/WatchButton"'):
+        if self.drive.attempt(f'tap "{CRATE_VIDEO}"'):
             self.watch_video()
-            self.report.gift("crate", what, self.state()["chapter"])
+            # The crate taken, the panel offers the next one for boss money; a video that did not play offers the
+            # same again.
+            if not self.drive.sees(CRATE_VIDEO):
+                self.report.gift("crate", what, self.state()["chapter"])
         self.drive.do('tap "BulletsPanel/ExitButton"')
         self.drive.wait(1)
 

@@ -308,6 +308,31 @@ class IncomeBoost(unittest.TestCase):
                 self.assertEqual(player.drive.attempt.call_args_list[-1].args[0], 'tap "BoostCanvas/BoostPanel/ExitButton"')
 
 
+class VideoGifts(unittest.TestCase):
+    def test_a_gift_counts_only_where_its_video_paid_it(self):
+        """The Don's gift comes with its congratulation, and the crate taken leaves the bullet panel without its
+        video; a video that does not play (the driver's --failing-videos) pays neither, and the log says so."""
+        for played in (True, False):
+            with self.subTest(played=played):
+                player = Player(drive=mock.Mock(), report=mock.Mock())
+                player.drive.state.return_value = {"chapter": 12}
+                player.label = mock.Mock(return_value="2 hours of cash")
+                player.drive.until.side_effect = lambda tail, seconds=10: played or "Congratulations" not in tail
+                player.take_dons_gift()
+                self.assertEqual(player.report.gift.called, played)
+
+                player = Player(drive=mock.Mock(), report=mock.Mock())
+                player.drive.state.return_value = {"chapter": 12}
+                player.label = mock.Mock(return_value="30 min. of production")
+                player.tap_if = mock.Mock(return_value=True)
+                player.drive.attempt.return_value = True
+                player.drive.sees.return_value = not played
+                player.take_free_bullets()
+                self.assertEqual(player.report.gift.called, played)
+                # The panel is left either way.
+                self.assertEqual(player.drive.do.call_args_list[-1].args[0], 'tap "BulletsPanel/ExitButton"')
+
+
 class SkillBar(unittest.TestCase):
     def test_fires_what_the_points_pay_for_from_the_left_and_not_while_it_cools(self):
         """70 points and abilities of 30, 60 and 30, beside a capo without one: the first and the third are tapped,
