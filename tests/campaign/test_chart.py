@@ -62,5 +62,17 @@ class Chart(unittest.TestCase):
         ])
 
 
+class Fights(unittest.TestCase):
+    def test_the_table_counts_the_fights_of_the_story_and_the_log_every_fight(self):
+        """The daily heist is fought beside the story, once a visit while it is won: its fights are logged, and a lost
+        one neither counts as a chapter's fight lost nor takes the place of the chapter fight's first try."""
+        log = io.StringIO()
+        report = Report(log)
+        for kind, won in (("heist", False), ("ladder", True), ("heist", True), ("chapter", True), ("heist", False)):
+            report.fight(11, kind, won)
+        self.assertEqual(report.chapters[12], {"firstDay": 0, "fights": 2, "lost": 0, "chapterTries": 1, "firstTry": "won"})
+        self.assertEqual(log.getvalue().count("# fight heist in chapter 12: lost\n"), 2)
+
+
 if __name__ == "__main__":
     unittest.main()
