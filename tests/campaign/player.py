@@ -399,14 +399,18 @@ class Player:
         return chosen
 
     def upkeep(self, screen):
-        """What every visit begins with: the bullets taken from the store and spent on the capos."""
+        """What every visit begins with: the bullets taken from the store, the hub's gifts, and the bullets spent on
+        the capos. A ladder fight won comes back here for the bullets and safes that it paid, but the gifts, each
+        ready at most once a visit, are looked at only the first time."""
         if not self.to_hub(screen):
             return True
         if self.collect_bullets(self.screen()):
             return True
-        self.take_free_bullets()
-        self.take_loyalty_gift()
-        self.daily_heist()
+        if "hub's gifts" not in self.done_this_visit:
+            self.done_this_visit.add("hub's gifts")
+            self.take_free_bullets()
+            self.take_loyalty_gift()
+            self.daily_heist()
         self.open_safes()
         self.level_capos()
         self.done_this_visit.add("upkeep")
@@ -1201,9 +1205,6 @@ class Player:
     def daily_heist(self):
         """The day's heist, twenty fights in a row that pay the points of its shop: the player fights on once a visit
         while it wins, and buys the shop's Legendary safe once the points pay it, once a heist."""
-        if "heist" in self.done_this_visit:
-            return
-        self.done_this_visit.add("heist")
         if not self.tap_if(self.screen(), "HeistPanel/FightButton", 1) or not self.drive.until(
             "HeistPanel/BottomBar/FightButton", 3
         ):

@@ -480,10 +480,29 @@ class ThirdTask(unittest.TestCase):
                 self.assertEqual(player.close_top.call_count, 3)
 
 
+class Upkeep(unittest.TestCase):
+    def test_the_hubs_gifts_are_looked_at_once_a_visit(self):
+        """A ladder fight won sends the player back to the upkeep for the bullets and safes that it paid, several
+        times a visit behind a chapter fight: the crate, the loyalty gift and the heist, each ready at most once a
+        visit, are not opened again until the next visit."""
+        player = Player(drive=mock.Mock(), report=None)
+        player.to_hub = mock.Mock(return_value=True)
+        player.collect_bullets = mock.Mock(return_value=False)
+        gifts = ("take_free_bullets", "take_loyalty_gift", "daily_heist")
+        for name in gifts + ("open_safes", "level_capos"):
+            setattr(player, name, mock.Mock())
+        for visit in range(2):
+            player.done_this_visit = set()
+            for _ in range(3):
+                player.upkeep(None)
+                player.done_this_visit.discard("upkeep")
+        self.assertEqual([getattr(player, name).call_count for name in gifts], [2, 2, 2])
+        self.assertEqual(player.level_capos.call_count, 6)
+
+
 class DailyHeist(unittest.TestCase):
-    def test_fights_on_while_it_wins_once_a_visit(self):
-        """A lost point ends the heist's fights for the visit, as does the heist's last point; the next visit
-        fights again."""
+    def test_fights_on_while_it_wins(self):
+        """A lost point ends the heist's fights for the visit, as does the heist's last point."""
         for results, fought in (([True, True, False, False], 3), ([True] * 20 + [False], 20)):
             with self.subTest(results=results[:4]):
                 player = Player(drive=mock.Mock(), report=None)
@@ -491,11 +510,7 @@ class DailyHeist(unittest.TestCase):
                 player.heist_fight = mock.Mock(side_effect=results)
                 player.buy_heist_safe = mock.Mock()
                 player.daily_heist()
-                player.daily_heist()
                 self.assertEqual(player.heist_fight.call_count, fought)
-                player.done_this_visit = set()
-                player.daily_heist()
-                self.assertEqual(player.heist_fight.call_count, fought + 1)
 
     def test_buys_the_legendary_safe_once_the_points_pay_it(self):
         """The shop shows the points and the price in the game's short form."""
