@@ -242,9 +242,7 @@ class Player:
 
     def put_away(self, seconds):
         """Closes what is open first: the business pays for the absence only once no panel is in the way."""
-        for _ in range(5):
-            if not self.close_top(self.screen(), BASE_SCREENS):
-                break
+        self.close_all(5)
         self.drive.away(seconds)
         self.drive.wait(3)
 
@@ -577,9 +575,7 @@ class Player:
                 self.report.gift("task", reward, self.state()["chapter"])
                 break
         self.drive.wait(1.5)
-        for _ in range(3):
-            if not self.close_top(self.screen(), BASE_SCREENS):
-                break
+        self.close_all(3)
 
     def special_task(self, screen):
         """Works on the day's third task once a visit, in the business: the videos that the boost's task still asks
@@ -1106,9 +1102,7 @@ class Player:
         if self.drive.until("HireButton", 2) and self.drive.attempt('tap "HireButton"'):
             self.drive.wait(1.5)
             outcome = "short" if self.drive.sees("NotEnoughMoneyPanel") else "hired"
-        for _ in range(3):
-            if not self.close_top(self.screen(), BASE_SCREENS):
-                break
+        self.close_all(3)
         return outcome
 
     def to_street(self, screen):
@@ -1456,6 +1450,12 @@ class Player:
             self.drive.wait(0.5)
         else:
             self.drive.log.write("# a star raised\n")
+
+    def close_all(self, most):
+        """Closes the panels on top one after the other, down to the screens below them, at most `most` of them."""
+        for _ in range(most):
+            if not self.close_top(self.screen(), BASE_SCREENS):
+                break
 
     def close_top(self, screen, keep=()):
         """Closes whatever panel lies on top, by its own exit, unless it is one of the screens to `keep`."""
