@@ -19,10 +19,17 @@ CHAPTER_BOSS, CHAPTER_HENCHMAN = 1, 0.85
 # A chapter's own fight against par, as (chapter, factor), growing by a constant factor between the points and
 # staying at the last. From the eighth chapter on the tasks pay more bullets than par's levels cost, and from Chicago
 # on the bullet safes turn them into spare cards and stars, so that a player who spends them stands far above par.
-# The points follow what the campaign player stood at, chapter by chapter, so that about one first try in three is
-# lost and won again once the capos have grown. In Chicago a visit on the ladder makes up a fifth of the health. From
-# Chicago's last chapters on a squad grows by its stars, half again or more at each, and the three classes, as their
-# cards come, stand up to a star apart: the points follow the middle one. They step up at Chicago's end, dip to
+# The points follow what the campaign player stood at, chapter by chapter, so that about one first try in three is lost
+# and won again once the capos have grown. A lost fight sends the player up the ladder, whose safes and bullets raise
+# the squad by a fifth or more in a visit or two, so a loss also lifts the squad for the chapters after it. A squad wins
+# from about the fight's whole health in New York's eighth chapter, three quarters at the city's end and two thirds in
+# Chicago. The bosses fire abilities where the henchmen fire none, so a line-up of three bosses, every third chapter, is
+# harder than its health tells: the squads lose there at shares at which they win the others, and the eighteenth,
+# twenty-first and twenty-fourth chapters stand lower against their neighbours, the twenty-second, of one boss, higher.
+# From Chicago's last chapters on a squad grows by its stars, half again or more at each, as the Don's and the tasks'
+# safes bring the cards, and the three classes stand up to a star apart: the points follow the middle one. They grow
+# with the squads to Chicago's end, as far as the thirty-first chapter's fight allows; Hollywood's first stands on its
+# own point, and they dip to
 # Hollywood's second chapter, where par outgrows the squads, and step up again in its third, fifth and eighth, where
 # most squads raise their next star. A squad whose star comes late loses there for a day or a few, until its cards
 # come. From the forty-first chapter on the squads grow more slowly than par, and the fights with them. In Las Vegas
@@ -34,14 +41,22 @@ CHAPTER_BOSS, CHAPTER_HENCHMAN = 1, 0.85
 # first fights allow, since no fight may stand below the one three chapters before it.
 CHAPTER_FIGHT_HARDENING = {
     6: 1,
-    7: 2.75,
-    13: 5,
-    14: 9.354,
-    15: 21,
-    17: 45,
-    18: 51,
-    23: 56,
-    27: 125,
+    7: 2.25,
+    9: 3.75,
+    11: 4.1,
+    13: 6,
+    14: 8.4,
+    15: 21.6,
+    17: 44.3,
+    18: 52.5,
+    20: 54.6,
+    21: 64,
+    23: 55,
+    24: 88.6,
+    26: 138,
+    27: 195,
+    28: 270,
+    29: 104.1,
     30: 95,
     31: 185,
     32: 190,
