@@ -22,14 +22,14 @@ CHAPTER_BOSS, CHAPTER_HENCHMAN = 1, 0.85
 # The points follow what the campaign player stood at, chapter by chapter, so that about one first try in three is lost
 # and won again once the capos have grown. A lost fight sends the player up the ladder, whose safes and bullets raise
 # the squad by a fifth or more in a visit or two, so a loss also lifts the squad for the chapters after it. A squad wins
-# from about the fight's whole health in New York's eighth chapter, three quarters at the city's end and two thirds in
-# Chicago. The bosses fire abilities where the henchmen fire none, so a line-up of three bosses, every third chapter, is
-# harder than its health tells: the squads lose there at shares at which they win the others, and the eighteenth,
-# twenty-first and twenty-fourth chapters stand lower against their neighbours, the twenty-second, of one boss, higher.
-# From Chicago's last chapters on a squad grows by its stars, half again or more at each, as the Don's and the tasks'
-# safes bring the cards, and the three classes stand up to a star apart: the points follow the middle one. They grow
-# with the squads to Chicago's end, as far as the thirty-first chapter's fight allows; Hollywood's first stands on its
-# own point, and they dip to
+# from about the fight's whole health in New York's eighth chapter, three quarters at the city's end and seven tenths in
+# Chicago, a fighters' squad from little more than half. The bosses fire abilities where the henchmen fire none, so a
+# line-up of three bosses, every third chapter, is harder than its health tells: the squads lose there at shares at
+# which they win the others, and the eighteenth, twenty-first and twenty-fourth chapters stand lower against their
+# neighbours, the twenty-second, of one boss, higher. From Chicago's last chapters on a squad grows by its stars, half
+# again or more at each, as the Don's and the tasks' safes bring the cards, and the three classes stand up to a star
+# apart: the points follow the middle one. They grow with the squads to Chicago's end, as far as the thirty-first
+# chapter's fight allows; Hollywood's first stands on its own point, and they dip to
 # Hollywood's second chapter, where par outgrows the squads, and step up again in its third, fifth and eighth, where
 # most squads raise their next star. A squad whose star comes late loses there for a day or a few, until its cards
 # come. From the forty-first chapter on the squads grow more slowly than par, and the fights with them. In Las Vegas
