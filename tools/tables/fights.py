@@ -16,6 +16,7 @@ LEVELS_BEHIND = 8
 
 # Shares of par.
 CHAPTER_BOSS, CHAPTER_HENCHMAN = 1, 0.85
+LINE_UP = 5
 # A chapter's own fight against par, as (chapter, factor), growing by a constant factor between the points and
 # staying at the last. From the eighth chapter on the tasks pay more bullets than par's levels cost, and from Chicago
 # on the bullet safes turn them into spare cards and stars, so that a player who spends them stands far above par.
@@ -71,21 +72,21 @@ CHAPTER_FIGHT_HARDENING = {
     46: 205,
     50: 135,
     56: 45,
-    57: 37.07,
 }
-# In Miami the capos grow by their cards alone, a star at a time and each trade at its own time, while par grows by a
-# twentieth a chapter once it passes level 300. Each fight from Miami's second on is the one before it times the
-# player's own pace, as (from the chapter after this one, factor). A squad of buffers stands still through the city's
-# first three chapters and wins only near the fight's health, so those fights stay level as a whole, each capo a little
-# weaker as the line-ups gain a boss. By the sixty-first chapter every squad has raised a star or two, and the fights
-# take a step with them and grow with the stars that follow. The tanks' stars come slowest, and a squad of tanks below
-# two thirds of a line-up of three bosses waits days for its next star: the tanks set the step of the sixty-fifth and
-# the pace after it, and the sixty-sixth, whose line-up gains a boss, stands no stronger as a whole. The sixty-ninth
-# chapter's fight comes after weeks of saving for the fourth business's floors, in which no card comes, so a squad meets
-# it as it entered the chapter: it stands where the weakest squad of tanks that came there still wins it, and the
-# seventieth's, a quarter of a day later, level with it. The last one steps up by the stars that come after it, as far
-# as a squad that has raised none since still wins it.
-OWN_PACE = {57: 0.97, 59: 1.33, 60: 1.08, 63: 1.06, 64: 0.97, 65: 1.03, 67: 0.97, 68: 1, 69: 1.3}
+# In Miami the capos grow by their cards alone, a star at a time and each trade at its own time. A player who takes
+# the free gifts (the Don's safes above all) raises one every few days, and the trades stand far apart: the buffers'
+# squads at twice the fighters' health or more. Miami's first fight stands on its own against par, and each fight after
+# it, its line-up as a whole, is the one before it times the player's own pace, as (from the chapter after this one,
+# factor). A squad whose star is late may not wait more than a few days at a fight that it loses, so the fights follow
+# the fighters' stars and not the buffers': the fighters meet them at a little over half to two thirds of their health,
+# where chance decides the fight and a few tries or the next star win it. The sixty-ninth and seventieth chapters'
+# fights come after weeks of saving for the fourth business's floors, in which the gifts' cards still come, and stand
+# level with the sixty-seventh's. The last one stands where a squad that came to it without the gifts still wins it,
+# the fighter's in tests/saves/chapter-71-late at 0.7 of it, and no fight stands above the one three chapters after it,
+# so the fights of two bosses that the pace would carry past it stand as strong a capo as the last.
+MIAMI_FIRST_CHAPTER, MIAMI_FIRST_HARDENING = 57, 47.7
+OWN_PACE = {57: 1.1, 58: 1.04, 59: 1.36, 60: 1.06, 62: 1.12, 63: 1.05, 65: 1.1, 66: 1}
+LAST_FIGHT = 1.35e12  # the last line-up's health as a whole
 RAIDS = {"Easy": 0.6, "Medium": 0.7, "Hard": 0.8}
 LADDER = 0.8
 SIDE_FIGHT = 0.8
@@ -124,18 +125,39 @@ def rounded(value):
     return round(float(f"{value:.3g}"))
 
 
+def bosses(chapter):
+    return 1 + chapter % 3
+
+
+def line_up_share(chapter):
+    """The health of a chapter's line-up as a whole, in shares of its strength."""
+    return CHAPTER_BOSS * bosses(chapter) + CHAPTER_HENCHMAN * (LINE_UP - bosses(chapter))
+
+
+def miami_line_up(chapter):
+    """The health of a Miami fight's line-up as a whole."""
+    if chapter == MIAMI_FIRST_CHAPTER:
+        return MIAMI_FIRST_HARDENING * par(chapter) * line_up_share(chapter)
+    pace = OWN_PACE[max(start for start in OWN_PACE if start < chapter)]
+    return miami_line_up(chapter - 1) * pace
+
+
 def chapter_strength(chapter):
-    paced_since = [start for start in OWN_PACE if start < chapter]
-    if paced_since:
-        return chapter_strength(chapter - 1) * OWN_PACE[max(paced_since)]
-    return story.along(CHAPTER_FIGHT_HARDENING, chapter) * par(chapter)
+    if chapter < MIAMI_FIRST_CHAPTER:
+        return story.along(CHAPTER_FIGHT_HARDENING, chapter) * par(chapter)
+    if chapter == LAST_CHAPTER:
+        return LAST_FIGHT / line_up_share(chapter)
+    paced = miami_line_up(chapter) / line_up_share(chapter)
+    if chapter + 3 > LAST_CHAPTER:
+        return paced
+    return min(paced, chapter_strength(chapter + 3))
 
 
 def chapter_fights():
     for chapter in range(3, LAST_CHAPTER + 1):
         strength = chapter_strength(chapter)
         boss, henchman = rounded(CHAPTER_BOSS * strength), rounded(CHAPTER_HENCHMAN * strength)
-        yield chapter, boss, boss // 10, henchman, henchman // 10, 1 + chapter % 3
+        yield chapter, boss, boss // 10, henchman, henchman // 10, bosses(chapter)
 
 
 def raids():
