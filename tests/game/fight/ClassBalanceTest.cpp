@@ -66,9 +66,9 @@ const std::vector<Squad> lasVegasSquads = {
       {"Dario Santorre", 300, 5}}},
 };
 
-/// The fighter's and the buffer's squads as their saves of chapter 69 hold them, at Miami's end, against one of Miami's
-/// fights: the buffer's heal over time, cast by a capo of ten stars, must not carry it far below the share at which the
-/// fighter's squad loses.
+/// The fighter's and the buffer's squads as the runs before the free gifts brought them to chapter 69, at Miami's end,
+/// against one of Miami's fights: the buffer's heal over time, cast by a capo of ten stars, must not carry it far below
+/// the share at which the fighter's squad loses.
 const std::vector<Squad> miamiSquads = {
     {Capo::CapoClass::Fighter,
      {{"Rusty Kalnik", 500, 10},
