@@ -17,29 +17,30 @@ LEVELS_BEHIND = 8
 # Shares of par.
 CHAPTER_BOSS, CHAPTER_HENCHMAN = 1, 0.85
 LINE_UP = 5
-# A chapter's own fight against par, as (chapter, factor), growing by a constant factor between the points and
-# staying at the last. From the eighth chapter on the tasks pay more bullets than par's levels cost, and from Chicago
-# on the bullet safes turn them into spare cards and stars, so that a player who spends them stands far above par.
-# The points follow what the campaign player stood at, chapter by chapter, so that about one first try in three is lost
-# and won again once the capos have grown. A lost fight sends the player up the ladder, whose safes and bullets raise
-# the squad by a fifth or more in a visit or two, so a loss also lifts the squad for the chapters after it. A squad wins
-# from about the fight's whole health in New York's eighth chapter, three quarters at the city's end and seven tenths in
+# A chapter's own fight against par, as (chapter, factor), growing by a constant factor between the points and staying
+# at the last. From the eighth chapter on the tasks pay more bullets than par's levels cost, and from Chicago on the
+# bullet safes turn them into spare cards and stars, so that a player who spends them stands far above par. The points
+# follow what the campaign player stood at, chapter by chapter, so that about one first try in three is lost and won
+# again once the capos have grown. A lost fight sends the player up the ladder, whose safes and bullets raise the squad
+# by a fifth or more in a visit or two, so a loss also lifts the squad for the chapters after it. A squad wins from
+# about the fight's whole health in New York's eighth chapter, three quarters at the city's end and seven tenths in
 # Chicago, a fighters' squad from little more than half. The bosses fire abilities where the henchmen fire none, so a
 # line-up of three bosses, every third chapter, is harder than its health tells: the squads lose there at shares at
 # which they win the others, and the eighteenth, twenty-first and twenty-fourth chapters stand lower against their
 # neighbours, the twenty-second, of one boss, higher. From Chicago's last chapters on a squad grows by its stars, half
 # again or more at each, as the Don's and the tasks' safes bring the cards, and the three classes stand up to a star
 # apart: the points follow the middle one. They grow with the squads to Chicago's end, as far as the thirty-first
-# chapter's fight allows; Hollywood's first stands on its own point, and they dip to
-# Hollywood's second chapter, where par outgrows the squads, and step up again in its third, fifth and eighth, where
-# most squads raise their next star. A squad whose star comes late loses there for a day or a few, until its cards
-# come. From the forty-first chapter on the squads grow more slowly than par, and the fights with them. In Las Vegas
-# the capos stand at their last levels and grow by stars alone, a star every few days as the cards come, while par
-# grows by more than a quarter a chapter: the city's first fight stands above Hollywood's last, where the squads
-# arrive with their abilities, and the fights fall against par from there. A squad that fires its abilities wins
-# from about three fifths of the fight's health (a buffers' squad from less), and these points put it there at its
-# first try, near enough that a lost fight is won again once a star comes. The last point is no higher than Miami's
-# first fights allow, since no fight may stand below the one three chapters before it.
+# chapter's fight allows. From Hollywood on each chapter has a point of its own. There a squad grows by a third or more
+# a chapter, by its levels and stars, and wins from about two thirds of the fight's health: the points put the middle
+# squad's first try at about three quarters of it, and in the city's third, sixth, ninth and thirteenth chapters at
+# three fifths, where most squads lose once and win within a day, grown by the chapter's last tasks and the ladder. A
+# squad whose star comes late loses for a day or three until its cards come. In Las Vegas the capos stand at their last
+# levels and grow by stars alone, a star every few days, and the classes stand far apart: by the city's middle the
+# buffers' and the tanks' squads stand at one and a half to four times the fighters'. A fighters' squad whose stars come
+# late stands still below three fifths of a fight for days, and one stood at half of the forty-seventh's for three, so
+# the points follow the weakest fighters' squad, at about three fifths of each fight at its first try, and the others
+# win nearly every first try there. The last points are no higher than Miami's first fights allow, since no fight may
+# stand below the one three chapters before it.
 CHAPTER_FIGHT_HARDENING = {
     6: 1,
     7: 2.25,
@@ -57,21 +58,34 @@ CHAPTER_FIGHT_HARDENING = {
     26: 138,
     27: 195,
     28: 270,
-    29: 104.1,
-    30: 95,
-    31: 185,
-    32: 190,
-    33: 335,
-    35: 415,
-    36: 540,
-    39: 565,
-    40: 400,
-    41: 340,
-    42: 360,
-    43: 300,
-    46: 205,
-    50: 135,
-    56: 45,
+    29: 239,
+    30: 233,
+    31: 311,
+    32: 357,
+    33: 524,
+    34: 734,
+    35: 686,
+    36: 714,
+    37: 890,
+    38: 752,
+    39: 746,
+    40: 664,
+    41: 720,
+    42: 688,
+    43: 534,
+    44: 405,
+    45: 352,
+    46: 351,
+    47: 266,
+    48: 254,
+    49: 192,
+    50: 162,
+    51: 163,
+    52: 125,
+    53: 103,
+    54: 86.4,
+    55: 82.5,
+    56: 64.9,
 }
 # In Miami the capos grow by their cards alone, a star at a time and each trade at its own time. A player who takes
 # the free gifts (the Don's safes above all) raises one every few days, and the trades stand far apart: the buffers'
