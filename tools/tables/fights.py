@@ -84,8 +84,8 @@ CHAPTER_FIGHT_HARDENING = {
     52: 125,
     53: 103,
     54: 86.4,
-    55: 82.5,
-    56: 64.9,
+    55: 69.8,
+    56: 54.7,
 }
 # In Miami the capos grow by their cards alone, a star at a time and each trade at its own time. A player who takes
 # the free gifts (the Don's safes above all) raises one every few days, and the trades stand far apart: the buffers'
