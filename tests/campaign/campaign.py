@@ -256,6 +256,10 @@ def stuck_at(drive, out, problem):
         (out / "stuck-tree.json").write_text(json.dumps(drive.tree().objects, indent=1))
         (out / "stuck-state.json").write_text(json.dumps(state, indent=1))
         print(f"screenshot {out / 'stuck.png'}, tree {out / 'stuck-tree.json'}")
+        # What the game caught on the way may be why it got no further.
+        faults = drive.faults()
+        if faults:
+            print(f"faults: {json.dumps(faults)}")
     except DriveError as again:
         print(f"the game could not be asked: {again}")
     print(f"because: {problem}")

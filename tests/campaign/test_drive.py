@@ -24,16 +24,22 @@ STAND_IN = textwrap.dedent(
 )
 
 
+def stand_in(test, script):
+    """A Drive on a stand-in for the driver that runs `script`, in a folder of its own that the test cleans up."""
+    folder = tempfile.TemporaryDirectory()
+    test.addCleanup(folder.cleanup)
+    program = Path(folder.name) / "driver"
+    program.write_text(f"#!{sys.executable}\n{script}")
+    program.chmod(0o755)
+    drive = Drive(program, folder.name, 1, io.StringIO(), folder.name)
+    test.addCleanup(drive.close)
+    return drive, Path(folder.name)
+
+
 class Answers(unittest.TestCase):
     def setUp(self):
-        folder = tempfile.TemporaryDirectory()
-        self.addCleanup(folder.cleanup)
-        program = Path(folder.name) / "driver"
-        program.write_text(f"#!{sys.executable}\n{STAND_IN}")
-        program.chmod(0o755)
-        self.log = io.StringIO()
-        self.drive = Drive(program, folder.name, 1, self.log, folder.name)
-        self.addCleanup(self.drive.close)
+        self.drive, _ = stand_in(self, STAND_IN)
+        self.log = self.drive.log
 
     def test_answers_come_to_their_own_commands_in_order(self):
         """Waits and taps whose outcome nobody asks for are answered with the next question, which is answered
