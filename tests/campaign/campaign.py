@@ -142,7 +142,7 @@ def main():
     options.add_argument("--saves", type=Path, default=ROOT / "tests/saves",
                          help="the folder that --save writes chapter-N into")
     options.add_argument("--minutes", type=float, default=45)
-    options.add_argument("--days", type=int, default=400)
+    options.add_argument("--days", type=int, default=400, help="the days of play that the whole run may take")
     options.add_argument("--out", type=Path, default=ROOT / "build/campaign")
     arguments = options.parse_args()
     # The driver runs in the output folder, and the pictures it takes are named from here.
@@ -207,7 +207,8 @@ def play_run(arguments):
             drive.wait(5)
             # The chapter that the run starts in counts from the start, not from the end of its first visit.
             report.chapter(drive.state()["chapter"] + 1)
-            player.play(stop - 1, budget - (time.monotonic() - started), arguments.days)
+            # The days, like the wall time, are the whole run's, whose saves each start the game again.
+            player.play(stop - 1, budget - (time.monotonic() - started), arguments.days - report.days_before)
         except (Stuck, DriveError) as problem:
             stuck_at(drive, arguments.out, problem)
             drive.close()
@@ -236,6 +237,7 @@ def play_run(arguments):
     if finished:
         print("the campaign is finished: the last chapter's fight is won, and no chapter follows")
     print(f"wall time {time.monotonic() - started:.0f} s, of which {where_the_time_went(drives)}")
+    log.close()
     return outcome
 
 

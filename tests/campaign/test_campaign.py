@@ -1,11 +1,17 @@
 """What a run says when the player can go no further, against a stand-in for the driver."""
 
+import argparse
 import contextlib
 import io
 import json
+import shutil
+import tempfile
 import textwrap
 import unittest
+from pathlib import Path
+from unittest import mock
 
+import campaign
 from campaign import stuck_at
 from player import Stuck
 from test_drive import stand_in
@@ -54,6 +60,61 @@ class DeadEndReport(unittest.TestCase):
         self.assertEqual(json.loads((out / "stuck-state.json").read_text()), STATE)
         self.assertIn(f"faults: {json.dumps(FAULTS)}", said)
         self.assertEqual(said[-1], "because: three days without progress on task 3: UNLOCK_FLOOR -16 in E3 (0/1)")
+
+
+class Game:
+    """Enough of a game for a run to start and stop on: its chapter moves on by one at each stop."""
+
+    chapter = 2
+    wall = calls = {}
+
+    def __init__(self, *_):
+        Game.chapter += 1
+
+    def state(self):
+        return {"chapter": Game.chapter, "tasksInChapter": 9, "tasks": [], "tasksDone": 0, "bullets": 0,
+                "ladderStage": 0, "cash": 0, "cashPerSecond": 0, "business": "A1"}
+
+    def send(self, _):
+        pass
+
+    def wait(self, _):
+        pass
+
+    def faults(self):
+        return []
+
+    def close(self):
+        pass
+
+
+class DaysOfTheRun(unittest.TestCase):
+    def test_the_days_allowed_count_from_the_start_of_the_run_across_its_saves(self):
+        """A run from an empty folder that writes a save on the way plays each stop on the days that it has left."""
+        budgets = []
+
+        class TwoDays:
+            def __init__(self, drive, report):
+                self.drive, self.report = drive, report
+
+            def play(self, until_chapter, wall_budget, days_budget):
+                budgets.append(days_budget)
+                for visit in range(8):
+                    self.report.visit_ended(visit // 4, visit % 4, self.drive.state())
+
+        folder = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, folder)
+        arguments = argparse.Namespace(source=None, whole=True, data=folder / "data", out=folder, drive="driver",
+                                       seed=1, server="none", trade="fighter", until=5, save=[4], saves=folder,
+                                       minutes=45, days=10)
+        with (
+            mock.patch.object(campaign, "Drive", Game),
+            mock.patch.object(campaign, "Player", TwoDays),
+            mock.patch.object(campaign, "save_fixture"),
+            contextlib.redirect_stdout(io.StringIO()),
+        ):
+            campaign.play_run(arguments)
+        self.assertEqual(budgets, [10, 8])
 
 
 if __name__ == "__main__":
