@@ -26,8 +26,9 @@ FIRST_HOURS = {
 }
 
 
-# The campaign in legs, each from the committed save that the player made on reaching its first chapter, and the
-# chapter at whose start it stops; side by side they play all of it. The first starts from an empty folder.
+# The campaign in legs, each from a committed save of its first chapter and to the start of the chapter where it stops;
+# side by side they play all of it. The first starts from an empty folder, the second from the first hour's script as
+# played into chapter 3 (tests/saves/record.py), the others from the saves that the player wrote on reaching theirs.
 LEGS = [
     (None, 3),
     ("chapter-3", 5),
