@@ -29,18 +29,17 @@ LINE_UP = 5
 # which they win the others, and the eighteenth, twenty-first and twenty-fourth chapters stand lower against their
 # neighbours, the twenty-second, of one boss, higher. From Chicago's last chapters on a squad grows by its stars, half
 # again or more at each, as the Don's and the tasks' safes bring the cards, and the three classes stand up to a star
-# apart: the points follow the middle one. They grow with the squads to Chicago's end, the twenty-eighth as far as the
-# old thirty-first allowed. From Hollywood on each chapter has a point of its own. There a squad grows by a third or
-# more a chapter, by its levels and stars, and wins from about two thirds of the fight's health: the points put the
-# middle squad's first try at about three quarters of it, and in the city's third, sixth, ninth and thirteenth chapters
-# at three fifths, where most squads lose once and win within a day, grown by the chapter's last tasks and the ladder. A
-# squad whose star comes late loses for a day or three until its cards come. In Las Vegas the capos stand at their last
-# levels and grow by stars alone, a star every few days, and the classes stand far apart: by the city's middle the
-# buffers' and the tanks' squads stand at one and a half to four times the fighters'. A fighters' squad whose stars come
-# late stands still below three fifths of a fight for days, and one stood at half of the forty-seventh's for three, so
-# the points follow the weakest fighters' squad, at about three fifths of each fight at its first try, and the others
-# win nearly every first try there. The last points are no higher than Miami's first fights allow, since no fight may
-# stand below the one three chapters before it.
+# apart: the points follow the middle one, and grow with the squads to Chicago's end. From Hollywood on each chapter has
+# a point of its own. There a squad grows by a third or more a chapter, by its levels and stars, and wins from about two
+# thirds of the fight's health: the points put the middle squad's first try at about three quarters of it, and in the
+# city's third, sixth, ninth and thirteenth chapters at three fifths, where most squads lose once and win within a day,
+# grown by the chapter's last tasks and the ladder. A squad whose star comes late loses for a day or three until its
+# cards come. In Las Vegas the capos stand at their last levels and grow by stars alone, a star every few days, and the
+# classes stand far apart: by the city's middle the buffers' and the tanks' squads stand at one and a half to four times
+# the fighters'. A fighters' squad whose stars come late stands still below three fifths of a fight for days, and one
+# stood at half of the forty-seventh's for three, so the points follow the weakest fighters' squad, at about three
+# fifths of each fight at its first try, and the others win nearly every first try there. The last points are no higher
+# than Miami's first fights allow, since no fight may stand below the one three chapters before it.
 CHAPTER_FIGHT_HARDENING = {
     6: 1,
     7: 2.25,
