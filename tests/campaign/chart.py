@@ -138,7 +138,7 @@ def chart(rows, title):
 
 
 def main():
-    options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    options = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     options.add_argument("tables", type=Path, nargs="+", help="runs' outputs, whose ends hold their tables of chapters")
     options.add_argument("-o", "--output", type=Path, required=True)
     options.add_argument("--title", default="Days and lost fights of each chapter")
