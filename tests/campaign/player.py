@@ -107,10 +107,39 @@ SWAP_BUTTON = "QuestSpecialTaskRefresh/Content/RefreshButton"
 # Its rewards, the best first: the Rare safe, which opens in chapter 5, else the boss money.
 SPECIAL_REWARDS = (("DeckPanel/CardButton", "Rare safe"), ("BossMoneyPanel/BossMoneyButton", "50 boss money"))
 
-# The daily heist's shop: the Legendary safe, which it sells once a heist.
-HEIST_SAFE = "HeistShopItem[9]"
+# The daily heist's shop sells each of its goods once a heist, the better ones from later heists on. The player buys, by
+# the names on the tiles, the Legendary safe first, for the cards that the stars ask for, then what makes the business
+# earn more, the cheapest first: the vouchers that pay a span of its income at once and the power-ups that multiply it
+# for a while. It saves for the first that the points do not pay. The chests' gear, the keys' shop and the super
+# managers, who need a post of their own, it leaves, as it does the bullets, which the capos' stars hold back more.
+HEIST_GOODS = (
+    "Legendary Safe",
+    "1h Instant Cash",
+    "2x Boosts",
+    "10x Boosts",
+    "100x Boosts",
+    "12h Instant Cash",
+    "1000x Boosts",
+    "1d Instant Cash",
+)
+HEIST_TILE = "HeistShopItem[{}]"
+HEIST_TILES = 20
 # A heist's fights in a day.
 HEIST_POINTS = 20
+
+# The business's stock of vouchers and power-ups, which the heist shop, the Don and the day's tasks fill: a voucher pays
+# at once what the business makes in its time, a power-up multiplies the business's income while it runs, and those of
+# different strength add up, while equal ones take turns. The player uses every voucher and one power-up of each
+# strength once a visit, in the business where its tour ends, the vouchers first: under a power-up a voucher would pay
+# many times more, which a player who has not read the game's formulas does not seek out.
+STOCK_BUTTON = "LeftButtonPanel/PowerUpButton"
+VOUCHERS_TAB = "Tabs/VouchersTab"
+VOUCHER_SLOTS = "AvailableItemsGrid"
+POWER_UP_SLOTS = "AvailableBoostsGrid"
+VOUCHER_YES = "ConfirmPanel/YesButton"
+VOUCHERS_A_VISIT = 10
+# The day's third task that the power-ups do.
+POWER_UP_TASK = "Use Boosts"
 
 # Videos that double something; the player watches each once a visit.
 ONCE_A_VISIT = ("BoostPanel/PlayButton", "CashBoostPanel/CashAdButton")
@@ -186,6 +215,8 @@ class Player:
         self.arrows_followed = set()
         self.tour_left = None
         self.prices_seen = {}
+        # The floors' prices in boss money, as their buttons last showed them.
+        self.boss_money_prices = {}
         # The bribe of the blockade last seen in each business, and the floor it stands on: that floor and those
         # below it open only once the bribe is paid.
         self.bribes_seen = {}
@@ -320,6 +351,10 @@ class Player:
             return self.upkeep(screen)
         if "tour" not in self.done_this_visit:
             return self.tour(screen, state)
+        if "stock" not in self.done_this_visit and self.in_business(screen):
+            self.done_this_visit.add("stock")
+            self.use_stock(screen)
+            return True
         if "special task" not in self.done_this_visit and self.in_business(screen):
             self.done_this_visit.add("special task")
             self.special_task(screen)
@@ -468,6 +503,55 @@ class Player:
         self.close_top(self.screen(), BASE_SCREENS)
         return watched
 
+    def use_stock(self, screen):
+        """Every voucher in stock, one after the other, then one power-up of each strength. Tells how many power-ups
+        it started."""
+        for _ in range(VOUCHERS_A_VISIT):
+            if not self.open_stock(screen, VOUCHERS_TAB):
+                return 0
+            vouchers = stock_slots(self.screen(), VOUCHER_SLOTS)
+            if not vouchers or not self.use_voucher(vouchers[0]):
+                break
+            screen = self.screen()
+        self.close_all(3)
+        return self.use_power_ups(self.screen())
+
+    def use_power_ups(self, screen, most=None):
+        """Starts one power-up of each strength in stock, or `most` of them, the strengths in turn, and tells how many
+        it started."""
+        started = 0
+        if self.open_stock(screen):
+            for slot in power_up_turns(stock_slots(self.screen(), POWER_UP_SLOTS), most):
+                if not self.drive.attempt(f'tap "{slot}/Button"'):
+                    break
+                self.drive.wait(0.5)
+                started += 1
+            if started:
+                self.drive.log.write(f"# power-ups started: {started}\n")
+        self.close_all(3)
+        return started
+
+    def open_stock(self, screen, tab=None):
+        if not self.tap_if(screen, STOCK_BUTTON, 1) or not self.drive.until("Tabs/PowerUpsTab", 3):
+            return False
+        if tab:
+            self.drive.tap(tab, 1)
+        return True
+
+    def use_voucher(self, slot):
+        name, _ = slot
+        if not self.drive.attempt(f'tap "{name}/Button"') or not self.drive.until(VOUCHER_YES, 2):
+            return False
+        # The confirmation takes no tap while it slides in.
+        self.drive.wait(1)
+        cash = self.state()["cash"]
+        self.drive.tap(VOUCHER_YES, 1)
+        # The panel closes for the congratulation, which the next decision closes too.
+        self.close_all(2)
+        paid = self.state()["cash"] - cash
+        self.drive.log.write(f"# voucher used: {name.rsplit('/', 1)[-1]} paid {paid:.3g}\n")
+        return True
+
     def plan_tour(self, screen, state):
         """The open businesses as the city's map shows them: those the player is not in first, the task's last."""
         if not self.to_city_map(screen):
@@ -579,20 +663,27 @@ class Player:
 
     def special_task(self, screen):
         """Works on the day's third task once a visit, in the business: the videos that the boost's task still asks
-        for, one after the other; the Don's calls come by themselves; any other task is swapped, and the one that
-        comes in its place has its turn at once."""
+        for, one after the other, and the power-ups that the stock's task asks for, while the stock holds them; the
+        Don's calls come by themselves; any other task is swapped, and the one that comes in its place has its turn at
+        once."""
         if screen.has(f"{SPECIAL_TASK}/CompletedPanel"):
             return
-        if screen.text(f"{SPECIAL_TASK}/TaskText") not in (DONS_TASK, BOOST_TASK):
+        if screen.text(f"{SPECIAL_TASK}/TaskText") not in (DONS_TASK, BOOST_TASK, POWER_UP_TASK):
             if not self.swap_special_task(screen):
                 return
             screen = self.screen()
         progress = count_of(screen.text(f"{SPECIAL_TASK}/LoadingbarText"))
-        if screen.text(f"{SPECIAL_TASK}/TaskText") == BOOST_TASK and progress:
-            done, needed = progress
+        if not progress:
+            return
+        done, needed = progress
+        task = screen.text(f"{SPECIAL_TASK}/TaskText")
+        if task == BOOST_TASK:
             for _ in range(needed - done):
                 if not self.boost_income(self.screen()):
                     break
+        elif task == POWER_UP_TASK and not self.use_power_ups(screen, needed - done):
+            # An empty stock: a task that will wait for the Don's next power-up is swapped.
+            self.swap_special_task(self.screen())
 
     def swap_special_task(self, screen):
         """Swaps the third task for another, for a video, as often as the game lets it. Tells whether it did."""
@@ -786,6 +877,8 @@ class Player:
         kind = task["type"]
         if kind in OPENING_TASKS:
             if self.beyond_a_day(state, task):
+                if self.boss_money_opens(state, task):
+                    return self.unlock_floor(screen, by_boss_money=task["which"])
                 if self.skills_learned_on != self.day:
                     return self.learn_skills(screen, state["business"])
                 return self.grow_income(self.screen())
@@ -820,6 +913,15 @@ class Player:
         scene = task["scene"] or state["business"]
         income = state["cashPerSecond"] if scene == state["business"] else self.best_rates.get(scene, 0)
         return not within_a_day(price, state["cash"], income)
+
+    def boss_money_opens(self, state, task):
+        """Whether the boss money pays for the task's floor, which the cash would take more than a day to. Its price
+        in boss money grows with the hours of income that the cash price asks for, up to a cap: the player spends it
+        on a long wait, where it buys the most of them, and on none that a day's income pays."""
+        if task["type"] != "UNLOCK_FLOOR" or self.behind_a_blockade(state, task):
+            return False
+        price = self.boss_money_prices.get((task["scene"] or state["business"], task["which"]))
+        return bool(price) and price <= state["bossMoney"]
 
     def price_ahead(self, state, task):
         """What opening the task's floor costs, as last seen on the floors' own buttons: a floor that opens by a fight
@@ -1001,17 +1103,22 @@ class Player:
         self.drive.wait(30)
         return True
 
-    def unlock_floor(self, screen):
-        """Goes down the building to the first shut floor, or to the blockade above it, and opens it. Tells whether
-        a button to open it was tapped."""
+    def unlock_floor(self, screen, by_boss_money=None):
+        """Goes down the building to the first shut floor, or to the blockade above it, and opens it; or, for
+        `by_boss_money`, to that floor, which it opens with the boss money. Tells whether a button to open it was
+        tapped."""
         in_sight = None
+        tails = ("UnblockButton", "UnlockWithCashButton", "UnlockWithFightButton")
         for _ in range(16):
             self.note_floor_prices(screen)
-            for tail in ("UnblockButton", "UnlockWithCashButton", "UnlockWithFightButton", "UnlockWithSCButton"):
+            for tail in ("UnlockWithSCButton",) if by_boss_money else tails:
                 for item in screen.tappable(tail):
                     floor = re.search(r"/Floor (-\d+)/", item["path"])
+                    if by_boss_money and not (floor and int(floor.group(1)) == by_boss_money):
+                        continue
                     # A floor without a scene of its own lies in the business in sight.
-                    if floor and self.beyond_a_day(self.state(), {"scene": "", "which": int(floor.group(1))}):
+                    beyond = floor and self.beyond_a_day(self.state(), {"scene": "", "which": int(floor.group(1))})
+                    if beyond and not by_boss_money:
                         return False
                     if self.drive.attempt(f'tap "{tail_of(item["path"], 4)}"'):
                         self.drive.wait(1.5)
@@ -1034,6 +1141,9 @@ class Player:
             shut = re.search(r"/Floor (-\d+)/FloorLockedSymbol/.*UnlockWithCashButton/Price$", item["path"])
             if shut:
                 self.prices_seen[(business, int(shut.group(1)))] = amount(item.get("text"))
+            premium = re.search(r"/Floor (-\d+)/FloorLockedSymbol/.*UnlockWithSCButton/Price$", item["path"])
+            if premium:
+                self.boss_money_prices[(business, int(premium.group(1)))] = amount(item.get("text"))
             blockade = re.search(r"/Floor (-\d+)/Blockade/Stage\d+/UnblockButton/CashText$", item["path"])
             if blockade:
                 self.bribes_seen[business] = amount(item.get("text"))
@@ -1042,6 +1152,7 @@ class Player:
             opened = item.get("text", "").isdigit() and re.search(r"/Floor (-\d+)/LevelButton/Text$", item["path"])
             if opened:
                 self.prices_seen.pop((business, int(opened.group(1))), None)
+                self.boss_money_prices.pop((business, int(opened.group(1))), None)
             # The bribe is paid once the blockade counts down, only its time left to serve, or once a floor behind
             # it shows its price or its level.
             serving = re.search(r"/Floor -\d+/Blockade/Stage2/CountdownBar$", item["path"])
@@ -1198,7 +1309,7 @@ class Player:
 
     def daily_heist(self):
         """The day's heist, twenty fights in a row that pay the points of its shop: the player fights on once a visit
-        while it wins, and buys the shop's Legendary safe once the points pay it, once a heist."""
+        while it wins, and spends the points in the shop."""
         if not self.tap_if(self.screen(), "HeistPanel/FightButton", 1) or not self.drive.until(
             "HeistPanel/BottomBar/FightButton", 3
         ):
@@ -1208,7 +1319,7 @@ class Player:
         for _ in range(HEIST_POINTS):
             if not self.heist_fight():
                 break
-        self.buy_heist_safe()
+        self.buy_heist_goods()
         self.drive.do('tap "HeistPanel/TopBar/ExitButton"')
         self.drive.wait(1)
 
@@ -1226,23 +1337,30 @@ class Player:
         self.drive.wait(1)
         return won
 
-    def buy_heist_safe(self):
+    def buy_heist_goods(self):
         if not self.drive.attempt('tap "HeistPanel/BottomBar/HeistShopButton"'):
             return
         self.drive.wait(1)
-        points = amount(self.label("HeistMoneyPanel/HeistMoneyText"))
-        price = amount(self.label(f"{HEIST_SAFE}/CostPanel/CostText"))
-        # Sold once a heist: the tile bought takes no more taps, and no confirmation opens.
-        if price and points >= price and self.drive.attempt(f'tap "{HEIST_SAFE}"'):
-            if self.drive.until("ConfirmPanel/OkButton", 2):
-                self.drive.wait(0.5)
-                self.drive.tap("ConfirmPanel/OkButton", 1)
-                if self.drive.until("CongratulationPanel/CloseButton", 2):
-                    what = f"Legendary safe for {price:g} of {points:g} points"
-                    self.report.gift("heist", what, self.state()["chapter"])
-                    self.drive.tap("CongratulationPanel/CloseButton", 0.5)
+        shop = self.screen()
+        points = amount(shop.text("HeistMoneyPanel/HeistMoneyText"))
+        for tile, name, price in heist_purchases(heist_tiles(shop), points):
+            if not self.buy_heist_tile(tile):
+                break
+            points -= price
+            what = f"{name} for {price:g}, {points:g} points left"
+            self.report.gift("heist", what, self.state()["chapter"])
         self.drive.do('tap "HeistShopPanel/HeaderPanel/ExitButton"')
         self.drive.wait(1)
+
+    def buy_heist_tile(self, tile):
+        if not self.drive.attempt(f'tap "{tile}"') or not self.drive.until("ConfirmPanel/OkButton", 2):
+            return False
+        self.drive.wait(0.5)
+        self.drive.tap("ConfirmPanel/OkButton", 1)
+        if not self.drive.until("CongratulationPanel/CloseButton", 2):
+            return False
+        self.drive.tap("CongratulationPanel/CloseButton", 0.5)
+        return True
 
     def watch_video(self):
         """The video that a tap has just asked for: it takes a moment to start, and the game a moment after it."""
@@ -1767,6 +1885,57 @@ def star_card(capos, squad, upgraded, kind, given):
         return None
     best = min(listed, key=rank)
     return listed.index(best) + 1, best["name"], len(listed)
+
+
+def stock_slots(screen, grid):
+    """The slots of the stock's grid that hold something to use, each with how many are left; the grid's other
+    slots lead to the store."""
+    slots = []
+    for item in screen.objects:
+        path = item["path"].replace("(Clone)", "")
+        parts = path.rsplit("/", 3)
+        if len(parts) == 4 and parts[1] == grid and parts[3] == "Left":
+            owned = re.match(r"(\d+) left$", item.get("text", ""))
+            if owned and int(owned.group(1)) > 0:
+                slots.append((f"{grid}/{parts[2]}", int(owned.group(1))))
+    return slots
+
+
+def power_up_turns(slots, most=None):
+    """The power-ups to start, the strengths in turn: one of each, or `most` in all as far as the stock holds them."""
+    if most is None:
+        return [slot for slot, _ in slots]
+    turns = []
+    for turn in range(max((owned for _, owned in slots), default=0)):
+        turns += [slot for slot, owned in slots if owned > turn]
+    return turns[:most]
+
+
+def heist_tiles(screen):
+    """The heist shop's tiles that are for sale today: each tile's path, the name of its goods and its price."""
+    tiles = []
+    for number in range(1, HEIST_TILES + 1):
+        tile = HEIST_TILE.format(number)
+        if screen.has(f"{tile}/Lock") or screen.has(f"{tile}/BoughtPanel"):
+            continue
+        name = screen.text(f"{tile}/NameText")
+        price = amount(screen.text(f"{tile}/CostPanel/CostText"))
+        if name and price:
+            tiles.append((tile, name, price))
+    return tiles
+
+
+def heist_purchases(tiles, points):
+    """The tiles to buy, in the order of the player's wants, while the points pay them: the first that they do not
+    pay is saved for, and nothing after it is bought."""
+    wanted = sorted((tile for tile in tiles if tile[1] in HEIST_GOODS), key=lambda tile: HEIST_GOODS.index(tile[1]))
+    chosen = []
+    for tile in wanted:
+        if tile[2] > points:
+            break
+        chosen.append(tile)
+        points -= tile[2]
+    return chosen
 
 
 def loyalty_days(text):

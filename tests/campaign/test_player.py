@@ -11,7 +11,9 @@ from player import (
     Stuck,
     class_trade,
     income_skills,
+    power_up_turns,
     stage_holding_back,
+    stock_slots,
     star_card,
     task_key,
     waiting_on,
@@ -231,6 +233,48 @@ class WayToATask(unittest.TestCase):
                 self.assertEqual(player.drive.tap.called, not by_map)
 
 
+def shut_floor(business, floor, cash_price, boss_money_price):
+    """A business in sight of its next shut floor, with its prices in cash and in boss money."""
+    lock = (f"Canvas/Game_UI/Scroll View/Viewport/ScrollContents/House/HellFloorgrid/Floor {floor}/FloorLockedSymbol/"
+            "UnlockPanel/UnlockButtonParent")
+    return Screen({"scenes": [f"Scene_{business}"], "objects": [
+        {"path": f"{lock}/UnlockWithCashButton", "tappable": True},
+        {"path": f"{lock}/UnlockWithCashButton/Price", "text": cash_price},
+        {"path": f"{lock}/UnlockWithSCButton", "tappable": True},
+        {"path": f"{lock}/UnlockWithSCButton/Price", "text": boss_money_price}]})
+
+
+class BossMoney(unittest.TestCase):
+    def test_opens_a_floor_of_a_long_wait_that_it_pays(self):
+        """A floor that the cash would take more than a day to pay opens for the boss money where it pays the
+        price; one that a day pays, or a price beyond the boss money, is left to the cash."""
+        cases = [
+            # the floor's price in cash and in boss money, the boss money held, and whether the boss money opens it
+            ("335ae", "10000", 11320, True),
+            ("335ae", "10000", 9000, False),
+            ("2.2T", "50", 11320, False),
+        ]
+        for cash_price, boss_money_price, held, opened in cases:
+            with self.subTest(cash_price=cash_price, held=held):
+                # Miami's fourth business in chapter 69, and its floor 16.
+                player = Player(drive=mock.Mock(), report=None)
+                floor = task(0, "E5", kind="UNLOCK_FLOOR", needed=1)
+                floor["which"] = -16
+                now = {**state("E5", floor), "cash": 1e12, "cashPerSecond": 1.65e20, "bossMoney": held}
+                screen = shut_floor("E5", -16, cash_price, boss_money_price)
+                player.drive.state.return_value = now
+                player.drive.attempt.return_value = True
+                player.screen = mock.Mock(return_value=screen)
+                player.note_floor_prices(screen)
+                player.learn_skills = mock.Mock(return_value=True)
+                player.grow_income = mock.Mock(return_value=True)
+                player.let_it_earn = mock.Mock(return_value=True)
+                player.fight_for_floor = mock.Mock()
+                player.work(screen, now, floor)
+                taps = [call.args[0] for call in player.drive.attempt.call_args_list]
+                self.assertEqual(any("UnlockWithSCButton" in tap for tap in taps), opened)
+
+
 class LevelTask(unittest.TestCase):
     def test_a_level_beyond_the_cash_is_waited_for_and_not_tapped_on(self):
         """The lift's level costs more than the cash: its panel takes the tap and its title stays. The player lets
@@ -306,6 +350,55 @@ class IncomeBoost(unittest.TestCase):
                 self.assertEqual(sat_through, playable)
                 # The panel is left by its own exit, so that the tour goes on from the business.
                 self.assertEqual(player.drive.attempt.call_args_list[-1].args[0], 'tap "BoostCanvas/BoostPanel/ExitButton"')
+
+
+def stock(grid, slots):
+    """The business's stock, its power-ups' or its vouchers' tab: each slot with how many are left, and the slots that
+    lead to the store."""
+    content = f"BoostInventoryCanvas/BoostInventoryOverviewPanel/Scroll View/Viewport/{grid}"
+    objects = [{"path": "BoostInventoryCanvas/BoostInventoryOverviewPanel/Tabs/PowerUpsTab", "tappable": True}]
+    for name, left in slots + [("DoubleIncomeForever", "Income"), ("GetMore", "Power-ups")]:
+        objects += [{"path": f"{content}/{name}/Left", "text": left},
+                    {"path": f"{content}/{name}/Button", "tappable": True}]
+    return Screen({"scenes": ["Scene_E5", "BoostInventoryScene"], "objects": objects})
+
+
+class Stock(unittest.TestCase):
+    power_ups = [("15mx4", "312 left"), ("20sx50", "2 left"), ("1m1000x", "1 left")]
+
+    def test_reads_what_is_left_and_starts_the_strengths_in_turn(self):
+        """One of each strength, or as many as a task asks for, the strengths in turn while they last; the store's
+        slots hold nothing to use."""
+        slots = stock_slots(stock("AvailableBoostsGrid", self.power_ups), "AvailableBoostsGrid")
+        self.assertEqual(slots, [("AvailableBoostsGrid/15mx4", 312), ("AvailableBoostsGrid/20sx50", 2),
+                                 ("AvailableBoostsGrid/1m1000x", 1)])
+        names = {None: ["15mx4", "20sx50", "1m1000x"], 2: ["15mx4", "20sx50"],
+                 5: ["15mx4", "20sx50", "1m1000x", "15mx4", "20sx50"], 7: ["15mx4", "20sx50", "1m1000x", "15mx4",
+                                                                           "20sx50", "15mx4", "15mx4"]}
+        for most, expected in names.items():
+            turns = power_up_turns(slots, most)
+            self.assertEqual([slot.rsplit("/", 1)[-1] for slot in turns], expected, most)
+        self.assertEqual(power_up_turns([], 3), [])
+
+    def test_uses_the_vouchers_before_the_power_ups(self):
+        """A voucher pays the business's income of the moment: every one is used before a power-up multiplies it."""
+        vouchers = [stock("AvailableItemsGrid", [("1h Instant Cash", "1 left"), ("1d Instant Cash", "1 left")]),
+                    stock("AvailableItemsGrid", [("1d Instant Cash", "1 left")]), stock("AvailableItemsGrid", [])]
+        business = Screen({"scenes": ["Scene_E5"], "objects": [
+            {"path": "Canvas/Game_UI/LeftButtonPanel/PowerUpButton", "tappable": True}]})
+        player = Player(drive=mock.Mock(), report=None)
+        player.drive.attempt.return_value = True
+        player.drive.until.return_value = True
+        player.drive.state.return_value = {"cash": 1e20}
+        player.close_all = mock.Mock()
+        # The stock is opened from the business for each voucher, as using one closes it, then for the power-ups.
+        player.screen = mock.Mock(side_effect=[vouchers[0], business, vouchers[1], business, vouchers[2], business,
+                                               stock("AvailableBoostsGrid", self.power_ups)])
+        self.assertEqual(player.use_stock(business), 3)
+        used = [call.args[0].split('"')[1] for call in player.drive.attempt.call_args_list]
+        self.assertEqual(used, ["AvailableItemsGrid/1h Instant Cash/Button",
+                                "AvailableItemsGrid/1d Instant Cash/Button", "AvailableBoostsGrid/15mx4/Button",
+                                "AvailableBoostsGrid/20sx50/Button", "AvailableBoostsGrid/1m1000x/Button"])
 
 
 class VideoGifts(unittest.TestCase):
@@ -460,6 +553,20 @@ class ThirdTask(unittest.TestCase):
                 self.assertEqual("QuestSpecialTaskRefresh/Content/RefreshButton" in taps, swapped)
                 self.assertEqual(player.boost_income.call_count, watched)
 
+    def test_uses_the_power_ups_that_the_stocks_task_asks_for(self):
+        """The stock's task is kept and done with the power-ups that it still asks for; with none in stock it is
+        swapped, as a task that would wait for the Don's next power-up."""
+        for started, swapped in ((2, False), (0, True)):
+            with self.subTest(started=started):
+                player = Player(drive=mock.Mock(), report=None)
+                player.use_power_ups = mock.Mock(return_value=started)
+                player.swap_special_task = mock.Mock(return_value=True)
+                box = third_task("Use Boosts", "1/3")
+                player.screen = mock.Mock(return_value=box)
+                player.special_task(box)
+                player.use_power_ups.assert_called_once_with(box, 2)
+                self.assertEqual(player.swap_special_task.called, swapped)
+
     def test_takes_the_best_reward_that_the_chapter_has_opened(self):
         """The Rare safe lies under a lock up to chapter 4, which takes the tap; then the boss money is taken.
         Either way the congratulation and the panel are closed after it."""
@@ -508,23 +615,65 @@ class DailyHeist(unittest.TestCase):
                 player = Player(drive=mock.Mock(), report=None)
                 player.tap_if = mock.Mock(return_value=True)
                 player.heist_fight = mock.Mock(side_effect=results)
-                player.buy_heist_safe = mock.Mock()
+                player.buy_heist_goods = mock.Mock()
                 player.daily_heist()
                 self.assertEqual(player.heist_fight.call_count, fought)
 
-    def test_buys_the_legendary_safe_once_the_points_pay_it(self):
-        """The shop shows the points and the price in the game's short form."""
-        for points, price, bought in (("1K", "1K", True), ("2.4K", "1K", True), ("950", "1K", False), ("0", "1K", False)):
+    def test_spends_the_points_on_the_safe_then_on_the_income(self):
+        """The goods as the shop lists them, each bought once while the points last: the safe first, then the
+        vouchers and power-ups cheapest first, until one is dearer than the points left, which it saves for; what is
+        locked, bought today or not wanted is left."""
+        cases = [
+            # the points, and the goods bought
+            ("950", []),
+            ("1.3K", ["Legendary Safe"]),
+            ("1.7K", ["Legendary Safe", "2x Boosts"]),
+            ("1.2K", ["Legendary Safe"]),
+            ("3.8K", ["Legendary Safe", "2x Boosts", "10x Boosts"]),
+            ("427.5K", ["Legendary Safe", "2x Boosts", "10x Boosts", "12h Instant Cash", "1d Instant Cash"]),
+        ]
+        for points, bought in cases:
             with self.subTest(points=points):
                 player = Player(drive=mock.Mock(), report=mock.Mock())
-                player.label = mock.Mock(side_effect=[points, price])
+                player.screen = mock.Mock(return_value=heist_shop(points))
+                player.drive.attempt.return_value = True
+                player.drive.until.return_value = True
                 player.drive.state.return_value = {"chapter": 40}
-                player.buy_heist_safe()
-                taps = [call.args[0] for call in player.drive.tap.call_args_list]
-                self.assertEqual("ConfirmPanel/OkButton" in taps, bought)
-                self.assertEqual(player.report.gift.called, bought)
+                player.buy_heist_goods()
+                tiles = [call.args[0].split('"')[1] for call in player.drive.attempt.call_args_list[1:]]
+                self.assertEqual([HEIST_SHOP_GOODS[tile] for tile in tiles], bought)
+                self.assertEqual(player.report.gift.call_count, len(bought))
                 # The shop is left either way, for the heist's panel.
                 self.assertEqual(player.drive.do.call_args_list[-1].args[0], 'tap "HeistShopPanel/HeaderPanel/ExitButton"')
+
+
+# Some of the heist shop's tiles: the goods, the price, and a lock or the mark of goods bought today.
+HEIST_SHOP = [
+    (1, "2x Boosts", "350", None),
+    (2, "10x Boosts", "2K", None),
+    (3, "100x Boosts", "5K", "Lock"),
+    (5, "Common Chest", "750", None),
+    (9, "Legendary Safe", "1K", None),
+    (10, "60 Legendary Keys", "2K", None),
+    (12, "1h Instant Cash", "350", "BoughtPanel"),
+    (14, "12h Instant Cash", "5K", None),
+    (16, "1d Instant Cash", "10K", None),
+    (18, "Super Manager", "15K", None),
+]
+HEIST_SHOP_GOODS = {f"HeistShopItem[{number}]": name for number, name, _, _ in HEIST_SHOP}
+
+
+def heist_shop(points):
+    content = "GUIOverlayCanvas/HeistPanel(Clone)/HeistShopPanel/Items/Viewport/Content"
+    objects = [{"path": "GUIOverlayCanvas/HeistPanel(Clone)/HeistShopPanel/HeistMoneyPanel/HeistMoneyText",
+                "text": points}]
+    for number, name, price, mark in HEIST_SHOP:
+        tile = f"{content}/HeistShopItem(Clone)[{number}]"
+        objects += [{"path": tile, "tappable": True}, {"path": f"{tile}/NameText", "text": name},
+                    {"path": f"{tile}/CostPanel/CostText", "text": price}]
+        if mark:
+            objects.append({"path": f"{tile}/{mark}"})
+    return Screen({"scenes": ["FightSystemScene"], "objects": objects})
 
 
 class StarCards(unittest.TestCase):
