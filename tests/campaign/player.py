@@ -504,8 +504,9 @@ class Player:
         return watched
 
     def use_stock(self, screen):
-        """Every voucher in stock, one after the other, then one power-up of each strength. Tells how many power-ups
-        it started."""
+        """Every voucher in stock, one after the other, then one power-up of each strength, and more while the day's
+        third task asks for power-ups. Tells how many power-ups it started."""
+        asked = power_ups_asked(screen)
         for _ in range(VOUCHERS_A_VISIT):
             if not self.open_stock(screen, VOUCHERS_TAB):
                 return 0
@@ -514,11 +515,11 @@ class Player:
                 break
             screen = self.screen()
         self.close_all(3)
-        return self.use_power_ups(self.screen())
+        return self.use_power_ups(self.screen(), asked)
 
-    def use_power_ups(self, screen, most=None):
-        """Starts one power-up of each strength in stock, or `most` of them, the strengths in turn, and tells how many
-        it started."""
+    def use_power_ups(self, screen, most=0):
+        """Starts one power-up of each strength in stock, or `most` of them if that is more, the strengths in turn, and
+        tells how many it started."""
         started = 0
         if self.open_stock(screen):
             for slot in power_up_turns(stock_slots(self.screen(), POWER_UP_SLOTS), most):
@@ -1901,14 +1902,22 @@ def stock_slots(screen, grid):
     return slots
 
 
-def power_up_turns(slots, most=None):
-    """The power-ups to start, the strengths in turn: one of each, or `most` in all as far as the stock holds them."""
-    if most is None:
-        return [slot for slot, _ in slots]
+def power_up_turns(slots, most=0):
+    """The power-ups to start, the strengths in turn: one of each, or `most` in all if that is more, as far as the
+    stock holds them."""
     turns = []
     for turn in range(max((owned for _, owned in slots), default=0)):
         turns += [slot for slot, owned in slots if owned > turn]
-    return turns[:most]
+    return turns[: max(most, len(slots))]
+
+
+def power_ups_asked(screen):
+    """The power-ups that the day's third task still asks for, as its box in the business shows it."""
+    progress = count_of(screen.text(f"{SPECIAL_TASK}/LoadingbarText"))
+    if screen.text(f"{SPECIAL_TASK}/TaskText") != POWER_UP_TASK or not progress:
+        return 0
+    done, needed = progress
+    return needed - done
 
 
 def heist_tiles(screen):

@@ -367,12 +367,12 @@ class Stock(unittest.TestCase):
     power_ups = [("15mx4", "312 left"), ("20sx50", "2 left"), ("1m1000x", "1 left")]
 
     def test_reads_what_is_left_and_starts_the_strengths_in_turn(self):
-        """One of each strength, or as many as a task asks for, the strengths in turn while they last; the store's
-        slots hold nothing to use."""
+        """One of each strength, or as many as the day's third task asks for if that is more, the strengths in turn
+        while they last; the store's slots hold nothing to use."""
         slots = stock_slots(stock("AvailableBoostsGrid", self.power_ups), "AvailableBoostsGrid")
         self.assertEqual(slots, [("AvailableBoostsGrid/15mx4", 312), ("AvailableBoostsGrid/20sx50", 2),
                                  ("AvailableBoostsGrid/1m1000x", 1)])
-        names = {None: ["15mx4", "20sx50", "1m1000x"], 2: ["15mx4", "20sx50"],
+        names = {0: ["15mx4", "20sx50", "1m1000x"], 2: ["15mx4", "20sx50", "1m1000x"],
                  5: ["15mx4", "20sx50", "1m1000x", "15mx4", "20sx50"], 7: ["15mx4", "20sx50", "1m1000x", "15mx4",
                                                                            "20sx50", "15mx4", "15mx4"]}
         for most, expected in names.items():
@@ -381,10 +381,12 @@ class Stock(unittest.TestCase):
         self.assertEqual(power_up_turns([], 3), [])
 
     def test_uses_the_vouchers_before_the_power_ups(self):
-        """A voucher pays the business's income of the moment: every one is used before a power-up multiplies it."""
+        """A voucher pays the business's income of the moment: every one is used before a power-up multiplies it.
+        Then one power-up of each strength, and more while the day's third task asks for them."""
         vouchers = [stock("AvailableItemsGrid", [("1h Instant Cash", "1 left"), ("1d Instant Cash", "1 left")]),
                     stock("AvailableItemsGrid", [("1d Instant Cash", "1 left")]), stock("AvailableItemsGrid", [])]
         business = Screen({"scenes": ["Scene_E5"], "objects": [
+            *third_task("Use Boosts", "0/5").objects,
             {"path": "Canvas/Game_UI/LeftButtonPanel/PowerUpButton", "tappable": True}]})
         player = Player(drive=mock.Mock(), report=None)
         player.drive.attempt.return_value = True
@@ -394,11 +396,10 @@ class Stock(unittest.TestCase):
         # The stock is opened from the business for each voucher, as using one closes it, then for the power-ups.
         player.screen = mock.Mock(side_effect=[vouchers[0], business, vouchers[1], business, vouchers[2], business,
                                                stock("AvailableBoostsGrid", self.power_ups)])
-        self.assertEqual(player.use_stock(business), 3)
-        used = [call.args[0].split('"')[1] for call in player.drive.attempt.call_args_list]
-        self.assertEqual(used, ["AvailableItemsGrid/1h Instant Cash/Button",
-                                "AvailableItemsGrid/1d Instant Cash/Button", "AvailableBoostsGrid/15mx4/Button",
-                                "AvailableBoostsGrid/20sx50/Button", "AvailableBoostsGrid/1m1000x/Button"])
+        # The day's third task asks for five power-ups: the strengths in turn, as far as the stock holds them.
+        self.assertEqual(player.use_stock(business), 5)
+        used = [call.args[0].split('"')[1].split("/")[1] for call in player.drive.attempt.call_args_list]
+        self.assertEqual(used, ["1h Instant Cash", "1d Instant Cash", "15mx4", "20sx50", "1m1000x", "15mx4", "20sx50"])
 
 
 class VideoGifts(unittest.TestCase):
