@@ -54,6 +54,9 @@ MAX_SKILL_LEVEL = 10
 VISITS_TO_A_DEAD_END = 12
 DAY = 24 * 3600
 
+# The safe that the safe shop gives once a day for a video.
+FREE_SAFE = "CommonSafe/BuyButton"
+
 # Bullet safes bought in one visit at most, so that a pile of bullets goes into the collection over a few days.
 BULLET_SAFES_A_VISIT = 10
 
@@ -204,6 +207,7 @@ class Player:
         self.days_left = math.inf
         self.day = 0
         self.skills_learned_on = None
+        self.free_safe_on = None
         # The best income seen in each business: a new city starts low again.
         self.best_rates = {}
         self.closers_tried = set()
@@ -1373,8 +1377,8 @@ class Player:
         self.drive.wait(1)
 
     def open_safes(self):
-        """Opens the safes that tasks have paid, then buys bullet safes while the bullets hold twice the price, so that
-        half is left for the capos' levels; those that cost boss money stay shut."""
+        """Opens the safes that tasks have paid and the day's free one, then buys bullet safes while the bullets hold
+        twice the price, so that half is left for the capos' levels; those that cost boss money stay shut."""
         if not self.tap_if(self.screen(), "SafeInventoryButton", 1.5):
             return
         for _ in range(20):
@@ -1386,6 +1390,13 @@ class Player:
             ]
             if not owned or not self.open_safe(tail_of(owned[0], 2)):
                 break
+        # The free safe, for a video, once a day; tried once a day, as its button looks the same while it waits.
+        if self.free_safe_on != self.day:
+            self.free_safe_on = self.day
+            if not self.open_safe(FREE_SAFE):
+                # A safe that waits for its day, or a video that did not play, leaves its panel open.
+                self.drive.attempt('tap "ConfirmSafePanel/ExitButton"')
+                self.drive.wait(1)
         # The bullet safe's price grows by half with each one bought, so the bullets go on being worth something.
         for _ in range(BULLET_SAFES_A_VISIT):
             price = amount(self.label("BulletSafe/BuyButton/Price"))
