@@ -101,6 +101,15 @@ TEST_F(Profile, AnAbilitysNewLevelIsAnnouncedAndOutlastsARestart) {
     EXPECT_TRUE(textAt("SkillUpgrade/SkillInfoText").ends_with("to 5 of your enemies."));
 }
 
+TEST_F(Profile, AStrongCaposAbilityWritesWhatItDealsInTheShortForm) {
+    own("Tanabe Ryusei")->level = 300;
+    openInventory();
+    tap({"OwnedCardGrid/CapoCard[2]", "FirstSkill"});
+    ASSERT_EQ(textAt("ActiveSkillInfoPanel/SkillNameText"), "Finishing Shot");
+    EXPECT_THAT(textAt("Skill/SkillInfoText"), testing::MatchesRegex("Deals [0-9.]+[KMBT] damage to the enemy .*"));
+    EXPECT_THAT(textAt("SkillUpgrade/SkillInfoText"), testing::MatchesRegex("Deals [0-9.]+[KMBT] damage .*"));
+}
+
 TEST_F(Profile, TheExchangeTakesTheCardsWithTheGrant) {
     own("Smoky", 2);
     own("Evil Enzo", 5);

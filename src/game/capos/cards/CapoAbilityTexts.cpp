@@ -63,8 +63,8 @@ std::string figureText(Figure figure, const Capo& capo, int levelsAhead) {
     const ActiveAbilityObject& ability = capo.activeAbilityObject.value();
     const double amount = GetEffectPower(capo) * capo.GetCapoFightingPower(true);
     switch (figure) {
-    case Amount: return shortAmount(amount);
-    case ShotDamage: return engine::formatNumber(amount * GetSingleShotScaling(levelsAhead), "0");
+    case Amount: return shortAmountInSentence(amount);
+    case ShotDamage: return shortAmountInSentence(engine::roundEven(amount * GetSingleShotScaling(levelsAhead)));
     case Targets: return std::to_string(getCaposAffectedByMultiHitAbility(capo.GetSkillAbilityLevel() + levelsAhead));
     case OneTarget: return "1";
     case Duration: return std::to_string(ActiveAbility::valuesOf(ability.activeAbilityType).duration);
