@@ -66,7 +66,7 @@ void BulletInventoryController::update() {
 void BulletInventoryController::updateTexts() {
     using enum BulletGrant::Kind;
     const double amount = BulletGrant::getDurationForBullets() * BulletGrant::bulletsPerMinute();
-    grantPanel->get<Text>("AmountText").setText(localize("1430", shortAmount(amount)));
+    grantPanel->get<Text>("AmountText").setText(localize("1430", shortAmountInSentence(amount)));
     grantPanel->child("Wait").setActive(!BulletGrant::isReady());
     if (!BulletGrant::isReady()) grantPanel->get<Text>("Wait").setText(waitText(BulletGrant::secondsLeft()));
 

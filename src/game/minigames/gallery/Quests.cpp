@@ -89,7 +89,8 @@ std::string MiniGameQuestPanelController::header(const QuestTask& task) {
 std::string MiniGameQuestPanelController::description(const QuestTask& task) {
     const TypeTexts* texts = textsOf(task.taskType);
     if (!texts) return std::string(engine::enumName(task.difficultyLevel)) + "-Destroyer";
-    return fmt::format("{} {} {}", localize(texts->leading), task.amountNeeded.ToString(), localize(texts->trailing));
+    return fmt::format("{} {} {}", localize(texts->leading), shortAmountInSentence(task.amountNeeded),
+                       localize(texts->trailing));
 }
 
 void MiniGameQuestPanelController::describe(engine::Binding<MiniGameQuestPanelController>& bind) {

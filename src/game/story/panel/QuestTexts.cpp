@@ -87,7 +87,7 @@ std::string getQuestHint(const QuestTask& task) {
     const Wording& wording = wordingOf(task.taskType);
     if (wording.hintKey.empty()) return {};
 
-    const std::string goal = task.amountNeeded.ToString();
+    const std::string goal = shortAmountInSentence(task.amountNeeded);
     if (wording.subject == Subject::Floor) return localize(wording.hintKey, nameOf(Subject::Floor, task), goal);
     if (wording.subject == Subject::City) return localize(wording.hintKey) + " " + nameOf(Subject::City, task);
     return localize(wording.hintKey, goal);

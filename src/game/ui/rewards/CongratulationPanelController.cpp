@@ -45,7 +45,7 @@ void CongratulationPanelController::setItemImageAndText(std::string_view rewardN
         if (row.text(NameColumn) != rewardName) continue;
 
         const std::string what = engine::formatText(row.text(WordingColumn), localize(row.text(TextKeyColumn)),
-                                                    amount.ToString(), convertTimeToString(amount));
+                                                    shortAmountInSentence(amount), convertTimeToString(amount));
         get<engine::Text>("RewardText").setText(localize("YouReceive") + " " + what);
         showPicture(row.text(PictureColumn));
         if (!row.text(CurrencyColumn).empty()) startFlight(row.text(CurrencyColumn), row.integer(FlyersColumn));
