@@ -1,4 +1,5 @@
 #include "BusinessTest.h"
+#include "engine/graphics/Image.h"
 #include "engine/widgets/Button.h"
 #include "game/foundation/saves/SaveData.h"
 #include "game/foundation/saves/SecurePlayerPrefs.h"
@@ -162,6 +163,16 @@ TEST_F(Units, ThePopupWalksRoundTheOpenUnits) {
     }
     tap("PreviousButton");
     EXPECT_EQ(textAt("LevelPanel/Title"), "Elevator Level 1");
+}
+
+TEST_F(Units, TheLevelPanelPicturesEachFloorsOwnMachineWhole) {
+    unlockFloors(2);
+    const auto picture = [] { return engine::getObject("Portrait/LeImage").get<engine::Image>().sprite().address(); };
+    tap("Floor -1/LevelButton");
+    EXPECT_THAT(picture(), testing::EndsWith("/whole_0"));
+    tap("NextButton");
+    ASSERT_EQ(textAt("LevelPanel/Title"), "Floor 2 Level 1");
+    EXPECT_THAT(picture(), testing::EndsWith("/whole_1"));
 }
 
 TEST_F(Units, FloorsThatTheSaveDoesNotHoldStartAsNewOnesAndTheOthersAsSaved) {

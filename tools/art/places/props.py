@@ -180,6 +180,8 @@ def sprites():
         bodies, (spinning, pumping, swinging) = zip(*(draw() for draw in machines))
         for number, body in enumerate(bodies):
             yield f"props/{kind}/prop_{number}", standing(240, 230, body)
+            # The level panel's picture of a floor: the machine with its moving part in place.
+            yield f"props/{kind}/whole_{number}", standing(240, 230, machine(kind, number))
         yield f"props/{kind}/part_0", centred(160, 160, spinning)
         yield f"props/{kind}/part_1", standing(240, 230, pumping)
         yield f"props/{kind}/part_2", centred(240, 280, swinging)

@@ -17,7 +17,7 @@ ENGINE_COMPONENT(FloorIdle);
 
 void FloorIdle::describe(engine::Binding<FloorIdle>& bind) {
     bind.inherit<IdleBase>();
-    ENGINE_BIND(doorController, crew, crewSpacing, workshop, rooms);
+    ENGINE_BIND(doorController, crew, crewSpacing, workshop, rooms, machines);
 }
 
 FloorIdleProps& FloorIdle::getIdleManagerIdle() const {
@@ -26,6 +26,10 @@ FloorIdleProps& FloorIdle::getIdleManagerIdle() const {
 
 std::string FloorIdle::getBaseTitle(bool translate) const {
     return IdleBase::getBaseTitle(translate) + " " + std::to_string(floorNumber());
+}
+
+const engine::Sprite& FloorIdle::picture() const {
+    return machines.at(static_cast<std::size_t>(floorNumber() - 1) % machines.size());
 }
 
 double FloorIdle::throughput(int level) {

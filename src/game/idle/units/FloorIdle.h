@@ -22,6 +22,8 @@ public:
     FloorIdleProps& getIdleManagerIdle() const override;
     std::string getBaseTitle(bool translate = true) const override;
     double throughput(int level) override;
+    /// The machine that works in the floor's room, whole, as the room shows it.
+    const engine::Sprite& picture() const override;
 
     /// Shows the workshop, or the boards and the unlock panel in its place.
     void showOpen(bool open);
@@ -49,6 +51,8 @@ private:
     std::vector<engine::Ref<engine::Object>> workshop;
     /// From bare to rich.
     std::vector<engine::Sprite> rooms;
+    /// The business's machines, which take turns from the top floor down.
+    std::vector<engine::Sprite> machines;
     bool shownOpen = false;
 };
 

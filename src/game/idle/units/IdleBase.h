@@ -30,7 +30,7 @@ public:
     virtual std::string getBaseTitle(bool translate = true) const;
     std::string getLevelTitle() const;
     /// What stands for the unit on a panel.
-    const engine::Sprite& picture() const { return portrait; }
+    virtual const engine::Sprite& picture() const { return portrait; }
 
     // Values
 
