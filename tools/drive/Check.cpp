@@ -12,6 +12,7 @@
 #include "game/foundation/text/ScriptTexts.h"
 
 #include <fmt/format.h>
+#include <regex>
 #include <unordered_map>
 
 namespace drive {
@@ -106,6 +107,31 @@ std::optional<std::string> controlFault(const Object& control, const Drawing::Pl
     return fmt::format("is covered at its centre by {}", exactPath(*taker));
 }
 
+/// The first group of the first match of `pattern` in what the label shows.
+std::optional<std::string> findIn(const engine::Text& label, const std::regex& pattern) {
+    const std::string shown = label.plainText();
+    std::smatch found;
+    if (!std::regex_search(shown, found, pattern)) return std::nullopt;
+    return found.str(1);
+}
+
+/// The short form of an amount past the trillions ends in two small letters, "42aa", which the numbers' font draws in
+/// capitals. In a sentence of the body font they would stand small beside the labels' "42AA". An amount has up to
+/// three digits and two decimals and stands as a word of its own, not inside a code such as a player's id; no double
+/// reaches letters past "d", which leaves the ordinals ("2nd", "1er") alone.
+std::optional<std::string> amountInSmallLetters(const engine::Text& label) {
+    if (label.style().font == engine::Font::Title || label.style().upperCase) return std::nullopt;
+    static const std::regex smallAmount(R"((?:^|[^A-Za-z0-9.])([0-9]{1,3}(?:\.[0-9]{1,2})?[a-d][a-z])(?![A-Za-z0-9]))");
+    return findIn(label, smallAmount);
+}
+
+/// From a million on the game writes an amount in its short form, "1.5M", not as a row of digits that no box holds
+/// once the amounts grow.
+std::optional<std::string> numberInFull(const engine::Text& label) {
+    static const std::regex longNumber(R"((?:^|[^A-Za-z0-9.])([0-9]{7,})(?![A-Za-z0-9]))");
+    return findIn(label, longNumber);
+}
+
 std::optional<std::string> textFault(const engine::Text& label) {
     const std::string& shown = label.text();
     // A key that a scene names stays as "@Key" where nothing translates it, and code shows a missing one so.
@@ -117,6 +143,12 @@ std::optional<std::string> textFault(const engine::Text& label) {
         return fmt::format("\"{}\" leaves its box of {:.0f}x{:.0f} even at size {:.0f}",
                            engine::replaceAll(label.plainText(), "\n", " "), box.size().x, box.size().y,
                            label.fittedFontSize());
+    }
+    if (const auto number = numberInFull(label)) {
+        return fmt::format("writes the number {} in full, not in the game's short form", *number);
+    }
+    if (const auto amount = amountInSmallLetters(label)) {
+        return fmt::format("writes the amount \"{}\" in small letters, where its labels show it in capitals", *amount);
     }
     return std::nullopt;
 }
