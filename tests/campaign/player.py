@@ -56,6 +56,10 @@ DAY = 24 * 3600
 
 # The safe that the safe shop gives once a day for a video.
 FREE_SAFE = "CommonSafe/BuyButton"
+# The safe that the boss money buys: the Legendary one, whose button shows its price once none is owned. The boss money
+# goes into it as it comes, a few a visit at most, but while a floor of a long wait asks for it.
+BOSS_MONEY_SAFE = "LegendarySafe/BuyButton"
+BOSS_MONEY_SAFES_A_VISIT = 3
 
 # Bullet safes bought in one visit at most, so that a pile of bullets goes into the collection over a few days.
 BULLET_SAFES_A_VISIT = 10
@@ -928,6 +932,16 @@ class Player:
         price = self.boss_money_prices.get((task["scene"] or state["business"], task["which"]))
         return bool(price) and price <= state["bossMoney"]
 
+    def saving_boss_money(self, state):
+        """Whether a floor that the cash would take more than a day to pay has shown its price in boss money: the
+        player keeps the boss money for it, whose price falls as the income grows towards it."""
+        return any(
+            task["type"] == "UNLOCK_FLOOR"
+            and (task["scene"] or state["business"], task["which"]) in self.boss_money_prices
+            and self.beyond_a_day(state, task)
+            for task in openings(state)
+        )
+
     def price_ahead(self, state, task):
         """What opening the task's floor costs, as last seen on the floors' own buttons: a floor that opens by a fight
         waits for the shut floors above it, whose prices count for it. Nothing for a floor whose price is unseen."""
@@ -1377,8 +1391,8 @@ class Player:
         self.drive.wait(1)
 
     def open_safes(self):
-        """Opens the safes that tasks have paid and the day's free one, then buys bullet safes while the bullets hold
-        twice the price, so that half is left for the capos' levels; those that cost boss money stay shut."""
+        """Opens the safes that tasks have paid and the day's free one, buys Legendary ones with the boss money, then
+        bullet safes while the bullets hold twice the price, so that half is left for the capos' levels."""
         if not self.tap_if(self.screen(), "SafeInventoryButton", 1.5):
             return
         for _ in range(20):
@@ -1397,6 +1411,13 @@ class Player:
                 # A safe that waits for its day, or a video that did not play, leaves its panel open.
                 self.drive.attempt('tap "ConfirmSafePanel/ExitButton"')
                 self.drive.wait(1)
+        for _ in range(BOSS_MONEY_SAFES_A_VISIT):
+            state = self.state()
+            price = amount(self.label(f"{BOSS_MONEY_SAFE}/Price"))
+            if not price or state["bossMoney"] < price or self.saving_boss_money(state):
+                break
+            if not self.open_safe(BOSS_MONEY_SAFE):
+                break
         # The bullet safe's price grows by half with each one bought, so the bullets go on being worth something.
         for _ in range(BULLET_SAFES_A_VISIT):
             price = amount(self.label("BulletSafe/BuyButton/Price"))

@@ -275,6 +275,42 @@ class BossMoney(unittest.TestCase):
                 self.assertEqual(any("UnlockWithSCButton" in tap for tap in taps), opened)
 
 
+class BossMoneySafes(unittest.TestCase):
+    def test_buys_legendary_safes_unless_a_floor_of_a_long_wait_asks_for_it(self):
+        """A Legendary safe for 500 while the boss money pays it, a few a visit; none while one is owned, whose button
+        shows the count, nor while the boss money is kept for a floor that the cash would take more than a day to pay."""
+        cases = [
+            # the boss money, the safe's button, a floor of a long wait, and the safes bought
+            (1400, "500", False, 2),
+            (2000, "500", False, 3),
+            (400, "500", False, 0),
+            (1400, "2/1", False, 0),
+            (1400, "500", True, 0),
+        ]
+        for held, button, waiting, bought in cases:
+            with self.subTest(held=held, button=button, waiting=waiting):
+                player = Player(drive=mock.Mock(), report=None)
+                player.free_safe_on = player.day
+                player.tap_if = mock.Mock(return_value=True)
+                player.screen = mock.Mock(return_value=Screen({"scenes": ["FightSystemScene"], "objects": []}))
+                floor = {**task(0, "E5", kind="UNLOCK_FLOOR", needed=1), "which": -16}
+                wallet = {"bossMoney": held}
+
+                def pay(button):
+                    wallet["bossMoney"] -= 500
+                    return True
+
+                player.open_safe = mock.Mock(side_effect=pay)
+                player.drive.state.side_effect = lambda: {**state("E5", floor), "cash": 0, "cashPerSecond": 1.0,
+                                                          **wallet}
+                player.label = mock.Mock(side_effect=lambda tail: button if "Legendary" in tail else "")
+                if waiting:
+                    player.prices_seen[("E5", -16)] = 3.35e29
+                    player.boss_money_prices[("E5", -16)] = 10000
+                player.open_safes()
+                self.assertEqual(player.open_safe.call_count, bought)
+
+
 class LevelTask(unittest.TestCase):
     def test_a_level_beyond_the_cash_is_waited_for_and_not_tapped_on(self):
         """The lift's level costs more than the cash: its panel takes the tap and its title stays. The player lets
