@@ -59,7 +59,8 @@ list(FILTER scripts EXCLUDE REGEX "/_[^/]*$")
 set(tour_scripts ${scripts})
 list(FILTER tour_scripts INCLUDE REGEX "^play/tour/")
 list(FILTER scripts EXCLUDE REGEX "^play/tour/")
-# The late game's screens, where the numbers and the lists are longest, in English on both screens.
+# The late game's screens, where the numbers and the lists are longest, on both screens in English and in German, whose
+# sentences are among the longest.
 set(late_scripts ${scripts})
 list(FILTER late_scripts INCLUDE REGEX "^play/late/")
 list(FILTER scripts EXCLUDE REGEX "^play/late/")
@@ -80,6 +81,7 @@ endforeach()
 foreach(script IN LISTS late_scripts)
     string(REGEX REPLACE "\\.play$" "" late ${script})
     play_on_both_screens(${script} ${late})
+    play_on_both_screens(${script} ${late}-German --language German)
 endforeach()
 
 if("tests/tools" IN_LIST folders)
