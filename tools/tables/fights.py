@@ -94,12 +94,12 @@ CHAPTER_FIGHT_HARDENING = {
 # the fighters' stars and not the buffers': the fighters meet them at a little over half to two thirds of their health,
 # where chance decides the fight and a few tries or the next star win it. The sixty-ninth and seventieth chapters'
 # fights come after weeks of saving for the fourth business's floors, in which the gifts' cards still come, and stand
-# level with the sixty-seventh's. The last one stands where a squad that came to it without the gifts still wins it,
-# the fighter's in tests/saves/chapter-71-late at 0.7 of it, and no fight stands above the one three chapters after it,
-# so the fights of two bosses that the pace would carry past it stand as strong a capo as the last.
+# level with the sixty-seventh's. The last one comes after some fifty days of saving for the fifth business's floors,
+# in which a fighters' squad raises a star or two: the fighter's of tests/saves/chapter-71 came to it with 2.76T, where
+# the same save had met it with 3.93T in the run that made it. It stands where the squad of fewer stars meets it at
+# 0.55 and loses about one first try in six; at 0.45 that squad lost for days.
 MIAMI_FIRST_CHAPTER, MIAMI_FIRST_HARDENING = 57, 47.7
-OWN_PACE = {57: 1.1, 58: 1.04, 59: 1.36, 60: 1.06, 62: 1.12, 63: 1.05, 65: 1.1, 66: 1}
-LAST_FIGHT = 1.35e12  # the last line-up's health as a whole
+OWN_PACE = {57: 1.1, 58: 1.04, 59: 1.36, 60: 1.06, 62: 1.12, 63: 1.05, 65: 1.1, 66: 1, 69: 2.95}
 RAIDS = {"Easy": 0.6, "Medium": 0.7, "Hard": 0.8}
 LADDER = 0.8
 SIDE_FIGHT = 0.8
@@ -158,8 +158,6 @@ def miami_line_up(chapter):
 def chapter_strength(chapter):
     if chapter < MIAMI_FIRST_CHAPTER:
         return story.along(CHAPTER_FIGHT_HARDENING, chapter) * par(chapter)
-    if chapter == LAST_CHAPTER:
-        return LAST_FIGHT / line_up_share(chapter)
     paced = miami_line_up(chapter) / line_up_share(chapter)
     if chapter + 3 > LAST_CHAPTER:
         return paced
