@@ -117,8 +117,10 @@ SPECIAL_REWARDS = (("DeckPanel/CardButton", "Rare safe"), ("BossMoneyPanel/BossM
 # The daily heist's shop sells each of its goods once a heist, the better ones from later heists on. The player buys, by
 # the names on the tiles, the Legendary safe first, for the cards that the stars ask for, then what makes the business
 # earn more, the cheapest first: the vouchers that pay a span of its income at once and the power-ups that multiply it
-# for a while. It saves for the first that the points do not pay. The chests' gear, the keys' shop and the super
-# managers, who need a post of their own, it leaves, as it does the bullets, which the capos' stars hold back more.
+# for a while. It saves for the first that the points do not pay. With the points that are left once all those are
+# bought it takes the keys, sixty of a kind, which the safe shop turns into a Legendary capo: the Legendary keys, a
+# capo of chance, before the master keys, one of its choice that cost more. The chests' gear and the super managers,
+# who need a post of their own, it leaves, as it does the bullets, which the capos' stars hold back more.
 HEIST_GOODS = (
     "Legendary Safe",
     "1h Instant Cash",
@@ -128,11 +130,39 @@ HEIST_GOODS = (
     "12h Instant Cash",
     "1000x Boosts",
     "1d Instant Cash",
+    "60 Legendary Keys",
+    "60 Master Keys",
 )
 HEIST_TILE = "HeistShopItem[{}]"
 HEIST_TILES = 20
 # A heist's fights in a day.
 HEIST_POINTS = 20
+
+# The safe shop keeps the keys and shards below the safes: an entry of each kind held, whose button shows "held/60".
+# Sixty of a kind bring a Legendary capo: the Legendary keys and a capo's shards one that the game names, the master
+# keys one that the player chooses, the first one of its squad in the list, whose own cards its later stars ask for.
+SAFE_SHOP_LIST = "SafeShopPanel 1/ScrollView"
+KEY_ENTRIES_GRID = "InventoryPanel/KeyInventory"
+KEY_ENTRIES = 12
+PIECES_FOR_A_CAPO = 60
+KEY_USE = "UseKeyPanel/UseButton"
+KEY_CAPO_LIST = "SelectCapoPanel/Scroll View/Viewport/Content"
+
+# The chests, which the Don, the tasks and the shops give, hold worker cards: one of each production stage, the floors,
+# the lift and the base, is put on at a time and multiplies what that stage carries in every business. The chests open
+# one at a time, a tap each, and the copies of a card raise it on their own as they come. The player opens them in the
+# quarter once a visit, the best kinds first, and then puts on the card of each stage that multiplies most. Until a
+# card is first put on, the game's first chest lesson gives every Wooden or Common chest the same single card, so it
+# puts that one on after the first chest.
+CHEST_BUILDING = "QuarterMaster/ChestInventory_Outfits"
+CHEST_DISPLAY = "ChestInventoryPanel/ChestPrefab"
+CHEST_KINDS = ("Legendary", "Epic", "Rare", "Common", "Wooden")
+CHESTS_A_VISIT = 30
+CHEST_COLLECT = "CardDrawPanel/BottomBar/CollectButton"
+CARD_STAGES = ("Floor", "Elevator", "Base")
+CARD_TILE = "CardInventoryGrid/Card{}"
+CARD_TILES = 20
+CARD_ACTIVATE = "ActiveCard/ActivateButton"
 
 # The business's stock of vouchers and power-ups, which the heist shop, the Don and the day's tasks fill: a voucher pays
 # at once what the business makes in its time, a power-up multiplies the business's income while it runs, and those of
@@ -211,6 +241,8 @@ class Player:
         self.days_left = math.inf
         self.day = 0
         self.skills_learned_on = None
+        # The first five of the capo collection, as the player last saw them.
+        self.squad = []
         self.free_safe_on = None
         # The best income seen in each business: a new city starts low again.
         self.best_rates = {}
@@ -366,6 +398,10 @@ class Player:
         if "special task" not in self.done_this_visit and self.in_business(screen):
             self.done_this_visit.add("special task")
             self.special_task(screen)
+            return True
+        if "chests" not in self.done_this_visit and self.in_business(screen):
+            self.done_this_visit.add("chests")
+            self.open_chests(screen, state["business"])
             return True
         if self.chapter_fight_in_hub and "chapter lost" not in self.done_this_visit:
             return self.chapter_fight_from_hub(screen)
@@ -993,21 +1029,99 @@ class Player:
         self.drive.wait(2)
         return True
 
-    def open_skill_tree(self):
-        """Taps the skill tree's building in the quarter. The quarter opens on the building that the game last
-        pointed out, and glides there again on every visit for as long as the game runs: from chapter 40 on, that is
-        one at the top, far above the skill tree. Where the building is out of sight once the glide has ended, the
+    def open_chests(self, screen, business):
+        """In the quarter's chest room: the chests of the visit, the best kinds first, then the best card of each stage
+        put on."""
+        if not self.tap_if(screen, "HeadQuarterButton", 1) or not self.drive.until_scene("QuarterScene", 20):
+            return
+        self.drive.wait(1.5)
+        if self.open_building(CHEST_BUILDING, CHEST_DISPLAY):
+            self.drive.wait(1)
+            opened = 0
+            for kind, count in chests_to_open(chest_counts(self.screen()), CHESTS_A_VISIT):
+                if not self.show_chest(kind):
+                    break
+                for _ in range(count):
+                    if not self.open_chest(kind):
+                        break
+                    opened += 1
+                    if opened == 1:
+                        self.put_on_cards()
+                    self.leave_cards()
+            if opened > 1:
+                self.drive.do('tap "ChestInventoryPanel/BottomNav/OutfitButton"')
+                if self.drive.until(CARD_ACTIVATE, 5) or self.drive.until("CardPanel/Top Nav/ExitButton", 2):
+                    self.drive.wait(0.5)
+                    self.put_on_cards()
+                    self.leave_cards()
+            self.drive.do('tap "ChestInventoryPanel/TopNav/ExitButton"')
+            self.drive.wait(1)
+        self.drive.do('tap "TopNav/Exit"')
+        self.drive.until_scene(f"Scene_{business}", 20)
+        self.drive.wait(2)
+
+    def show_chest(self, kind):
+        """Browses the chest room to the kind, one way round."""
+        for _ in range(len(CHEST_KINDS)):
+            if self.drive.sees(f"Stock/{kind}/Selected"):
+                return True
+            self.drive.do('tap "ChestInventoryPanel/RightButton"')
+            self.drive.wait(0.6)
+        return False
+
+    def open_chest(self, kind):
+        """Opens the chest on show and takes its cards, which leads to the card panel."""
+        if not self.drive.attempt(f'tap "{CHEST_DISPLAY}"') or not self.drive.until(CHEST_COLLECT, 10):
+            return False
+        self.drive.wait(0.5)
+        self.drive.tap(CHEST_COLLECT, 1)
+        self.report.gift("chest", kind, self.state()["chapter"])
+        return True
+
+    def put_on_cards(self):
+        """In the card panel: each stage's card that multiplies most, if it is not on already."""
+        self.drive.attempt('tap "CongratPanel"')
+        self.drive.wait(0.5)
+        for stage in CARD_STAGES:
+            if not self.drive.attempt(f'tap "Tabs/{stage}Button"'):
+                return
+            self.drive.wait(0.5)
+            best = best_card(self.screen())
+            if not best or best[2]:
+                continue
+            tile, factor, _ = best
+            if self.tap_in_list(tile, "CardPanel/CardScrollView") and self.drive.until(CARD_ACTIVATE, 2):
+                self.drive.wait(0.3)
+                self.drive.tap(CARD_ACTIVATE, 0.5)
+                self.report.gift("card", f"{stage} x{factor:g} put on", self.state()["chapter"])
+
+    def leave_cards(self):
+        """Back from the card panel, past the congratulations, to the chest room."""
+        for _ in range(3):
+            if not self.drive.sees("CardPanel/Top Nav/ExitButton"):
+                return
+            self.drive.attempt('tap "CongratPanel"')
+            self.drive.attempt('tap "CardPanel/Top Nav/ExitButton"')
+            self.drive.wait(0.8)
+
+    def open_building(self, building, opened):
+        """Taps a building of the quarter. The quarter opens on the building that the game last pointed out, and
+        glides there again on every visit for as long as the game runs: from chapter 40 on, that is one at the top,
+        far above the skill tree and the chest room. Where the building is out of sight once the glide has ended, the
         player drags the quarter towards its foot, and back up, until it shows."""
-        if self.drive.attempt(f'tap "{SKILL_TREE_BUILDING}"'):
-            return self.drive.until("Bottom/ButtonCost", 5)
+        if self.drive.attempt(f'tap "{building}"'):
+            return self.drive.until(opened, 5)
         # The glide takes a second, a second after the quarter opens.
         self.drive.wait(1.5)
         for drag in QUARTER_DRAGS:
             self.drive.do(drag)
             self.drive.wait(1)
-            if self.drive.attempt(f'tap "{SKILL_TREE_BUILDING}"'):
-                return self.drive.until("Bottom/ButtonCost", 5)
+            if self.drive.attempt(f'tap "{building}"'):
+                return self.drive.until(opened, 5)
         return False
+
+    def open_skill_tree(self):
+        return self.open_building(SKILL_TREE_BUILDING, "Bottom/ButtonCost")
 
     def raise_skills(self, lane, wanted):
         """Learns the lane's cards up to the last one wanted, then raises those wanted a level at a time, the lowest
@@ -1423,6 +1537,7 @@ class Player:
             price = amount(self.label("BulletSafe/BuyButton/Price"))
             if not price or self.state()["bullets"] < 2 * price or not self.open_safe("BulletSafe/BuyButton"):
                 break
+        self.use_keys()
         self.drive.do('tap "SafeShopPanel 1/Top Nav/ExitButton"')
         self.drive.wait(1)
 
@@ -1439,6 +1554,52 @@ class Player:
         self.report.safe(self.state()["chapter"])
         return True
 
+    def use_keys(self):
+        """Turns every sixty keys or shards of a kind into a Legendary capo; the entries move up as one is used up.
+        They lie below the safes, where the list is dragged to."""
+        for _ in range(KEY_ENTRIES):
+            entry = next(iter(full_key_entries(self.to_key_entries())), None)
+            if not entry or not self.drive.attempt(f'tap "{entry}/BuyButton"') or not self.drive.until(KEY_USE, 2):
+                return
+            self.drive.wait(0.5)
+            self.drive.tap(KEY_USE, 1)
+            if self.drive.sees(f"{KEY_CAPO_LIST}/CapoCard[1]") and not self.choose_capo():
+                return
+            if not self.drive.until("CapoReveal/CapoCardsPanel/CollectButton", 10):
+                return
+            self.drive.wait(1)
+            self.drive.do('tap "CapoReveal/CapoCardsPanel/CollectButton"')
+            self.drive.wait(1.5)
+            self.report.gift("keys", "a Legendary capo for sixty keys", self.state()["chapter"])
+
+    def to_key_entries(self):
+        """Drags the safe shop down to its keys, and gives the screen."""
+        below_the_safes = False
+        for _ in range(8):
+            screen = self.screen()
+            shown = screen.find(SAFE_SHOP_LIST)
+            # The hint stands above the entries: one drag more once it shows, which holds none.
+            if any(KEY_ENTRIES_GRID in item["path"] for item in screen.objects) or below_the_safes or not shown:
+                return screen
+            below_the_safes = screen.has("InventoryHint")
+            left, top, width, height = shown[0]["rect"]
+            middle = left + width // 2
+            self.drive.do(f"drag {middle} {top + height * 4 // 5} {middle} {top + height // 5}")
+            self.drive.wait(0.8)
+        return self.screen()
+
+    def choose_capo(self):
+        """The master keys' list of Legendary capos: the first of the squad in it, else the first."""
+        listed = self.screen()
+        names = [listed.text(f"{KEY_CAPO_LIST}/CapoCard[{card}]/Name") for card in range(1, 40)]
+        names = names[: names.index(None)] if None in names else names
+        chosen = next((place for place, name in enumerate(names, 1) if name in self.squad), 1)
+        self.drive.log.write(f"# master keys for {names[chosen - 1] if names else 'the first capo'}\n")
+        if not self.tap_in_list(f"{KEY_CAPO_LIST}/CapoCard[{chosen}]", "SelectCapoPanel/Scroll View"):
+            return False
+        self.drive.wait(0.5)
+        return self.drive.attempt('tap "SelectCapoPanel/SelectButton"')
+
     def level_capos(self):
         """Spends the bullets on the capos, the first of the collection first, and raises a star wherever the spare
         cards are there for it: a capo at his last level takes no more bullets until he does."""
@@ -1446,6 +1607,7 @@ class Player:
             return
         inventory = self.screen()
         squad = [inventory.text(f"OwnedCardGrid/CapoCard[{card}]/Name") for card in range(1, 6)]
+        self.squad = squad
         self.exchange_cards(squad)
         for card in range(1, 6):
             if not self.drive.attempt(f'tap "OwnedCardGrid/CapoCard[{card}]"'):
@@ -1977,6 +2139,53 @@ def heist_purchases(tiles, points):
         chosen.append(tile)
         points -= tile[2]
     return chosen
+
+
+def chest_counts(screen):
+    """The chests held of each kind, as the chest room's row shows them."""
+    counts = {}
+    for kind in CHEST_KINDS:
+        shown = screen.text(f"Stock/{kind}/AmountText") or ""
+        counts[kind] = int(shown) if shown.isdigit() else 0
+    return counts
+
+
+def chests_to_open(counts, most):
+    """The kinds to open and how many of each, the best first, `most` chests in all."""
+    chosen = []
+    for kind in CHEST_KINDS:
+        count = min(counts.get(kind, 0), most)
+        if count > 0:
+            chosen.append((kind, count))
+            most -= count
+    return chosen
+
+
+def best_card(screen):
+    """The card panel's owned card that multiplies most, as its tile, factor and whether it is on; the first of equal
+    ones, the panel listing the rarest first. None while no card of the tab is owned."""
+    best = None
+    for number in range(1, CARD_TILES + 1):
+        tile = CARD_TILE.format(number)
+        shown = (screen.text(f"{tile}/Contents/Boost/Text") or "").removeprefix("x")
+        if not is_number(shown):
+            continue
+        factor = float(shown.replace(",", ""))
+        if not best or factor > best[1]:
+            best = (tile, factor, screen.has(f"{tile}/Contents/ActiveFlag"))
+    return best
+
+
+def full_key_entries(screen):
+    """The safe shop's entries of keys or shards that hold sixty or more, by their paths as the driver names them."""
+    entries = []
+    for item in screen.objects:
+        path = item["path"].replace("(Clone)", "")
+        place = path.find(KEY_ENTRIES_GRID)
+        held = count_of(item.get("text"))
+        if place >= 0 and path.endswith("/BuyButton/Text") and held and held[0] >= PIECES_FOR_A_CAPO:
+            entries.append(path[place:].removesuffix("/BuyButton/Text"))
+    return entries
 
 
 def loyalty_days(text):

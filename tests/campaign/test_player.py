@@ -9,7 +9,11 @@ from player import (
     LOYALTY_DAYS,
     Player,
     Stuck,
+    best_card,
+    chest_counts,
+    chests_to_open,
     class_trade,
+    full_key_entries,
     income_skills,
     power_up_turns,
     stage_holding_back,
@@ -658,8 +662,8 @@ class DailyHeist(unittest.TestCase):
 
     def test_spends_the_points_on_the_safe_then_on_the_income(self):
         """The goods as the shop lists them, each bought once while the points last: the safe first, then the
-        vouchers and power-ups cheapest first, until one is dearer than the points left, which it saves for; what is
-        locked, bought today or not wanted is left."""
+        vouchers and power-ups cheapest first, then the keys, until one is dearer than the points left, which it saves
+        for; what is locked, bought today or not wanted is left."""
         cases = [
             # the points, and the goods bought
             ("950", []),
@@ -667,7 +671,10 @@ class DailyHeist(unittest.TestCase):
             ("1.7K", ["Legendary Safe", "2x Boosts"]),
             ("1.2K", ["Legendary Safe"]),
             ("3.8K", ["Legendary Safe", "2x Boosts", "10x Boosts"]),
-            ("427.5K", ["Legendary Safe", "2x Boosts", "10x Boosts", "12h Instant Cash", "1d Instant Cash"]),
+            # The keys only with the points that all the others leave.
+            ("19.9K", ["Legendary Safe", "2x Boosts", "10x Boosts", "12h Instant Cash", "1d Instant Cash"]),
+            ("427.5K", ["Legendary Safe", "2x Boosts", "10x Boosts", "12h Instant Cash", "1d Instant Cash",
+                        "60 Legendary Keys"]),
         ]
         for points, bought in cases:
             with self.subTest(points=points):
@@ -829,6 +836,106 @@ class SkillTreeInTheQuarter(unittest.TestCase):
                 player.raise_skills = mock.Mock()
                 self.assertTrue(player.learn_skills(hub, "F5"))
                 self.assertEqual([call.args[0] for call in player.raise_skills.call_args_list], ["1", "5"])
+
+
+CHEST_ROOM = "ChestUICanvas/ChestInventoryPanel"
+CARD_GRID = "ChestSceneCanvas/CardPanel/CardScrollView/Viewport/Content/CardInventoryGrid"
+
+
+def chest_room(**counts):
+    objects = [{"path": f"{CHEST_ROOM}/Stock/{kind}/AmountText", "text": str(count)} for kind, count in counts.items()]
+    return Screen({"scenes": ["QuarterScene", "ChestInventory"], "objects": objects})
+
+
+def card_tab(*tiles):
+    """The card panel's tab: for each owned tile its number, factor as shown, and whether the card is on."""
+    objects = [{"path": f"{CARD_GRID}/Card{number}", "tappable": True} for number in range(1, 21)]
+    for number, factor, on in tiles:
+        objects.append({"path": f"{CARD_GRID}/Card{number}/Contents/Boost/Text", "text": factor})
+        if on:
+            objects.append({"path": f"{CARD_GRID}/Card{number}/Contents/ActiveFlag"})
+    return Screen({"scenes": ["ChestScene"], "objects": objects})
+
+
+class ChestsAndCards(unittest.TestCase):
+    def test_opens_the_best_chests_first_up_to_the_visits_share(self):
+        cases = [
+            # the chests held, the most, and what is opened
+            ({"Wooden": 1, "Common": 92}, 30, [("Common", 30)]),
+            ({"Wooden": 1, "Common": 3, "Rare": 2, "Legendary": 1}, 30,
+             [("Legendary", 1), ("Rare", 2), ("Common", 3), ("Wooden", 1)]),
+            ({"Epic": 4, "Common": 10}, 6, [("Epic", 4), ("Common", 2)]),
+            ({}, 30, []),
+        ]
+        for held, most, opened in cases:
+            with self.subTest(held=held, most=most):
+                self.assertEqual(chests_to_open(chest_counts(chest_room(**held)), most), opened)
+
+    def test_the_card_that_multiplies_most(self):
+        cases = [
+            # the owned tiles, and the best: its tile, factor and whether it is on
+            ([], None),
+            ([(7, "x1.5", True)], ("Card7", 1.5, True)),
+            ([(7, "x2.6", True), (13, "x2.8", False), (20, "x1.1", False)], ("Card13", 2.8, False)),
+            # Of equal ones the first, which is the rarer.
+            ([(3, "x500", False), (5, "x500", True)], ("Card3", 500.0, False)),
+        ]
+        for tiles, best in cases:
+            with self.subTest(tiles=tiles):
+                found = best_card(card_tab(*tiles))
+                self.assertEqual(found and (found[0].rsplit("/", 1)[-1], *found[1:]), best)
+
+    def test_puts_on_only_the_cards_that_are_not_on(self):
+        tabs = {"Floor": card_tab((7, "x2", True)), "Elevator": card_tab((2, "x3.5", False), (9, "x2.2", True)),
+                "Base": card_tab()}
+        player = Player(drive=mock.Mock(), report=mock.Mock())
+        shown = []
+        # The last tab tapped is the one on show.
+        player.drive.attempt.side_effect = lambda line: shown.append(line.rsplit("/", 1)[-1][: -len('Button"')]) or True
+        player.screen = lambda: tabs[shown[-1]]
+        player.drive.until.return_value = True
+        player.drive.state.return_value = {"chapter": 40}
+        player.tap_in_list = mock.Mock(return_value=True)
+        player.put_on_cards()
+        player.tap_in_list.assert_called_once_with("CardInventoryGrid/Card2", "CardPanel/CardScrollView")
+        player.report.gift.assert_called_once_with("card", "Elevator x3.5 put on", 40)
+
+    def test_puts_on_the_first_chests_card_before_the_others(self):
+        """The game's first chest lesson gives each Wooden or Common chest one and the same card until a card is put
+        on: the player puts one on after the first chest, and the best of them all after the last."""
+        player = Player(drive=mock.Mock(), report=mock.Mock())
+        player.screen = mock.Mock(return_value=chest_room(Wooden=1, Common=3))
+        player.drive.attempt.return_value = True
+        player.drive.until.return_value = True
+        player.drive.until_scene.return_value = True
+        player.drive.state.return_value = {"chapter": 30}
+        player.show_chest = mock.Mock(return_value=True)
+        steps = []
+        player.open_chest = mock.Mock(side_effect=lambda kind: steps.append(kind) or True)
+        player.put_on_cards = mock.Mock(side_effect=lambda: steps.append("put on"))
+        player.leave_cards = mock.Mock()
+        quarter = Screen({"scenes": ["Scene_A3"], "objects": [{"path": "HeadQuarterButton", "tappable": True}]})
+        player.open_chests(quarter, "A3")
+        self.assertEqual(steps, ["Common", "put on", "Common", "Common", "Wooden", "put on"])
+
+
+def key_shop(*entries, indexed=True):
+    offers = "GUIOverlayCanvas/SafeShopPanel 1(Clone)/ScrollView/OfferScrollView/Viewport/Content/KeyOffers"
+    grid = f"{offers}/InventoryPanel"
+    objects = []
+    for number, held in enumerate(entries, 1):
+        entry = f"{grid}/KeyInventory(Clone)" + (f"[{number}]" if indexed else "")
+        objects += [{"path": f"{entry}/BuyButton", "tappable": True}, {"path": f"{entry}/BuyButton/Text", "text": held}]
+    return Screen({"scenes": ["FightSystemScene"], "objects": objects})
+
+
+class Keys(unittest.TestCase):
+    def test_entries_that_bring_a_capo(self):
+        self.assertEqual(full_key_entries(key_shop("60/60", "59/60", "120/60")),
+                         ["InventoryPanel/KeyInventory[1]", "InventoryPanel/KeyInventory[3]"])
+        # A single entry has no number.
+        self.assertEqual(full_key_entries(key_shop("60/60", indexed=False)), ["InventoryPanel/KeyInventory"])
+        self.assertEqual(full_key_entries(key_shop("12/60", indexed=False)), [])
 
 
 class Answers:
