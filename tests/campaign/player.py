@@ -1589,12 +1589,24 @@ class Player:
         return self.screen()
 
     def choose_capo(self):
-        """The master keys' list of Legendary capos: the first of the squad in it, else the first."""
-        listed = self.screen()
-        names = [listed.text(f"{KEY_CAPO_LIST}/CapoCard[{card}]/Name") for card in range(1, 40)]
-        names = names[: names.index(None)] if None in names else names
-        chosen = next((place for place, name in enumerate(names, 1) if name in self.squad), 1)
-        self.drive.log.write(f"# master keys for {names[chosen - 1] if names else 'the first capo'}\n")
+        """The master keys' list of Legendary capos: the first of the squad in it, else the first. The list shows a
+        few rows at a time, so the player drags it down until a capo of the squad shows."""
+        names = {}
+        for _ in range(6):
+            listed = self.screen()
+            for card in range(1, 40):
+                name = listed.text(f"{KEY_CAPO_LIST}/CapoCard[{card}]/Name")
+                if name:
+                    names[card] = name
+            shown = listed.find("SelectCapoPanel/Scroll View")
+            if any(name in self.squad for name in names.values()) or not shown:
+                break
+            left, top, width, height = shown[0]["rect"]
+            middle = left + width // 2
+            self.drive.do(f"drag {middle} {top + height * 4 // 5} {middle} {top + height // 5}")
+            self.drive.wait(0.5)
+        chosen = min((card for card, name in names.items() if name in self.squad), default=1)
+        self.drive.log.write(f"# master keys for {names.get(chosen, 'the first capo')}\n")
         if not self.tap_in_list(f"{KEY_CAPO_LIST}/CapoCard[{chosen}]", "SelectCapoPanel/Scroll View"):
             return False
         self.drive.wait(0.5)
