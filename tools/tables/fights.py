@@ -99,12 +99,12 @@ CHAPTER_FIGHT_HARDENING = {
 # Miami of the three classes', so Miami's first fight stands three tenths above that reading, and the pace after it
 # as it was. The sixty-ninth and seventieth chapters' fights come after the saving for the fourth business's floors,
 # in which the gifts' cards still come, and stand level with the sixty-seventh's. The last one comes after the saving
-# for the fifth business's floors, in which a fighters' squad may raise a star or two: the fighter's of
-# tests/saves/chapter-71 came to it with 2.76T, where the same save had met it with 3.93T in the run that made it. It
-# stands at 5.04T, where the squad of fewer stars meets it at 0.55 and loses about one first try in six; at 0.45 that
-# squad lost for days. Its pace is what keeps it there over the seventieth.
+# for the fifth business's floors, a few days for a player that opens its chests and puts their worker cards on, and
+# its squads come to it with what the stars of Miami gave them and no more, the ladder far above them: 2.35T (a
+# fighters') and 2.78T (a buffers') from an empty folder, which lost every try for more than ten days at 0.39 to 0.51 of
+# a last fight of 5.04T. It stands at 3.55T, where the weaker of them meets it at two thirds of its health.
 MIAMI_FIRST_CHAPTER, MIAMI_FIRST_HARDENING = 57, 62
-OWN_PACE = {57: 1.1, 58: 1.04, 59: 1.36, 60: 1.06, 62: 1.12, 63: 1.05, 65: 1.1, 66: 1, 69: 2.27}
+OWN_PACE = {57: 1.1, 58: 1.04, 59: 1.36, 60: 1.06, 62: 1.12, 63: 1.05, 65: 1.1, 66: 1, 69: 1.6}
 RAIDS = {"Easy": 0.6, "Medium": 0.7, "Hard": 0.8}
 LADDER = 0.8
 SIDE_FIGHT = 0.8
