@@ -37,10 +37,9 @@ LINE_UP = 5
 # cards come. In Las Vegas the capos stand at their last levels and grow by stars alone, a star every few days, and the
 # classes stand far apart: by the city's middle the buffers' and the tanks' squads stand at one and a half to four times
 # the fighters'. A fighters' squad whose stars come late stands still below three fifths of a fight for days, and one
-# stood at half of the forty-seventh's for three in a leg from a save. A player that also spends the heist's points
-# and its boss money on safes and boosts comes to the city sooner and with more cards: from an empty folder the three
-# classes met its fights at 0.63 to 1.13 of their health and lost no first try there, so its points stand a tenth above
-# that leg's reading in its first two chapters and a fifth above from the third on. The last points are no higher than
+# stood at half of the forty-seventh's for three in a leg from a save. A player that also opens its chests and puts
+# their worker cards on comes to the city weeks sooner with fewer stars: points a fifth higher held a buffers' squad at
+# 0.55 of the forty-seventh for three days, so they stand where that leg put them. The last points are no higher than
 # Miami's first fights allow, since no fight may stand below the one three chapters before it.
 CHAPTER_FIGHT_HARDENING = {
     6: 1,
@@ -73,20 +72,20 @@ CHAPTER_FIGHT_HARDENING = {
     40: 664,
     41: 720,
     42: 688,
-    43: 587,
-    44: 446,
-    45: 422,
-    46: 421,
-    47: 319,
-    48: 305,
-    49: 230,
-    50: 194,
-    51: 196,
-    52: 150,
-    53: 124,
-    54: 104,
-    55: 83.8,
-    56: 65.6,
+    43: 534,
+    44: 405,
+    45: 352,
+    46: 351,
+    47: 266,
+    48: 254,
+    49: 192,
+    50: 162,
+    51: 163,
+    52: 125,
+    53: 103,
+    54: 86.4,
+    55: 69.8,
+    56: 54.7,
 }
 # In Miami the capos grow by their cards alone, a star at a time and each trade at its own time. A player who takes
 # the free gifts (the Don's safes above all) raises one every few days, and the trades stand far apart: the buffers'
@@ -94,17 +93,16 @@ CHAPTER_FIGHT_HARDENING = {
 # it, its line-up as a whole, is the one before it times the player's own pace, as (from the chapter after this one,
 # factor). A squad whose star is late may not wait more than a few days at a fight that it loses, so the fights follow
 # the fighters' stars and not the buffers': the fighters meet them at a little over half to two thirds of their health,
-# where chance decides the fight and a few tries or the next star win it. The player that spends the heist's points
-# and its boss money met them from an empty folder at 0.67 to 2.6 of its squads' health and lost one first try in
-# Miami of the three classes', so Miami's first fight stands three tenths above that reading, and the pace after it
-# as it was. The sixty-ninth and seventieth chapters' fights come after the saving for the fourth business's floors,
+# where chance decides the fight and a few tries or the next star win it. A player that opens its chests comes to
+# Miami sooner with fewer stars: on fights three tenths higher its fighters' squad lost most first tries at 0.52 to
+# 0.61, so they stand where the legs put them. The sixty-ninth and seventieth chapters' fights come after the saving for the fourth business's floors,
 # in which the gifts' cards still come, and stand level with the sixty-seventh's. The last one comes after the saving
 # for the fifth business's floors, a few days for a player that opens its chests and puts their worker cards on, and
 # its squads come to it with what the stars of Miami gave them and no more, the ladder far above them: 2.35T (a
 # fighters') and 2.78T (a buffers') from an empty folder, which lost every try for more than ten days at 0.39 to 0.51 of
 # a last fight of 5.04T. It stands at 3.55T, where the weaker of them meets it at two thirds of its health.
-MIAMI_FIRST_CHAPTER, MIAMI_FIRST_HARDENING = 57, 62
-OWN_PACE = {57: 1.1, 58: 1.04, 59: 1.36, 60: 1.06, 62: 1.12, 63: 1.05, 65: 1.1, 66: 1, 69: 1.6}
+MIAMI_FIRST_CHAPTER, MIAMI_FIRST_HARDENING = 57, 47.7
+OWN_PACE = {57: 1.1, 58: 1.04, 59: 1.36, 60: 1.06, 62: 1.12, 63: 1.05, 65: 1.1, 66: 1, 69: 2.08}
 RAIDS = {"Easy": 0.6, "Medium": 0.7, "Hard": 0.8}
 LADDER = 0.8
 SIDE_FIGHT = 0.8
