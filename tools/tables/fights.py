@@ -87,22 +87,23 @@ CHAPTER_FIGHT_HARDENING = {
     55: 69.8,
     56: 54.7,
 }
-# In Miami the capos grow by their cards alone, a star at a time and each trade at its own time. A player who takes
-# the free gifts (the Don's safes above all) raises one every few days, and the trades stand far apart: the buffers'
-# squads at twice the fighters' health or more. Miami's first fight stands on its own against par, and each fight after
-# it, its line-up as a whole, is the one before it times the player's own pace, as (from the chapter after this one,
-# factor). A squad whose star is late may not wait more than a few days at a fight that it loses, so the fights follow
-# the fighters' stars and not the buffers': the fighters meet them at a little over half to two thirds of their health,
-# where chance decides the fight and a few tries or the next star win it. A player that opens its chests comes to
-# Miami sooner with fewer stars: on fights three tenths higher its fighters' squad lost most first tries at 0.52 to
-# 0.61, so they stand where the legs put them. The sixty-ninth and seventieth chapters' fights come after the saving for the fourth business's floors,
-# in which the gifts' cards still come, and stand level with the sixty-seventh's. The last one comes after the saving
-# for the fifth business's floors, a few days for a player that opens its chests and puts their worker cards on, and
-# its squads come to it with what the stars of Miami gave them and no more, the ladder far above them: 2.35T (a
-# fighters') and 2.78T (a buffers') from an empty folder, which lost every try for more than ten days at 0.39 to 0.51 of
-# a last fight of 5.04T. It stands at 3.55T, where the weaker of them meets it at two thirds of its health.
+# In Miami the capos grow by their cards alone, a star at a time and each trade at its own time. A player who takes the
+# free gifts (the Don's safes above all) raises one every few days, and the trades stand far apart: the buffers' squads
+# at twice the fighters' health or more. Miami's first fight stands on its own against par, and each fight after it, its
+# line-up as a whole, is the one before it times the player's own pace, as (from the chapter after this one, factor). A
+# squad whose star is late may not wait more than a few days at a fight that it loses, so the fights follow the
+# fighters' stars and not the buffers': the fighters meet them at a little over half to two thirds of their health,
+# where chance decides the fight and a few tries or the next star win it. A player that opens its chests comes to Miami
+# sooner with fewer stars: on fights three tenths higher its fighters' squad lost most first tries at 0.52 to 0.61, so
+# they stand where the legs put them. The sixty-ninth and seventieth chapters' fights come after the saving for the
+# fourth business's floors, in which the gifts' cards still come, and stand level with the sixty-seventh's. The last one
+# comes after the saving for the fifth business's floors, a few days for a player that opens its chests and puts their
+# worker cards on, and its squads come to it with what the stars of Miami gave them and no more, the ladder far above
+# them. From an empty folder a buffers' squad came to it at 1.74T, the seventieth's health, and stood there four days
+# without a star, losing every try at 0.49 of a last fight of 3.55T, where a fighters' squad of 2.34T won at 0.66. It
+# stands at 2.48T, where that buffers' squad meets it at seven tenths of its health.
 MIAMI_FIRST_CHAPTER, MIAMI_FIRST_HARDENING = 57, 47.7
-OWN_PACE = {57: 1.1, 58: 1.04, 59: 1.36, 60: 1.06, 62: 1.12, 63: 1.05, 65: 1.1, 66: 1, 69: 2.08}
+OWN_PACE = {57: 1.1, 58: 1.04, 59: 1.36, 60: 1.06, 62: 1.12, 63: 1.05, 65: 1.1, 66: 1, 69: 1.45}
 RAIDS = {"Easy": 0.6, "Medium": 0.7, "Hard": 0.8}
 LADDER = 0.8
 SIDE_FIGHT = 0.8
