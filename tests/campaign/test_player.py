@@ -315,6 +315,28 @@ class BossMoneySafes(unittest.TestCase):
                 self.assertEqual(player.open_safe.call_count, bought)
 
 
+class FreeSafe(unittest.TestCase):
+    def test_tries_the_free_safe_once_a_day(self):
+        """Its button looks the same while it waits for its day, so it is tried at the day's first visit alone; a
+        safe that did not open leaves its panel, which is closed."""
+        for opens in (True, False):
+            with self.subTest(opens=opens):
+                player = Player(drive=mock.Mock(), report=None)
+                player.tap_if = mock.Mock(return_value=True)
+                player.screen = mock.Mock(return_value=Screen({"scenes": ["FightSystemScene"], "objects": []}))
+                player.label = mock.Mock(return_value="")
+                player.use_keys = mock.Mock()
+                player.open_safe = mock.Mock(return_value=opens)
+                for day in (0, 0, 1):
+                    player.day = day
+                    player.open_safes()
+                tried = [call.args[0] for call in player.open_safe.call_args_list]
+                self.assertEqual(tried, ["CommonSafe/BuyButton"] * 2)
+                closed = [call for call in player.drive.attempt.call_args_list
+                          if call.args[0] == 'tap "ConfirmSafePanel/ExitButton"']
+                self.assertEqual(len(closed), 0 if opens else 2)
+
+
 class LevelTask(unittest.TestCase):
     def test_a_level_beyond_the_cash_is_waited_for_and_not_tapped_on(self):
         """The lift's level costs more than the cash: its panel takes the tap and its title stays. The player lets
@@ -936,6 +958,56 @@ class Keys(unittest.TestCase):
         # A single entry has no number.
         self.assertEqual(full_key_entries(key_shop("60/60", indexed=False)), ["InventoryPanel/KeyInventory"])
         self.assertEqual(full_key_entries(key_shop("12/60", indexed=False)), [])
+
+    def test_uses_every_sixty_until_no_entry_holds_them(self):
+        """Each capo taken leaves the entries as they now stand: 120 keys bring two capos, and the twelve shards
+        none. The master keys' list asks for a capo first."""
+        for choice, chosen in ((False, 0), (True, 2)):
+            with self.subTest(choice=choice):
+                player = Player(drive=mock.Mock(), report=mock.Mock())
+                player.to_key_entries = mock.Mock(side_effect=[key_shop("120/60", "12/60"), key_shop("60/60", "12/60"),
+                                                               key_shop("12/60", indexed=False)])
+                player.drive.attempt.return_value = True
+                player.drive.until.return_value = True
+                player.drive.sees.return_value = choice
+                player.choose_capo = mock.Mock(return_value=True)
+                player.drive.state.return_value = {"chapter": 60}
+                player.use_keys()
+                self.assertEqual(player.report.gift.call_count, 2)
+                self.assertEqual(player.choose_capo.call_count, chosen)
+                tapped = [call.args[0] for call in player.drive.attempt.call_args_list]
+                self.assertEqual(tapped, ['tap "InventoryPanel/KeyInventory[1]/BuyButton"'] * 2)
+
+    def test_the_master_keys_bring_the_first_capo_of_the_squad_that_the_list_shows(self):
+        """The list shows a few capos at a time: it is dragged on until one of the squad shows, and the first of the
+        squad among all those seen is chosen; with none of the squad in it, the list's first."""
+        cases = [
+            # the capos that each drag shows, the card chosen, and the drags
+            ([["Ada", "Bo", "Sal", "Cy"]], 3, 0),
+            ([["Ada", "Bo", "Cy", "Di"], ["Cy", "Di", "Gino", "Sal"]], 5, 1),
+            ([["Ada", "Bo"]] * 6, 1, 6),
+        ]
+        for views, chosen, drags in cases:
+            with self.subTest(views=views):
+                player = Player(drive=mock.Mock(), report=None)
+                player.squad = ["Vito", "Gino", "Sal"]
+                player.screen = mock.Mock(side_effect=[capo_list(view, first=1 + 2 * number)
+                                                       for number, view in enumerate(views)])
+                player.tap_in_list = mock.Mock(return_value=True)
+                player.drive.attempt.return_value = True
+                self.assertTrue(player.choose_capo())
+                player.tap_in_list.assert_called_once_with(
+                    f"SelectCapoPanel/Scroll View/Viewport/Content/CapoCard[{chosen}]", "SelectCapoPanel/Scroll View")
+                self.assertEqual(player.drive.do.call_count, drags)
+
+
+def capo_list(names, first):
+    """The master keys' list of Legendary capos, showing the cards from `first` on."""
+    panel = "GUIOverlayCanvas/SafeShopPanel 1(Clone)/KeyShop/SelectCapoPanel/Scroll View"
+    objects = [{"path": panel, "rect": [40, 300, 1000, 1200]}]
+    for card, name in enumerate(names, first):
+        objects.append({"path": f"{panel}/Viewport/Content/CapoCard(Clone)[{card}]/Name", "text": name})
+    return Screen({"scenes": ["FightSystemScene"], "objects": objects})
 
 
 class Answers:
