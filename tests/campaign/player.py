@@ -1247,11 +1247,11 @@ class Player:
             for tail in ("UnlockWithSCButton",) if by_boss_money else tails:
                 for item in screen.tappable(tail):
                     floor = re.search(r"/Floor (-\d+)/", item["path"])
-                    if by_boss_money and not (floor and int(floor.group(1)) == by_boss_money):
-                        continue
+                    if by_boss_money:
+                        if not (floor and int(floor.group(1)) == by_boss_money):
+                            continue
                     # A floor without a scene of its own lies in the business in sight.
-                    beyond = floor and self.beyond_a_day(self.state(), {"scene": "", "which": int(floor.group(1))})
-                    if beyond and not by_boss_money:
+                    elif floor and self.beyond_a_day(self.state(), {"scene": "", "which": int(floor.group(1))}):
                         return False
                     if self.drive.attempt(f'tap "{tail_of(item["path"], 4)}"'):
                         self.drive.wait(1.5)
