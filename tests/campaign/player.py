@@ -119,8 +119,9 @@ SPECIAL_REWARDS = (("DeckPanel/CardButton", "Rare safe"), ("BossMoneyPanel/BossM
 # earn more, the cheapest first: the vouchers that pay a span of its income at once and the power-ups that multiply it
 # for a while. It saves for the first that the points do not pay. With the points that are left once all those are
 # bought it takes the keys, sixty of a kind, which the safe shop turns into a Legendary capo: the Legendary keys, a
-# capo of chance, before the master keys, one of its choice that cost more. The chests' gear and the super managers,
-# who need a post of their own, it leaves, as it does the bullets, which the capos' stars hold back more.
+# capo of chance, before the master keys, one of its choice that cost more. The chests of worker cards, which the Don
+# brings about once a day, and the super managers, who need a post of their own, it leaves, as it does the bullets,
+# which the capos' stars hold back more.
 HEIST_GOODS = (
     "Legendary Safe",
     "1h Instant Cash",
