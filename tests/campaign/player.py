@@ -1583,10 +1583,7 @@ class Player:
             if any(KEY_ENTRIES_GRID in item["path"] for item in screen.objects) or below_the_safes or not shown:
                 return screen
             below_the_safes = screen.has("InventoryHint")
-            left, top, width, height = shown[0]["rect"]
-            middle = left + width // 2
-            self.drive.do(f"drag {middle} {top + height * 4 // 5} {middle} {top + height // 5}")
-            self.drive.wait(0.8)
+            self.drag_list(shown[0], settle=0.8)
         return self.screen()
 
     def choose_capo(self):
@@ -1602,10 +1599,7 @@ class Player:
             shown = listed.find("SelectCapoPanel/Scroll View")
             if any(name in self.squad for name in names.values()) or not shown:
                 break
-            left, top, width, height = shown[0]["rect"]
-            middle = left + width // 2
-            self.drive.do(f"drag {middle} {top + height * 4 // 5} {middle} {top + height // 5}")
-            self.drive.wait(0.5)
+            self.drag_list(shown[0])
         chosen = min((card for card, name in names.items() if name in self.squad), default=1)
         self.drive.log.write(f"# master keys for {names.get(chosen, 'the first capo')}\n")
         if not self.tap_in_list(f"{KEY_CAPO_LIST}/CapoCard[{chosen}]", "SelectCapoPanel/Scroll View"):
@@ -1706,12 +1700,17 @@ class Player:
             shown = self.screen().find(window)
             if not shown:
                 return False
-            left, top, width, height = shown[0]["rect"]
-            middle, low, high = left + width // 2, top + height * 4 // 5, top + height // 5
-            start, end = (low, high) if step == "down" else (high, low)
-            self.drive.do(f"drag {middle} {start} {middle} {end}")
-            self.drive.wait(0.5)
+            self.drag_list(shown[0], down=step == "down")
         return False
+
+    def drag_list(self, window, down=True, settle=0.5):
+        """Drags a scrolling list, as the screen shows its `window`, by three fifths of its height: on down the list,
+        or back up."""
+        left, top, width, height = window["rect"]
+        middle, low, high = left + width // 2, top + height * 4 // 5, top + height // 5
+        start, end = (low, high) if down else (high, low)
+        self.drive.do(f"drag {middle} {start} {middle} {end}")
+        self.drive.wait(settle)
 
     def exchange_points(self):
         """The points of the offered cards and the price of the chosen capo, as the exchange's bar shows them
