@@ -154,7 +154,7 @@ KEY_CAPO_LIST = "SelectCapoPanel/Scroll View/Viewport/Content"
 # one at a time, a tap each, and the copies of a card raise it on their own as they come. The player opens them in the
 # quarter once a visit, the best kinds first, and then puts on the card of each stage that multiplies most. Until a
 # card is first put on, the game's first chest lesson gives every Wooden or Common chest the same single card, so it
-# puts that one on after the first chest.
+# puts that one on after the first chest of each visit too.
 CHEST_BUILDING = "QuarterMaster/ChestInventory_Outfits"
 CHEST_DISPLAY = "ChestInventoryPanel/ChestPrefab"
 CHEST_KINDS = ("Legendary", "Epic", "Rare", "Common", "Wooden")
