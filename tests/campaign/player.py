@@ -1538,7 +1538,10 @@ class Player:
             price = amount(self.label("BulletSafe/BuyButton/Price"))
             if not price or self.state()["bullets"] < 2 * price or not self.open_safe("BulletSafe/BuyButton"):
                 break
-        self.use_keys()
+        # The master keys bring a capo of the squad, which the player knows once it has looked at its collection, so
+        # the keys wait for the visit after the first.
+        if self.squad:
+            self.use_keys()
         self.drive.do('tap "SafeShopPanel 1/Top Nav/ExitButton"')
         self.drive.wait(1)
 

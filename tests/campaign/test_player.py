@@ -978,6 +978,21 @@ class Keys(unittest.TestCase):
                 tapped = [call.args[0] for call in player.drive.attempt.call_args_list]
                 self.assertEqual(tapped, ['tap "InventoryPanel/KeyInventory[1]/BuyButton"'] * 2)
 
+    def test_the_keys_wait_until_the_squad_has_been_seen(self):
+        """The safe shop comes before the collection in a visit: in a run's first visit the player does not know its
+        squad yet, for which the master keys bring a capo, so the keys wait for the next."""
+        for squad, used in (([], False), (["Vito", "Gino"], True)):
+            with self.subTest(squad=squad):
+                player = Player(drive=mock.Mock(), report=None)
+                player.squad = squad
+                player.free_safe_on = player.day
+                player.tap_if = mock.Mock(return_value=True)
+                player.screen = mock.Mock(return_value=Screen({"scenes": ["FightSystemScene"], "objects": []}))
+                player.label = mock.Mock(return_value="")
+                player.use_keys = mock.Mock()
+                player.open_safes()
+                self.assertEqual(player.use_keys.called, used)
+
     def test_the_master_keys_bring_the_first_capo_of_the_squad_that_the_list_shows(self):
         """The list shows a few capos at a time: it is dragged on until one of the squad shows, and the first of the
         squad among all those seen is chosen; with none of the squad in it, the list's first."""
