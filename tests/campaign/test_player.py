@@ -978,6 +978,25 @@ class Keys(unittest.TestCase):
                 tapped = [call.args[0] for call in player.drive.attempt.call_args_list]
                 self.assertEqual(tapped, ['tap "InventoryPanel/KeyInventory[1]/BuyButton"'] * 2)
 
+    def test_drags_the_safe_shop_down_to_the_keys(self):
+        """The shop is dragged until its entries of keys show, or once more after the hint above them, where none
+        are held."""
+        shop = "GUIOverlayCanvas/SafeShopPanel 1(Clone)/ScrollView"
+        safes = {"path": shop, "rect": [0, 200, 1080, 1700]}
+        hint = {"path": f"{shop}/OfferScrollView/Viewport/Content/KeyOffers/InventoryHint"}
+        cases = [
+            # what each drag shows, and the drags
+            ([[safes], [safes], [safes, *key_shop("12/60").objects]], 2),
+            ([[safes], [safes, hint], [safes]], 2),
+        ]
+        for views, drags in cases:
+            with self.subTest(drags=drags):
+                player = Player(drive=mock.Mock(), report=None)
+                player.screen = mock.Mock(side_effect=[Screen({"scenes": ["FightSystemScene"], "objects": view})
+                                                       for view in views])
+                player.to_key_entries()
+                self.assertEqual(player.drive.do.call_count, drags)
+
     def test_the_keys_wait_until_the_squad_has_been_seen(self):
         """The safe shop comes before the collection in a visit: in a run's first visit the player does not know its
         squad yet, for which the master keys bring a capo, so the keys wait for the next."""
