@@ -392,6 +392,12 @@ class Player:
             return self.upkeep(screen)
         if "tour" not in self.done_this_visit:
             return self.tour(screen, state)
+        # The chests before the stock: the power-ups of a minute or five would run out in the quarter, where the
+        # business earns nothing, and the cards put on raise what the vouchers pay.
+        if "chests" not in self.done_this_visit and self.in_business(screen):
+            self.done_this_visit.add("chests")
+            self.open_chests(screen, state["business"])
+            return True
         if "stock" not in self.done_this_visit and self.in_business(screen):
             self.done_this_visit.add("stock")
             self.use_stock(screen)
@@ -399,10 +405,6 @@ class Player:
         if "special task" not in self.done_this_visit and self.in_business(screen):
             self.done_this_visit.add("special task")
             self.special_task(screen)
-            return True
-        if "chests" not in self.done_this_visit and self.in_business(screen):
-            self.done_this_visit.add("chests")
-            self.open_chests(screen, state["business"])
             return True
         if self.chapter_fight_in_hub and "chapter lost" not in self.done_this_visit:
             return self.chapter_fight_from_hub(screen)

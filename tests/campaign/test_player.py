@@ -669,6 +669,22 @@ class Upkeep(unittest.TestCase):
         self.assertEqual([getattr(player, name).call_count for name in gifts], [2, 2, 2])
         self.assertEqual(player.level_capos.call_count, 6)
 
+    def test_the_chests_come_before_the_stock(self):
+        """The business earns nothing while the player is in the quarter's chest room, so the power-ups, some of
+        which run a minute, are started once it is back; then the day's third task."""
+        player = Player(drive=mock.Mock(), report=None)
+        player.done_this_visit = {"upkeep", "tour"}
+        business = Screen({"scenes": ["Scene_A5"], "objects": []})
+        player.drive.screen_and_state.return_value = (business, {**state("A5"), "tasks": []})
+        player.take_reward = mock.Mock(return_value=False)
+        player.close_panels = mock.Mock(return_value=False)
+        steps = []
+        for name in ("open_chests", "use_stock", "special_task"):
+            setattr(player, name, mock.Mock(side_effect=lambda *_, name=name: steps.append(name)))
+        for _ in range(3):
+            self.assertTrue(player.act())
+        self.assertEqual(steps, ["open_chests", "use_stock", "special_task"])
+
 
 class DailyHeist(unittest.TestCase):
     def test_fights_on_while_it_wins(self):
