@@ -398,7 +398,9 @@ class Player:
             self.done_this_visit.add("chests")
             self.open_chests(screen, state["business"])
             return True
-        if "stock" not in self.done_this_visit and self.in_business(screen):
+        # A voucher pays a span of what the business earns, so the stock waits while a business of a new city earns
+        # nothing, until a manager runs it.
+        if "stock" not in self.done_this_visit and self.in_business(screen) and state["cashPerSecond"] > 0:
             self.done_this_visit.add("stock")
             self.use_stock(screen)
             return True

@@ -671,19 +671,26 @@ class Upkeep(unittest.TestCase):
 
     def test_the_chests_come_before_the_stock(self):
         """The business earns nothing while the player is in the quarter's chest room, so the power-ups, some of
-        which run a minute, are started once it is back; then the day's third task."""
-        player = Player(drive=mock.Mock(), report=None)
-        player.done_this_visit = {"upkeep", "tour"}
-        business = Screen({"scenes": ["Scene_A5"], "objects": []})
-        player.drive.screen_and_state.return_value = (business, {**state("A5"), "tasks": []})
-        player.take_reward = mock.Mock(return_value=False)
-        player.close_panels = mock.Mock(return_value=False)
-        steps = []
-        for name in ("open_chests", "use_stock", "special_task"):
-            setattr(player, name, mock.Mock(side_effect=lambda *_, name=name: steps.append(name)))
-        for _ in range(3):
-            self.assertTrue(player.act())
-        self.assertEqual(steps, ["open_chests", "use_stock", "special_task"])
+        which run a minute, are started once it is back; then the day's third task. A business that earns nothing
+        yet, the first of a new city before its manager, would make the vouchers pay nothing: the stock waits."""
+        for rate, expected in ((8.5e6, ["open_chests", "use_stock", "special_task"]),
+                               (0, ["open_chests", "special_task"])):
+            with self.subTest(rate=rate):
+                player = Player(drive=mock.Mock(), report=None)
+                player.done_this_visit = {"upkeep", "tour", "hire"}
+                business = Screen({"scenes": ["Scene_A5"], "objects": []})
+                player.drive.screen_and_state.return_value = (business, {**state("A5"), "cashPerSecond": rate})
+                player.screen = mock.Mock(return_value=business)
+                player.take_reward = mock.Mock(return_value=False)
+                player.close_panels = mock.Mock(return_value=False)
+                player.move_goods = mock.Mock()
+                player.hire = mock.Mock()
+                steps = []
+                for name in ("open_chests", "use_stock", "special_task"):
+                    setattr(player, name, mock.Mock(side_effect=lambda *_, name=name: steps.append(name) or True))
+                for _ in range(3):
+                    self.assertTrue(player.act())
+                self.assertEqual(steps, expected)
 
 
 class DailyHeist(unittest.TestCase):
