@@ -175,6 +175,9 @@ VOUCHERS_TAB = "Tabs/VouchersTab"
 VOUCHER_SLOTS = "AvailableItemsGrid"
 POWER_UP_SLOTS = "AvailableBoostsGrid"
 VOUCHER_YES = "ConfirmPanel/YesButton"
+VOUCHER_NO = "ConfirmPanel/NoButton"
+# What the question before a voucher says it pays: "This voucher pays you 3.9AA Cash".
+VOUCHER_QUESTION = "ConfirmPanel/Text"
 VOUCHERS_A_VISIT = 10
 # The day's third task that the power-ups do.
 POWER_UP_TASK = "Use Boosts"
@@ -594,6 +597,10 @@ class Player:
             return False
         # The confirmation takes no tap while it slides in.
         self.drive.wait(1)
+        # A business that no manager runs yet earns nothing, and its voucher would pay nothing: it waits for another.
+        if not amount_in_sentence(self.label(VOUCHER_QUESTION)):
+            self.drive.tap(VOUCHER_NO, 1)
+            return False
         cash = self.state()["cash"]
         self.drive.tap(VOUCHER_YES, 1)
         # The panel closes for the congratulation, which the next decision closes too.
@@ -1960,6 +1967,17 @@ def amount(text):
         factor = SUFFIXES.get(text[-1:], 1)
         body = text[:-1] if text[-1:] in SUFFIXES else text
     return float(body) * factor if is_number(body) else 0
+
+
+def amount_in_sentence(text):
+    """The first amount in a sentence, where the game writes the two letters of the largest amounts in capitals
+    ("172.5AA"); 0 where there is none."""
+    for word in (text or "").split():
+        capitals = re.fullmatch(r"([\d.,]*\d)([A-Z]{2})", word)
+        found = amount(capitals[1] + capitals[2].lower()) if capitals else amount(word)
+        if found:
+            return found
+    return 0
 
 
 @functools.cache

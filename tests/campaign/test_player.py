@@ -454,6 +454,7 @@ class Stock(unittest.TestCase):
         player.drive.attempt.return_value = True
         player.drive.until.return_value = True
         player.drive.state.return_value = {"cash": 1e20}
+        player.label = mock.Mock(return_value="This voucher pays you 3.9AA Cash")
         player.close_all = mock.Mock()
         # The stock is opened from the business for each voucher, as using one closes it, then for the power-ups.
         player.screen = mock.Mock(side_effect=[vouchers[0], business, vouchers[1], business, vouchers[2], business,
@@ -462,6 +463,22 @@ class Stock(unittest.TestCase):
         self.assertEqual(player.use_stock(business), 5)
         used = [call.args[0].split('"')[1].split("/")[1] for call in player.drive.attempt.call_args_list]
         self.assertEqual(used, ["1h Instant Cash", "1d Instant Cash", "15mx4", "20sx50", "1m1000x", "15mx4", "20sx50"])
+
+    def test_a_voucher_that_would_pay_nothing_waits(self):
+        """The question before a voucher says what it pays, in a sentence: in a business that no manager runs yet it
+        pays nothing, and the player says no."""
+        for question, used in (("This voucher pays you 3.9AA Cash", True), ("This voucher pays you 0 Cash", False),
+                               ("This voucher pays you 12.5K Cash", True)):
+            with self.subTest(question=question):
+                player = Player(drive=mock.Mock(), report=None)
+                player.drive.attempt.return_value = True
+                player.drive.until.return_value = True
+                player.drive.state.return_value = {"cash": 1e20}
+                player.label = mock.Mock(return_value=question)
+                player.close_all = mock.Mock()
+                self.assertEqual(player.use_voucher(("AvailableItemsGrid/1h Instant Cash", 1)), used)
+                taps = [call.args[0] for call in player.drive.tap.call_args_list]
+                self.assertEqual(taps, ["ConfirmPanel/YesButton" if used else "ConfirmPanel/NoButton"])
 
 
 class VideoGifts(unittest.TestCase):
