@@ -599,7 +599,8 @@ class Player:
         self.drive.wait(1)
         # A business that no manager runs yet earns nothing, and its voucher would pay nothing: it waits for another.
         if not amount_in_sentence(self.label(VOUCHER_QUESTION)):
-            self.drive.tap(VOUCHER_NO, 1)
+            self.drive.attempt(f'tap "{VOUCHER_NO}"')
+            self.drive.wait(1)
             return False
         cash = self.state()["cash"]
         self.drive.tap(VOUCHER_YES, 1)

@@ -477,8 +477,9 @@ class Stock(unittest.TestCase):
                 player.label = mock.Mock(return_value=question)
                 player.close_all = mock.Mock()
                 self.assertEqual(player.use_voucher(("AvailableItemsGrid/1h Instant Cash", 1)), used)
-                taps = [call.args[0] for call in player.drive.tap.call_args_list]
-                self.assertEqual(taps, ["ConfirmPanel/YesButton" if used else "ConfirmPanel/NoButton"])
+                taps = [call.args[0] for call in player.drive.tap.call_args_list + player.drive.attempt.call_args_list]
+                self.assertIn("ConfirmPanel/YesButton" if used else 'tap "ConfirmPanel/NoButton"', taps)
+                self.assertNotIn('tap "ConfirmPanel/NoButton"' if used else "ConfirmPanel/YesButton", taps)
 
 
 class VideoGifts(unittest.TestCase):
