@@ -11,6 +11,7 @@
 #include "platform/accounts/Attribution.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace game {
 namespace {
@@ -117,6 +118,22 @@ TEST_F(Raids, WithoutVideosTheVideoRetryStartsAtOnceAndStillCountsAsAWatchedVide
     EXPECT_TRUE(FightManager::attackBuff);
     const auto events = platform::attribution().sentEvents();
     EXPECT_NE(std::ranges::find(events, "adComplete", &platform::Attribution::Event::name), events.end());
+}
+
+// The overview's row of a raided stage offers the defence beside the stage's own level-up, each clear of the other.
+TEST_F(Raids, TheOverviewOffersTheDefenceBesideTheLevelUp) {
+    for (const auto& [part, row] :
+         {std::pair{IdleType::Base, "BaseEarningsPanel"}, std::pair{IdleType::Elevator, "ElevatorEarningsPanel"}}) {
+        scripts<Raider>().InitAttack(part);
+        play("wait 1\ntap IdleOverviewButton\nwait 1\ncheck");
+        play(fmt::format(
+            "tap {}/OpenButton\nuntil LevelPanel/ExitButton 3\nwait 0.5\ntap LevelPanel/ExitButton\nwait 1", row));
+        EXPECT_TRUE(isVisible(std::string(row) + "/AttackPanel/DefendButton"));
+        play("back\nwait 1");
+    }
+    play("tap IdleOverviewButton\nwait 1\ntap ElevatorEarningsPanel/AttackPanel/DefendButton\nuntil-scene "
+         "FightSystemScene");
+    EXPECT_FALSE(Raider::isAnyBlockadeActive());
 }
 
 TEST_F(Raids, OneLeftBehindDoesNotBlockABusinessWithOneFloor) {
