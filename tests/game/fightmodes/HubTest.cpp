@@ -1,4 +1,5 @@
 #include "FightModesTest.h"
+#include "engine/graphics/Camera.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/fight/raids/CapoAttackController.h"
@@ -119,6 +120,25 @@ TEST_F(Hub, ArrowAfterALostFightStaysUntilTheNextVisit) {
     EXPECT_TRUE(isVisible("FightButton/TutArrowParent/TutorialArrow"));
     reopenHub();
     EXPECT_FALSE(isVisible("FightButton/TutArrowParent/TutorialArrow"));
+}
+
+// The ladder's card looks at the show fight from above its button: on every field of either side, a figure's head,
+// from the chin up, stands clear above the button.
+TEST_F(Hub, TheShowFightsHeadsStandAboveTheFightButton) {
+    constexpr float chinAboveFeet = 140;
+    openHub();
+    const engine::Object& card = engine::getObject("FightPanel");
+    const engine::Camera& camera = card.get<engine::Camera>("IdleFightCamera");
+    const engine::Rect picture = card.child("Window/Picture").worldRect();
+    const float buttonTop = card.child("FightButton").worldRect().max.y;
+
+    for (const bool friendly : {true, false}) {
+        for (const auto& field : scripts<FightManager>().slots(friendly)) {
+            const engine::Vec2 chin = camera.toScreen(field->object().worldPosition() + engine::Vec2{0, chinAboveFeet});
+            const float onScreen = picture.min.y + chin.y * picture.size().y / camera.picture().size().y;
+            EXPECT_GT(onScreen, buttonTop) << field->object().name() << (friendly ? " of the squad" : " of the rivals");
+        }
+    }
 }
 
 TEST(StartFightPanel, PicturesEachModesBossesAsItsOwn) {
