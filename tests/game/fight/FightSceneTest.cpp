@@ -526,6 +526,36 @@ TEST_F(FightScene, AFallenFighterLiesGoneAndHisGravestoneStandsWhereHeStood) {
     }
 }
 
+// On a full board, with bosses among the rivals, each fighter's firepower stands well apart from the health bars of the
+// fighters in front of and behind him.
+TEST_F(FightScene, AFirepowerTagKeepsClearOfTheOtherFightersHealthBars) {
+    constexpr float room = 16;
+    for (int bosses = 0; bosses <= 3; ++bosses) {
+        prepare(FightModes::StoryFight);
+        manager().placeEnemies(fullLineUp(bosses, {1e6, 100, true}, {1e6, 100}), FightModes::StoryFight);
+        for (int position = 0; position < CapoField::perSide; ++position)
+            place(playerWith(1e6, 100), position);
+        frames(2);
+
+        for (const bool friendly : {true, false}) {
+            for (int one = 0; one < CapoField::perSide; ++one) {
+                const engine::Object& tag =
+                    fighter(friendly, one).getFighterDisplayController()->child("Stance/Firepower");
+                const engine::Rect around{tag.worldRect().min - room, tag.worldRect().max + room};
+                for (int other = 0; other < CapoField::perSide; ++other) {
+                    if (other == one) continue;
+                    const engine::Object& bar =
+                        fighter(friendly, other).getFighterDisplayController()->child("Stance/PersonalGUI/HealthBar");
+                    const engine::Rect shown = bar.worldRect().united(bar.child("Label").worldRect());
+                    EXPECT_FALSE(around.overlaps(shown))
+                        << bosses << " bosses: the tag on field " << one << " by the bar on field " << other
+                        << (friendly ? "" : " of the rivals");
+                }
+            }
+        }
+    }
+}
+
 TEST_F(FightScene, ASquadFiringEveryAbilityAtThreeBossesTakesFortyDrawCallsAtMost) {
     constexpr double health = 1e12;
     manager().placeEnemies(fullLineUp(3, {health, 100, true}, {health, 100}), FightModes::StoryFight);
