@@ -3,6 +3,8 @@
 #include "wire/Database.h"
 #include "wire/Protocol.h"
 
+#include <cctype>
+
 namespace server {
 namespace {
 
@@ -63,6 +65,21 @@ TEST_F(Forms, ReportsAreRecordedWithTheirSenderAndTheGamesTime) {
     EXPECT_EQ(events[0][2].integer(), 1'767'614'400);
     EXPECT_TRUE(events[1][1].isNull());
     EXPECT_EQ(engine::Json::parse(events[2][3].text())["os"], "GNU/Linux 6");
+}
+
+// A player keeps his bonus code, and no code reads as an amount: it starts with a letter and has no look-alikes.
+TEST_F(Forms, ABonusCodeIsThePlayersOwnAndReadsAsNoNumber) {
+    const Account player = createAccount();
+    const std::string code = get(player, "bonusCode").json()["code"].text();
+    EXPECT_EQ(get(player, "bonusCode").json()["code"].text(), code);
+
+    for (int others = 0; others < 40; ++others) {
+        const std::string other = get(createAccount(), "bonusCode").json()["code"].text();
+        ASSERT_EQ(other.size(), 8U);
+        EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(other.front()))) << other;
+        EXPECT_EQ(other.find_first_of("01IO"), std::string::npos) << other;
+        EXPECT_NE(other, code);
+    }
 }
 
 TEST_F(Forms, TheSmallFormsAnswerWhatTheGameReads) {

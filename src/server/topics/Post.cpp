@@ -14,7 +14,7 @@ namespace {
 
 using engine::Json;
 
-constexpr std::size_t bonusCodeBytes = 4;
+constexpr std::size_t bonusCodeLength = 8;
 
 constexpr wire::Sql tables = R"(
     CREATE TABLE taken_post (
@@ -115,8 +115,22 @@ Answer collectGift(Call& call) {
     return Answer::withStatus(taken ? "success" : "failed");
 }
 
+/// A code that players pass on to one another by hand: letters and digits without look-alikes, led by a letter so
+/// that the game never takes it for an amount written in full.
+std::string freshBonusCode() {
+    constexpr std::string_view letters = "ABCDEFGHJKLMNPQRSTUVWXYZ";
+    constexpr std::string_view lettersAndDigits = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    const std::string bytes = wire::randomBytes(bonusCodeLength);
+    std::string code;
+    for (const char byte : bytes) {
+        const std::string_view from = code.empty() ? letters : lettersAndDigits;
+        code += from[static_cast<unsigned char>(byte) % from.size()];
+    }
+    return code;
+}
+
 Answer tellBonusCode(Call& call) {
-    const std::string fresh = engine::toUpper(wire::toHex(wire::randomBytes(bonusCodeBytes)));
+    const std::string fresh = freshBonusCode();
     call.database.execute("INSERT OR IGNORE INTO bonus_codes VALUES (?, ?)", {call.userId(), fresh});
     const auto code = call.database.queryRow("SELECT code FROM bonus_codes WHERE user_id = ?", {call.userId()});
     return Json::object({{"code", code->at(0).text()}});
