@@ -40,10 +40,10 @@ LINE_UP = 5
 # stood at half of the forty-seventh's for three in a leg from a save. A player that also opens its chests and puts
 # their worker cards on comes to the city weeks sooner with fewer stars: points a fifth higher held a buffers' squad at
 # 0.55 of the forty-seventh for three days, so they stand where that leg put them, but for the forty-seventh and the
-# fifty-second, where the squads' health falls by a tenth against the chapters around them: from an empty folder four
-# runs of six lost their first tries there, and a buffers' squad stood three days at 0.64 of the fifty-second, so those
-# two stand a tenth lower. The last points are no higher than Miami's first fights allow, since no fight may stand below
-# the one three chapters before it.
+# fifty-second, where the squads' health falls by a tenth against the chapters around them: from an empty folder three
+# and four runs of six lost their first tries there, and a buffers' squad stood three days at 0.64 of the fifty-second,
+# so those two stand a tenth lower. The last points are no higher than Miami's first fights allow, since no fight may
+# stand below the one three chapters before it.
 CHAPTER_FIGHT_HARDENING = {
     6: 1,
     7: 2.25,
