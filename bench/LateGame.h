@@ -13,7 +13,7 @@ constexpr double frameSeconds = 1.0 / 60;
 
 /// The game on a copy of a late save, in a data folder of its own beside the system's temporary files, with the clock
 /// where the save was left. The save is the campaign player's on reaching the first chapter of Las Vegas: three cities
-/// of businesses, a squad at the top of the ladder, and forty days of tasks, cards and offers behind it.
+/// of businesses, a squad at the top of the ladder, and five weeks of tasks, cards and offers behind it.
 class LateGame {
 public:
     static constexpr std::string_view save = "chapter-44";
