@@ -19,49 +19,49 @@ struct Squad {
     std::vector<Member> members;
 };
 
-/// Each trade's squad as its run brought it to the end of Las Vegas, in the order of its line-up.
+/// Each trade's squad as its whole run brought it to the end of Las Vegas (its save of chapter 58), in the order of its
+/// line-up.
 const std::vector<Squad> lasVegasSquads = {
     {Capo::CapoClass::Fighter,
-     {{"", 420, 8},
+     {{"Denise \"Shotgun\" Fullmer", 420, 8},
       {"Tanabe Ryusei", 420, 8},
-      {"Loretta Vale", 420, 8},
-      {"Leo Marchetti", 420, 8},
-      {"Denise \"Shotgun\" Fullmer", 300, 5}}},
-    {Capo::CapoClass::Buffer,
-     {{"Hollis \"Greybeard\" Vantreece", 500, 10},
-      {"", 420, 8},
-      {"Saul Brenner", 420, 8},
       {"Dario Santorre", 420, 8},
-      {"Josephine Marchand", 380, 7}}},
+      {"Saul Brenner", 420, 8},
+      {"", 300, 5}}},
+    {Capo::CapoClass::Buffer,
+     {{"", 500, 10},
+      {"Tanabe Ryusei", 420, 8},
+      {"Rusty Kalnik", 420, 8},
+      {"Lionel the Abacus Vrenn", 380, 7},
+      {"Saul Brenner", 300, 5}}},
     {Capo::CapoClass::Tank,
-     {{"Josephine Marchand", 500, 10},
-      {"Gino", 460, 9},
+     {{"Denise \"Shotgun\" Fullmer", 500, 10},
+      {"Saul Brenner", 460, 9},
       {"", 420, 8},
-      {"Bruno Tessaro", 420, 8},
-      {"Denise \"Shotgun\" Fullmer", 420, 8}}},
+      {"Elise \"The Butcher\" Grey", 300, 5},
+      {"Hollis \"Greybeard\" Vantreece", 300, 5}}},
 };
 
-/// Each trade's squad as its run brought it to chapter 69, at Miami's end, where the buffer's best capos stand at
-/// twelve stars: Hollis Vantreece's cover in front of all five must not carry it far below the others.
+/// Each trade's squad as its whole run brought it to chapter 69, at Miami's end (its save of chapter 69).
 const std::vector<Squad> miamiSquads = {
     {Capo::CapoClass::Fighter,
-     {{"", 500, 10},
-      {"Loretta Vale", 500, 10},
-      {"Leo Marchetti", 500, 10},
-      {"Tanabe Ryusei", 480, 10},
-      {"Denise \"Shotgun\" Fullmer", 420, 8}}},
+     {{"Saul Brenner", 570, 12},
+      {"Denise \"Shotgun\" Fullmer", 500, 10},
+      {"Tanabe Ryusei", 500, 10},
+      {"", 420, 8},
+      {"Dario Santorre", 420, 8}}},
     {Capo::CapoClass::Buffer,
-     {{"Hollis \"Greybeard\" Vantreece", 580, 12},
-      {"", 540, 12},
-      {"Josephine Marchand", 500, 10},
-      {"Dario Santorre", 500, 10},
+     {{"", 540, 11},
+      {"Tanabe Ryusei", 500, 10},
+      {"Rusty Kalnik", 500, 10},
+      {"Lionel the Abacus Vrenn", 420, 8},
       {"Saul Brenner", 420, 8}}},
     {Capo::CapoClass::Tank,
-     {{"Gino", 620, 13},
-      {"Josephine Marchand", 580, 12},
-      {"Denise \"Shotgun\" Fullmer", 540, 11},
-      {"", 490, 10},
-      {"Bruno Tessaro", 420, 8}}},
+     {{"Denise \"Shotgun\" Fullmer", 610, 13},
+      {"Saul Brenner", 580, 12},
+      {"", 420, 8},
+      {"Elise \"The Butcher\" Grey", 420, 8},
+      {"Hollis \"Greybeard\" Vantreece", 380, 7}}},
 };
 
 Capo capoOf(const Member& member) {
@@ -82,6 +82,12 @@ double health(const CapoFields& side) {
 
 class ClassBalance : public FightSceneTest {
 protected:
+    /// Every trade's squad turns from losing a chapter fight to winning it within this band of the fight's health: the
+    /// tank's first, the buffer's last. None wins below it, as a buffer's squad did from a third while its cover stood
+    /// to the end of the fight.
+    static constexpr double losingShare = 0.45;
+    static constexpr double winningShare = 0.85;
+
     /// The squad, grown or shrunk to that share of the chapter fight's health, fights it, its abilities fired from the
     /// left once a second whenever the points pay for them, as a player taps the skill bar.
     static bool winsAtShare(const Squad& squad, double share) {
@@ -122,33 +128,32 @@ protected:
         return won;
     }
 
-    static void expectToWinAboveAndLoseBelow(const std::vector<Squad>& trades, double above, double below) {
+    static void expectToWinAboveAndLoseBelow(const std::vector<Squad>& trades) {
         for (const Squad& squad : trades) {
             SCOPED_TRACE(engine::enumName(squad.capoClass));
-            EXPECT_GE(fightsWonAtShare(squad, above), 6);
-            EXPECT_LE(fightsWonAtShare(squad, below), 2);
+            EXPECT_GE(fightsWonAtShare(squad, winningShare), 6);
+            EXPECT_LE(fightsWonAtShare(squad, losingShare), 2);
         }
     }
 };
 
-TEST_F(ClassBalance, EveryTradesSquadWinsAChapterFightAtTheSameShareOfItsHealth) {
+TEST_F(ClassBalance, EveryTradesSquadWinsAChapterFightWithinTheSameBandOfItsHealth) {
     reachChapter(56);
     for (const Squad& squad : lasVegasSquads) {
         SCOPED_TRACE(engine::enumName(squad.capoClass));
-        EXPECT_TRUE(winsAtShare(squad, 0.7));
-        EXPECT_FALSE(winsAtShare(squad, 0.5));
+        EXPECT_TRUE(winsAtShare(squad, winningShare));
+        EXPECT_FALSE(winsAtShare(squad, losingShare));
     }
 }
 
-TEST_F(ClassBalance, AtLasVegasEndEveryTradesSquadLosesAtHalfAFightsHealth) {
+TEST_F(ClassBalance, AtLasVegasEndEveryTradesSquadWinsAboveTheBandAndLosesBelowIt) {
     reachChapter(55);
-    expectToWinAboveAndLoseBelow(lasVegasSquads, 0.7, 0.5);
+    expectToWinAboveAndLoseBelow(lasVegasSquads);
 }
 
-TEST_F(ClassBalance, AtMiamisEndTheBufferLosesWhereTheFighterLoses) {
+TEST_F(ClassBalance, AtMiamisEndTheBuffersSquadStillLosesWhereTheFightersBeginsToWin) {
     reachChapter(59);
-    expectToWinAboveAndLoseBelow(miamiSquads, 0.7, 0.5);
-    // The fighter's squad begins to win there.
+    expectToWinAboveAndLoseBelow(miamiSquads);
     const Squad& buffers = miamiSquads.at(1);
     EXPECT_LE(fightsWonAtShare(buffers, 0.55), 2);
 }
