@@ -16,6 +16,8 @@ HEALTH_GROWTH = ((10, 1.1), (300, 1.05), (LEVELS, 1.01))
 FIRST_HEALTH = {"Legendary": 3200, "Rare": 2100, "Epic": 2600, "Player": 2100}
 LAST_LEVEL = {"Rare": 40, "Epic": 100}
 PLAYER_IS_LEGENDARY_AT = 40
+# Every enemy of the tables hits for a tenth of its health.
+HEALTH_PER_FIREPOWER = 10
 
 
 def grown(level, growth):

@@ -20,7 +20,6 @@ POINTS = 20
 SQUAD_SIZES = ((2, 3), (6, 4), (POINTS, 5))
 BOSSES = {5: 1, 10: 1, 13: 1, 15: 2, 18: 1, 20: 2}
 BOSS_FACTOR = 1.5
-HEALTH_PER_FIREPOWER = 10
 
 
 def rounded(value):
@@ -42,7 +41,7 @@ def heist(first_level, last_level, reward):
         size = next(size for last_point, size in SQUAD_SIZES if point <= last_point)
         bosses = BOSSES.get(point, 0)
         health = capo_levels.health("Player", level)
-        enemy = health, health / HEALTH_PER_FIREPOWER
+        enemy = health, health / capo_levels.HEALTH_PER_FIREPOWER
         boss = (value * BOSS_FACTOR for value in enemy)
         yield size - bosses, bosses, *map(rounded, (*enemy, *boss)), reward
 

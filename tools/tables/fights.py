@@ -145,6 +145,10 @@ def rounded(value):
     return round(float(f"{value:.3g}"))
 
 
+def firepower(health):
+    return health // capo_levels.HEALTH_PER_FIREPOWER
+
+
 def bosses(chapter):
     return 1 + chapter % 3
 
@@ -175,7 +179,7 @@ def chapter_fights():
     for chapter in range(3, LAST_CHAPTER + 1):
         strength = chapter_strength(chapter)
         boss, henchman = rounded(CHAPTER_BOSS * strength), rounded(CHAPTER_HENCHMAN * strength)
-        yield chapter, boss, boss // 10, henchman, henchman // 10, bosses(chapter)
+        yield chapter, boss, firepower(boss), henchman, firepower(henchman), bosses(chapter)
 
 
 def raids():
@@ -237,7 +241,7 @@ def premises(city):
         start = opens + CHAPTERS_PER_CITY * (city - 1)
         for prestige, chapter in enumerate(schedule(PRESTIGE_STEPS, asked, start, CHAPTERS_PER_PRESTIGE)):
             normal, boss = side_fight(chapter)
-            yield letter, prestige, chapter, 1 + prestige // 2, normal, boss, normal // 10, boss // 10
+            yield letter, prestige, chapter, 1 + prestige // 2, normal, boss, firepower(normal), firepower(boss)
 
 
 def passives():

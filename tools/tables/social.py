@@ -7,7 +7,6 @@ STAGES = 20
 FIRST_LEVEL, FIRST_SHARE = 17, 0.6
 GROWTH = 1.35
 BOSS_FACTOR = 1.5
-HEALTH_PER_FIREPOWER = 10
 # (From this stage on, normal enemies, bosses.)
 SQUADS = ((0, 3, 0), (2, 4, 0), (4, 4, 1), (10, 3, 2), (16, 2, 3))
 
@@ -16,7 +15,7 @@ def line_up(stage):
     _, normals, bosses = max(squad for squad in SQUADS if squad[0] <= stage)
     health = FIRST_SHARE * capo_levels.health("Player", FIRST_LEVEL) * GROWTH**stage
     healths = health, health * BOSS_FACTOR
-    values = *healths, *(value / HEALTH_PER_FIREPOWER for value in healths)
+    values = *healths, *(value / capo_levels.HEALTH_PER_FIREPOWER for value in healths)
     return normals, bosses, *(round(float(f"{value:.3g}")) for value in values)
 
 
