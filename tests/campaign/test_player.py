@@ -1021,7 +1021,7 @@ class Keys(unittest.TestCase):
 
     def test_drags_the_safe_shop_down_to_the_keys(self):
         """The shop is dragged until its entries of keys show, or once more after the hint above them, where none
-        are held."""
+        are held. Each drag takes the finger up by three fifths of the shop's height, which moves the list on down."""
         shop = "GUIOverlayCanvas/SafeShopPanel 1(Clone)/ScrollView"
         safes = {"path": shop, "rect": [0, 200, 1080, 1700]}
         hint = {"path": f"{shop}/OfferScrollView/Viewport/Content/KeyOffers/InventoryHint"}
@@ -1036,7 +1036,8 @@ class Keys(unittest.TestCase):
                 player.screen = mock.Mock(side_effect=[Screen({"scenes": ["FightSystemScene"], "objects": view})
                                                        for view in views])
                 player.to_key_entries()
-                self.assertEqual(player.drive.do.call_count, drags)
+                dragged = [call.args[0] for call in player.drive.do.call_args_list]
+                self.assertEqual(dragged, ["drag 540 1560 540 540"] * drags)
 
     def test_the_keys_wait_until_the_squad_has_been_seen(self):
         """The safe shop comes before the collection in a visit: in a run's first visit the player does not know its
