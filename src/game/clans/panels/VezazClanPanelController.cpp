@@ -110,7 +110,7 @@ ENGINE_COMPONENT(VezazInfoBase);
 
 void VezazInfoBase::describe(engine::Binding<VezazInfoBase>& bind) {
     ENGINE_BIND(clanLevelText, clanMemberText, clanIDText, clanCoinsText, clanNotificationText, clanLogoImage, clanName,
-                clanExperiencePointsText, clanExperiencePointsLoadingBar);
+                clanExperiencePointsText, clanExperiencePointsLoadingBar, _vezazClanPanelController);
 }
 
 void VezazInfoBase::initScriptComponents() {

@@ -91,6 +91,7 @@ protected:
     engine::Ref<engine::Text> clanName;
     engine::Ref<engine::Text> clanExperiencePointsText;
     engine::Ref<engine::Image> clanExperiencePointsLoadingBar;
+    /// Set with the scene, since the hub may call on a screen that has never been shown.
     engine::Ref<VezazClanPanelController> _vezazClanPanelController;
 };
 
