@@ -152,6 +152,51 @@ TEST_F(ClansTest, RefusesWhatARoleOrAClanDoesNotAllowAndChangesNothing) {
     EXPECT_TRUE(snapshot() == before);
 }
 
+TEST_F(ClansTest, ANameNeedsALetterThatShowsAndNoControlCharacter) {
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        std::string name;
+        std::string description;
+        const char* status;
+    } cases[] = {
+        {"zero-width spaces and joiners", "\u200B\u200C\u200D", "x", "failed"},
+        {"a word joiner and a byte order mark", "\u2060\uFEFF", "x", "failed"},
+        {"no-break spaces", "\u00A0\u202F\u00A0", "x", "failed"},
+        {"an ideographic space", "\u3000", "x", "failed"},
+        {"an em space and a line separator", "\u2003\u2028", "x", "failed"},
+        {"Hangul fillers", "\u3164\u3164", "x", "failed"},
+        {"a tab", "Night\tOwls", "x", "failed"},
+        {"a line break", "Night Owls\n", "x", "failed"},
+        {"a NUL", "Night\0Owls"s, "x", "failed"},
+        {"a control of the upper half", "Night Owls\u0085", "x", "failed"},
+        {"a description of zero-width spaces", "Quiet Ones", "\u200B\u200B", "failed"},
+        {"a NUL in the description", "Quiet Ones", "Our\0rules"s, "failed"},
+        {"accents", "Caf\u00E9 \u00D1and\u00FA S\u00E3o Citt\u00E0", "x", "added"},
+        {"Cyrillic", "\u041D\u043E\u0447\u043D\u044B\u0435 \u0441\u043E\u0432\u044B", "x", "added"},
+        {"Chinese", "\u591C\u732B\u5B50", "x", "added"},
+        {"a zero-width space between letters", "Night\u200BOwls", "x", "added"},
+        {"what reads as markup elsewhere", "<size=500>X</size>", "x", "added"},
+        {"a description of two lines", "Two Lines", "First line\nSecond line", "added"},
+    };
+
+    for (const auto& [what, name, description, status] : cases)
+        EXPECT_EQ(statusOf(post(createAccount(), "create_vezaz_family", clanBody(name, description, 0))), status)
+            << what;
+
+    const Member boss = found(createAccount(), "Night Owls");
+    const auto edit = [&](const std::string& name) {
+        return post(boss.account, "update_vezaz_family",
+                    fmt::format(R"({{"vezazName":"{}","vezazId":{},"vezazDescription":"x","vezazLogoIndex":1,)"
+                                R"("vezazType":0}})",
+                                name, boss.clanId));
+    };
+    EXPECT_EQ(statusOf(edit("\u3000\u3000")), "failed") << "an edit to an ideographic space";
+    // Broken UTF-8 is no JSON, and the server turns the whole request down before any topic reads it.
+    EXPECT_EQ(statusOf(edit("Owls\xC3")), "HTTP 400") << "an edit to broken UTF-8";
+    EXPECT_EQ(statusOf(edit("Day Owls")), "updated");
+}
+
 TEST_F(ClansTest, KeepsSqlInNamesAndSearchesAsText) {
     const std::string name = "a' OR '1'='1";
     found(createAccount(), name);

@@ -1,10 +1,13 @@
 // Clans: their members and roles, their coins and experience, and the bonuses they buy. The server decides every rule
 // itself; what a request says of the caller's role or of a clan's cap is never taken on trust.
 
+#include "engine/base/Regex.h"
 #include "engine/base/Strings.h"
 #include "server/Seed.h"
 #include "server/Topic.h"
 #include "wire/ClanRules.h"
+
+#include <utf8.h>
 
 #include <algorithm>
 #include <cmath>
@@ -82,9 +85,27 @@ int secondsOf(const Call& call) {
     return static_cast<int>(call.now.unixSeconds());
 }
 
-/// A name or text of at least one visible letter and at most so many.
-bool fits(const std::string& text, std::size_t longest) {
-    return !engine::trim(text).empty() && engine::utf8Length(text) <= longest;
+/// Whether a description may run over several lines; a name is one line.
+enum class Lines { One, Several };
+
+/// A letter that leaves a mark. Blanks of every script, invisible formatting and controls leave none, and neither do
+/// the fillers that the Korean and braille blocks count among their letters.
+bool hasVisibleLetter(std::string_view text) {
+    static const engine::Regex visible(R"([^\p{Z}\p{C}\x{115F}\x{1160}\x{3164}\x{FFA0}\x{2800}])");
+    return visible.occursIn(text);
+}
+
+bool hasControl(std::string_view text, Lines lines) {
+    static const engine::Regex anyControl(R"(\p{Cc})");
+    static const engine::Regex controlButLineBreak(R"([\x00-\x09\x0B-\x1F\x7F-\x9F])");
+    return (lines == Lines::One ? anyControl : controlButLineBreak).occursIn(text);
+}
+
+/// A name or text of whole UTF-8, at least one visible letter and at most so many letters, with no control character
+/// but the line breaks of a text of several lines.
+bool fits(const std::string& text, std::size_t longest, Lines lines) {
+    if (!utf8::is_valid(text.begin(), text.end())) return false;
+    return hasVisibleLetter(text) && !hasControl(text, lines) && engine::utf8Length(text) <= longest;
 }
 
 std::optional<std::int64_t> integerAt(const Json& body, std::string_view key) {
@@ -122,7 +143,8 @@ std::optional<ClanForm> clanFormIn(const Json& body, std::size_t longestName, st
     std::string description = textAt(body, "vezazDescription");
     const auto logo = integerAt(body, "vezazLogoIndex");
     const auto type = integerAt(body, "vezazType");
-    if (!fits(name, longestName) || !fits(description, longestText) || !isLogo(logo) || !isClanType(type))
+    if (!fits(name, longestName, Lines::One) || !fits(description, longestText, Lines::Several) || !isLogo(logo) ||
+        !isClanType(type))
         return std::nullopt;
     return ClanForm{std::move(name), std::move(description), *logo, *type};
 }
