@@ -4,6 +4,7 @@
 #include "game/devtools/DevTools.h"
 #include "game/devtools/panels/DevPanelController.h"
 #include "game/fightmodes/bullets/BulletManager.h"
+#include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveFiles.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/state/GameManager.h"
@@ -11,6 +12,7 @@
 #include "game/idle/flow/MoneyTag.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
+#include "platform/files/Preferences.h"
 #include "support/GameTest.h"
 
 #include <cmath>
@@ -22,9 +24,11 @@ namespace {
 
 class DevPanel : public support::GameTest {
 protected:
-    void openOverBusiness() {
+    void openOverBusiness() { openOver("Scene_A1"); }
+
+    void openOver(std::string_view scene) {
         DevTools::openOverGame(*DevTools::find("DevPanel"));
-        open("Scene_A1");
+        open(scene);
         frames(30);
     }
 
@@ -136,6 +140,36 @@ TEST_F(DevPanel, UnlockingEverythingOpensEveryBusinessAndTheLastChapter) {
     EXPECT_EQ(DevPanelController::sceneIds().size(), 25U);
     frames(30);
     EXPECT_TRUE(GameManager::isSceneAvailable("F5")) << "and so it stays";
+}
+
+/// Outside a business the game's regular save writes nothing, and the unlocks must still reach the file.
+TEST_F(DevPanel, WhatTheUnlocksOpenOnTheMapIsSavedForTheNextRun) {
+    const auto expectAllUnlocked = [](const std::string& when) {
+        EXPECT_EQ(StoryQuestManager::chapterCounter, 70) << when;
+        for (const std::string& sceneId : DevPanelController::sceneIds()) {
+            const SceneInfo* info = GameManager::getSceneInfo(sceneId);
+            ASSERT_NE(info, nullptr) << sceneId << " " << when;
+            EXPECT_EQ(info->PrestigeCounter, 5) << sceneId << " " << when;
+        }
+    };
+    platform::preferences().setString("dataPrivacy", "checked");
+    openOver("MapScene");
+    tapAction("unlockLasVegas");
+    const auto saved = SaveFiles::LoadFromJSon<GameSaveData>(FileType::Game);
+    ASSERT_TRUE(saved);
+    const auto isSaved = [&saved](std::string_view sceneId) {
+        return std::ranges::find(saved->savedSceneInfos, sceneId, &SceneInfo::SceneId) != saved->savedSceneInfos.end();
+    };
+    EXPECT_TRUE(isSaved("A4")) << "before the game quits";
+    EXPECT_FALSE(isSaved("A5"));
+
+    openOver("MapScene");
+    tapAction("unlockAllChaptersAndLocations");
+    play("until-scene Scene_A1\nwait 1");
+    expectAllUnlocked("in the business it loads");
+    restart();
+    open("MapScene");
+    expectAllUnlocked("after a restart");
 }
 
 } // namespace

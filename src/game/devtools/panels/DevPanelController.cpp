@@ -50,7 +50,7 @@ void hideBelow(const engine::Object& parent, std::string_view path) {
 
 void unlock(std::string_view sceneId) {
     GameManager::getSceneInfo(sceneId, true);
-    SaveLoadManager::Save();
+    SaveLoadManager::saveGameAndScene();
 }
 
 void loadActiveBusiness() {
@@ -117,7 +117,8 @@ void DevPanelController::unlockAllChaptersAndLocations() {
     if (const auto scene = engine::findComponent<GameSceneManager>("Scripts"))
         scene->SetPrestigeCounter(prestigeOfUnlocked);
     StoryQuestManager::saveQuestsToJson();
-    SaveLoadManager::Save();
+    // From the map too: the business loaded next reads the game save afresh.
+    SaveLoadManager::saveGameAndScene();
     engine::scenes().load(sceneNameOf(firstSceneId), engine::LoadMode::Alone);
 }
 
