@@ -1,9 +1,13 @@
 #include "server/ServerFixture.h"
 
+#include "server/Seed.h"
 #include "wire/Database.h"
 #include "wire/Protocol.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
+#include <fstream>
 
 namespace server {
 namespace {
@@ -80,6 +84,36 @@ TEST_F(Forms, ABonusCodeIsThePlayersOwnAndReadsAsNoNumber) {
         EXPECT_EQ(other.find_first_of("01IO"), std::string::npos) << other;
         EXPECT_NE(other, code);
     }
+}
+
+// The game asks again when the answer to a removal got lost, and must hear that it is done.
+TEST_F(Forms, AMailIsTakenOnceByItsOwnerWhoHearsItIsDoneAsOftenAsHeAsks) {
+    const Account owner = createAccount();
+    const Account other = createAccount();
+    const std::filesystem::path seed = folder / "seed.json";
+    std::ofstream(seed) << fmt::format(R"({{"mails":[{{"mail_id":1,"title":"For all"}},)"
+                                       R"({{"mail_id":2,"title":"For one","user_id":{}}}]}})",
+                                       other.id);
+    seedFile.set(seed.string());
+    const auto ask = [this](const std::string& route, const Account& account, int mailId) {
+        const engine::Json data = engine::Json::object(
+            {{"game_code", "cvd"}, {"user_id", account.id}, {"mail_id", mailId}, {"platform", "android"}});
+        return postPath(route, engine::Json::object({{"data", data.dump()}}).dump()).json();
+    };
+    const auto remove = [&](const Account& account, int mailId) {
+        return ask("/removeMailForCorvadoPublish/S_1_0_0/", account, mailId)["error_code"].toInt();
+    };
+    const auto listed = [&](const Account& account) {
+        return ask("/getMailForCorvadoPublish/S_1_0_0/", account, 0)["data"].size();
+    };
+
+    EXPECT_EQ(remove(owner, 1), 0);
+    EXPECT_EQ(remove(owner, 1), 0) << "asked again";
+    EXPECT_EQ(listed(owner), 0U);
+    EXPECT_EQ(remove(owner, 2), 1) << "another's mail";
+    EXPECT_EQ(remove(owner, 3), 1) << "no mail at all";
+    EXPECT_EQ(remove({"999", ""}, 1), 1) << "no such player";
+    EXPECT_EQ(listed(other), 2U);
 }
 
 TEST_F(Forms, TheSmallFormsAnswerWhatTheGameReads) {

@@ -44,16 +44,19 @@ public:
 
     static std::int64_t idOf(const Json& entry) { return entry.at(0).toInt64(); }
 
-    bool isTaken(const Json& entry) {
+    bool isTaken(const Json& entry) { return isTaken(idOf(entry)); }
+
+    bool isTaken(std::int64_t id) {
         return database
-            .queryRow("SELECT 1 FROM taken_post WHERE user_id = ? AND section = ? AND id = ?",
-                      {user, section, idOf(entry)})
+            .queryRow("SELECT 1 FROM taken_post WHERE user_id = ? AND section = ? AND id = ?", {user, section, id})
             .has_value();
     }
 
+    bool holds(std::int64_t id) const { return std::ranges::count(entries, id, idOf) > 0; }
+
     /// True only once, and only for an entry of this player's.
     bool take(std::int64_t id) {
-        return std::ranges::count(entries, id, idOf) > 0 &&
+        return holds(id) &&
                database.execute("INSERT OR IGNORE INTO taken_post VALUES (?, ?, ?)", {user, section, id}) > 0;
     }
 
@@ -95,9 +98,14 @@ Answer listMails(Call& call) {
     return Json::object({{"error_code", 0}, {"data", newer}});
 }
 
+/// A mail that this player has taken already is removed again as done: the game asks twice when the first answer got
+/// lost, and pays the mail only while it still holds it, so that the mail is paid once.
 Answer removeMail(Call& call) {
     MailRequest request(call);
-    return mailOutcome(request.mails && request.mails->take(request.mailId));
+    if (!request.mails) return mailOutcome(false);
+    Pigeonhole& mails = *request.mails;
+    const std::int64_t id = request.mailId;
+    return mailOutcome(mails.take(id) || (mails.holds(id) && mails.isTaken(id)));
 }
 
 Answer listGifts(Call& call) {

@@ -17,8 +17,10 @@
 #include "platform/files/Preferences.h"
 #include "platform/net/Http.h"
 #include "support/GameTest.h"
+#include "wire/Protocol.h"
 
 #include <fmt/format.h>
+#include <httplib.h>
 
 namespace game {
 namespace {
@@ -200,6 +202,35 @@ TEST_F(MailBox, CollectingTheWelcomeMailPaysItsBossMoneyOnce) {
     openMailBox();
     EXPECT_FALSE(isVisible("MailRow(Clone)"));
     EXPECT_TRUE(isVisible("NoItems"));
+}
+
+TEST_F(MailBox, AMailWhoseAnswerGotLostStaysAndIsPaidOnceOnTheNextCollect) {
+    // The requests go on to the game's server, and the answer to the first removal, which it takes, is lost.
+    int removals = 0;
+    platform::http().setResponder([&removals](const platform::HttpRequest& request) {
+        httplib::Client server(wire::serverOrigin());
+        const auto answer =
+            server.Post(request.url.substr(wire::serverOrigin().size()), request.body.value(), "application/json");
+        const bool isRemoval = request.url.find("removeMail") != std::string::npos;
+        if (!answer || (isRemoval && ++removals == 1)) return platform::HttpResponse{.status = 0};
+        return platform::HttpResponse{.status = answer->status, .body = answer->body};
+    });
+    GameManager::setBossMoney(0);
+    openMailBox();
+    const int welcome = service().MailInfoList().at(0).ServerMailId;
+
+    play("tap MailRow(Clone)/CollectButton\nuntil NoConnection 1");
+    EXPECT_EQ(GameManager::getBossMoney(), 0);
+    EXPECT_TRUE(isVisible("MailRow(Clone)")) << "kept for another try";
+
+    play("tap MailRow(Clone)/CollectButton\nwait 0.5");
+    EXPECT_EQ(removals, 2);
+    EXPECT_EQ(GameManager::getBossMoney(), 25);
+    EXPECT_FALSE(isVisible("MailRow(Clone)"));
+
+    EXPECT_FALSE(remove(welcome)) << "gone from the game, so never paid again";
+    EXPECT_TRUE(fetch(true).empty());
+    EXPECT_EQ(GameManager::getBossMoney(), 25);
 }
 
 TEST_F(MailBox, AMailOfEachKindIsCollectedByItsButton) {

@@ -1,6 +1,7 @@
 #include "game/social/mail/MailBoxPanelController.h"
 
 #include "game/foundation/Foundation.h"
+#include "game/foundation/online/InternetConnectionHandler.h"
 #include "game/foundation/online/account/UserController.h"
 #include "game/social/mail/MailRewards.h"
 #include "game/story/StoryQuestManager.h"
@@ -17,6 +18,13 @@ constexpr int firstChapterOfStartGift = 2;
 
 bool isStartGiftDue() {
     return StoryQuestManager::chapterCounter >= firstChapterOfStartGift;
+}
+
+/// Only the first reward of a mail is paid.
+void payFirstReward(const MailInfo& mail) {
+    if (mail.RewardList.empty()) return;
+    const MailRewardInfo& reward = mail.RewardList.front();
+    MailRewards::grant(reward.RewardType, static_cast<int>(reward.RewardValue), mail.Message, mail.DisplayIcon);
 }
 
 } // namespace
@@ -119,16 +127,28 @@ void MailBoxPanelController::fillRows(const std::vector<MailInfo>& mails) {
         List[index]->object().setActive(false);
 }
 
+/// A mail that the service has not been heard to delete keeps its row, for the player to collect it again: the service
+/// may have deleted it all the same, and then says so the second time.
 void MailBoxPanelController::ClaimMail(MailElement& row) {
+    // One request at a time: the answer to a second one, for a mail already paid, would bring nothing.
+    row.get<engine::Button>("CollectButton").setInteractable(false);
+    const engine::Ref<MailBoxPanelController> self = this;
     const engine::Ref<MailElement> claimed = &row;
-    MailService::Instance().RemoveMail(row.mail().ServerMailId, [claimed](const std::optional<MailInfo>& removed) {
-        if (claimed) claimed->object().setActive(false);
-        if (!removed || removed->RewardList.empty()) return;
-        // Only the first reward of a mail is paid.
-        const MailRewardInfo& reward = removed->RewardList.front();
-        MailRewards::grant(reward.RewardType, static_cast<int>(reward.RewardValue), removed->Message,
-                           removed->DisplayIcon);
-    });
+    const auto answered = [self, claimed](const std::optional<MailInfo>& removed) {
+        // Paid even when the panel has closed in the meantime.
+        if (removed) payFirstReward(*removed);
+        if (self && claimed) self->showClaimed(*claimed, removed.has_value());
+    };
+    MailService::Instance().RemoveMail(row.mail().ServerMailId, answered);
+}
+
+void MailBoxPanelController::showClaimed(MailElement& row, bool isDeleted) {
+    if (isDeleted) {
+        row.object().setActive(false);
+        return;
+    }
+    row.get<engine::Button>("CollectButton").setInteractable(true);
+    InternetConnectionHandler::openNoConnectionPrefab(object());
 }
 
 } // namespace game

@@ -43,6 +43,7 @@ private:
     bool showsAnyRow() const;
     void fillRows(const std::vector<MailInfo>& mails);
     void ClaimMail(MailElement& row);
+    void showClaimed(MailElement& row, bool isDeleted);
 
     std::string GameCode = "cvd";
     engine::Ref<engine::Object> contentTransform;
