@@ -42,7 +42,13 @@ void Dropdown::setValue(int index) {
 
 void Dropdown::setValueSilently(int index) {
     chosen = std::max(0, std::min(index, static_cast<int>(choices.size()) - 1));
+    showChosen();
+}
+
+void Dropdown::showChosen() {
+    if (!caption) caption = find<Text>("Label");
     if (caption) caption->setText(selectedText());
+    chosenShown = true;
 }
 
 std::string Dropdown::selectedText() const {
@@ -52,8 +58,9 @@ std::string Dropdown::selectedText() const {
 
 void Dropdown::onCreate() {
     Control::onCreate();
-    if (!caption) caption = find<Text>("Label");
-    if (!choices.empty()) setValueSilently(chosen);
+    // Options from the scene file have not been shown yet. Once code has chosen one, the caption is its business,
+    // also where it wrote one of its own after choosing.
+    if (!chosenShown && !choices.empty()) setValueSilently(chosen);
 }
 
 void Dropdown::onDisable() {

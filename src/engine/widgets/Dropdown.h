@@ -32,6 +32,7 @@ private:
     void onDisable() override;
     void onTapped(const PointerEvent& event) override;
     void setWrittenOptions(const std::vector<std::string>& written);
+    void showChosen();
     void open();
     void addItem(int index, Object& items);
     void placeList(Object& list, float wantedHeight) const;
@@ -42,6 +43,7 @@ private:
     Ref<Text> caption;
     Ref<Object> popup;
     int chosen = 0;
+    bool chosenShown = false;
 };
 
 } // namespace engine

@@ -159,5 +159,27 @@ TEST_F(ControlsTest, ADropdownListChoosesOrClosesOnATapBesideIt) {
     EXPECT_FALSE(findObject("DropdownList"));
 }
 
+TEST_F(ControlsTest, ADropdownsCaptionThatCodeWroteBeforeItFirstShowedStands) {
+    Scene& form = loadXml(R"(
+        <Canvas name="Form">
+          <Object name="Type" active="false" size="500 96">
+            <Dropdown/>
+            <Object name="Label"><Text/></Object>
+          </Object>
+        </Canvas>)");
+    Object& type = form.holder().child("Form/Type");
+    auto& dropdown = type.get<Dropdown>();
+    Text& label = type.get<Text>("Label");
+
+    dropdown.setOptions({"PUBLIC", "INVITE_ONLY", "CLOSED"});
+    dropdown.setValue(1);
+    EXPECT_EQ(label.text(), "INVITE_ONLY");
+    label.setText("By invitation");
+    type.setActive(true);
+    frames();
+    EXPECT_EQ(label.text(), "By invitation");
+    EXPECT_EQ(dropdown.value(), 1);
+}
+
 } // namespace
 } // namespace engine
