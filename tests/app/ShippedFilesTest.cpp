@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Image.h"
 #include "engine/scenefile/Blueprints.h"
 #include "engine/scenefile/SceneBuilder.h"
 #include "support/GameTest.h"
@@ -24,12 +25,26 @@ protected:
     static void build(const Blueprints::Blueprint& blueprint) {
         Object& bench = createObject("Bench");
         bench.setActive(false);
-        for (const Ref<Animator>& animator :
-             SceneBuilder::copy(blueprint, bench).findAllInChildren<Animator>(Inactive::Include)) {
+        Object& built = SceneBuilder::copy(blueprint, bench);
+        for (const Ref<Animator>& animator : built.findAllInChildren<Animator>(Inactive::Include)) {
             animator->checkTracks();
         }
+        checkFades(built);
         bench.destroy();
         frames();
+    }
+
+    /// The fade sprite is dark at its top. Laid along the bottom edge it must be flipped, or its hard edge shows
+    /// above the edge and it thins out towards it.
+    static void checkFades(Object& built) {
+        for (const Ref<Image>& image : built.findAllInChildren<Image>(Inactive::Include)) {
+            if (image->sprite().address() != "kit/fade") continue;
+            const Object& object = image->object();
+            const bool alongBottom = object.anchorMin().y == 0 && object.anchorMax().y == 0;
+            const bool alongTop = object.anchorMin().y == 1 && object.anchorMax().y == 1;
+            if (alongBottom) EXPECT_TRUE(image->isFlippedY()) << object.path() << " fades away from the bottom";
+            if (alongTop) EXPECT_FALSE(image->isFlippedY()) << object.path() << " fades away from the top";
+        }
     }
 };
 

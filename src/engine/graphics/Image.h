@@ -27,6 +27,7 @@ public:
     void setFlipX(bool flip) { flipX = flip; }
     void setFlipY(bool flip) { flipY = flip; }
     bool isFlippedX() const { return flipX; }
+    bool isFlippedY() const { return flipY; }
 
     /// A sliced sprite that fills from a side is a bar: it shrinks, and keeps both of its ends.
     void setFill(Fill from) { fill = from; }
