@@ -91,6 +91,30 @@ TEST_F(Gallery, TheFirstGameIsTheTutorialAndItsKillsScore) {
     EXPECT_EQ(MiniGameManager::levelStage, 0);
 }
 
+// The tutorial's hits raise the badge with the factor, and its end takes both back to 1; the first game then counts
+// down with a score of its own rather than the tutorial's.
+TEST_F(Gallery, TheBadgeShowsTheFactorThatScoresAndTheFirstGameBeginsAfresh) {
+    const auto badgeOfTheFactor = [] { return "x" + engine::formatNumber(MiniGameManager::factor, "0.0"); };
+    startWithFirstWeapon();
+    // A hit taken would take the factor back to 1 and leave nothing to see.
+    MiniGameManager::Instance->player().healthSystem().isCurrentlyUnkillable = true;
+    play("wait 1");
+    shootFor(8);
+    ASSERT_GT(MiniGameManager::factor, 1.05f);
+    EXPECT_EQ(textAt("ScoreMultiplier/Text"), badgeOfTheFactor());
+
+    play("until TutorialEndedScreen/StartButton 45");
+    EXPECT_EQ(textAt("ScoreMultiplier/Text"), "x1.0");
+    play("tap TutorialEndedScreen/StartButton\nwait 1");
+    EXPECT_TRUE(isVisible("CountdownPanel"));
+    EXPECT_EQ(textAt("Hud/Top/PointsText"), "Score\n0/2500");
+
+    play("wait 2.5");
+    shootFor(4);
+    ASSERT_GT(MiniGameManager::factor, 1.05f);
+    EXPECT_EQ(textAt("ScoreMultiplier/Text"), badgeOfTheFactor());
+}
+
 // The story's way in hands over the chapter's gun, and the first round, the guided one, begins with it.
 TEST_F(Gallery, TheStoryEntryShowsTheGiftOfAGunAndStartsTheFirstRound) {
     EXPECT_TRUE(isVisible("StartGamePanel/Buttons"));

@@ -126,7 +126,10 @@ void ScoreMultiplier::SetMultiplier(float value) {
 
 void ScoreMultiplier::BumpMultiplier() {
     animator->setTrigger("Bump");
-    SetMultiplier(multiplierValue + 0.1f);
+}
+
+void ScoreMultiplier::Reset() {
+    SetMultiplier(MiniGameManager::factor);
 }
 
 void ScoreMultiplier::ZonkMultiplier() {

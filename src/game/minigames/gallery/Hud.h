@@ -57,10 +57,11 @@ public:
     static inline auto& current = engine::state<engine::Ref<ScoreMultiplier>>();
 
     void SetMultiplier(float value);
+    /// These two only play their clips: the value shown is always the round's factor.
     void BumpMultiplier();
     void ZonkMultiplier();
-    /// The end of the "Zonk" clip.
-    void Reset() { SetMultiplier(1); }
+    /// The end of the "Zonk" clip. A hit during the clip has raised the factor again already.
+    void Reset();
 
 private:
     void onCreate() override { current = engine::Ref<ScoreMultiplier>(*this); }

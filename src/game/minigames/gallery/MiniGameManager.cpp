@@ -62,7 +62,7 @@ void MiniGameManager::start() {
     levelStage = 0;
     roundActive = false;
     points = 0;
-    factor = 1;
+    setFactor(1);
     TutorialActive = false;
     AmmoSystem::canShootThroughWalls = false;
 
@@ -72,6 +72,14 @@ void MiniGameManager::start() {
     timesUpScreen->setActive(false);
     showHud();
     locationText->setText(GameSceneManager::localizeLocation(GameManager::getActiveSceneId()));
+}
+
+const Level& MiniGameManager::currentLevel() {
+    return LevelManager::allLevels.at(static_cast<std::size_t>(levelStage));
+}
+
+void MiniGameManager::showScore() {
+    pointsText->setText(fmt::format("{}\n{}/{}", localize("1760"), engine::numberText(points), pointsNeeded));
 }
 
 void MiniGameManager::showHud() {
@@ -96,6 +104,9 @@ void MiniGameManager::StartNormalGame() {
     countdown = run(countdownAnimation());
     TutorialActive = false;
     defaultRoundTime = roundTime = stageSeconds;
+    // The countdown already shows this stage's score, not what the round before it left.
+    pointsNeeded = currentLevel().pointsNeeded;
+    showScore();
     gun().ammo().Reload();
     trackGameStart();
 }
@@ -123,7 +134,7 @@ engine::Routine MiniGameManager::countdownAnimation() {
     roundActive = true;
     _timeUntilNextBonusDrop = engine::random().range(7.0f, 15.0f);
     OnStartRound();
-    const Level& level = LevelManager::allLevels.at(static_cast<std::size_t>(levelStage));
+    const Level& level = currentLevel();
     pointsNeeded = level.pointsNeeded;
     spawner().setGangsterAmount(level.gangsterAmount);
     spawner().StartSpawnCoroutine(level.minSpawnTime, level.maxSpawnTime);
@@ -152,7 +163,7 @@ void MiniGameManager::update() {
     }
     dropBonusIfDue();
     _timeUntilNextBonusDrop -= engine::clock().deltaTime();
-    pointsText->setText(fmt::format("{}\n{}/{}", localize("1760"), engine::numberText(points), pointsNeeded));
+    showScore();
     levelText->setText(fmt::format("{}: {}", localize("level"), levelStage + 1));
 }
 
@@ -161,7 +172,7 @@ void MiniGameManager::judgeStage() {
         points = 0;
         tutorialEndedScreen->setActive(true);
         SceneChangeManager::miniGameType = MiniGameType::COMPETITIVE;
-        factor = 1;
+        setFactor(1);
         player().healthSystem().ResetHealth();
         levelStage = 0;
         endRound();
@@ -203,13 +214,18 @@ void MiniGameManager::addPoints(int gangsterPoints) {
 
 void MiniGameManager::upgradeFactor() {
     if (factor >= 5) return;
-    factor += 0.1f;
+    setFactor(factor + 0.1f);
     if (ScoreMultiplier::current) ScoreMultiplier::current->BumpMultiplier();
 }
 
 void MiniGameManager::resetFactor() {
-    factor = 1;
+    setFactor(1);
     if (ScoreMultiplier::current) ScoreMultiplier::current->ZonkMultiplier();
+}
+
+void MiniGameManager::setFactor(float value) {
+    factor = value;
+    if (ScoreMultiplier::current) ScoreMultiplier::current->SetMultiplier(factor);
 }
 
 void MiniGameManager::startDying() {
@@ -320,7 +336,7 @@ void MiniGameManager::EndGame() {
     EventTrackingBase::startMiniGameEventTrackingRequest(reachedStage, points, 0);
     SaveLoadManager::saveGameAndScene();
 
-    factor = 1;
+    setFactor(1);
     points = 0;
     dying = false;
     allLevelClearedScreen->setActive(false);

@@ -15,6 +15,7 @@ namespace game {
 class ChooseWeaponPanelController;
 class GangsterSpawner;
 class Gun;
+struct Level;
 class Player;
 class SpecialEffectController;
 
@@ -76,6 +77,10 @@ private:
     void StartTutorial();
     void judgeStage();
     void dropBonusIfDue();
+    /// The badge in the top bar shows the factor that the score uses, whoever changes it.
+    static void setFactor(float value);
+    static const Level& currentLevel();
+    void showScore();
     void showHud();
     void Revive();
     void GetExtraSeconds();
