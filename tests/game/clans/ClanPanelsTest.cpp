@@ -1,9 +1,15 @@
+#include "engine/graphics/Canvas.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/InputField.h"
 #include "game/clans/model/VezazController.h"
+#include "game/clans/panels/JoinedClanPanels.h"
 #include "game/clans/requests/VezazRequests.h"
 #include "game/foundation/online/account/UserController.h"
 #include "game/foundation/state/GameManager.h"
 #include "platform/net/Http.h"
 #include "support/GameTest.h"
+
+#include <fmt/format.h>
 
 #include <chrono>
 #include <thread>
@@ -35,6 +41,19 @@ protected:
     }
 
     void shot(const std::string& name) { play("shot " + (std::filesystem::temp_directory_path() / name).string()); }
+
+    /// A notice over its panel lies over the panel's title and exit too, so that a tap there reaches the notice's
+    /// dimmed ground rather than the exit, which would close both.
+    static void expectNoticeOver(std::string_view panel, std::string_view notice) {
+        engine::Object& window = engine::getObject(panel);
+        const engine::Object& over = window.child(notice);
+        ASSERT_TRUE(over.isActive()) << notice;
+        for (const char* part : {"TitlePlate", "ExitButton"}) {
+            const engine::Ref<engine::Object> taker =
+                engine::input().tapTargetAt(engine::screenRectOf(window.child(part)).center());
+            EXPECT_TRUE(taker && taker->isWithin(over)) << notice << " lies under " << panel << "/" << part;
+        }
+    }
 };
 
 TEST_F(ClanPanelsTest, APlayerFindsTheSeededClansAndFoundsOne) {
@@ -226,6 +245,58 @@ TEST_F(ClanPanelsTest, TheBossEditsTheClanAndLeavesIt) {
     play("wait 1");
     EXPECT_TRUE(isVisible("NoClanPanel"));
     EXPECT_FALSE(isVisible("JoinedClanPanel"));
+}
+
+TEST_F(ClanPanelsTest, TheFoundingFormsNoticesLieOverItsTitleAndExit) {
+    openClans();
+    play(R"(tap RecommendationPanel/CreateButton
+            wait 1
+            tap CreateClanPanel/Content/CreateButton
+            wait 0.5)");
+    expectNoticeOver("CreateClanPanel", "MissingNotice");
+    play(R"(tap MissingNotice/ExitButton
+            wait 1
+            tap InputField01
+            type "Twenty-four letters long"
+            tap InputField02
+            type "x"
+            wait 0.3
+            tap CreateClanPanel/Content/CreateButton
+            wait 0.5)");
+    expectNoticeOver("CreateClanPanel", "TooLongNotice");
+    play(R"(tap TooLongNotice/ExitButton
+            wait 1)");
+    EXPECT_TRUE(isVisible("CreateClanPanel/Content/InputField01"));
+}
+
+TEST_F(ClanPanelsTest, TheSettingsNoticesLieOverTheirTitleAndExit) {
+    CreateVezazRequest::GetInstance().createVezazRequest({.vezazName = "Keepers", .vezazDescription = "x"}, {}, {});
+    settleUntil([] { return VezazController::isPlayerVezazMember(); });
+    openClans();
+    settleUntil([] { return VezazController::getVezazFamily().has_value(); });
+    play(R"(wait 1
+            tap MyClanButton
+            wait 0.5
+            tap MyClanPanel/SettingsButton
+            wait 1)");
+    auto& name = engine::getComponent<engine::InputField>("ClanSettingsPanel/Content/ClanNameInput");
+    for (const auto& [notice, written] :
+         {std::pair{"TooShortNotice", ""}, {"TooLongNotice", "Twenty-five letters long!"}}) {
+        name.setText(written);
+        play(R"(tap ChangeSettingsButton
+                wait 0.5)");
+        expectNoticeOver("ClanSettingsPanel", notice);
+        play(fmt::format("tap {}/ExitButton\nwait 1", notice));
+    }
+
+    play(R"(tap LeaveClanButton
+            wait 0.5)");
+    expectNoticeOver("ClanSettingsPanel", "ConfirmLeavePanel");
+    play(R"(tap ConfirmLeavePanel/ExitButton
+            wait 1)");
+    engine::getComponent<ClanSettingsPlanelController>("ClanSettingsPanel").openNotEnoughAdminsPanel();
+    play("wait 0.5");
+    expectNoticeOver("ClanSettingsPanel", "SuccessorPanel");
 }
 
 } // namespace
