@@ -4,13 +4,65 @@
 #include "server/Topic.h"
 #include "wire/Protocol.h"
 
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <future>
+#include <optional>
 #include <set>
+#include <thread>
 
 namespace server {
 namespace {
 
 using ServerTest = ServerFixture;
+using Seconds = std::chrono::duration<double>;
+
+int portOf(const Server& server) {
+    return engine::parseInt(engine::split(server.address(), ':').back()).value();
+}
+
+/// A caller that sends the start of a request and then a header a second, ten at most, and then gives up. Tells how
+/// long the server took to answer or hang up, or nothing if it waited for all of them.
+std::optional<Seconds> trickle(int port) {
+    const int connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    std::optional<Seconds> cutAfter;
+    const auto start = std::chrono::steady_clock::now();
+    if (::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        std::string line = "GET / HTTP/1.1\r\n";
+        for (int header = 0; header < 10 && !cutAfter; ++header) {
+            if (::send(connection, line.data(), line.size(), MSG_NOSIGNAL) < 0) break;
+            pollfd waiting{connection, POLLIN, 0};
+            if (::poll(&waiting, 1, 1000) > 0) cutAfter = std::chrono::steady_clock::now() - start;
+            line = "X-Slow: " + std::to_string(header) + "\r\n";
+        }
+    }
+    ::close(connection);
+    return cutAfter;
+}
+
+TEST_F(ServerTest, CallersThatTrickleTheirRequestsInHoldUpNoOtherAndAreCutOff) {
+    std::vector<std::future<std::optional<Seconds>>> slowCallers(8);
+    for (auto& caller : slowCallers)
+        caller = std::async(std::launch::async, trickle, portOf(*server));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(getPath("/").status, 200);
+    EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 1.5);
+
+    for (auto& caller : slowCallers) {
+        const std::optional<Seconds> cutAfter = caller.get();
+        ASSERT_TRUE(cutAfter) << "it was served to the end";
+        EXPECT_GT(cutAfter->count(), 4);
+        EXPECT_LT(cutAfter->count(), 7);
+    }
+}
 
 Answer changeThenRefuse(Call& call) {
     call.database.execute("UPDATE users SET language = 'changed'");
@@ -76,9 +128,7 @@ TEST_F(ServerTest, ManyCallersAtOnceEachGetTheirOwnAccount) {
 }
 
 TEST_F(ServerTest, ASecondServerCannotTakeTheSamePort) {
-    const std::string address = server->address();
-    const int port = engine::parseInt(engine::split(address, ':').back()).value();
-    EXPECT_THROW(Server(folder / "second.db", port), std::runtime_error);
+    EXPECT_THROW(Server(folder / "second.db", portOf(*server)), std::runtime_error);
 }
 
 TEST(Migrations, RunOnceAfterThoseTheyNeedAndRefuseALaterDatabase) {
