@@ -42,6 +42,19 @@ protected:
 
     void shot(const std::string& name) { play("shot " + (std::filesystem::temp_directory_path() / name).string()); }
 
+    /// Founds the clan, with the player as its boss, and opens its settings from the members' tab.
+    void openSettingsOfNewClan(const VezazFamily& clan) {
+        CreateVezazRequest::GetInstance().createVezazRequest(clan, {}, {});
+        settleUntil([] { return VezazController::isPlayerVezazMember(); });
+        openClans();
+        settleUntil([] { return VezazController::getVezazFamily().has_value(); });
+        play(R"(wait 1
+                tap MyClanButton
+                wait 0.5
+                tap MyClanPanel/SettingsButton
+                wait 1)");
+    }
+
     /// A notice over its panel lies over the panel's title and exit too, so that a tap there reaches the notice's
     /// dimmed ground rather than the exit, which would close both.
     static void expectNoticeOver(std::string_view panel, std::string_view notice) {
@@ -198,16 +211,8 @@ namespace game {
 namespace {
 
 TEST_F(ClanPanelsTest, TheBossEditsTheClanAndLeavesIt) {
-    CreateVezazRequest::GetInstance().createVezazRequest(
-        {.vezazName = "Editors", .vezazDescription = "Old news.", .type = VezazFamily::VezazType::INVITE_ONLY}, {}, {});
-    settleUntil([] { return VezazController::isPlayerVezazMember(); });
-    openClans();
-    settleUntil([] { return VezazController::getVezazFamily().has_value(); });
-    play(R"(wait 1
-            tap MyClanButton
-            wait 0.5
-            tap MyClanPanel/SettingsButton
-            wait 1)");
+    openSettingsOfNewClan(
+        {.vezazName = "Editors", .vezazDescription = "Old news.", .type = VezazFamily::VezazType::INVITE_ONLY});
     EXPECT_EQ(textAt("ClanSettingsPanel/Content/AutoJoinText"), "Invitation only");
     shot("clan-settings.png");
     play(R"(tap ClanDescriptionText
@@ -270,15 +275,7 @@ TEST_F(ClanPanelsTest, TheFoundingFormsNoticesLieOverItsTitleAndExit) {
 }
 
 TEST_F(ClanPanelsTest, TheSettingsNoticesLieOverTheirTitleAndExit) {
-    CreateVezazRequest::GetInstance().createVezazRequest({.vezazName = "Keepers", .vezazDescription = "x"}, {}, {});
-    settleUntil([] { return VezazController::isPlayerVezazMember(); });
-    openClans();
-    settleUntil([] { return VezazController::getVezazFamily().has_value(); });
-    play(R"(wait 1
-            tap MyClanButton
-            wait 0.5
-            tap MyClanPanel/SettingsButton
-            wait 1)");
+    openSettingsOfNewClan({.vezazName = "Keepers", .vezazDescription = "x"});
     auto& name = engine::getComponent<engine::InputField>("ClanSettingsPanel/Content/ClanNameInput");
     for (const auto& [notice, written] :
          {std::pair{"TooShortNotice", ""}, {"TooLongNotice", "Twenty-five letters long!"}}) {
