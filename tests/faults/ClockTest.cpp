@@ -114,6 +114,28 @@ TEST_F(Clocks, NoChangeOfTheClockLocksThePlayOrPaysADayTwice) {
     }
 }
 
+TEST_F(Clocks, ARewardTakenOnAClockAYearAheadFallsDueADayAfterTheClockIsRight) {
+    bootFrom("plays/chapter-1");
+    engine::clock().simulate(engine::DateTime::parse("2026-03-10T12:00:00Z").value());
+    shift(TimeSpan::fromDays(365));
+    playThrough("a year ahead");
+    ASSERT_EQ(dailyRewardsTaken(), 1);
+
+    shift(TimeSpan::fromDays(-365));
+    playThrough("put right");
+    EXPECT_EQ(dailyRewardsTaken(), 0) << "put right";
+    // The day counts from when the game saw the clock put right, across a restart too.
+    restart();
+    open("StartAnimation");
+    shift(TimeSpan::fromHours(23));
+    playThrough("23 hours later");
+    EXPECT_EQ(dailyRewardsTaken(), 0) << "23 hours later";
+    shift(TimeSpan::fromHours(1));
+    playThrough("a day later");
+    EXPECT_EQ(dailyRewardsTaken(), 1) << "a day later";
+    EXPECT_EQ(takeFaults(), "");
+}
+
 /// Away for a day, and the cash that the welcome-back panel pays for it.
 constexpr std::string_view awayForADay = R"(minimise
 clock +86400

@@ -19,8 +19,16 @@ std::chrono::milliseconds StoredTime::elapsed() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(span);
 }
 
+bool StoredTime::isSet() const {
+    return platform::preferences().hasKey(key);
+}
+
 void StoredTime::setToNow() const {
     platform::preferences().setString(key, std::to_string(engine::DateTime::utcNow().ticks()));
+}
+
+void StoredTime::clear() const {
+    platform::preferences().deleteKey(key);
 }
 
 } // namespace game

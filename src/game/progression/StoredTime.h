@@ -11,7 +11,9 @@ struct StoredTime {
 
     /// Negative when the clock has been set back before it.
     std::chrono::milliseconds elapsed() const;
+    bool isSet() const;
     void setToNow() const;
+    void clear() const;
 };
 
 } // namespace game

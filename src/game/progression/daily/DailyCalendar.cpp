@@ -18,11 +18,22 @@ using platform::preferences;
 
 constexpr std::chrono::milliseconds timeToWait = 24h;
 constexpr StoredTime lastCollection{"LastButtonClick"};
+/// Where the clock stood when it was first found behind the last collection.
+constexpr StoredTime clockFoundBehind{"DailyRewardClockBehind"};
 constexpr std::string_view dayKey = "NumberOfRewards";
 
-/// A clock that was set back has not moved.
+/// A last collection ahead of the clock was made on a clock that ran ahead, or the clock was set back since. While it
+/// is so, the day counts from the moment the game first found the clock behind: a clock that ran a year ahead and is
+/// put right waits a day, not a year. A clock set back and forward again finds the collection behind it once more and
+/// counts from there, so that the round trip pays nothing.
 std::chrono::milliseconds sinceLastCollection() {
-    return std::max(lastCollection.elapsed(), 0ms);
+    const std::chrono::milliseconds elapsed = lastCollection.elapsed();
+    if (elapsed >= 0ms) {
+        clockFoundBehind.clear();
+        return elapsed;
+    }
+    if (!clockFoundBehind.isSet()) clockFoundBehind.setToNow();
+    return std::max(clockFoundBehind.elapsed(), 0ms);
 }
 
 void reportFirstCollection() {
