@@ -170,6 +170,30 @@ TEST_F(Clocks, AClockSetForwardAndBackPaysTheDayOnceAndLosesNothing) {
     EXPECT_EQ(takeFaults(), "");
 }
 
+TEST_F(Clocks, AWelcomeBackLeftOpenOnAClockAheadTellsItsAbsenceOnceTheClockIsRight) {
+    const double minute = openAnEarningBusiness();
+    ASSERT_GT(minute, 0);
+    play("minimise");
+    shift(TimeSpan::fromDays(365));
+    play("restore\nuntil WelcomeBackPanel/ButtonX1 10");
+    const std::string told = textAt("RemainigBoostText");
+
+    // The game ends with the panel open, and starts again once the clock is right.
+    restart();
+    shift(TimeSpan::fromDays(-365));
+    open("Scene_A1");
+    play("until WelcomeBackPanel/ButtonX1 10\nwait 1");
+    EXPECT_EQ(textAt("Absence/TimerText"), "365d");
+    EXPECT_EQ(textAt("RemainigBoostText"), told);
+
+    // What waited is paid once, and the clock's way back adds nothing to it.
+    const double before = GameManager::getCashMoney();
+    play("tap WelcomeBackPanel/ButtonX1\nuntil-gone WelcomeBackCanvas 10\nwait 3");
+    EXPECT_NEAR(static_cast<double>(GameManager::getCashMoney()) - before, 365 * 24 * 60 * minute, minute);
+    expectSoundBalances("the clock put right");
+    EXPECT_EQ(takeFaults(), "");
+}
+
 /// Something that falls due with time.
 struct TimedPayment {
     std::string name;

@@ -168,6 +168,7 @@ void IdleManager::writeSceneSave(SaveData& save) {
     save.savedBoostInfo = boostInfo;
     save.savedStartTimeTicksOfFastForwardBoost = fastForward.startTicks();
     save.savedCalculatedOfflineEarnings = OfflineManager::calculatedOfflineEarnings;
+    save.savedOfflineTimeTicks = OfflineManager::offlineTime.ticks();
 }
 
 void IdleManager::readSceneSave(const SaveData& save) {
@@ -181,6 +182,7 @@ void IdleManager::readSceneSave(const SaveData& save) {
     boostInfo = save.savedBoostInfo;
     fastForward.setStartTicks(save.savedStartTimeTicksOfFastForwardBoost);
     OfflineManager::calculatedOfflineEarnings = save.savedCalculatedOfflineEarnings;
+    OfflineManager::offlineTime = engine::TimeSpan(save.savedOfflineTimeTicks);
     OfflineManager::oldDateTime = engine::DateTime(save.savedDateTimeTicks, engine::DateTime::Kind::Utc);
 }
 

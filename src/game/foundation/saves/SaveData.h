@@ -21,10 +21,13 @@ struct SaveData {
     engine::Json savedHellIdles;
     IdleNumber savedTransferStationMoney;
     std::string savedVersion = "1.0";
+    /// The absence that `savedCalculatedOfflineEarnings` were reckoned for, in ticks; absent from older saves.
+    std::int64_t savedOfflineTimeTicks = 0;
 
     SAVED_FIELDS(savedBaseIdleProps, savedBoostInfo, savedCalculatedOfflineEarnings, savedDateTimeTicks,
                  savedStartTimeTicksOfFastForwardBoost, savedElevatorIdleProps, savedFloorIdleBuyPrice,
-                 savedFloorIdleManagerList, savedHellIdles, savedTransferStationMoney, savedVersion)
+                 savedFloorIdleManagerList, savedHellIdles, savedTransferStationMoney, savedVersion,
+                 savedOfflineTimeTicks)
 };
 
 } // namespace game

@@ -87,13 +87,17 @@ void OfflineManager::HandleOfflineTime() {
     // The game was left between the player's choice and its payment.
     if (chosenFactor()) payWaitingEarnings();
 
+    // Earnings left waiting by an earlier absence are told with that absence, however long this one was.
     const bool hasLeftOver = calculatedOfflineEarnings > 0;
-    if (seconds > welcomeBackMinTimeToShowDialog) calculatedOfflineEarnings += CalculateOfflineEarnings(absence);
+    if (!hasLeftOver) offlineTime = TimeSpan();
+    if (seconds > welcomeBackMinTimeToShowDialog) {
+        calculatedOfflineEarnings += CalculateOfflineEarnings(absence);
+        offlineTime = offlineTime + absence;
+    }
 
     const int shortestWithPanel =
         platform::preferences().getInt("WelcomeBackMinTimeToShowDialog", welcomeBackMinTimeToShowDialog);
     if (calculatedOfflineEarnings > 0 && (hasLeftOver || seconds > shortestWithPanel)) {
-        offlineTime = absence;
         run(welcomeBack());
     } else {
         payWaitingEarnings();

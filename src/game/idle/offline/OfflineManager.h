@@ -18,7 +18,7 @@ public:
     static inline auto& oldDateTime = engine::state<engine::DateTime>();
     /// Not yet paid.
     static inline double& calculatedOfflineEarnings = engine::state(0.0);
-    /// The absence that the panel tells of.
+    /// The absence that the earnings not yet paid were reckoned for, which the panel tells of. Saved with them.
     static inline auto& offlineTime = engine::state<engine::TimeSpan>();
 
     /// At the business's present rate.
