@@ -118,6 +118,35 @@ TEST_F(Weekend, AWinnerOnMondayIsPaidOnceAndRisesTheNextFriday) {
     EXPECT_EQ(EventRankingController::record().pointsEarned, 10000) << "points are never reset";
 }
 
+// The game was not opened between the weekends: the load finds the next weekend running, and the league pays the
+// last one's place once before it begins afresh.
+TEST_F(Weekend, ALeagueLeftUntilTheNextFridayEndsWhenItOpensOnANewWeekend) {
+    at(friday.addHours(2));
+    loadGameSave();
+    EventRankingController::InitRankingEvent();
+    EventRankingController::record().pointsEarned = 10000;
+    EventRankingController::record().rankingFightStage.fightStage = 4;
+    EventRankingController::Save();
+
+    restart();
+    at(friday.addDays(7).addHours(1));
+    loadGameSave();
+    EXPECT_TRUE(EventInfoController::IsEventActive());
+    const auto news = EventRankingController::InitRankingEvent();
+    ASSERT_TRUE(news.prize);
+    EXPECT_EQ(news.prize->place, 0);
+    EXPECT_EQ(news.move, LeagueMove::Rise);
+    EXPECT_EQ(EventRankingController::record().leagueName, LeagueName::Bronze);
+    EXPECT_EQ(EventRankingController::record().rankingFightStage.fightStage, 0);
+
+    restart();
+    loadGameSave();
+    const auto again = EventRankingController::InitRankingEvent();
+    EXPECT_FALSE(again.prize) << "paid once";
+    EXPECT_FALSE(again.move);
+    EXPECT_EQ(EventRankingController::record().leagueName, LeagueName::Bronze);
+}
+
 TEST_F(Weekend, TheDaysFightsComeBackOnceAUtcDayEastAndWestOfUtc) {
     int week = 0;
     for (const char* zone : {"America/Los_Angeles", "Asia/Tokyo"}) {

@@ -44,8 +44,12 @@ void readWindow(const GameSaveData& save) {
     EventInfoController::SetStartTime(save.eventStartTime);
     EventInfoController::SetEndTime(save.eventEndTime);
     EventInfoController::eventInitialized = save.eventInitialized;
-    // A window that had a league is renewed when that is ended.
-    if (!save.eventInitialized && EventInfoController::calculateLeftTime() <= 0) EventInfoController::renewWindow();
+    if (EventInfoController::calculateLeftTime() > 0) return;
+
+    // The new window has no league yet. One that the player took part in is still waiting to be ended, by its own
+    // uncollected record, when the league is next opened.
+    EventInfoController::renewWindow();
+    EventInfoController::eventInitialized = false;
 }
 
 const AddSaveHooks saveHooks({.writeGameSave = &writeWindow, .readGameSave = &readWindow});

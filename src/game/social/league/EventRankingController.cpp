@@ -97,8 +97,11 @@ EventRankingController::News EventRankingController::InitRankingEvent() {
     const bool isActive = EventInfoController::IsEventActive();
     const bool isWeekend = isActive || EventInfoController::IsNewEvent();
 
+    // A league whose window passed while the game was closed lost its flag with the window, not its prize.
+    const bool isLeftFromAnEarlierWindow = !isInitialized && hasLeague() && !record().leagueRewardsCollected;
+
     News news;
-    if (!isActive && isInitialized) news.prize = EndCurrentEvent();
+    if ((!isActive && isInitialized) || isLeftFromAnEarlierWindow) news.prize = EndCurrentEvent();
     if (isWeekend && (!isInitialized || !hasLeague())) news.move = InitializeNewEvent();
     if (isWeekend) SetCurrentRankList();
     startNewDayIfDue();
