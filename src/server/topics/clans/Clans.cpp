@@ -88,10 +88,11 @@ int secondsOf(const Call& call) {
 /// Whether a description may run over several lines; a name is one line.
 enum class Lines { One, Several };
 
-/// A letter that leaves a mark. Blanks of every script, invisible formatting and controls leave none, and neither do
-/// the fillers that the Korean and braille blocks count among their letters.
+/// A letter, digit, sign or symbol that shows. Blanks of every script, invisible formatting and controls show nothing,
+/// nor do accents and variation selectors, which only change the letter before them, and neither do the fillers that
+/// the Korean and braille blocks count among their letters.
 bool hasVisibleLetter(std::string_view text) {
-    static const engine::Regex visible(R"([^\p{Z}\p{C}\x{115F}\x{1160}\x{3164}\x{FFA0}\x{2800}])");
+    static const engine::Regex visible(R"([^\p{Z}\p{C}\p{M}\x{115F}\x{1160}\x{3164}\x{FFA0}\x{2800}])");
     return visible.occursIn(text);
 }
 
