@@ -233,6 +233,23 @@ TEST_F(MailBox, AMailWhoseAnswerGotLostStaysAndIsPaidOnceOnTheNextCollect) {
     EXPECT_EQ(GameManager::getBossMoney(), 25);
 }
 
+TEST_F(MailBox, ASecondListGivesTheRowsTheirMailsInOrderAndEachCollects) {
+    answerWith(R"({"error_code":0,"data":[)"
+               R"({"mail_id":1,"title":"First","reward_detail":[{"type":"bossmoney","value":3,"icon":""}]},)"
+               R"({"mail_id":2,"title":"Second","reward_detail":[{"type":"bossmoney","value":4,"icon":""}]}]})");
+    GameManager::setBossMoney(0);
+    openMailBox();
+    play("tap MailRow(Clone)[1]/CollectButton\nwait 0.5");
+    ASSERT_EQ(GameManager::getBossMoney(), 3);
+
+    engine::getComponent<MailBoxPanelController>("MailBoxPanel").OnBtnGetMailClick();
+    frames(2);
+    EXPECT_EQ(textAt("MailRow(Clone)[1]/ItemText"), "Second");
+    EXPECT_FALSE(isVisible("MailRow(Clone)[2]")) << "the row beyond the mails is hidden";
+    play("tap MailRow(Clone)[1]/CollectButton\nwait 0.5");
+    EXPECT_EQ(GameManager::getBossMoney(), 7) << "the first row's button collects its new mail";
+}
+
 TEST_F(MailBox, AMailOfEachKindIsCollectedByItsButton) {
     std::string mails;
     int id = 0;

@@ -115,6 +115,8 @@ void MailBoxPanelController::fillRows(const std::vector<MailInfo>& mails) {
         MailElement& row = *List[index];
         row.Init(mails[index], [this](MailElement& claimed) { ClaimMail(claimed); });
         row.object().setActive(true);
+        // The row may have collected another mail before, which left its button off.
+        row.get<engine::Button>("CollectButton").setInteractable(true);
 
         const MailInfo& mail = row.mail();
         row.get<engine::Text>("ItemText").setText(mail.Title);
