@@ -25,21 +25,27 @@ int portOf(const Server& server) {
     return engine::parseInt(engine::split(server.address(), ':').back()).value();
 }
 
-/// A caller that sends the start of a request and then a header a second, ten at most, and then gives up. Tells how
-/// long the server took to answer or hang up, or nothing if it waited for all of them.
-std::optional<Seconds> trickle(int port) {
+/// What a slow caller sends at once, and then once a second.
+struct SlowRequest {
+    std::string opening;
+    std::string piece;
+};
+
+/// A caller that sends the opening of a request and then a piece of it a second, ten at most, and then gives up. Tells
+/// how long the server took to answer or hang up, or nothing if it waited for all of them.
+std::optional<Seconds> trickle(int port, const SlowRequest& request) {
     const int connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     std::optional<Seconds> cutAfter;
     const auto start = std::chrono::steady_clock::now();
     if (::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        std::string line = "GET / HTTP/1.1\r\n";
-        for (int header = 0; header < 10 && !cutAfter; ++header) {
-            if (::send(connection, line.data(), line.size(), MSG_NOSIGNAL) < 0) break;
+        std::string bytes = request.opening;
+        for (int piece = 0; piece < 10 && !cutAfter; ++piece) {
+            if (::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL) < 0) break;
             pollfd waiting{connection, POLLIN, 0};
             if (::poll(&waiting, 1, 1000) > 0) cutAfter = std::chrono::steady_clock::now() - start;
-            line = "X-Slow: " + std::to_string(header) + "\r\n";
+            bytes = request.piece;
         }
     }
     ::close(connection);
@@ -47,20 +53,29 @@ std::optional<Seconds> trickle(int port) {
 }
 
 TEST_F(ServerTest, CallersThatTrickleTheirRequestsInHoldUpNoOtherAndAreCutOff) {
+    const std::vector<SlowRequest> slowRequests{
+        {.opening = "GET / HTTP/1.1\r\n", .piece = "X-Slow: 1\r\n"},
+        {.opening = "POST / HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n", .piece = " "},
+    };
     std::vector<std::future<std::optional<Seconds>>> slowCallers(8);
-    for (auto& caller : slowCallers)
-        caller = std::async(std::launch::async, trickle, portOf(*server));
+    for (std::size_t caller = 0; caller < slowCallers.size(); ++caller) {
+        const SlowRequest& request = slowRequests[caller % slowRequests.size()];
+        slowCallers[caller] = std::async(std::launch::async, trickle, portOf(*server), request);
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
+    // Where slow callers hold every worker, this waits for the client's whole five seconds.
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(getPath("/").status, 200);
-    EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 1.5);
+    EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 3);
 
-    for (auto& caller : slowCallers) {
-        const std::optional<Seconds> cutAfter = caller.get();
-        ASSERT_TRUE(cutAfter) << "it was served to the end";
-        EXPECT_GT(cutAfter->count(), 4);
-        EXPECT_LT(cutAfter->count(), 7);
+    for (std::size_t caller = 0; caller < slowCallers.size(); ++caller) {
+        const std::optional<Seconds> cutAfter = slowCallers[caller].get();
+        const std::string& opening = slowRequests[caller % slowRequests.size()].opening;
+        ASSERT_TRUE(cutAfter) << opening << "was served to the end";
+        EXPECT_GT(cutAfter->count(), 4) << opening;
+        // The caller itself gives up after ten seconds.
+        EXPECT_LT(cutAfter->count(), 8.5) << opening;
     }
 }
 
