@@ -115,6 +115,27 @@ TEST_F(Gallery, TheBadgeShowsTheFactorThatScoresAndTheFirstGameBeginsAfresh) {
     EXPECT_EQ(textAt("ScoreMultiplier/Text"), badgeOfTheFactor());
 }
 
+// A miss shakes the multiplier that it lost off the badge, and a hit right after it counts up from 1.
+TEST_F(Gallery, AMissShakesTheLostMultiplierOffTheBadge) {
+    startWithFirstWeapon();
+    MiniGameManager::Instance->player().healthSystem().isCurrentlyUnkillable = true;
+    play("wait 1");
+    shootFor(4);
+    ASSERT_GT(MiniGameManager::factor, 1.05f);
+    const std::string lost = textAt("ScoreMultiplier/Text");
+
+    MiniGameManager::resetFactor();
+    play("wait 0.1");
+    EXPECT_EQ(textAt("ScoreMultiplier/Text"), lost);
+    play("wait 0.4");
+    EXPECT_EQ(textAt("ScoreMultiplier/Text"), "x1.0");
+
+    MiniGameManager::resetFactor();
+    MiniGameManager::upgradeFactor();
+    play("wait 0.5");
+    EXPECT_EQ(textAt("ScoreMultiplier/Text"), "x1.1");
+}
+
 // The story's way in hands over the chapter's gun, and the first round, the guided one, begins with it.
 TEST_F(Gallery, TheStoryEntryShowsTheGiftOfAGunAndStartsTheFirstRound) {
     EXPECT_TRUE(isVisible("StartGamePanel/Buttons"));

@@ -57,8 +57,9 @@ public:
     static inline auto& current = engine::state<engine::Ref<ScoreMultiplier>>();
 
     void SetMultiplier(float value);
-    /// These two only play their clips: the value shown is always the round's factor.
+    /// Plays its clip over the value that the round has just set.
     void BumpMultiplier();
+    /// Shakes the multiplier that a miss has lost; the value goes back to the round's factor when the clip ends.
     void ZonkMultiplier();
     /// The end of the "Zonk" clip. A hit during the clip has raised the factor again already.
     void Reset();

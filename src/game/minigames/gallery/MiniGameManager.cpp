@@ -219,7 +219,7 @@ void MiniGameManager::upgradeFactor() {
 }
 
 void MiniGameManager::resetFactor() {
-    setFactor(1);
+    factor = 1;
     if (ScoreMultiplier::current) ScoreMultiplier::current->ZonkMultiplier();
 }
 

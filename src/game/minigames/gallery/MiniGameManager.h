@@ -77,7 +77,8 @@ private:
     void StartTutorial();
     void judgeStage();
     void dropBonusIfDue();
-    /// The badge in the top bar shows the factor that the score uses, whoever changes it.
+    /// The badge in the top bar shows at once the factor that the score uses. Only a miss leaves the lost one on it,
+    /// until the badge's shake ends.
     static void setFactor(float value);
     static const Level& currentLevel();
     void showScore();
