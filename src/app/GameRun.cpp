@@ -10,12 +10,18 @@
 #include "game/foundation/Boot.h"
 #include "platform/Services.h"
 #include "platform/desktop/Notifications.h"
+#include "platform/net/Http.h"
 #include "server/Server.h"
 #include "wire/Protocol.h"
 
 #include <fmt/format.h>
 
 namespace app {
+namespace {
+
+constexpr std::chrono::milliseconds longestNetworkWaitWhileMinimised{100};
+
+} // namespace
 
 GameRun::GameRun(const Options& options)
     : services(std::make_unique<platform::Services>(platform::Services::Options{
@@ -58,6 +64,9 @@ void GameRun::connect(const Options& options) {
 void GameRun::step(double realSeconds) {
     if (quitted) return;
     if (isMinimised()) {
+        // No frame runs, but what the game sent on its way out must still reach the server: the player may never
+        // come back to this window.
+        platform::http().update(longestNetworkWaitWhileMinimised);
         platform::notifications().update();
         return;
     }
@@ -88,6 +97,10 @@ void GameRun::setMinimised(bool minimised) {
 
 bool GameRun::isMinimised() const {
     return world->isPaused();
+}
+
+bool GameRun::isSending() const {
+    return platform::http().isBusy();
 }
 
 void GameRun::quit() {

@@ -44,12 +44,15 @@ public:
     static Options forSimulator(Options options);
     ~GameRun();
 
-    /// Runs a frame, unless the game is minimised.
+    /// Runs a frame, unless the game is minimised: then it only moves the requests on, waiting a little for the
+    /// network while some are under way.
     void step(double realSeconds);
     /// Runs a simulator's frames as fast as they go, and returns what its labels show.
     std::vector<std::string> simulate(const game::DevTools::Tool& tool);
     void setMinimised(bool minimised);
     bool isMinimised() const;
+    /// Whether requests are under way, which a minimised game must still see to their end.
+    bool isSending() const;
     /// Lets the game save and send what it must. No frame runs afterwards.
     void quit();
     bool hasQuit() const { return quitted; }

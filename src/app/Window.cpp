@@ -101,7 +101,8 @@ void Window::play(GameRun& run) {
 
     SteadyClock::time_point lastFrame = SteadyClock::now();
     while (!run.hasQuit()) {
-        if (run.isMinimised()) SDL_WaitEventTimeout(nullptr, minimisedWakeMilliseconds);
+        // While requests are under way, the step waits on the network in place of the window.
+        if (run.isMinimised() && !run.isSending()) SDL_WaitEventTimeout(nullptr, minimisedWakeMilliseconds);
         const bool wasMinimised = run.isMinimised();
         for (SDL_Event event; SDL_PollEvent(&event) != 0;)
             handle(event, run);

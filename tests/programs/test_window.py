@@ -1,5 +1,7 @@
+import http.server
 import shutil
 import socket
+import threading
 import time
 from pathlib import Path
 
@@ -19,6 +21,27 @@ def waiting_connections(server):
             count += 1
     except BlockingIOError:
         return count
+
+
+class Recorder(http.server.BaseHTTPRequestHandler):
+    """A server that takes every request, answers it with an empty object, and notes its path."""
+
+    def do_GET(self):
+        self.answer()
+
+    def do_POST(self):
+        self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        self.answer()
+
+    def answer(self):
+        self.server.paths.append(self.path)
+        self.send_response(200)
+        self.send_header("Content-Length", "2")
+        self.end_headers()
+        self.wfile.write(b"{}")
+
+    def log_message(self, *arguments):
+        pass
 
 
 class WindowTest(DesktopTest):
@@ -67,6 +90,25 @@ class WindowTest(DesktopTest):
             self.assertLess(longest_still, 2)
             self.assertGreater(waiting_connections(server), 0)
             self.close_window()
+
+    def test_a_minimised_game_logs_out_and_uploads_before_it_is_restored(self):
+        shutil.copytree(Path(__file__).resolve().parents[2] / "tests/saves/plays/chapter-1", self.data)
+        server = self.enterContext(http.server.ThreadingHTTPServer(("127.0.0.1", 0), Recorder))
+        server.paths = []
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.shutdown)
+        self.launch("corvado", "--server", f"http://127.0.0.1:{server.server_address[1]}")
+
+        def sent(name):
+            return lambda: any(name in path for path in server.paths)
+
+        # Only a business starts the session, so its save manager is there to handle the pause.
+        wait_for(sent("LoginEventTrackingStream"), "the session's start")
+        self.xdotool("windowunmap", "--sync", self.window)
+        wait_for(sent("LogoutEventTrackingStream"), "the logout event", seconds=20)
+        wait_for(sent("/saveJSON/"), "the upload", seconds=20)
+        wait_for(self.rests, "the minimised game to rest")
+        self.close_window()
 
     def picture(self):
         """Every sixtieth row of the window."""

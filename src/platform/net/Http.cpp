@@ -129,12 +129,8 @@ HttpCall Http::postJson(std::string url, std::string json, Callback onDone) {
     return send({std::move(url), std::move(json), {{"Content-Type", "application/json"}}}, std::move(onDone));
 }
 
-void Http::update() {
-    if (lockstep) {
-        finishAll(std::chrono::hours(1));
-    } else {
-        poll();
-    }
+void Http::update(std::chrono::milliseconds longestWait) {
+    finishAll(lockstep ? std::chrono::hours(1) : longestWait);
 }
 
 void Http::finishAll(std::chrono::milliseconds limit) {

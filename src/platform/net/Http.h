@@ -68,7 +68,9 @@ public:
     void setReachable(bool isReachable) { reachable = isReachable; }
 
     bool isBusy() const { return !transfers.empty(); }
-    void update();
+    /// Moves the requests on. Out of lockstep it waits that long at most for the network, for a caller that has no
+    /// frame to draw meanwhile.
+    void update(std::chrono::milliseconds longestWait = {});
     /// Blocks until all requests have ended, or for that long. For the last requests before quitting.
     void finishAll(std::chrono::milliseconds limit);
 

@@ -45,6 +45,14 @@ protected:
         return events;
     }
 
+    /// A scene of the game's own "Scripts", which save and log out when the game is put away.
+    static void openBaseScene() {
+        engine::scenes().unload(engine::scenes().base());
+        frames();
+        loadXml(R"(<Use name="Scripts" template="foundation/Scripts"/>)");
+        frames(5);
+    }
+
     /// The stream's name and the body of the event that was just sent.
     std::string lastEvent() {
         frames();
@@ -172,12 +180,6 @@ TEST_F(Analytics, TheGameStageFollowsTheBusinessesOpened) {
 }
 
 TEST_F(Analytics, QuittingLogsOutUploadsAndLeavesTheNextRunANewSession) {
-    const auto openBaseScene = [] {
-        engine::scenes().unload(engine::scenes().base());
-        frames();
-        loadXml(R"(<Use name="Scripts" template="foundation/Scripts"/>)");
-        frames(5);
-    };
     createAccount();
     openBaseScene();
 
@@ -189,6 +191,23 @@ TEST_F(Analytics, QuittingLogsOutUploadsAndLeavesTheNextRunANewSession) {
     EXPECT_EQ(recorded("Login").at(1)["totalSessions"], 2);
     EXPECT_THAT(serverDatabase().queryRow("SELECT files FROM cloud_saves").value().at(0).text(),
                 HasSubstr(R"({"EventTracking":{"currentSession":1,)"));
+}
+
+// A player who puts the game away may shut the machine down before coming back to it.
+TEST_F(Analytics, AMinimisedGameHasLoggedOutAndUploadedBeforeItIsRestored) {
+    createAccount();
+    openBaseScene();
+    ASSERT_EQ(recorded("Login").size(), 1U);
+
+    play("minimise\nwait 1");
+
+    EXPECT_EQ(recorded("Logout").size(), 1U);
+    const auto upload = serverDatabase().queryRow("SELECT files FROM cloud_saves");
+    ASSERT_TRUE(upload) << "nothing was uploaded";
+    EXPECT_THAT(upload->at(0).text(), HasSubstr(R"({"EventTracking":{"currentSession":1,)"));
+    play("restore\nwait 1");
+    EXPECT_EQ(recorded("Logout").size(), 1U);
+    EXPECT_EQ(recorded("Login").size(), 2U);
 }
 
 TEST_F(Analytics, ValuesAreWrittenInTheGatewaysNotation) {
