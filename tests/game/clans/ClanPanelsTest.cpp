@@ -252,6 +252,42 @@ TEST_F(ClanPanelsTest, TheBossEditsTheClanAndLeavesIt) {
     EXPECT_FALSE(isVisible("JoinedClanPanel"));
 }
 
+TEST_F(ClanPanelsTest, TheFamilyTypeListsShowWordsAndKeepTheChosenType) {
+    const auto expectTypeList = [this](std::string_view dropdown) {
+        EXPECT_EQ(textAt(std::string(dropdown) + "/Label"), "Invitation only");
+        play(fmt::format("tap {}\nwait 0.5", dropdown));
+        EXPECT_EQ(textAt("Option[1]"), "Anyone");
+        EXPECT_EQ(textAt("Option[2]"), "Invitation only");
+        EXPECT_EQ(textAt("Option[3]"), "Closed");
+        play("tap Option[2]\nwait 0.5");
+    };
+    GameManager::setBossMoney(250);
+    openClans();
+    play(R"(tap RecommendationPanel/CreateButton
+            wait 1
+            tap CreateClanPanel/Content/VezazOptionDropDown
+            wait 0.5
+            tap Option[2]
+            wait 0.5)");
+    expectTypeList("CreateClanPanel/Content/VezazOptionDropDown");
+    play(R"(tap InputField01
+            type "Gatekeepers"
+            tap InputField02
+            type "By word of mouth."
+            wait 0.3
+            tap CreateClanPanel/Content/CreateButton
+            wait 0.5)");
+    settleUntil([] { return VezazController::getVezazFamily().has_value(); });
+    EXPECT_EQ(VezazController::getVezazFamily()->type, VezazFamily::VezazType::INVITE_ONLY);
+
+    play(R"(wait 1
+            tap MyClanButton
+            wait 0.5
+            tap MyClanPanel/SettingsButton
+            wait 1)");
+    expectTypeList("ClanSettingsPanel/Content/VezazOptionDropDown");
+}
+
 TEST_F(ClanPanelsTest, TheFoundingFormsNoticesLieOverItsTitleAndExit) {
     openClans();
     play(R"(tap RecommendationPanel/CreateButton

@@ -325,7 +325,7 @@ void ClanSettingsPlanelController::initPanel() {
     clanNameInputField = get<engine::InputField>("Content/ClanNameInput");
     clanDescriptionInputField = get<engine::InputField>("Content/ClanDescriptionText");
     vezazOptionDropDown = get<engine::Dropdown>("Content/VezazOptionDropDown");
-    vezazOptionDropDown->setOptions({"PUBLIC", "INVITE_ONLY", "CLOSED"});
+    vezazOptionDropDown->setOptions(NoClanPanelController::localizedVezazTypes());
     vezazOptionDropDown->onValueChanged.add(this, &ClanSettingsPlanelController::DropdownItemSelected);
     onTap(this, "Content/Buttons/ChangeSettingsButton", &ClanSettingsPlanelController::OnSaveButtonClicked);
     onTap(this, "Content/Buttons/LeaveClanButton", &ClanSettingsPlanelController::OnLeaveButtonClicked);
@@ -336,7 +336,6 @@ void ClanSettingsPlanelController::initPanel() {
 
 void ClanSettingsPlanelController::DropdownItemSelected(int value) {
     _vezazType = static_cast<VezazFamily::VezazType>(value);
-    vezazOptionDropDown->get<engine::Text>("Label").setText(NoClanPanelController::localizeVezazType(_vezazType));
 }
 
 void ClanSettingsPlanelController::openClanSettingsPanel(const VezazFamily& family) {
@@ -353,7 +352,6 @@ void ClanSettingsPlanelController::openClanSettingsPanel(const VezazFamily& fami
     get<engine::Text>("Content/AutoJoinText").setText(NoClanPanelController::localizeVezazType(family.type));
     vezazOptionDropDown->setValue(static_cast<int>(family.type));
     _vezazType = family.type;
-    vezazOptionDropDown->get<engine::Text>("Label").setText(NoClanPanelController::localizeVezazType(_vezazType));
     clanDescriptionInputField->setText(family.vezazDescription);
     SetLogoImage(family.logoIndex);
 }

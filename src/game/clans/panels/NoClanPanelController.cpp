@@ -1,5 +1,6 @@
 #include "game/clans/panels/NoClanPanelController.h"
 
+#include "engine/base/EnumNames.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/ScrollView.h"
@@ -41,6 +42,13 @@ std::string NoClanPanelController::localizeVezazType(VezazFamily::VezazType veza
     case VezazFamily::VezazType::CLOSED: return localize("1838");
     }
     throw std::out_of_range("vezazType");
+}
+
+std::vector<std::string> NoClanPanelController::localizedVezazTypes() {
+    std::vector<std::string> words;
+    for (const VezazFamily::VezazType type : engine::enumValues<VezazFamily::VezazType>())
+        words.push_back(localizeVezazType(type));
+    return words;
 }
 
 void NoClanPanelController::onCreate() {
@@ -199,10 +207,9 @@ void CreateClanPanelController::openCreateClanPanel() {
     onTap(this, logoButton, &CreateClanPanelController::OnSelectLogoButtonClicked);
 
     if (vezazOptionDropDown->options().size() != 3) {
-        vezazOptionDropDown->setOptions({"PUBLIC", "INVITE_ONLY", "CLOSED"});
+        vezazOptionDropDown->setOptions(NoClanPanelController::localizedVezazTypes());
         vezazOptionDropDown->onValueChanged.add(this, &CreateClanPanelController::DropdownItemSelected);
         vezazOptionDropDown->setValue(static_cast<int>(_vezazType));
-        vezazOptionDropDown->get<engine::Text>("Label").setText(NoClanPanelController::localizeVezazType(_vezazType));
     }
     nameInputField->setText("");
     announcementInputField->setText("");

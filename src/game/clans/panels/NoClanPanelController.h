@@ -24,6 +24,8 @@ public:
     static void describe(engine::Binding<NoClanPanelController>& bind);
 
     static std::string localizeVezazType(VezazFamily::VezazType vezazType);
+    /// The clan types in their own words, in declaration order, so that a list's index is the type.
+    static std::vector<std::string> localizedVezazTypes();
 
     void setRecommendationList(const std::vector<VezazFamily>& families);
     void displaySearchResults(const std::vector<VezazFamily>& families);
