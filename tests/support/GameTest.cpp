@@ -2,6 +2,8 @@
 
 #include "drive/Sight.h"
 #include "engine/core/Scenes.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/input/Input.h"
 #include "engine/scenefile/Assets.h"
 
 #include <chrono>
@@ -66,6 +68,18 @@ void GameTest::showEverySideButton() {
         button->setActive(name != "Hollywood Pack" && name != "LasVegasPack" && name != "MiamiPack");
     }
     frames(2);
+}
+
+void GameTest::expectDialogOverHead(std::string_view window, std::string_view dialog,
+                                    std::initializer_list<std::string_view> head) {
+    engine::Object& holder = engine::getObject(window);
+    const engine::Object& over = holder.child(dialog);
+    ASSERT_TRUE(over.isActive()) << dialog;
+    for (const std::string_view part : head) {
+        const engine::Ref<engine::Object> taker =
+            engine::input().tapTargetAt(engine::screenRectOf(holder.child(part)).center());
+        EXPECT_TRUE(taker && taker->isWithin(over)) << dialog << " lies under " << window << "/" << part;
+    }
 }
 
 } // namespace support

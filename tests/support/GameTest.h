@@ -32,6 +32,10 @@ protected:
     /// Shows the most side buttons that a business can show together, the bar's package of one city among them, and
     /// lays them out.
     static void showEverySideButton();
+    /// A dialog inside a window lies over the window's head too, so that a tap on the head's parts (the title and the
+    /// exit by default) reaches the dialog's dimmed ground rather than the window's exit, which would close both.
+    static void expectDialogOverHead(std::string_view window, std::string_view dialog,
+                                     std::initializer_list<std::string_view> head = {"TitlePlate", "ExitButton"});
 
     const TemporaryFolder& dataFolder() const { return folder; }
 

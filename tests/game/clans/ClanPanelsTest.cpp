@@ -1,5 +1,3 @@
-#include "engine/graphics/Canvas.h"
-#include "engine/input/Input.h"
 #include "engine/widgets/InputField.h"
 #include "game/clans/model/VezazController.h"
 #include "game/clans/panels/JoinedClanPanels.h"
@@ -42,30 +40,32 @@ protected:
 
     void shot(const std::string& name) { play("shot " + (std::filesystem::temp_directory_path() / name).string()); }
 
-    /// Founds the clan, with the player as its boss, and opens its settings from the members' tab.
-    void openSettingsOfNewClan(const VezazFamily& clan) {
+    /// Founds the clan, with the player as its boss and that many coins, and opens the clan screen on it.
+    void openNewClan(const VezazFamily& clan, int coins = 0) {
         CreateVezazRequest::GetInstance().createVezazRequest(clan, {}, {});
         settleUntil([] { return VezazController::isPlayerVezazMember(); });
+        if (coins > 0) {
+            AddVezazPointsRequest::GetInstance().addVezazPointsRequest(coins);
+            play("wait 0.5");
+        }
         openClans();
         settleUntil([] { return VezazController::getVezazFamily().has_value(); });
-        play(R"(wait 1
-                tap MyClanButton
+        play("wait 1");
+    }
+
+    void openShopOfNewClan(int coins) {
+        openNewClan({.vezazName = "Shoppers", .vezazDescription = "x"}, coins);
+        play(R"(tap ClanStoreButton
+                wait 1.5)");
+    }
+
+    /// Opens the settings from the members' tab.
+    void openSettingsOfNewClan(const VezazFamily& clan) {
+        openNewClan(clan);
+        play(R"(tap MyClanButton
                 wait 0.5
                 tap MyClanPanel/SettingsButton
                 wait 1)");
-    }
-
-    /// A notice over its panel lies over the panel's title and exit too, so that a tap there reaches the notice's
-    /// dimmed ground rather than the exit, which would close both.
-    static void expectNoticeOver(std::string_view panel, std::string_view notice) {
-        engine::Object& window = engine::getObject(panel);
-        const engine::Object& over = window.child(notice);
-        ASSERT_TRUE(over.isActive()) << notice;
-        for (const char* part : {"TitlePlate", "ExitButton"}) {
-            const engine::Ref<engine::Object> taker =
-                engine::input().tapTargetAt(engine::screenRectOf(window.child(part)).center());
-            EXPECT_TRUE(taker && taker->isWithin(over)) << notice << " lies under " << panel << "/" << part;
-        }
     }
 };
 
@@ -131,15 +131,7 @@ TEST_F(ClanPanelsTest, APlayerFindsTheSeededClansAndFoundsOne) {
 }
 
 TEST_F(ClanPanelsTest, TheBossBuysABonusInTheShop) {
-    CreateVezazRequest::GetInstance().createVezazRequest({.vezazName = "Shoppers", .vezazDescription = "x"}, {}, {});
-    settleUntil([] { return VezazController::isPlayerVezazMember(); });
-    AddVezazPointsRequest::GetInstance().addVezazPointsRequest(6000);
-    play("wait 0.5");
-    openClans();
-    settleUntil([] { return VezazController::getVezazFamily().has_value(); });
-    play(R"(wait 1
-            tap ClanStoreButton
-            wait 1.5)");
+    openShopOfNewClan(6000);
     EXPECT_EQ(textAt("ClanShop/TopNavBar/VezazCoins/Text"), "6000");
     EXPECT_EQ(textAt("IdleCashIncreaseNY/LevelPanel/LevelNumberText"), "0/20");
     shot("clan-shop.png");
@@ -294,7 +286,7 @@ TEST_F(ClanPanelsTest, TheFoundingFormsNoticesLieOverItsTitleAndExit) {
             wait 1
             tap CreateClanPanel/Content/CreateButton
             wait 0.5)");
-    expectNoticeOver("CreateClanPanel", "MissingNotice");
+    expectDialogOverHead("CreateClanPanel", "MissingNotice");
     play(R"(tap MissingNotice/ExitButton
             wait 1
             tap InputField01
@@ -304,7 +296,7 @@ TEST_F(ClanPanelsTest, TheFoundingFormsNoticesLieOverItsTitleAndExit) {
             wait 0.3
             tap CreateClanPanel/Content/CreateButton
             wait 0.5)");
-    expectNoticeOver("CreateClanPanel", "TooLongNotice");
+    expectDialogOverHead("CreateClanPanel", "TooLongNotice");
     play(R"(tap TooLongNotice/ExitButton
             wait 1)");
     EXPECT_TRUE(isVisible("CreateClanPanel/Content/InputField01"));
@@ -318,18 +310,37 @@ TEST_F(ClanPanelsTest, TheSettingsNoticesLieOverTheirTitleAndExit) {
         name.setText(written);
         play(R"(tap ChangeSettingsButton
                 wait 0.5)");
-        expectNoticeOver("ClanSettingsPanel", notice);
+        expectDialogOverHead("ClanSettingsPanel", notice);
         play(fmt::format("tap {}/ExitButton\nwait 1", notice));
     }
 
     play(R"(tap LeaveClanButton
             wait 0.5)");
-    expectNoticeOver("ClanSettingsPanel", "ConfirmLeavePanel");
+    expectDialogOverHead("ClanSettingsPanel", "ConfirmLeavePanel");
     play(R"(tap ConfirmLeavePanel/ExitButton
             wait 1)");
     engine::getComponent<ClanSettingsPlanelController>("ClanSettingsPanel").openNotEnoughAdminsPanel();
     play("wait 0.5");
-    expectNoticeOver("ClanSettingsPanel", "SuccessorPanel");
+    expectDialogOverHead("ClanSettingsPanel", "SuccessorPanel");
+}
+
+TEST_F(ClanPanelsTest, TheShopsNoticesLieOverItsTitleCountersAndExit) {
+    openShopOfNewClan(6000);
+    const std::initializer_list<std::string_view> head = {"TopNavBar/TitlePlate", "TopNavBar/Exit",
+                                                          "TopNavBar/VezazCoins", "TopNavBar/BossMoney"};
+    play(R"(tap BlockadeTimeReduction
+            wait 1)");
+    expectDialogOverHead("ClanShop", "NotEnoughClanCoinsPanel", head);
+    play(R"(tap NotEnoughClanCoinsPanel/ExitButton
+            wait 1
+            tap IdleCashIncreaseNY
+            wait 1)");
+    expectDialogOverHead("ClanShop", "PurchaseConfirmPanel", head);
+    play(R"(tap PurchaseConfirmPanel/Content/BuyButton
+            wait 1.5)");
+    settleUntil([] { return BuyVezazRewardRequest::GetInstance().isRequestDone(); });
+    play("wait 1");
+    expectDialogOverHead("ClanShop", "PurchaseCongratulationPanel", head);
 }
 
 } // namespace
