@@ -112,5 +112,12 @@ TEST_F(EventIntroduction, TheRewardPanelShowsMembersTheirRowAndSellsThePackageOn
     EXPECT_FALSE(engine::findObject("EventRewardCanvas"));
 }
 
+TEST_F(EventIntroduction, ThePackagesOfferLiesOverTheRewardsTitleAndExit) {
+    loadXml(R"(<Object name="Scripts"/>)");
+    open("EventRewardScene", engine::LoadMode::Added);
+    play("wait 0.2\ntap EventPackageButton\nwait 0.5");
+    expectDialogOverHead("EventRewardPanel", "EventPackage");
+}
+
 } // namespace
 } // namespace game
