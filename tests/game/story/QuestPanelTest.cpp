@@ -27,6 +27,17 @@ double cash() {
     return GameManager::getCashMoney(Location::Location1);
 }
 
+/// Dates the special quest so that it has so many seconds of its day left.
+void leaveOnSpecialQuest(double seconds) {
+    const double ticksActive = (24 * 60 * 60 - seconds) * engine::TimeSpan::ticksPerSecond;
+    Quests::activeSpecialQuest->timestampSinceQuestActive =
+        static_cast<double>(engine::DateTime::utcNow().ticks()) - ticksActive;
+}
+
+SpecialQuestRenewal& specialBox() {
+    return *engine::findAny<SpecialQuestRenewal>();
+}
+
 TEST_F(QuestPanel, TheFirstChapterLeadsToADialogueAFightAndTheSecond) {
     openBusiness();
     EXPECT_EQ(textAt("ChapterText"), "Chapter 1");
@@ -282,6 +293,22 @@ TEST_F(SpecialQuests, OneLastsADay) {
     play("clock +60\nwait 1");
     EXPECT_NE(specialTask().taskType, SPECIAL_USE_POWERUP);
     EXPECT_EQ(specialTask().currentAmount, 0);
+}
+
+TEST_F(SpecialQuests, TheRefreshThatRenewsOneLeavesTheNewCountdownToTheNext) {
+    beginChapter(3);
+    QuestReport::special(SPECIAL_USE_POWERUP);
+    openBusiness();
+    leaveOnSpecialQuest(0.3);
+    specialBox().refresh();
+    leaveOnSpecialQuest(-1);
+    specialBox().refresh();
+    EXPECT_NE(specialTask().taskType, SPECIAL_USE_POWERUP);
+    EXPECT_EQ(textAt("TimeText"), "0h 00m 00s ");
+
+    engine::clock().shift(engine::TimeSpan::fromSeconds(0.75));
+    specialBox().refresh();
+    EXPECT_EQ(textAt("TimeText"), "23h 59m 59s ");
 }
 
 TEST_F(SpecialQuests, AVideoBuysAnotherOnceInFourHours) {

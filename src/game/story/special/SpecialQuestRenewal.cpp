@@ -46,7 +46,11 @@ void SpecialQuestRenewal::start() {
 }
 
 void SpecialQuestRenewal::refresh() {
-    if (secondsLeft() < 0) ReloadSpecialQuest();
+    // The new quest's countdown starts with the next refresh.
+    if (secondsLeft() < 0) {
+        ReloadSpecialQuest();
+        return;
+    }
     get<engine::Text>("TimePanel/TimeText").setText(questCountdownText(secondsLeft()));
 }
 
