@@ -87,9 +87,10 @@ TEST_F(Utilities, RemainingTimesReadShort) {
 }
 
 TEST_F(Utilities, CountdownsSpellEveryPartAndNeverShowSixtySeconds) {
-    const std::map<double, std::string> texts{{-3, "0h 00m 00s "},       {0, "0h 00m 00s "},
-                                              {119.8, "0h 02m 00s "},    {18429, "5h 07m 09s "},
-                                              {86399.4, "23h 59m 59s "}, {93600, "26h 00m 00s "}};
+    const std::map<double, std::string> texts{
+        {-3, "0h 00m 00s "},       {0, "0h 00m 00s "},      {59.5, "0h 01m 00s "},  {119.8, "0h 02m 00s "},
+        {3599.6, "1h 00m 00s "},   {3725.4, "1h 02m 05s "}, {18429, "5h 07m 09s "}, {86399.4, "23h 59m 59s "},
+        {86399.9, "24h 00m 00s "}, {93600, "26h 00m 00s "}};
     for (const auto& [seconds, text] : texts)
         EXPECT_EQ(countdownText(seconds), text) << seconds;
 }

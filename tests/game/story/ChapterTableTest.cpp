@@ -373,7 +373,6 @@ TEST_F(ChapterTable, EveryTaskHasItsWordsAndPictures) {
     }
     EXPECT_EQ(localizeQuestDescription(tasksOf(1).at(9)), "Level up Floor 2");
     EXPECT_EQ(getQuestHint(tasksOf(1).at(9)), "Tap the level button of floor 2 and raise it to level 10.");
-    EXPECT_EQ(questCountdownText(3725.4f), "1h 02m 05s ");
     EXPECT_THROW(localizeQuestDescription({.taskType = GO_PRESTIGE}), std::out_of_range);
 }
 

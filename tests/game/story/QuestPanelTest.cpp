@@ -295,6 +295,21 @@ TEST_F(SpecialQuests, OneLastsADay) {
     EXPECT_EQ(specialTask().currentAmount, 0);
 }
 
+TEST_F(SpecialQuests, TheirCountdownGoesToTheNearestSecondAndNeverReadsSixty) {
+    beginChapter(3);
+    openBusiness();
+    const std::map<double, std::string> texts{{0.3, "0h 00m 00s "},
+                                              {59.6, "0h 01m 00s "},
+                                              {3599.6, "1h 00m 00s "},
+                                              {3725.4, "1h 02m 05s "},
+                                              {86399.9, "24h 00m 00s "}};
+    for (const auto& [seconds, text] : texts) {
+        leaveOnSpecialQuest(seconds);
+        specialBox().refresh();
+        EXPECT_EQ(textAt("TimeText"), text) << seconds;
+    }
+}
+
 TEST_F(SpecialQuests, TheRefreshThatRenewsOneLeavesTheNewCountdownToTheNext) {
     beginChapter(3);
     QuestReport::special(SPECIAL_USE_POWERUP);

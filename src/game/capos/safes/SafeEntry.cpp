@@ -38,8 +38,9 @@ void SafeEntry::showPrice(const engine::Object& button, SafeRarityTypes kind) {
 }
 
 std::string SafeEntry::freeSafeWaitText() {
-    const int seconds = engine::toInt(Safes::freeSafeWaitSeconds());
-    return localize("1695") + " " + localize("CapoSafeWait", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    const engine::TimeSpan left = countdownLeft(Safes::freeSafeWaitSeconds());
+    return localize("1695") + " " +
+           localize("CapoSafeWait", engine::toInt(left.totalHours()), left.minutes(), left.seconds());
 }
 
 void SafeEntry::start() {

@@ -26,8 +26,12 @@ std::string TimeSpanToString(engine::TimeSpan span) {
     return text;
 }
 
+engine::TimeSpan countdownLeft(double seconds) {
+    return engine::TimeSpan::fromSeconds(engine::roundEven(std::max(seconds, 0.0)));
+}
+
 std::string countdownText(double seconds) {
-    const auto left = engine::TimeSpan::fromSeconds(engine::roundEven(std::max(seconds, 0.0)));
+    const engine::TimeSpan left = countdownLeft(seconds);
     return fmt::format("{}h {:02}m {:02}s ", engine::toInt(left.totalHours()), left.minutes(), left.seconds());
 }
 

@@ -11,8 +11,10 @@ inline std::string TimeSpanToString(double seconds) {
     return TimeSpanToString(engine::TimeSpan::fromSeconds(seconds));
 }
 
-/// A countdown spelled out to the nearest second, with a blank at its end: "5h 07m 09s ", "26h 00m 00s ".
-/// The hours are never folded into days, and a time already past reads as zero.
+/// What every countdown shows of the time left: whole seconds, to the nearest, so that the minutes and hours carry
+/// what the seconds round up and no countdown reads 60 seconds. A time already past is zero.
+engine::TimeSpan countdownLeft(double seconds);
+/// That spelled out, with a blank at its end and the hours never folded into days: "5h 07m 09s ", "26h 00m 00s ".
 std::string countdownText(double seconds);
 
 /// Empty for an id that is no business.

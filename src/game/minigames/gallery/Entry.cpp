@@ -87,9 +87,7 @@ void MiniGameStartPanelController::update() {
         startButton->setActive(false);
         bossMoneyStartButton->setActive(false);
     } else {
-        const int whole = static_cast<int>(remaining);
-        remainingTimeText->setText(
-            fmt::format("{} {}h {:02}m {:02}s ", localize("1869"), whole / 3600, whole % 3600 / 60, whole % 60));
+        remainingTimeText->setText(localize("1869") + " " + countdownText(remaining));
         const bool videoUsed = platform::preferences().hasKey(videoStartUsedKey);
         bossMoneyStartButton->setActive(videoUsed);
         startButton->setActive(!videoUsed);

@@ -1,6 +1,5 @@
 #include "game/shop/tabs/ShopAdManager.h"
 
-#include "engine/base/Numbers.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/shop/ShopItemsManager.h"
@@ -38,7 +37,7 @@ void ShopAdManager::update() {
     removeAdsButton->setActive(!ShopItemsManager::removeads);
     if (isReady) return;
 
-    const auto left = engine::TimeSpan::fromSeconds(engine::roundAway(secondsLeft()));
+    const engine::TimeSpan left = countdownLeft(secondsLeft());
     durationText->setText(localize("FreeChestWait", left.hours(), left.minutes(), left.seconds()));
 }
 

@@ -4,7 +4,6 @@
 #include "game/foundation/text/CommonTexts.h"
 #include "game/foundation/text/ScriptTexts.h"
 
-#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -99,11 +98,6 @@ std::string progressText(IdleNumber value, const QuestTask& task) {
 
 float progressShare(double value, const QuestTask& task) {
     return value >= task.amountNeeded ? 1 : static_cast<float>(value / task.amountNeeded);
-}
-
-std::string questCountdownText(float seconds) {
-    const int whole = engine::toInt(seconds);
-    return engine::formatText("{0}h {1:00}m {2:00}s ", whole / 3600, whole % 3600 / 60, std::fmod(seconds, 60.f));
 }
 
 } // namespace game

@@ -15,7 +15,5 @@ std::string getQuestHint(const QuestTask& task);
 std::string progressText(IdleNumber value, const QuestTask& task);
 /// The same from 0 to 1, for a bar.
 float progressShare(double value, const QuestTask& task);
-/// "1h 02m 05s "
-std::string questCountdownText(float seconds);
 
 } // namespace game

@@ -8,7 +8,6 @@
 #include "game/story/StoryQuestPanelController.h"
 #include "game/story/panel/QuestBox.h"
 #include "game/story/panel/QuestCompletedNotificationController.h"
-#include "game/story/panel/QuestTexts.h"
 
 namespace game {
 
@@ -51,7 +50,7 @@ void SpecialQuestRenewal::refresh() {
         ReloadSpecialQuest();
         return;
     }
-    get<engine::Text>("TimePanel/TimeText").setText(questCountdownText(secondsLeft()));
+    get<engine::Text>("TimePanel/TimeText").setText(countdownText(secondsLeft()));
 }
 
 void SpecialQuestRenewal::ReloadSpecialQuest() {

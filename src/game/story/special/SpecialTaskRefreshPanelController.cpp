@@ -1,7 +1,6 @@
 #include "game/story/special/SpecialTaskRefreshPanelController.h"
 
 #include "game/foundation/Foundation.h"
-#include "game/story/panel/QuestTexts.h"
 
 namespace game {
 
@@ -27,8 +26,7 @@ void SpecialTaskRefreshPanelController::onCreate() {
 void SpecialTaskRefreshPanelController::update() {
     const bool isReady = IsButtonReady();
     get<engine::Button>("Content/RefreshButton").setInteractable(isReady);
-    get<engine::Text>("Content/RefreshButton/Text")
-        .setText(isReady ? localize("1358") : questCountdownText(secondsLeft()));
+    get<engine::Text>("Content/RefreshButton/Text").setText(isReady ? localize("1358") : countdownText(secondsLeft()));
 }
 
 float SpecialTaskRefreshPanelController::secondsLeft() const {
