@@ -4,12 +4,14 @@
 #include "engine/scenefile/Assets.h"
 #include "game/foundation/cloud/CloudSave.h"
 #include "game/foundation/saves/FileType.h"
+#include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/saves/SecureOrn.h"
 #include "game/foundation/state/GameManager.h"
 #include "platform/files/DataFolder.h"
 
 #include <functional>
+#include <limits>
 #include <random>
 
 namespace faults {
@@ -127,6 +129,67 @@ TEST_F(SaveFiles, EachDamagedFileIsKeptAndCostsNoOther) {
             }
         }
     }
+}
+
+/// The game save's text with one member's value written as it stands, which may be no JSON that a writer makes.
+std::string withMember(const std::string& text, const std::string& member, const std::string& value) {
+    constexpr std::string_view placeholder = R"("<the value>")";
+    std::string changed = engine::Json::parse(text).set(member, "<the value>").pretty();
+    return changed.replace(changed.find(placeholder), placeholder.size(), value);
+}
+
+TEST_F(SaveFiles, AnAmountThatNoGameCanHoldMakesADamagedFileAndNoneIsWritten) {
+    bootFrom(playedGame);
+    play(playSome);
+    const Files good = files();
+    const game::SaveFile gameFile(game::FileType::Game);
+    const bool isEncrypted = good.contains(gameFile.encryptedName());
+    const std::string gameSave = isEncrypted ? gameFile.encryptedName() : gameFile.plainName();
+    const std::string text = plainText(gameSave, good.at(gameSave));
+
+    struct Amount {
+        std::string member;
+        std::string value;
+        bool isDamaged = true;
+    };
+    const std::vector<Amount> amounts{{"savedSuperCacheMoney", R"({"value": 1e300})"},
+                                      {"savedCashMoney", R"({"value": "NaN"})"},
+                                      {"savedCashMoneyChicago", R"({"value": "Infinity"})"},
+                                      {"savedBullets", R"("-Infinity")"},
+                                      {"savedCashMoneyHollywood", R"({"value": 1e999})"},
+                                      // A debt is no amount that play leaves either, but the game can hold it.
+                                      {"savedSuperCacheMoney", R"({"value": -5})", false}};
+    for (const auto& [member, value, isDamaged] : amounts) {
+        SCOPED_TRACE(member + " " + value);
+        std::filesystem::remove_all(damagedFolder());
+        Files start = good;
+        const std::string changed = withMember(text, member, value);
+        start[gameSave] = isEncrypted ? SecureOrn::EncryptString(changed) : changed;
+        bootOn(start);
+        play(playSome);
+
+        EXPECT_EQ(isKeptIn(damagedFolder(), start[gameSave]), isDamaged);
+        // A new game begins, and the player hears of the damage once its opening has played.
+        const std::optional<std::string> news =
+            isDamaged ? std::optional<std::string>("SaveFileDamaged") : std::nullopt;
+        EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), news);
+        EXPECT_EQ(takeFaults(), "");
+        if (isDamaged) expectSoundBalances("after a save with " + value);
+    }
+    EXPECT_EQ(game::GameManager::getBossMoney(), -5);
+
+    // Nor does an amount that play would leave so reach the file.
+    game::SaveFiles::STOP_SAVING = false;
+    game::GameManager::setCashMoney(game::Location::Location2, std::numeric_limits<double>::infinity());
+    game::GameManager::setCashMoney(game::Location::Location3, -std::numeric_limits<double>::infinity());
+    game::GameManager::setCashMoney(game::Location::Location4, std::numeric_limits<double>::quiet_NaN());
+    game::SaveLoadManager::saveGameAndScene();
+    const auto saved = game::SaveFiles::LoadFromJSon<game::GameSaveData>(game::FileType::Game);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->savedCashMoneyChicago, std::numeric_limits<double>::max());
+    EXPECT_EQ(saved->savedCashMoneyHollywood, std::numeric_limits<double>::lowest());
+    EXPECT_EQ(saved->savedCashMoneyLasVegas, 0);
+    EXPECT_EQ(takeFaults(), "");
 }
 
 /// The game tells the player of each kind of trouble once in a run, so each failure is tried in a run of its own.

@@ -1,12 +1,12 @@
 #include "engine/base/Record.h"
 
-#include "engine/base/Numbers.h"
 #include "engine/base/Strings.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::detail {
 
@@ -16,14 +16,22 @@ std::string_view takeFieldName(std::string_view& names) {
     return trim(first);
 }
 
-Json savedReal(Json number) {
-    const double value = number.asDouble();
-    return std::isfinite(value) ? std::move(number) : Json(numberText(value));
+namespace {
+
+template <std::floating_point T>
+Json finiteReal(T value) {
+    if (std::isnan(value)) return {};
+    return std::clamp(value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
 }
 
-double readReal(const Json& json) {
-    const std::optional<double> spelt = json.isString() ? parseDouble(json.asString()) : std::nullopt;
-    return spelt && !std::isfinite(*spelt) ? *spelt : json.asDouble();
+} // namespace
+
+Json savedReal(double value) {
+    return finiteReal(value);
+}
+
+Json savedReal(float value) {
+    return finiteReal(value);
 }
 
 std::int64_t readIntegerKey(const std::string& key) {

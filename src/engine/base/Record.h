@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.h"
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -51,9 +52,10 @@ namespace detail {
 
 /// Takes the first name off a list such as "amount, location".
 std::string_view takeFieldName(std::string_view& names);
-/// JSON has no NaN or infinity, and an amount may be either, so those are saved as strings.
-Json savedReal(Json number);
-double readReal(const Json& json);
+/// JSON has no NaN or infinity, and a record holds none that it could read back: an infinity is written as the
+/// largest number of its sign, NaN as null, which leaves the reader's default.
+Json savedReal(double value);
+Json savedReal(float value);
 std::int64_t readIntegerKey(const std::string& key);
 [[noreturn]] void throwOutOfRange(const Json& json);
 [[noreturn]] void rethrowInside(std::string_view place, const JsonError& error);
@@ -214,7 +216,9 @@ void readJson(const Json& json, T& value) {
     } else if constexpr (std::is_integral_v<T>) {
         detail::readInteger(json, value);
     } else if constexpr (std::is_floating_point_v<T>) {
-        value = static_cast<T>(detail::readReal(json));
+        value = static_cast<T>(json.asDouble());
+        // Too large for a float, or an infinity that a value built in code holds.
+        if (!std::isfinite(value)) detail::throwOutOfRange(json);
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = json.asString();
     } else if constexpr (detail::Nullable<T>) {

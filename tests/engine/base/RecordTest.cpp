@@ -61,17 +61,26 @@ TEST(Record, AbsentMembersKeepTheirDefaults) {
     EXPECT_EQ(shop.packs[1].amount, 2);
 }
 
-TEST(Record, InfiniteCashSurvivesASave) {
+TEST(Record, ANumberThatJsonLacksIsWrittenAsTheNearestThatItHas) {
     Shop shop;
     shop.cash = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(fromJson<Shop>(Json::parse(toJson(shop).dump())).cash, shop.cash);
+    shop.share = -std::numeric_limits<float>::infinity();
+    shop.prices[City::Chicago] = std::numeric_limits<double>::quiet_NaN();
+    const Json saved = Json::parse(toJson(shop).dump());
+    EXPECT_TRUE(saved["prices"]["2"].isNull());
+
+    const auto read = fromJson<Shop>(saved);
+    EXPECT_EQ(read.cash, std::numeric_limits<double>::max());
+    EXPECT_EQ(read.share, std::numeric_limits<float>::lowest());
+    EXPECT_EQ(read.prices.at(City::Chicago), 0);
 }
 
 TEST(Record, AWrongValueIsNamedByItsPath) {
     EXPECT_EQ(problemIn(R"({"packs":[{},{"amount":"2"}]})"),
               "/packs/1/amount: expected a whole number, found a string");
     for (const char* text : {R"([])", R"({"cash":"12"})", R"({"ticks":1.5})", R"({"gift":{"amount":3000000000}})",
-                             R"({"pair":[1,2,3]})", R"({"prices":{"x":1}})", R"({"ticks":9223372036854775808})"}) {
+                             R"({"pair":[1,2,3]})", R"({"prices":{"x":1}})", R"({"ticks":9223372036854775808})",
+                             R"({"cash":"Infinity"})", R"({"cash":"NaN"})", R"({"share":1e300})"}) {
         EXPECT_NE(problemIn(text), "") << text;
     }
 }

@@ -1,5 +1,6 @@
 #include "game/foundation/saves/GameSaveData.h"
 
+#include "engine/base/Numbers.h"
 #include "game/foundation/saves/SaveHooks.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/state/GameSceneManager.h"
@@ -78,6 +79,12 @@ GameSaveData GameSaveData::fromFile(const engine::Json& json) {
     if (!json.contains("savedCashMoneyChicago")) save.savedCashMoneyChicago = cashOfAddedCity;
     if (!json.contains("savedCashMoneyLasVegas")) save.savedCashMoneyHollywood = cashOfAddedCity;
     if (!json.contains("savedCashMoneyMiami")) save.savedCashMoneyMiami = cashOfAddedCity;
+
+    // No game saves more than it can hold, so such a file has been damaged.
+    if (!GameManager::canHoldBossMoney(save.savedSuperCacheMoney)) {
+        throw engine::JsonError("/savedSuperCacheMoney: " + engine::numberText(save.savedSuperCacheMoney.getValue()) +
+                                " is boss money that the game cannot hold");
+    }
     return save;
 }
 

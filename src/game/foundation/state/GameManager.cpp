@@ -107,6 +107,11 @@ void GameManager::setCurrentlyEarnedCash(IdleNumber added, Location location) {
         recentlyEarnedCashMoney += added;
 }
 
+bool GameManager::canHoldBossMoney(double amount) {
+    const double whole = engine::roundEven(amount);
+    return whole == engine::toInt(whole);
+}
+
 void GameManager::setBossMoney(double amount) {
     newBossMoney = wholeUnits(amount);
 }

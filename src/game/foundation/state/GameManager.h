@@ -61,6 +61,8 @@ public:
     // Boss money and diamonds. Boss money is rounded to whole units, halves to even.
 
     static int getBossMoney() { return newBossMoney; }
+    /// Whether the whole units hold that much; `setBossMoney` throws for an amount that they do not.
+    static bool canHoldBossMoney(double amount);
     static void setBossMoney(double amount);
     static void addBossMoney(double amount);
     static bool hasEnoughBossMoneyToRemove(double needed);
