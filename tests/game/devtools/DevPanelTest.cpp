@@ -26,6 +26,12 @@ class DevPanel : public support::GameTest {
 protected:
     void openOverBusiness() { openOver("Scene_A1"); }
 
+    void openOverMap() {
+        // Until the privacy notice is accepted, the map shows it over everything.
+        platform::preferences().setString("dataPrivacy", "checked");
+        openOver("MapScene");
+    }
+
     void openOver(std::string_view scene) {
         DevTools::openOverGame(*DevTools::find("DevPanel"));
         open(scene);
@@ -152,8 +158,7 @@ TEST_F(DevPanel, WhatTheUnlocksOpenOnTheMapIsSavedForTheNextRun) {
             EXPECT_EQ(info->PrestigeCounter, 5) << sceneId << " " << when;
         }
     };
-    platform::preferences().setString("dataPrivacy", "checked");
-    openOver("MapScene");
+    openOverMap();
     tapAction("unlockLasVegas");
     const auto saved = SaveFiles::LoadFromJSon<GameSaveData>(FileType::Game);
     ASSERT_TRUE(saved);
@@ -163,13 +168,27 @@ TEST_F(DevPanel, WhatTheUnlocksOpenOnTheMapIsSavedForTheNextRun) {
     EXPECT_TRUE(isSaved("A4")) << "before the game quits";
     EXPECT_FALSE(isSaved("A5"));
 
-    openOver("MapScene");
+    openOverMap();
     tapAction("unlockAllChaptersAndLocations");
     play("until-scene Scene_A1\nwait 1");
     expectAllUnlocked("in the business it loads");
     restart();
     open("MapScene");
     expectAllUnlocked("after a restart");
+}
+
+TEST_F(DevPanel, TheNextChapterFromTheMapKeepsWhatThePanelGaveAndReopensTheBusiness) {
+    openOverMap();
+    tapAction("addBossMoney");
+    const int chapter = StoryQuestManager::chapterCounter;
+    tapAction("finishCurrentChapter");
+    play("until-scene Scene_A1\nwait 1");
+    EXPECT_EQ(GameManager::getBossMoney(), 2e9) << "in the business it loads";
+    restart();
+    open("MapScene");
+    EXPECT_EQ(GameManager::getBossMoney(), 2e9) << "after a restart";
+    EXPECT_EQ(StoryQuestManager::chapterCounter, chapter + 1);
+    EXPECT_TRUE(GameManager::productionSceneOpen) << "so that the next start opens the business";
 }
 
 } // namespace

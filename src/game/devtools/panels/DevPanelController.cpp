@@ -255,7 +255,7 @@ void DevPanelController::toggleFastForward() {
 
 void DevPanelController::finishCurrentChapter() {
     StoryQuestManager::progressToNextChapter();
-    SaveLoadManager::Save();
+    SceneChangeManager::saveGameData(true);
     StoryQuestManager::saveQuestsToJson();
     loadActiveBusiness();
 }

@@ -59,15 +59,6 @@ bool isProductionScene(std::string_view sceneName) {
     return !getSceneIdFromSceneName(sceneName).empty();
 }
 
-void saveGameData(bool loadingProductionScene) {
-    if (!findScripts<SaveLoadManager>()) return;
-
-    BulletOfflineManager::setTimeWhenBulletOfflineManagerIsInactive();
-    GameManager::productionSceneOpen = loadingProductionScene;
-    SaveLoadManager::saveGameAndScene();
-    SaveHooks::callAll(&SaveHooks::saveBeforeSwitch);
-}
-
 void showLoadingScreen(std::string_view target) {
     LoadingPanelController::SetSceneToLoad(target);
     if (!SceneChangeManager::isSwitching()) scenes().load(loadingScene, engine::LoadMode::Added);
@@ -119,6 +110,15 @@ void SceneChangeManager::leaveFor(std::string_view sceneName) {
 void SceneChangeManager::LoadMiniGame(MiniGameType type) {
     miniGameType = type;
     LoadScene("MiniGame");
+}
+
+void SceneChangeManager::saveGameData(bool loadingProductionScene) {
+    if (!findScripts<SaveLoadManager>()) return;
+
+    BulletOfflineManager::setTimeWhenBulletOfflineManagerIsInactive();
+    GameManager::productionSceneOpen = loadingProductionScene;
+    SaveLoadManager::saveGameAndScene();
+    SaveHooks::callAll(&SaveHooks::saveBeforeSwitch);
 }
 
 bool SceneChangeManager::isSwitching() {

@@ -27,6 +27,9 @@ public:
     static void LoadMiniGame(MiniGameType type);
     /// From a full switch until its target is there.
     static bool isSwitching();
+    /// What a full switch writes before it leaves, for a caller that loads the next base scene itself. The game save
+    /// remembers whether that scene is a business, where the next start then opens.
+    static void saveGameData(bool loadingProductionScene);
 
     /// Guarded. Opens a panel's scene, unless it is open already.
     static void LoadSceneAdditive(std::string_view sceneName);
