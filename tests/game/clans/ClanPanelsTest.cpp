@@ -59,13 +59,17 @@ protected:
                 wait 1.5)");
     }
 
-    /// Opens the settings from the members' tab.
-    void openSettingsOfNewClan(const VezazFamily& clan) {
-        openNewClan(clan);
+    /// Opens the settings of the player's clan from the members' tab.
+    void openSettings() {
         play(R"(tap MyClanButton
                 wait 0.5
                 tap MyClanPanel/SettingsButton
                 wait 1)");
+    }
+
+    void openSettingsOfNewClan(const VezazFamily& clan) {
+        openNewClan(clan);
+        openSettings();
     }
 };
 
@@ -216,11 +220,8 @@ TEST_F(ClanPanelsTest, TheBossEditsTheClanAndLeavesIt) {
     EXPECT_EQ(textAt("ClanNotificationText"), "Old news. And more.");
     EXPECT_EQ(VezazController::getVezazFamily()->type, VezazFamily::VezazType::INVITE_ONLY);
 
-    play(R"(tap MyClanButton
-            wait 0.5
-            tap MyClanPanel/SettingsButton
-            wait 1
-            tap VezazOptionDropDown
+    openSettings();
+    play(R"(tap VezazOptionDropDown
             wait 0.5
             tap Option[3]
             wait 0.5)");
@@ -229,12 +230,9 @@ TEST_F(ClanPanelsTest, TheBossEditsTheClanAndLeavesIt) {
             wait 1)");
     settleUntil([] { return VezazController::getVezazFamily()->type == VezazFamily::VezazType::CLOSED; });
 
-    play(R"(wait 1
-            tap MyClanButton
-            wait 0.5
-            tap MyClanPanel/SettingsButton
-            wait 1
-            tap LeaveClanButton
+    play("wait 1");
+    openSettings();
+    play(R"(tap LeaveClanButton
             wait 0.5
             tap ConfirmLeavePanel/Content/Button
             wait 0.5)");
@@ -272,11 +270,8 @@ TEST_F(ClanPanelsTest, TheFamilyTypeListsShowWordsAndKeepTheChosenType) {
     settleUntil([] { return VezazController::getVezazFamily().has_value(); });
     EXPECT_EQ(VezazController::getVezazFamily()->type, VezazFamily::VezazType::INVITE_ONLY);
 
-    play(R"(wait 1
-            tap MyClanButton
-            wait 0.5
-            tap MyClanPanel/SettingsButton
-            wait 1)");
+    play("wait 1");
+    openSettings();
     expectTypeList("ClanSettingsPanel/Content/VezazOptionDropDown");
 }
 
