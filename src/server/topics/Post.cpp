@@ -44,11 +44,10 @@ public:
 
     static std::int64_t idOf(const Json& entry) { return entry.at(0).toInt64(); }
 
-    bool isTaken(const Json& entry) { return isTaken(idOf(entry)); }
-
-    bool isTaken(std::int64_t id) {
+    bool isTaken(const Json& entry) {
         return database
-            .queryRow("SELECT 1 FROM taken_post WHERE user_id = ? AND section = ? AND id = ?", {user, section, id})
+            .queryRow("SELECT 1 FROM taken_post WHERE user_id = ? AND section = ? AND id = ?",
+                      {user, section, idOf(entry)})
             .has_value();
     }
 
@@ -98,14 +97,13 @@ Answer listMails(Call& call) {
     return Json::object({{"error_code", 0}, {"data", newer}});
 }
 
-/// A mail that this player has taken already is removed again as done: the game asks twice when the first answer got
-/// lost, and pays the mail only while it still holds it, so that the mail is paid once.
+/// Done for any mail of this player's, also one taken already: the game asks twice when the first answer got lost, and
+/// pays the mail only while it still holds it, so that the mail is paid once.
 Answer removeMail(Call& call) {
     MailRequest request(call);
-    if (!request.mails) return mailOutcome(false);
-    Pigeonhole& mails = *request.mails;
-    const std::int64_t id = request.mailId;
-    return mailOutcome(mails.take(id) || (mails.holds(id) && mails.isTaken(id)));
+    const bool isOwn = request.mails && request.mails->holds(request.mailId);
+    if (isOwn) request.mails->take(request.mailId);
+    return mailOutcome(isOwn);
 }
 
 Answer listGifts(Call& call) {
