@@ -4,6 +4,8 @@
 #include "wire/Crypto.h"
 #include "wire/Protocol.h"
 
+#include <cmath>
+
 namespace server {
 namespace {
 
@@ -45,12 +47,24 @@ std::int64_t Call::integer(std::size_t index) const {
     return *number;
 }
 
+double Call::number(std::size_t index) const {
+    const std::optional<double> number = engine::parseDouble(value(index));
+    if (!number || !std::isfinite(*number)) throw Refusal(Status::BadRequest, "a value is not a finite number");
+    return *number;
+}
+
 std::string Call::header(std::string_view name) const {
     return entryOf(request.headers, engine::toLower(name));
 }
 
 std::string Call::query(std::string_view name) const {
     return entryOf(request.query, std::string(name));
+}
+
+double finiteNumber(const engine::Json& value) {
+    const double number = value.toDouble();
+    if (!std::isfinite(number)) throw Refusal(Status::BadRequest, "a value is not a finite number");
+    return number;
 }
 
 } // namespace server

@@ -28,6 +28,8 @@ public:
     /// The unescaped segments of the path that follow the form's key, the user's id and the secret.
     const std::string& value(std::size_t index) const;
     std::int64_t integer(std::size_t index) const;
+    /// Refuses the call unless the value is a finite number: an infinity or NaN is no score.
+    double number(std::size_t index) const;
     std::size_t valueCount() const { return values.size(); }
 
     engine::Json json() const { return engine::Json::parse(request.body); }
@@ -45,5 +47,8 @@ private:
     std::vector<std::string> values;
     std::optional<std::int64_t> user;
 };
+
+/// A finite number, or its text in quotes as the game sends some. Refuses the call otherwise.
+double finiteNumber(const engine::Json& value);
 
 } // namespace server

@@ -1,7 +1,5 @@
 #include "server/ServerFixture.h"
 
-#include "server/Seed.h"
-
 #include <fmt/format.h>
 
 #include <future>
@@ -16,12 +14,7 @@ using engine::Json;
 class ClansTest : public ServerFixture {
 protected:
     /// A server seeded from the game's own file.
-    ClansTest() {
-        server.reset();
-        std::filesystem::remove(databaseFile());
-        seedFile.set(std::filesystem::absolute("assets/tables/social/ServerSeed.json").string());
-        restart();
-    }
+    ClansTest() { seedFromTheGamesFile(); }
 
     struct Member {
         Account account;

@@ -1,6 +1,7 @@
 #include "server/ServerFixture.h"
 
 #include "engine/base/Clock.h"
+#include "server/Seed.h"
 #include "wire/Protocol.h"
 
 #include <httplib.h>
@@ -43,6 +44,13 @@ ServerFixture::~ServerFixture() {
 
 void ServerFixture::restart() {
     server.emplace(databaseFile());
+}
+
+void ServerFixture::seedFromTheGamesFile() {
+    server.reset();
+    std::filesystem::remove(databaseFile());
+    seedFile.set(std::filesystem::absolute("assets/tables/social/ServerSeed.json").string());
+    restart();
 }
 
 ServerFixture::Account ServerFixture::createAccount() const {

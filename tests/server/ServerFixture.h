@@ -35,6 +35,8 @@ public:
     ~ServerFixture() override;
 
     void restart();
+    /// Starts again on a new database seeded from the game's own seed file: its rivals and its three clans.
+    void seedFromTheGamesFile();
     Account createAccount() const;
 
     /// The signed path of a form, with the account before the values.

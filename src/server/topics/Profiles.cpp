@@ -5,7 +5,6 @@
 #include "server/Topic.h"
 
 #include <array>
-#include <cmath>
 
 namespace server {
 
@@ -66,8 +65,8 @@ bool storeProfile(wire::Database& database, std::int64_t user, const Json& profi
                           profile.at("VIPIndex").toInt(),
                           engine::utf8Truncate(profile.at("lastUnlockedLocation").text(), longestSceneId)}) > 0;
     for (const std::string board : cityBoards)
-        changed |= storeScore(database, user, board, profile.at(board + "IC").toDouble());
-    changed |= storeHighScore(database, user, profile.at(miniGameBoard).toDouble());
+        changed |= storeScore(database, user, board, finiteNumber(profile.at(board + "IC")));
+    changed |= storeHighScore(database, user, finiteNumber(profile.at(miniGameBoard)));
     return changed;
 }
 
@@ -154,9 +153,7 @@ Answer listScores(Call& call) {
 }
 
 Answer listMiniGameScores(Call& call) {
-    const auto highScore = engine::parseDouble(call.value(0));
-    if (!highScore || !std::isfinite(*highScore)) throw Refusal(Status::BadRequest, "the score is no number");
-    storeHighScore(call.database, call.userId(), *highScore);
+    storeHighScore(call.database, call.userId(), call.number(0));
 
     const Json top = leaderboard(call.database, topScorers(call.database, miniGameBoard), miniGameBoard);
     const Json friends = leaderboard(call.database, friendsOfCaller(call), miniGameBoard);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace server {
 
@@ -200,9 +201,12 @@ Json memberOf(wire::Database& database, const wire::SqlRow& member) {
 Answer listClans(Call& call) {
     const std::int64_t page = call.integer(0);
     if (page < 1) return failed("pages count from 1");
+    // A page whose first row lies past any count of rows is empty, as is every page past the last clan.
+    const std::int64_t pagesBeforeIt = page - 1;
+    if (pagesBeforeIt > std::numeric_limits<std::int64_t>::max() / clansPerPage) return summariesOf(call.database, {});
     const auto clans = call.database.query("SELECT id, name, description, logo, experience, type FROM clans "
                                            "ORDER BY experience DESC, id LIMIT ? OFFSET ?",
-                                           {clansPerPage, (page - 1) * clansPerPage});
+                                           {clansPerPage, pagesBeforeIt * clansPerPage});
     return summariesOf(call.database, clans);
 }
 
