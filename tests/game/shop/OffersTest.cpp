@@ -11,6 +11,7 @@
 #include "game/shop/Payments.h"
 #include "game/shop/offers/CapoPackOfferPanelController.h"
 #include "game/shop/offers/IAPOfferManager.h"
+#include "game/shop/offers/OfferCountdown.h"
 #include "game/story/StoryQuestManager.h"
 
 #include <gmock/gmock.h>
@@ -281,6 +282,13 @@ TEST_F(Offers, TheLegendarySafeOfferCountsTenMinutesFromItsFirstShowing) {
     EXPECT_EQ(textAt("TimeBox"), "0h 08m 54s ");
     play("clock +600\nwait 0.1");
     EXPECT_EQ(textAt("TimeBox"), "0h 00m 00s ");
+}
+
+TEST(OfferCountdownTexts, GoToTheNearestSecondAsEveryCountdownDoes) {
+    const std::map<double, std::string> texts{
+        {0.3, "0:00:00"}, {59.6, "0:01:00"}, {3599.6, "1:00:00"}, {32699.5, "9:05:00"}, {-4, "0:00:00"}};
+    for (const auto& [seconds, text] : texts)
+        EXPECT_EQ(OfferCountdown::clockText(seconds), text) << seconds;
 }
 
 TEST_F(Offers, TheCapoOfferLastsADayFromItsStart) {

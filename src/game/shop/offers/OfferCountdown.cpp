@@ -16,11 +16,11 @@ void OfferCountdown::follow(std::function<double()> newSecondsLeft, Format newFo
 }
 
 std::string OfferCountdown::usualText(double seconds) {
-    return TimeSpanToString(engine::roundEven(seconds));
+    return TimeSpanToString(countdownLeft(seconds));
 }
 
 std::string OfferCountdown::clockText(double seconds) {
-    const auto left = engine::TimeSpan::fromSeconds(seconds);
+    const engine::TimeSpan left = countdownLeft(seconds);
     return fmt::format("{}:{:02}:{:02}", engine::toInt(left.totalHours()), left.minutes(), left.seconds());
 }
 
