@@ -61,6 +61,8 @@ void FightSystemTutorial::setTutorialStep(int step) {
 }
 
 void FightSystemTutorial::start() {
+    // No fight outlives its scene: the first fight of a game closed during it begins anew.
+    if (getTutorialStep() == useAbility) setTutorialStep(startFight);
     initializeCurrentTutorialStep();
 }
 
@@ -84,6 +86,9 @@ void FightSystemTutorial::checkIfTutorialStepIsCompleted() {
         setTutToNextStep();
         break;
     case startFight:
+        // A squad left empty, as a game closed during the first fight opens, needs its capo before the start.
+        if (!FightManager::fightActive && !SelectCapoPanelController::inScene().fightIsStartable())
+            return moveTo(selectCapo);
         if (!FightManager::fightActive) return;
         startFightTutArrow->setActive(false);
         report({TutorialStep::StartedFirstFight, "startedFight", 9, "9", "FirstFight3"});
@@ -103,7 +108,11 @@ void FightSystemTutorial::checkIfTutorialStepIsCompleted() {
 }
 
 void FightSystemTutorial::setTutToNextStep() {
-    setTutorialStep(getTutorialStep() + 1);
+    moveTo(getTutorialStep() + 1);
+}
+
+void FightSystemTutorial::moveTo(int step) {
+    setTutorialStep(step);
     initializeCurrentTutorialStep();
 }
 

@@ -25,6 +25,7 @@ private:
 
     void checkIfTutorialStepIsCompleted();
     void setTutToNextStep();
+    void moveTo(int step);
     void initializeCurrentTutorialStep();
     bool firstAbilityIsReady();
     void holdForFirstAbility();
