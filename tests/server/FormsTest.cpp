@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <optional>
 
 namespace server {
 namespace {
@@ -86,6 +87,17 @@ TEST_F(Forms, ABonusCodeIsThePlayersOwnAndReadsAsNoNumber) {
     }
 }
 
+/// The body of a mail request from the player with that id, with the proof given, if any.
+std::string mailBody(const std::string& userId, int mailId, const std::optional<std::string>& apiSecret) {
+    engine::Json data =
+        engine::Json::object({{"game_code", "cvd"}, {"user_id", userId}, {"mail_id", mailId}, {"platform", "android"}});
+    if (apiSecret) data.set("api_secret", *apiSecret);
+    return engine::Json::object({{"data", data.dump()}}).dump();
+}
+
+constexpr const char* listMailsRoute = "/getMailForCorvadoPublish/S_1_0_0/";
+constexpr const char* removeMailRoute = "/removeMailForCorvadoPublish/S_1_0_0/";
+
 // The game asks again when the answer to a removal got lost, and must hear that it is done.
 TEST_F(Forms, AMailIsTakenOnceByItsOwnerWhoHearsItIsDoneAsOftenAsHeAsks) {
     const Account owner = createAccount();
@@ -96,24 +108,101 @@ TEST_F(Forms, AMailIsTakenOnceByItsOwnerWhoHearsItIsDoneAsOftenAsHeAsks) {
                                        other.id);
     seedFile.set(seed.string());
     const auto ask = [this](const std::string& route, const Account& account, int mailId) {
-        const engine::Json data = engine::Json::object(
-            {{"game_code", "cvd"}, {"user_id", account.id}, {"mail_id", mailId}, {"platform", "android"}});
-        return postPath(route, engine::Json::object({{"data", data.dump()}}).dump()).json();
+        return postPath(route, mailBody(account.id, mailId, wire::makeApiSecret(account.secret))).json();
     };
     const auto remove = [&](const Account& account, int mailId) {
-        return ask("/removeMailForCorvadoPublish/S_1_0_0/", account, mailId)["error_code"].toInt();
+        return ask(removeMailRoute, account, mailId)["error_code"].toInt();
     };
-    const auto listed = [&](const Account& account) {
-        return ask("/getMailForCorvadoPublish/S_1_0_0/", account, 0)["data"].size();
-    };
+    const auto listed = [&](const Account& account) { return ask(listMailsRoute, account, 0)["data"].size(); };
 
     EXPECT_EQ(remove(owner, 1), 0);
     EXPECT_EQ(remove(owner, 1), 0) << "asked again";
     EXPECT_EQ(listed(owner), 0U);
     EXPECT_EQ(remove(owner, 2), 1) << "another's mail";
     EXPECT_EQ(remove(owner, 3), 1) << "no mail at all";
-    EXPECT_EQ(remove({"999", ""}, 1), 1) << "no such player";
     EXPECT_EQ(listed(other), 2U);
+}
+
+// Whoever names a player's id must prove it is his, also where the path is not signed, and changes nothing otherwise.
+TEST_F(Forms, NoRequestReadsOrChangesAPlayersThingsWithoutHisSecret) {
+    const Account victim = createAccount();
+    const Account thief = createAccount();
+    const std::filesystem::path seed = folder / "seed.json";
+    std::ofstream(seed) << R"({"mails":[{"mail_id":1,"title":"Yours"}],"gifts":[{"id":1,"money":5}],)"
+                           R"("bonuses":[{"id":1,"money":750}]})";
+    seedFile.set(seed.string());
+    post(victim, "saveJSON", R"([{"Game":{}}])");
+    const engine::Json clan = post(victim, "create_vezaz_family",
+                                   R"({"vezazName":"Owls","vezazDescription":"x","vezazLogoIndex":1,"vezazType":0})")
+                                  .json();
+    const std::string clanId = clan.at("vezazFamilyId").text();
+    const std::string bossId = clan.at("vezazMemberId").text();
+    const std::string before = snapshot();
+
+    struct Asked {
+        std::string key;
+        Values values;
+        std::optional<std::string> body;
+    };
+    const std::string clanEdit = fmt::format(
+        R"({{"vezazName":"Mine","vezazId":{},"vezazDescription":"x","vezazLogoIndex":1,"vezazType":0}})", clanId);
+    const std::vector<Asked> forms = {
+        {"saveJSON", {}, "[]"},
+        {"loadJSON", {}, {}},
+        {"statistic_app_start", {"loading"}, {}},
+        {"check_platform_saved", {"g:9", "Desktop"}, {}},
+        {"add_user_platform_game_id", {"g:9", "Desktop"}, {}},
+        {"create_player_profile", {}, R"({"name":"Thief"})"},
+        {"get_score", {}, {}},
+        {"get_minigame_score", {"100"}, {}},
+        {"get_friends", {}, {}},
+        {"send_friend_request", {thief.id, "True"}, {}},
+        {"free_gift", {}, {}},
+        {"collect_free_gift", {"1"}, {}},
+        {"bonusCode", {}, {}},
+        {"bonusCheck", {}, {}},
+        {"create_vezaz_family", {}, R"({"vezazName":"Rats","vezazDescription":"x","vezazLogoIndex":1,"vezazType":0})"},
+        {"join_vezaz_family", {}, fmt::format(R"({{"vezazId":{},"role":3,"maxAmountOfMembers":10}})", clanId)},
+        {"quit_vezaz_family", {clanId, bossId, "0"}, {}},
+        {"update_vezaz_member_role", {bossId, "3", bossId}, {}},
+        {"update_vezaz_family", {}, clanEdit},
+        {"buy_vezaz_reward",
+         {},
+         fmt::format(R"({{"pointsSpent":5000,"rewardIndex":3,"level":1,"vezazId":{}}})", clanId)},
+        {"add_points_vezaz_family", {}, fmt::format(R"({{"vezazId":{},"memberId":{},"points":10}})", clanId, bossId)},
+        {"create_racketeering", {}, R"({"rarity":"Common","duration":28800,"timestamp":0})"},
+        {"friends_racketeering", {}, {}},
+        {"player_racketeering", {}, {}},
+        {"update_racketeering", {"1"}, {}},
+        {"delete_racketeering", {"1"}, {}},
+        {"saveOutOfMemory", {"1.0.0", "PC", "Linux", "12"}, {}},
+        {"statistic_ads", {"3"}, {}},
+    };
+    const auto ask = [&](const Asked& form, const std::string& apiSecret) {
+        std::string signedPart = form.key + wire::pathSegment(victim.id) + wire::pathSegment(apiSecret);
+        for (const std::string& value : form.values)
+            signedPart += wire::pathSegment(value);
+        const std::string path = wire::signedPath(signedPart);
+        return form.body ? postPath(path, *form.body) : getPath(path);
+    };
+
+    const struct {
+        const char* what;
+        std::optional<std::string> apiSecret;
+    } proofs[] = {{"no secret", std::nullopt}, {"another's secret", wire::makeApiSecret(thief.secret)}};
+    for (const auto& [what, apiSecret] : proofs) {
+        for (const Asked& form : forms)
+            EXPECT_EQ(ask(form, apiSecret.value_or("")).status, 403) << form.key << " with " << what;
+        for (const char* route : {listMailsRoute, removeMailRoute})
+            EXPECT_EQ(postPath(route, mailBody(victim.id, 1, apiSecret)).status, 403) << route << " with " << what;
+        const Headers event = {{"userId", victim.id}, {"secret", apiSecret.value_or("")}};
+        EXPECT_EQ(postPath("/prod/eventracking/Login", R"({"Data":{}})", event).status, 403)
+            << "an event with " << what;
+    }
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_EQ(
+        postPath(listMailsRoute, mailBody(victim.id, 0, wire::makeApiSecret(victim.secret))).json()["data"].size(), 1U)
+        << "his own proof";
 }
 
 TEST_F(Forms, TheSmallFormsAnswerWhatTheGameReads) {

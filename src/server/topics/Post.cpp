@@ -67,32 +67,29 @@ private:
     std::string_view section;
 };
 
-/// The mail service's requests are unsigned, and name the player by the user id alone.
 struct MailRequest {
-    explicit MailRequest(Call& call) {
-        const Json data = Json::parse(call.json().at("data").asString());
-        mailId = data.at("mail_id").toInt64();
-        const std::int64_t user = engine::parseInt64(data.at("user_id").text()).value_or(0);
-        if (call.database.queryRow("SELECT 1 FROM users WHERE id = ?", {user}))
-            mails.emplace(call.database, user, "mails");
-    }
-
     std::int64_t mailId = 0;
-    /// Nothing for an unknown player.
-    std::optional<Pigeonhole> mails;
+    Pigeonhole mails;
 };
+
+/// The mail service's requests are unsigned and their paths fixed, so the player proves himself in the body, with the
+/// API secret that a signed form carries in its path. A request without it, or with another's, is refused.
+MailRequest readMailRequest(Call& call) {
+    const Json data = Json::parse(call.json().at("data").asString());
+    const Json* apiSecret = data.find("api_secret");
+    call.identify(data.at("user_id").text(), apiSecret && apiSecret->isString() ? apiSecret->asString() : "");
+    return {data.at("mail_id").toInt64(), Pigeonhole(call.database, call.userId(), "mails")};
+}
 
 Json mailOutcome(bool succeeded) {
     return Json::object({{"error_code", succeeded ? 0 : 1}});
 }
 
 Answer listMails(Call& call) {
-    MailRequest request(call);
-    if (!request.mails) return mailOutcome(false);
-
+    MailRequest request = readMailRequest(call);
     Json newer = Json::array();
-    for (const Json& mail : request.mails->entries) {
-        if (Pigeonhole::idOf(mail) > request.mailId && !request.mails->isTaken(mail)) newer.push(mail);
+    for (const Json& mail : request.mails.entries) {
+        if (Pigeonhole::idOf(mail) > request.mailId && !request.mails.isTaken(mail)) newer.push(mail);
     }
     return Json::object({{"error_code", 0}, {"data", newer}});
 }
@@ -100,9 +97,9 @@ Answer listMails(Call& call) {
 /// Done for any mail of this player's, also one taken already: the game asks twice when the first answer got lost, and
 /// pays the mail only while it still holds it, so that the mail is paid once.
 Answer removeMail(Call& call) {
-    MailRequest request(call);
-    const bool isOwn = request.mails && request.mails->holds(request.mailId);
-    if (isOwn) request.mails->take(request.mailId);
+    MailRequest request = readMailRequest(call);
+    const bool isOwn = request.mails.holds(request.mailId);
+    if (isOwn) request.mails.take(request.mailId);
     return mailOutcome(isOwn);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Json.h"
+#include "game/foundation/online/account/UserController.h"
 #include "game/foundation/util/VexLogger.h"
 #include "platform/net/Http.h"
 #include "wire/Protocol.h"
@@ -71,9 +72,14 @@ std::string MailService::RemoveMailApi() const {
     return serviceAddress() + "/removeMailForCorvadoPublish/" + (IsDev ? "dev" : "S_" + Version) + "/";
 }
 
+// The paths are the service's, so the account's proof goes into the body, made anew for each request as the signed
+// forms make theirs.
 std::string MailService::requestBody(int mailId) const {
-    const Json inner =
-        Json::object({{"game_code", _gameCode}, {"user_id", _userId}, {"mail_id", mailId}, {"platform", platform}});
+    const Json inner = Json::object({{"game_code", _gameCode},
+                                     {"user_id", _userId},
+                                     {"mail_id", mailId},
+                                     {"platform", platform},
+                                     {"api_secret", UserController::GetAPISecret()}});
     return Json::object({{"data", inner.dump()}}).dump();
 }
 
