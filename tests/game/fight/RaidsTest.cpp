@@ -2,6 +2,7 @@
 #include "game/fight/raids/CapoAttackController.h"
 #include "game/fight/raids/FloorAttackController.h"
 #include "game/fight/raids/FloorBoost_FX.h"
+#include "game/fight/results/RaidPanels.h"
 #include "game/fightmodes/FightSystemPersistency.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/idle/IdleManager.h"
@@ -77,6 +78,9 @@ TEST_F(Raids, ADefendedOnePaysAndBoostsItsPartForAMinute) {
     fight(true, "AttackWonPanel");
     EXPECT_DOUBLE_EQ(BulletManager::bullets, bullets + 5 * BulletManager::getBulletProduction());
     EXPECT_EQ(textAt("Reward02/AmountText"), "Floor x10");
+    // A late business's bullets are shortened as every other amount is.
+    engine::findAny<AttackWonPanel>()->fill(462.5e12);
+    EXPECT_EQ(textAt("Reward01/AmountText"), "462.5T");
 
     play("tap AttackWonPanel/CollectButton\nuntil-scene Scene_A1\nwait 55");
     EXPECT_DOUBLE_EQ(floorCapacity(), 10 * capacity);
