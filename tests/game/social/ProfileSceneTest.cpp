@@ -1,3 +1,4 @@
+#include "engine/graphics/Canvas.h"
 #include "engine/graphics/Text.h"
 #include "engine/widgets/InputField.h"
 #include "game/foundation/online/account/UserController.h"
@@ -39,6 +40,20 @@ TEST_F(ProfileScene, TheWorldsBestAreTheSeededRivalsAndThePlayerHasAPlace) {
     EXPECT_TRUE(isVisible("Ranking/NoFriendPanel"));
     EXPECT_EQ(textAt("FriendScrollView/Viewport/Content/FriendRankingRow(Clone)/Panel/FriendNameText"),
               "Ann" + UserController::GetUserId());
+}
+
+TEST_F(ProfileScene, ThePageIsCalledAfterItsTabAndTheFriendsRefreshLeavesTheirBonusClear) {
+    openAsNewPlayer();
+    EXPECT_EQ(textAt("PlayerProfile/Header/Title"), "Ranking");
+    play("tap BottomNav/Tabs/ProfileButton\nwait 0.5");
+    EXPECT_EQ(textAt("PlayerProfile/Header/Title"), "Profile");
+    play("tap BottomNav/Tabs/BoostButton\nwait 0.5");
+    EXPECT_EQ(textAt("PlayerProfile/Header/Title"), "Friends");
+
+    const engine::Rect refresh = engine::screenRectOf(engine::getObject("Boost/ReloadButton"));
+    for (const char* path : {"Boost/FriendBoostBarPanel/SelectionPanel/ActualBoostFrame",
+                             "Boost/FriendBoostBarPanel/SelectionPanel/BoostBar", "Boost/FriendBoostBarPanel/Caption"})
+        EXPECT_FALSE(refresh.overlaps(engine::screenRectOf(engine::getObject(path)))) << path;
 }
 
 TEST_F(ProfileScene, ATakenNameIsRefusedAndTheOldOneKept) {

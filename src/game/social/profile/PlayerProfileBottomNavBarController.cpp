@@ -12,7 +12,14 @@ namespace {
 
 constexpr engine::Color activeColour{1, 1, 1, 1};
 constexpr engine::Color inactiveColour{0.7F, 0.7F, 0.7F, 1};
-constexpr std::array tabs{"Profile", "Ranking", "Boost"};
+struct Tab {
+    std::string_view name;
+    std::string_view titleKey;
+};
+
+// The page is called after the tab that it shows.
+constexpr std::array tabs{Tab{"Profile", "ProfileTabProfile"}, Tab{"Ranking", "ProfileTabRanking"},
+                          Tab{"Boost", "ProfileTabFriends"}};
 
 } // namespace
 
@@ -38,8 +45,10 @@ void PlayerProfileBottomNavBarController::activateCorrectPanel() {
 }
 
 void PlayerProfileBottomNavBarController::showTab(std::string_view tab) {
-    for (const std::string_view name : tabs)
+    for (const auto& [name, titleKey] : tabs) {
         child(name).setActive(name == tab);
+        if (name == tab) get<engine::Text>("Header/Title").setText(localize(titleKey));
+    }
     child("BottomNav/BoardChoice").setActive(false);
 }
 
