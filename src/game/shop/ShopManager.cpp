@@ -85,14 +85,15 @@ std::string ShopManager::getLocalizedText(std::string_view productId) {
 
 bool ShopManager::canBuy(std::string_view productId) {
     if (!IsInitialized()) {
-        VexLogger::Info("BuyProductID FAIL. Not initialized.");
+        VexLogger::Debug("BuyProductID FAIL. Not initialized.");
         return false;
     }
 
     const auto listed = platform::store().find(productId);
     if (listed && listed->available && !productWithId(productId).isSoldOut() && !underWay.contains(productId))
         return true;
-    VexLogger::Info("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+    VexLogger::Debug(
+        "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
     return false;
 }
 

@@ -42,9 +42,12 @@ TEST_F(Scripts, TheMailSampleListsAndDeletesTheFirstAccountsMails) {
 } // namespace
 } // namespace game
 
+#include "engine/base/Log.h"
 #include "game/devtools/scripts/DebugScripts.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/foundation/util/VexLogger.h"
 #include "game/progression/quarter/QuarterPanelData.h"
+#include "game/shop/ShopManager.h"
 #include "platform/files/Preferences.h"
 
 namespace game {
@@ -57,6 +60,27 @@ TEST_F(Scripts, TheCopIsPaidOnlyFromMoreThanHisPrice) {
     EXPECT_EQ(GameManager::getCashMoney(Location::Location1).getValue(), 1e29);
     PayCop::PayTheCop();
     EXPECT_EQ(GameManager::getCashMoney(Location::Location1).getValue(), 1e29);
+}
+
+// These lines are for the developer at the desk, so the game's own log level, which hides its chatter, holds none back.
+TEST_F(Scripts, TheDevelopersLinesReachTheLogWhateverItsLevel) {
+    std::vector<std::string> logged;
+    engine::log::setListener([&](engine::log::Level, std::string_view line) { logged.emplace_back(line); });
+    ASSERT_EQ(VexLogger::LogLevel, 1);
+
+    GameManager::setActiveSceneId("A1");
+    GameManager::setCashMoney(Location::Location1, 1e29);
+    PayCop::PayTheCop();
+    EXPECT_FALSE(ShopManager::BuyPackage("bossmoney1").await_resume());
+    loadXml(R"(<Object name="Watcher"><DebugStuff active="true"/></Object>)");
+    play("tap 540 1080\nwait 0.3");
+    engine::log::setListener({});
+
+    for (const std::string_view line : {"Not Enough Cash", "BuyProductID FAIL. Not initialized.", "MouseButtonDown!!!",
+                                        "Mouse position: (", "MouseButtonDown handling ended!!!"}) {
+        const bool heard = std::ranges::any_of(logged, [&](const std::string& each) { return each.starts_with(line); });
+        EXPECT_TRUE(heard) << line;
+    }
 }
 
 TEST_F(Scripts, TheShopSceneDeliversAtOnceAndThenEveryTenSeconds) {

@@ -237,10 +237,15 @@ void DevPanelController::disableAllUI() {
                 hideBelow(*floor, part);
         }
     }
+    // The numbers in the log tell how far it came, should one of these parts be missing in a scene.
+    int step = 0;
     for (const char* path :
          {"ElevatorManager/EffectPanel", "House/ElevatorMoneyAmount", "Sky/SkyScraper/Entrance/LevelButton",
-          "BaseManager/EffectPanel", "Driver/Image", "Driver/Text", "Elevator/LevelButton"})
+          "BaseManager/EffectPanel", "Driver/Image", "Driver/Text", "Elevator/LevelButton"}) {
+        VexLogger::Debug(std::to_string(++step));
         hide(path);
+    }
+    VexLogger::Debug(std::to_string(++step));
     hideUI = true;
 }
 

@@ -76,7 +76,7 @@ void PayCop::PayTheCop() {
     if (GameManager::getCashMoney(GameManager::getCurrentLocation()) > copsPrice)
         GameManager::removeCashMoney(copsPrice);
     else
-        VexLogger::Info("Not Enough Cash");
+        VexLogger::Debug("Not Enough Cash");
 }
 
 void DebugStuff::describe(engine::Binding<DebugStuff>& bind) {
@@ -96,18 +96,18 @@ void DebugStuff::start() {
 void DebugStuff::update() {
     if (!active || !engine::input().wasPointerPressed()) return;
     const engine::Vec2 position = engine::input().pointerPosition();
-    VexLogger::Info("MouseButtonDown!!!");
-    VexLogger::Info(fmt::format("Mouse position: ({}, {}, 0)", position.x, position.y));
+    VexLogger::Debug("MouseButtonDown!!!");
+    VexLogger::Debug(fmt::format("Mouse position: ({}, {}, 0)", position.x, position.y));
     if (const auto hit = engine::input().objectUnderPointer()) {
-        VexLogger::Info("Name = " + hit->name());
-        VexLogger::Info("Tag = " + hit->tag());
-        VexLogger::Info(fmt::format("Hit Point = ({}, {}, 0)", position.x, position.y));
-        VexLogger::Info(fmt::format("Object position = ({}, {}, 0)", hit->worldPosition().x, hit->worldPosition().y));
-        VexLogger::Info("--------------");
+        VexLogger::Debug("Name = " + hit->name());
+        VexLogger::Debug("Tag = " + hit->tag());
+        VexLogger::Debug(fmt::format("Hit Point = ({}, {}, 0)", position.x, position.y));
+        VexLogger::Debug(fmt::format("Object position = ({}, {}, 0)", hit->worldPosition().x, hit->worldPosition().y));
+        VexLogger::Debug("--------------");
     } else {
-        VexLogger::Info("No hit!!!");
+        VexLogger::Debug("No hit!!!");
     }
-    VexLogger::Info("MouseButtonDown handling ended!!!");
+    VexLogger::Debug("MouseButtonDown handling ended!!!");
 }
 
 void TestStoryScript::describe(engine::Binding<TestStoryScript>& bind) {

@@ -29,6 +29,10 @@ void VexLogger::Log(int level, std::string_view text) {
         engine::log::info(stamp, text);
 }
 
+void VexLogger::Debug(std::string_view message) {
+    engine::log::info(message);
+}
+
 void VexLogger::write(int level, std::string_view label, std::string_view color, std::string_view message) {
     if (!isWritten(level)) return;
 

@@ -28,7 +28,7 @@ constexpr std::string_view additionalConsentKey = "IABTCF_AddtlConsent";
 
 std::string additionalConsent(std::string_view reader) {
     std::string consent = platform::preferences().getString(additionalConsentKey);
-    VexLogger::Fine(std::string(reader) + consent);
+    VexLogger::Debug(std::string(reader) + consent);
     return consent;
 }
 
@@ -137,7 +137,7 @@ void SettingsPanelController::AuthCallback(const platform::SocialLogin& result) 
     }
     platform::preferences().setInt(socialNetworkKey, 1);
     showSocialNetworkState();
-    VexLogger::Fine(
+    VexLogger::Debug(
         fmt::format("Social network user {} granted {}", result.userId, fmt::join(result.permissions, ", ")));
 }
 
@@ -184,7 +184,7 @@ void SettingsPanelController::openPrivacyPolicy() {
 
 bool SettingsPanelController::IsGDPRAndroid() {
     const int applies = platform::preferences().getInt(gdprKey, 99);
-    VexLogger::Fine("GDPR: " + std::to_string(applies));
+    VexLogger::Debug("GDPR: " + std::to_string(applies));
     return applies == 1;
 }
 
