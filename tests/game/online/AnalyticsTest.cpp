@@ -274,3 +274,30 @@ TEST_F(Analytics, TheServerTakesTheRemainingStreams) {
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+using testing::Not;
+
+TEST_F(Analytics, WithNoServerNoEventLeavesAndNoneIsMissed) {
+    serverOption = "none";
+    restart();
+    loadXml(R"(<Object name="Scripts"/>)");
+    scripts = engine::getObject("Scripts");
+    // Notes whatever the game would send, and answers as an address that nobody serves.
+    answerWith("", 0);
+    UserController::SetUserId("42", "hush");
+    enterScene();
+    Tracking::startAdsetsEventRequest(Kind::Epic, true, true, false, false);
+    Tracking::startLogoutEventRequest();
+    frames(3);
+
+    EXPECT_EQ(Tracking::session.currentSession, 2) << "the sessions are counted all the same";
+    for (const platform::HttpRequest& request : requests)
+        EXPECT_THAT(request.url, Not(HasSubstr("EventTrackingStream")));
+    EXPECT_THAT(log, Not(HasSubstr("Event request failed")));
+}
+
+} // namespace
+} // namespace game

@@ -24,6 +24,7 @@
 #include "game/minigames/gallery/Entry.h"
 #include "game/shop/offers/IAPOfferManager.h"
 #include <array>
+#include <optional>
 
 namespace game {
 namespace {
@@ -54,9 +55,11 @@ double cashProgress(double before, double now) {
     return before == 0 ? now : (now / before - 1) * 100;
 }
 
-std::string streamUrl(std::string_view dataStream) {
+/// None for a game that plays without a server and has no gateway of its own for events.
+std::optional<std::string> streamUrl(std::string_view dataStream) {
     const std::string gateway = apiGateway.get();
     if (!gateway.empty()) return gateway + std::string(dataStream);
+    if (wire::serverAddress.get().empty()) return std::nullopt;
     return fmt::format("{}{}{}", wire::serverOrigin(), wire::eventPath, dataStream);
 }
 
@@ -164,7 +167,12 @@ void EventTrackingBase::startLogoutEventRequest() {
 
 void EventTrackingBase::sendEventRequest(std::string_view dataStream, const EventBody& body,
                                          std::function<void(bool accepted)> onDone) {
-    platform::HttpRequest request{streamUrl(dataStream),
+    std::optional<std::string> url = streamUrl(dataStream);
+    if (!url) {
+        if (onDone) onDone(false);
+        return;
+    }
+    platform::HttpRequest request{std::move(*url),
                                   body.toString(),
                                   {{"Content-Type", "application/json"},
                                    {"userId", UserController::GetUserId()},
