@@ -89,11 +89,28 @@ TEST_F(Analytics, ASceneSwitchKeepsTheSessionAndAPauseEndsIt) {
     const Json logout = recorded("Logout").at(0);
     EXPECT_EQ(logout["sessionId"], first);
     EXPECT_EQ(logout["totalSessionTime"], 3);
-    EXPECT_EQ(logout["averageFPS"], 0);
     EXPECT_NE(recorded("Login").at(1)["sessionId"], first);
     EXPECT_EQ(Tracking::session.currentSession, 2);
     EXPECT_NEAR(Tracking::session.totalSecondsPlaying, 3, 0.3);
     EXPECT_EQ(recorded("Device").size(), 1U);
+}
+
+TEST_F(Analytics, TheLogoutAveragesTheFrameRateOfEachSecondDrawn) {
+    createAccount();
+    openBaseScene();
+    wait(3.5);
+    EXPECT_EQ(Tracking::session.timesFPSCounted, 3);
+    play("minimise\nwait 5");
+    EXPECT_EQ(Tracking::session.timesFPSCounted, 0) << "none while minimised";
+    play("restore\nwait 1.1");
+    EXPECT_EQ(Tracking::session.timesFPSCounted, 1);
+    Tracking::startLogoutEventRequest();
+    frames(3);
+
+    const std::vector<Json> logouts = recorded("Logout");
+    ASSERT_EQ(logouts.size(), 2U);
+    EXPECT_NEAR(logouts[0]["averageFPS"].toDouble(), 60, 0.5) << "the seconds before minimising";
+    EXPECT_NEAR(logouts[1]["averageFPS"].toDouble(), 60, 0.5) << "the second after it";
 }
 
 TEST_F(Analytics, ARunAfterACrashStillStartsASession) {

@@ -46,6 +46,9 @@ struct AnalyticsSession : SaveEventTrackingData {
     bool createUserEventIsUnderWay = false;
     double idleCashLasVegas = 0;
     double idleCashMiami = 0;
+    /// Of the frame-rate sample being taken.
+    int framesSinceSample = 0;
+    float secondsSinceSample = 0;
 };
 
 } // namespace game

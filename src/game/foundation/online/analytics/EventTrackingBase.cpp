@@ -25,6 +25,7 @@
 #include "game/shop/offers/IAPOfferManager.h"
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace game {
 namespace {
@@ -108,9 +109,23 @@ void EventTrackingBase::start() {
 }
 
 void EventTrackingBase::update() {
-    session.timePlayingSinceNewSession += engine::clock().unscaledDeltaTime();
+    const float realSeconds = engine::clock().unscaledDeltaTime();
+    session.timePlayingSinceNewSession += realSeconds;
+    sampleFrameRate(realSeconds);
     if (!hasUserConsent) bringUpAttribution();
     startSessionIfDue();
+}
+
+// Frames run only while the game draws them, never while it is minimised, and the first after a pause took no time.
+void EventTrackingBase::sampleFrameRate(float realSeconds) {
+    if (realSeconds <= 0) return;
+    ++session.framesSinceSample;
+    session.secondsSinceSample += realSeconds;
+    if (session.secondsSinceSample < 1) return;
+
+    const auto frames = static_cast<float>(std::exchange(session.framesSinceSample, 0));
+    session.sumOfAllFPSCounted += frames / std::exchange(session.secondsSinceSample, 0.0F);
+    ++session.timesFPSCounted;
 }
 
 void EventTrackingBase::bringUpAttribution() {

@@ -68,6 +68,8 @@ private:
     void start() override;
     void update() override;
 
+    /// Once a second, the frame rate of that second joins the average that the logout reports.
+    static void sampleFrameRate(float realSeconds);
     void bringUpAttribution();
     static void startSessionIfDue();
     static void startNewSession();
