@@ -1,4 +1,5 @@
 #include "StoryTest.h"
+#include "engine/graphics/Canvas.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/online/analytics/BossMoneyPurchase.h"
 #include "game/foundation/saves/TutorialSettings.h"
@@ -265,6 +266,9 @@ TEST_F(SpecialQuests, OneIsFinishedPaysOneChoiceAndIsRenewed) {
     SceneChangeManager::UnloadScene();
     wait(1);
     EXPECT_TRUE(isVisible("CollectedPanel"));
+    const engine::Vec2 stamp = engine::screenRectOf(engine::getObject("CollectedPanel/Stamp")).center();
+    EXPECT_TRUE(engine::screenRectOf(engine::getObject("BossMoneyPanel")).contains(stamp))
+        << "the stamp marks the row that was taken";
     EXPECT_ANY_THROW(play("tap BossMoneyButton"));
     restart();
     openBusiness();

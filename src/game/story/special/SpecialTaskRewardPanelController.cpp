@@ -97,6 +97,8 @@ void SpecialTaskRewardPanelController::choose(const Choice& choice) {
         button->setInteractable(false);
     get<engine::Text>("InfoText").setText(localize("1848"));
     child("CollectedPanel").setActive(true);
+    // The stamp lands on the row that was taken.
+    child("CollectedPanel/Stamp").setWorldPosition(rows->child(choice.row).worldRect().center());
 
     const std::string rewardName = choice.grant();
     SceneChangeManager::LoadCongratulationScene(CongratulationsInfo{rewardName, choice.amount});
