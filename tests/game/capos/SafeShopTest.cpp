@@ -2,7 +2,9 @@
 #include "game/capos/cards/CapoReveal.h"
 #include "game/capos/inventory/CapoInventoryController.h"
 #include "game/capos/safes/SafePanelController.h"
+#include "game/capos/safes/Safes.h"
 #include "game/fightmodes/bullets/BulletManager.h"
+#include "game/foundation/text/CommonTexts.h"
 #include "game/shop/ShopItemsManager.h"
 
 namespace game {
@@ -92,6 +94,8 @@ TEST_F(SafeShop, TheFreeSafeNeedsItsWholeVideoAndThenADay) {
     tap({"ButtonPanel/BuyButton"});
     collect();
     EXPECT_EQ(cardsHeld(), 2);
+    wait(0.1);
+    EXPECT_EQ(textAt("CommonSafe/BuyButton/Price"), TimeSpanToString(countdownLeft(Safes::freeSafeWaitSeconds())));
 
     play("clock -7200");
     tap({"CommonSafe/BuyButton", "ButtonPanel/BuyButton"});
@@ -99,6 +103,7 @@ TEST_F(SafeShop, TheFreeSafeNeedsItsWholeVideoAndThenADay) {
     EXPECT_FALSE(isVisible("TitleCard"));
 
     play("clock +93600\nwait 0.1");
+    EXPECT_EQ(textAt("CommonSafe/BuyButton/Price"), "Free");
     ShopItemsManager::removeads = true;
     tap({"ButtonPanel/BuyButton"});
     EXPECT_EQ(cardsHeld(), 3);

@@ -54,6 +54,9 @@ void SafeEntry::start() {
 
 void SafeEntry::update() {
     showPrice(child("BuyButton"), kind);
+    // The list tells the wait that its confirm panel tells, not a free safe that is not there yet.
+    if (kind == NormalSafe && !Safes::isFreeSafeReady())
+        get<Text>("BuyButton/Price").setText(TimeSpanToString(countdownLeft(Safes::freeSafeWaitSeconds())));
     const bool isWaiting = kind == NormalSafe ? Safes::isFreeSafeReady() : Safes::owned(kind) > 0;
     child("BuyButton/ExclamationMark").setActive(isWaiting);
     if (kind == BulletSafe) {
