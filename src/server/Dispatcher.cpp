@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "server/StartChecks.h"
 #include "wire/Crypto.h"
 #include "wire/Protocol.h"
 
@@ -69,7 +70,8 @@ void limitBody(const Request& request, std::size_t maxBytes) {
 
 } // namespace
 
-Dispatcher::Dispatcher(const std::filesystem::path& databaseFile) : database(databaseFile) {
+Dispatcher::Dispatcher(const std::filesystem::path& databaseFile)
+    : lock(claimDatabase(databaseFile)), database(openSoundDatabase(databaseFile)) {
     migrate(database, allTopics());
 }
 

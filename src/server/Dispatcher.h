@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Topic.h"
+#include "wire/FileLock.h"
 
 #include <filesystem>
 #include <mutex>
@@ -10,6 +11,8 @@ namespace server {
 /// Finds the handler of a request, checks the caller, and runs the handler in a transaction. Safe from any thread.
 class Dispatcher {
 public:
+    /// Throws std::runtime_error, with one line for whoever started the server, if another server serves the file, if
+    /// it or its folder cannot be written, or if it is damaged.
     explicit Dispatcher(const std::filesystem::path& databaseFile);
 
     /// Every failure becomes an answer with an HTTP error.
@@ -19,6 +22,7 @@ private:
     Answer answerForm(const Request& request);
     Answer answerRoute(const Request& request);
 
+    wire::FileLock lock;
     std::mutex mutex;
     wire::Database database;
 };

@@ -124,6 +124,10 @@ void Database::executeScript(Sql sql) {
     run(sql.text);
 }
 
+bool Database::isReadOnly() const {
+    return sqlite3_db_readonly(connection.get(), "main") == 1;
+}
+
 void Database::transaction(const std::function<void()>& work) {
     run("SAVEPOINT work");
     try {

@@ -74,6 +74,9 @@ public:
     /// Runs several statements that take no parameters.
     void executeScript(Sql sql);
 
+    /// Whether SQLite opened the file for reading alone, as it does with one that it may not write.
+    bool isReadOnly() const;
+
     /// Keeps all that `work` changes, or nothing if it throws. Transactions may nest.
     void transaction(const std::function<void()>& work);
     /// Brings the schema up to date: script N turns version N into N + 1, so a released script never changes.

@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/file.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -13,17 +12,26 @@ namespace platform {
 
 namespace {
 
-int openLockFile(const std::filesystem::path& location) {
+FileError cannotWrite(const std::filesystem::path& location, const std::error_code& error) {
+    return FileError(fmt::format("Cannot write to the data folder {}: {}", location.string(), error.message()));
+}
+
+void requireWritable(const std::filesystem::path& location) {
     std::error_code error;
     std::filesystem::create_directories(location / "saves", error);
-    if (!error) {
-        const bool writable =
-            ::access(location.c_str(), W_OK) == 0 && ::access((location / "saves").c_str(), W_OK) == 0;
-        const int lock = writable ? ::open((location / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600) : -1;
-        if (lock >= 0) return lock;
-        error.assign(errno, std::generic_category());
+    const bool writable =
+        !error && ::access(location.c_str(), W_OK) == 0 && ::access((location / "saves").c_str(), W_OK) == 0;
+    if (!error && !writable) error.assign(errno, std::generic_category());
+    if (error) throw cannotWrite(location, error);
+}
+
+wire::FileLock openLockFile(const std::filesystem::path& location) {
+    requireWritable(location);
+    try {
+        return wire::FileLock(location / ".lock");
+    } catch (const std::system_error& failure) {
+        throw cannotWrite(location, failure.code());
     }
-    throw FileError(fmt::format("Cannot write to the data folder {}: {}", location.string(), error.message()));
 }
 
 Folder folderBelow(Disk& disk, const std::filesystem::path& location, std::string_view name) {
@@ -36,8 +44,7 @@ Folder folderBelow(Disk& disk, const std::filesystem::path& location, std::strin
 DataFolder::DataFolder(const std::filesystem::path& location, bool durable)
     : lock(openLockFile(location)), theDisk(durable), rootFolder(folderBelow(theDisk, location, "")),
       savesFolder(folderBelow(theDisk, location, "saves")) {
-    // The system drops this lock with the process, so a crash leaves none behind.
-    if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (!lock.tryTake()) {
         throw FileError(fmt::format("Another copy of the game is already using the data folder {}", location.string()));
     }
 }

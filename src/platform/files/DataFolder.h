@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/files/Descriptor.h"
 #include "platform/files/Disk.h"
 #include "platform/files/Folder.h"
+#include "wire/FileLock.h"
 
 #include <filesystem>
 
@@ -28,7 +28,7 @@ public:
     bool hasMetDamage() const { return rootFolder.hasMetDamage() || savesFolder.hasMetDamage(); }
 
 private:
-    Descriptor lock;
+    wire::FileLock lock;
     Disk theDisk;
     Folder rootFolder;
     Folder savesFolder;

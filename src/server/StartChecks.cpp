@@ -1,0 +1,64 @@
+#include "server/StartChecks.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace server {
+namespace {
+
+/// Writing a file of its own is the one sure test: the permissions say nothing of a file system mounted read-only,
+/// and an administrator may write where they forbid it.
+void requireWritableFolder(const std::filesystem::path& folder) {
+    std::string probe = (folder / ".write-check-XXXXXX").string();
+    const int descriptor = ::mkstemp(probe.data());
+    if (descriptor < 0) {
+        const std::error_code error(errno, std::generic_category());
+        throw std::runtime_error(
+            fmt::format("The server cannot write to its folder {}: {}", folder.string(), error.message()));
+    }
+    ::close(descriptor);
+    ::unlink(probe.c_str());
+}
+
+/// SQLite's own check of every page and tree of the file, without the slower comparison of indexes with their tables.
+void requireSound(wire::Database& database, const std::filesystem::path& file) {
+    std::string finding;
+    try {
+        const auto rows = database.query("PRAGMA quick_check(1)");
+        if (!rows.empty() && rows.front().at(0).text() == "ok") return;
+        finding = rows.empty() ? "no answer" : rows.front().at(0).text();
+    } catch (const wire::DatabaseError& error) {
+        finding = error.what();
+    }
+    throw std::runtime_error(
+        fmt::format("The server's database {} is damaged ({}): restore it from a copy, or move it aside to start anew",
+                    file.string(), finding));
+}
+
+} // namespace
+
+wire::FileLock claimDatabase(const std::filesystem::path& file) {
+    requireWritableFolder(file.parent_path().empty() ? "." : file.parent_path());
+    wire::FileLock lock(file.string() + ".lock");
+    if (!lock.tryTake()) {
+        throw std::runtime_error(fmt::format("Another server is already serving the database {}", file.string()));
+    }
+    return lock;
+}
+
+wire::Database openSoundDatabase(const std::filesystem::path& file) {
+    wire::Database database(file);
+    if (database.isReadOnly()) {
+        throw std::runtime_error(fmt::format("The server cannot write to its database {}", file.string()));
+    }
+    requireSound(database, file);
+    return database;
+}
+
+} // namespace server
