@@ -33,6 +33,13 @@ constexpr int memberCapOf(int level) {
     return steps >= largestCap / levelsPerStep ? largestCap : (steps + 1) * levelsPerStep;
 }
 
+/// Whether a member of that role, counted from the boss at 0, brings others into a clan by invitation only: the boss,
+/// the under-boss and the inviter do, an ordinary member does not.
+constexpr bool mayInvite(int role) {
+    constexpr int inviter = 2;
+    return role >= 0 && role <= inviter;
+}
+
 constexpr int rewardKinds = 8;
 constexpr int highestRewardLevel = 20;
 

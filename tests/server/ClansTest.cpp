@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <future>
+#include <optional>
 #include <vector>
 
 namespace server {
@@ -42,6 +43,12 @@ protected:
 
     static std::string joinBody(const std::string& clanId) {
         return fmt::format(R"({{"vezazId":{},"role":3,"maxAmountOfMembers":10}})", clanId);
+    }
+
+    /// A join that brings the invitation of the player with that id.
+    static std::string joinBody(const std::string& clanId, const std::string& requestorUserId) {
+        return fmt::format(R"({{"vezazId":{},"role":3,"maxAmountOfMembers":10,"requestorUserId":{}}})", clanId,
+                           requestorUserId);
     }
 
     static std::string buyBody(const Member& buyer, int price, int kind = 3, int level = 1) {
@@ -127,7 +134,7 @@ TEST_F(ClansTest, RefusesWhatARoleOrAClanDoesNotAllowAndChangesNothing) {
         {"no points", post(boss.account, "add_points_vezaz_family", pointsBody(boss, 0)), "failed"},
         {"too many points", post(boss.account, "add_points_vezaz_family", pointsBody(boss, 20'001)), "failed"},
         {"a full clan", post(loner, "join_vezaz_family", joinBody(fullClan)), "to_many_members"},
-        {"a closed clan", post(loner, "join_vezaz_family", joinBody(closedClan)), "failed"},
+        {"a closed clan", post(loner, "join_vezaz_family", joinBody(closedClan)), "vezaz_closed"},
         {"no such clan", post(loner, "join_vezaz_family", joinBody("9999")), "failed"},
         {"a second clan", post(standard.account, "join_vezaz_family", joinBody(otherBoss.clanId)), "failed"},
         {"founding while in a clan", post(standard.account, "create_vezaz_family", clanBody("Third", "x", 0)),
@@ -237,6 +244,57 @@ TEST_F(ClansTest, PagesListClansBySizeOfTheirExperience) {
     EXPECT_EQ(first.at("mafias").at(0).at(1).text(), "Velvet Rope Society");
     EXPECT_EQ(first.at("mafias").at(2).at(6).toInt(), 10);
     EXPECT_EQ(get(createAccount(), "get_all_mafias", {"2"}).json().at("mafias").size(), 0U);
+}
+
+TEST_F(ClansTest, AClanTakesWhomItsTypeAllowsAndAnInvitationOnlyFromOneOfItsInviters) {
+    struct Clan {
+        Member boss;
+        Member inviter;
+        Member standard;
+    };
+    // Each is founded open to all, takes its members and then gets its type.
+    const auto clanOfType = [this](const std::string& name, int type) {
+        const Member boss = found(createAccount(), name);
+        const Member inviter = join(createAccount(), boss.clanId);
+        const Member standard = join(createAccount(), boss.clanId);
+        EXPECT_EQ(statusOf(get(boss.account, "update_vezaz_member_role", {inviter.memberId, "2", boss.memberId})),
+                  "member_updated");
+        const std::string edit = fmt::format(
+            R"({{"vezazName":"{}","vezazId":{},"vezazDescription":"Our rules.","vezazLogoIndex":3,"vezazType":{}}})",
+            name, boss.clanId, type);
+        EXPECT_EQ(statusOf(post(boss.account, "update_vezaz_family", edit)), "updated");
+        return Clan{boss, inviter, standard};
+    };
+    const Clan open = clanOfType("Open Doors", 0);
+    const Clan invited = clanOfType("By Word", 1);
+    const Clan closed = clanOfType("Shut Tight", 2);
+    const Account outsider = createAccount();
+
+    const struct {
+        const char* what;
+        const Clan& clan;
+        std::optional<std::string> invitedBy;
+        const char* status;
+    } cases[] = {
+        {"open, without an invitation", open, std::nullopt, "added"},
+        {"open, with an ordinary member's", open, open.standard.account.id, "added"},
+        {"by invitation, without one", invited, std::nullopt, "invitation_needed"},
+        {"by invitation, the boss's", invited, invited.boss.account.id, "added"},
+        {"by invitation, an inviter's", invited, invited.inviter.account.id, "added"},
+        {"by invitation, an ordinary member's", invited, invited.standard.account.id, "invitation_needed"},
+        {"by invitation, another clan's boss's", invited, open.boss.account.id, "invitation_needed"},
+        {"by invitation, an outsider's", invited, outsider.id, "invitation_needed"},
+        {"closed, without an invitation", closed, std::nullopt, "vezaz_closed"},
+        {"closed, the boss's", closed, closed.boss.account.id, "vezaz_closed"},
+    };
+    for (const auto& [what, clan, invitedBy, status] : cases) {
+        const Account joiner = createAccount();
+        const std::string before = snapshot();
+        const Reply reply = post(joiner, "join_vezaz_family",
+                                 invitedBy ? joinBody(clan.boss.clanId, *invitedBy) : joinBody(clan.boss.clanId));
+        EXPECT_EQ(statusOf(reply), status) << what;
+        if (std::string_view(status) != "added") EXPECT_TRUE(snapshot() == before) << what;
+    }
 }
 
 TEST_F(ClansTest, TheBossHandsOverAndTheLastToLeaveEndsTheClan) {

@@ -6,9 +6,14 @@
 #include "game/foundation/online/account/UserController.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/social/friends/FriendRequests.h"
+#include "game/social/friends/Referrals.h"
 #include "server/Seed.h"
 #include "server/Server.h"
 #include "support/GameTest.h"
+#include "wire/Protocol.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <thread>
@@ -35,6 +40,7 @@ protected:
     struct Player {
         const support::TemporaryFolder* folder = nullptr;
         std::string userId;
+        std::string secret;
     };
 
     /// Quits the other game and goes on with this player's; the first time, the player gets an account.
@@ -46,6 +52,7 @@ protected:
             UserController::RequestCreateUser();
             untilAnswered([] { return UserController::hasAccount(); });
             player.userId = UserController::GetUserId();
+            player.secret = UserController::GetSecret();
         }
     }
 
@@ -82,6 +89,16 @@ protected:
         GameTest::play(R"(wait 1
                           tap MyClanButton
                           wait 0.5)");
+    }
+
+    /// The player asks the server from another device, while the game shown goes on.
+    std::string postAs(const Player& player, const std::string& key, const std::string& body) const {
+        httplib::Client client(server->address());
+        client.set_url_encode(false);
+        const std::string form =
+            key + wire::pathSegment(player.userId) + wire::pathSegment(wire::makeApiSecret(player.secret));
+        const httplib::Result result = client.Post(wire::signedPath(form), body, "application/json");
+        return result ? result->body : "";
     }
 
     /// The full read of the player's own clan, as the joined panel asks for it.
@@ -298,6 +315,61 @@ TEST_F(TwoPlayersTest, APlayerFindsAClanByNameAndJoinsItOnTheClanScreen) {
     EXPECT_FALSE(isVisible("ClanProfilePanel"));
     EXPECT_EQ(textAt("MemberPanel/MemberText"), "2/10");
     EXPECT_FALSE(isVisible("InviteFriendsButton"));
+}
+
+TEST_F(TwoPlayersTest, TheBosssInvitationLetsAPlayerIntoAClanByInvitationOnly) {
+    play(first);
+    CreateVezazRequest::GetInstance().createVezazRequest(
+        {.vezazName = "By Word", .vezazDescription = "Ask us.", .type = VezazFamily::VezazType::INVITE_ONLY}, {}, {});
+    untilAnswered([] { return VezazController::isPlayerVezazMember(); });
+    const std::string invitation = fmt::format("vezaz_invite_id={}&max_members=10&requestor_userid={}",
+                                               VezazController::getVezazId(), first.userId);
+
+    play(second);
+    EXPECT_TRUE(Referrals::CheckIfPlayerCameFromInvite(Referrals::readInvitationCode(invitation)));
+    untilAnswered([] { return VezazController::isPlayerVezazMember(); });
+    EXPECT_EQ(VezazController::getVezazRole(), Role::STANDARD);
+}
+
+// The profile offers to join a clan open to all; its boss makes it one by invitation only before the tap.
+TEST_F(TwoPlayersTest, AClanThatNoLongerTakesAnyoneSaysSoOverItsProfile) {
+    play(first);
+    CreateVezazRequest::GetInstance().createVezazRequest({.vezazName = "Open Doors", .vezazDescription = "Come in."},
+                                                         {}, {});
+    untilAnswered([] { return VezazController::isPlayerVezazMember(); });
+    const int clanId = VezazController::getVezazId();
+
+    play(second);
+    open("VezazClanScene", engine::LoadMode::Added);
+    untilAnswered([] { return GetAllMafiasRequest::GetInstance().isRequestDone(); });
+    GameTest::play(R"(wait 1
+                      tap RecommendationHeaderPanel/InputField
+                      type "open d"
+                      tap SearchButton
+                      wait 0.5)");
+    untilAnswered([] { return isVisible("ClanRow(Clone)"); });
+    GameTest::play(R"(wait 0.5
+                      tap ClanRow(Clone)
+                      wait 0.5)");
+    untilAnswered([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
+    GameTest::play("wait 1");
+    ASSERT_TRUE(isVisible("JoinButton"));
+
+    const std::string edit = fmt::format(
+        R"({{"vezazName":"Open Doors","vezazId":{},"vezazDescription":"Come in.","vezazLogoIndex":0,"vezazType":1}})",
+        clanId);
+    EXPECT_EQ(postAs(first, "update_vezaz_family", edit), R"({"status":"updated"})");
+    GameTest::play(R"(tap JoinButton
+                      wait 0.5)");
+    untilAnswered([] { return isVisible("JoinRefusedNotice"); });
+    GameTest::play("wait 1");
+    EXPECT_EQ(textAt("JoinRefusedNotice/Text"),
+              "This family takes new members only when one of its bosses or inviters invites them.");
+    EXPECT_FALSE(isVisible("NoConnection")) << "a refusal, not a dead line";
+    EXPECT_FALSE(VezazController::isPlayerVezazMember());
+    GameTest::play(R"(tap JoinRefusedNotice/ExitButton
+                      wait 1)");
+    EXPECT_FALSE(isVisible("JoinButton")) << "the profile has been read again";
 }
 
 TEST_F(TwoPlayersTest, AFriendJoinsOnTheRacketeeringScreen) {

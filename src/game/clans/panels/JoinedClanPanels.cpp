@@ -9,6 +9,7 @@
 #include "game/foundation/online/account/UserController.h"
 #include "game/ui/settings/Links.h"
 #include "platform/desktop/Desktop.h"
+#include "wire/ClanRules.h"
 
 #include <fmt/format.h>
 
@@ -146,8 +147,8 @@ bool JoinedClanPanelController::isPlayerAllowedToChangeRoles(int memberId) const
 }
 
 void JoinedClanPanelController::setActivationStateForUserRole() {
-    const bool mayInvite = VezazController::hasOwnMemberRecord() && VezazController::getVezazRole() != Role::STANDARD &&
-                           VezazController::getVezazRole() != Role::QUITTED;
+    const bool mayInvite = VezazController::hasOwnMemberRecord() &&
+                           wire::clans::mayInvite(static_cast<int>(VezazController::getVezazRole()));
     inviteFriendsButton->setActive(mayInvite);
 }
 
@@ -228,7 +229,13 @@ void ClanProfilePanelController::onJoinClanButtonClicked() {
         _vezazFamily->id, Role::STANDARD, VezazFamily::getMaximumAmountOfMemebers(_vezazFamily->getLevel()),
         hub.asRequester(),
         {.onJoiningVezaz = [&hub] { hub.onJoiningVezaz(); },
-         .openTooManyMembersJoinedPanel = [&hub] { hub.openTooManyMembersJoinedPanel(); }});
+         .openTooManyMembersJoinedPanel = [&hub] { hub.openTooManyMembersJoinedPanel(); },
+         // The clan has changed its type since it was shown, so it is read again.
+         .openJoinRefusedPanel =
+             [this, &hub, vezazId = _vezazFamily->id](JoinRefusal refusal) {
+                 hub.openJoinRefusedPanel(refusal);
+                 showVezaz(vezazId);
+             }});
 }
 
 void ClanProfilePanelController::onViewMembersButtonClicked() {

@@ -11,13 +11,15 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace game {
 
 ENGINE_COMPONENT(VezazClanPanelController);
 
 void VezazClanPanelController::describe(engine::Binding<VezazClanPanelController>& bind) {
     bind.inherit<PanelControllerBase>();
-    ENGINE_BIND(clanLogoSprites, vezazClanSettingsGO, vezazMemberSettingsGO, toManyMembersJoined,
+    ENGINE_BIND(clanLogoSprites, vezazClanSettingsGO, vezazMemberSettingsGO, toManyMembersJoined, joinRefused,
                 VezazFamilyPackageButton, _noClanPanelController, _joinedClanPanelController,
                 _clanProfilePanelController);
     ENGINE_BIND(openVezazMembership, handleFeatureCheckedOut, initScene);
@@ -59,6 +61,10 @@ void VezazClanPanelController::onJoiningVezaz() {
 
 void VezazClanPanelController::openTooManyMembersJoinedPanel() {
     toManyMembersJoined->setActive(true);
+}
+
+void VezazClanPanelController::openJoinRefusedPanel(JoinRefusal refusal) {
+    showJoinRefusal(*joinRefused, refusal);
 }
 
 void VezazClanPanelController::reloadJoined() {
@@ -160,6 +166,12 @@ engine::Sprite portraitOf(const VezazMember& member) {
 
 std::string roleName(VezazMember::Role role) {
     return engine::enumName(role);
+}
+
+void showJoinRefusal(engine::Object& notice, JoinRefusal refusal) {
+    constexpr std::array keys{"ClanIsFull", "ClanTakesInvitedOnly", "ClanTakesNobody"};
+    notice.get<engine::Text>("Text").setText(localize(keys.at(static_cast<std::size_t>(refusal))));
+    notice.setActive(true);
 }
 
 } // namespace game

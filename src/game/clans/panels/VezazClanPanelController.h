@@ -29,6 +29,7 @@ public:
     void initScene() { initVezaz(); }
     void onJoiningVezaz();
     void openTooManyMembersJoinedPanel();
+    void openJoinRefusedPanel(JoinRefusal refusal);
     void reloadJoinedVezazClanPanelAfterKickingPlayer();
     void reloadJoinedVezazClanPanelAfterUpdating();
     void reloadAfterUpdatingClanMember();
@@ -55,6 +56,7 @@ private:
     engine::Ref<engine::Object> vezazClanSettingsGO;
     engine::Ref<engine::Object> vezazMemberSettingsGO;
     engine::Ref<engine::Object> toManyMembersJoined;
+    engine::Ref<engine::Object> joinRefused;
     engine::Ref<engine::Object> VezazFamilyPackageButton;
     engine::Ref<NoClanPanelController> _noClanPanelController;
     engine::Ref<JoinedClanPanelController> _joinedClanPanelController;
@@ -101,5 +103,7 @@ std::string levelText(int level);
 engine::Sprite portraitOf(const VezazMember& member);
 /// The role as the code names it.
 std::string roleName(VezazMember::Role role);
+/// Shows a clan notice that tells the player why a clan would not take him.
+void showJoinRefusal(engine::Object& notice, JoinRefusal refusal);
 
 } // namespace game

@@ -253,12 +253,15 @@ void CreateVezazRequest::refund() {
 }
 
 void JoinVezazRequestController::joinVezazRequest(int vezazId, Role role, int maxAmountOfMembers, ClanPanel hub,
-                                                  Hooks hooks) {
+                                                  Hooks hooks, std::optional<std::int64_t> requestorUserId) {
     if (VezazController::isPlayerVezazMember()) return;
     _vezazClanPanelController = std::move(hub);
     this->hooks = std::move(hooks);
     joinedWithRole = role;
-    send(Json::object({{"vezazId", vezazId}, {"role", number(role)}, {"maxAmountOfMembers", maxAmountOfMembers}}));
+    Json body =
+        Json::object({{"vezazId", vezazId}, {"role", number(role)}, {"maxAmountOfMembers", maxAmountOfMembers}});
+    if (requestorUserId) body.set("requestorUserId", *requestorUserId);
+    send(body);
 }
 
 void JoinVezazRequestController::answer(const std::string& status, const Json& reply) {
@@ -269,6 +272,10 @@ void JoinVezazRequestController::answer(const std::string& status, const Json& r
     } else if (status == "to_many_members") {
         VexLogger::Info("To many members joined!");
         _vezazClanPanelController.tell(hooks.openTooManyMembersJoinedPanel);
+    } else if (status == "invitation_needed" || status == "vezaz_closed") {
+        VexLogger::Info("The family turned the join down: " + status);
+        _vezazClanPanelController.tell(hooks.openJoinRefusedPanel,
+                                       status == "vezaz_closed" ? JoinRefusal::Closed : JoinRefusal::InvitationNeeded);
     } else {
         VexLogger::Error("Joing to mafia failed");
         fail();

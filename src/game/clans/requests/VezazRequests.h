@@ -6,7 +6,9 @@
 #include "game/clans/model/VezazReward.h"
 #include "game/foundation/online/FormBase.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The clan's requests to the game server. Each form lives for the run on "GetSocialGO". What an answer changes in the
@@ -166,20 +168,30 @@ private:
     Hooks hooks;
 };
 
+/// Why a clan would not take the player.
+enum class JoinRefusal {
+    Full,
+    /// It takes members by invitation only, and the join brought none from one of its inviting members.
+    InvitationNeeded,
+    Closed,
+};
+
 class JoinVezazRequestController : public ClanPostForm {
 public:
     struct Hooks {
         std::function<void()> onJoiningVezaz;
         std::function<void()> openTooManyMembersJoinedPanel;
+        std::function<void(JoinRefusal)> openJoinRefusedPanel;
     };
 
     static JoinVezazRequestController& GetInstance() { return keptForm<JoinVezazRequestController>(); }
     JoinVezazRequestController()
         : ClanPostForm("join_vezaz_family", "JoinVezazRequestController Failed with error = ") {}
 
-    /// Sends nothing while the player is in a clan. Without a panel, as from an invitation, the answer only logs.
+    /// Sends nothing while the player is in a clan. Without a panel the answer only logs. A join by an invitation
+    /// names the member who sent it, which a clan by invitation only asks for.
     void joinVezazRequest(int vezazId, VezazMember::Role role, int maxAmountOfMembers, ClanPanel hub = {},
-                          Hooks hooks = {});
+                          Hooks hooks = {}, std::optional<std::int64_t> requestorUserId = std::nullopt);
 
 private:
     void answer(const std::string& status, const engine::Json& reply) override;

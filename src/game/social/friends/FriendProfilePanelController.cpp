@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
+#include "game/clans/panels/VezazClanPanelController.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/InternetConnectionHandler.h"
 #include "game/foundation/util/IdleNumber.h"
@@ -176,7 +177,13 @@ void FriendshipBoostPanelController::shareInvitation() {
 
 void FriendshipBoostPanelController::enterInvitationCode() {
     const std::string code = get<engine::InputField>("InviteFriendsPanel/Panel/CodeEntry/InputField").text();
-    const bool isTaken = Referrals::CheckIfPlayerCameFromInvite(Referrals::readInvitationCode(code));
+    // A family's answer comes later; a refusal lies over this tab in the families' own notice.
+    const engine::Ref<engine::Object> notice = child("FamilyNotice");
+    const JoinVezazRequestController::Hooks joinHooks{
+        .openTooManyMembersJoinedPanel = [notice] { showJoinRefusal(*notice, JoinRefusal::Full); },
+        .openJoinRefusedPanel = [notice](JoinRefusal refusal) { showJoinRefusal(*notice, refusal); }};
+    const bool isTaken =
+        Referrals::CheckIfPlayerCameFromInvite(Referrals::readInvitationCode(code), {object(), nullptr}, joinHooks);
     // A slip of the finger stays in the field, to be put right.
     child("InviteFriendsPanel/Panel/CodeEntry").setActive(!isTaken);
     child("CodeRefused").setActive(!isTaken);

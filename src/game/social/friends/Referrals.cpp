@@ -98,20 +98,23 @@ std::map<std::string, std::string> readInvitationCode(const std::string& code) {
     return parameters;
 }
 
-bool CheckIfPlayerCameFromInvite(const std::map<std::string, std::string>& keyValuePair) {
+bool CheckIfPlayerCameFromInvite(const std::map<std::string, std::string>& keyValuePair, ClanPanel asker,
+                                 JoinVezazRequestController::Hooks joinHooks) {
     VexLogger::Info("checkIfPlayerCameFromInvite, found event");
     for (const auto& [key, value] : keyValuePair)
         VexLogger::Info("checkIfPlayerCameFromInvite, " + key + "=" + value);
 
+    const auto requestor = keyValuePair.find(std::string(requestorKey));
     if (const auto clan = keyValuePair.find(std::string(clanKey)); clan != keyValuePair.end()) {
         const auto members = keyValuePair.find("max_members");
         const auto clanId = engine::parseInt(clan->second);
         const auto cap = members != keyValuePair.end() ? engine::parseInt(members->second) : std::nullopt;
         if (!clanId || !cap) return false;
-        JoinVezazRequestController::GetInstance().joinVezazRequest(*clanId, VezazMember::Role::STANDARD, *cap);
+        const auto inviter = requestor != keyValuePair.end() ? engine::parseInt64(requestor->second) : std::nullopt;
+        JoinVezazRequestController::GetInstance().joinVezazRequest(*clanId, VezazMember::Role::STANDARD, *cap,
+                                                                   std::move(asker), std::move(joinHooks), inviter);
         return true;
     }
-    const auto requestor = keyValuePair.find(std::string(requestorKey));
     if (requestor == keyValuePair.end()) return false;
     VexLogger::Info("requestor_userid = " + requestor->second);
     // Only a number can be a user id; anything else would go into the request's path.

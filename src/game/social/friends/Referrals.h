@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/clans/requests/VezazRequests.h"
 
 #include <array>
 #include <map>
@@ -39,9 +40,11 @@ void SendInviteLink(const std::string& inviteLink);
 /// An invitation code, or a link's parameters "requestor_userid=12&x=y", as keys and values. A part without "=" is
 /// skipped.
 std::map<std::string, std::string> readInvitationCode(const std::string& code);
-/// Acts on the parameters of an invitation: a clan's joins that clan as an ordinary member, a friend's becomes a friend
-/// request. One that cannot be read, or the player's own, is ignored; the answer says whether it was.
-bool CheckIfPlayerCameFromInvite(const std::map<std::string, std::string>& keyValuePair);
+/// Acts on the parameters of an invitation: a clan's joins that clan as an ordinary member, bringing the invitation of
+/// the member who sent it, and a friend's becomes a friend request. One that cannot be read, or the player's own, is
+/// ignored; the answer says whether it was. The panel that took the invitation hears if the clan turned the join down.
+bool CheckIfPlayerCameFromInvite(const std::map<std::string, std::string>& keyValuePair, ClanPanel asker = {},
+                                 JoinVezazRequestController::Hooks joinHooks = {});
 
 } // namespace Referrals
 

@@ -265,13 +265,25 @@ Answer createClan(Call& call) {
     return added(clan, member, since);
 }
 
+/// Whether the player of that id, whose invitation a join brings, may bring others into that clan.
+bool invitesInto(wire::Database& database, std::int64_t clan, std::optional<std::int64_t> inviter) {
+    const auto membership = inviter ? membershipOf(database, *inviter) : std::nullopt;
+    return membership && membership->clanId == clan && wire::clans::mayInvite(membership->role);
+}
+
+/// A clan open to all takes anyone, one by invitation only a player whom one of its inviting members asked, and a
+/// closed one nobody.
 Answer joinClan(Call& call) {
     if (membershipOf(call.database, call.userId())) return failed("already in a clan");
-    const auto clanId = integerAt(call.json(), "vezazId");
+    const Json body = call.json();
+    const auto clanId = integerAt(body, "vezazId");
     const auto clan =
         clanId ? call.database.queryRow("SELECT experience, type FROM clans WHERE id = ?", {*clanId}) : std::nullopt;
     if (!clan) return failed("no such clan");
-    if (clan->at(1).integer() == Closed) return failed("the clan takes nobody");
+    const std::int64_t type = clan->at(1).integer();
+    if (type == Closed) return Answer::withStatus("vezaz_closed");
+    if (type == InviteOnly && !invitesInto(call.database, *clanId, integerAt(body, "requestorUserId")))
+        return Answer::withStatus("invitation_needed");
     const int cap = wire::clans::memberCapOf(wire::clans::levelOf(clan->at(0).integer()));
     if (memberCount(call.database, *clanId) >= cap) return Answer::withStatus("to_many_members");
 
