@@ -4,11 +4,13 @@
 #include "engine/scenefile/Assets.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/fightmodes/bullets/BulletExchange.h"
+#include "game/fightmodes/bullets/BulletGrant.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/fightmodes/bullets/BulletShopPanelController.h"
 #include "game/fightmodes/bullets/CollectBulletPanelController.h"
 #include "game/fightmodes/bullets/InstantBulletsManager.h"
 #include "game/shop/ShopItemsManager.h"
+#include "platform/video/RewardedVideos.h"
 
 namespace game {
 namespace {
@@ -123,6 +125,16 @@ TEST_F(Bullets, GrantCostsAVideoThenRisingBossMoneyAndRenewsAfterFourHours) {
     EXPECT_EQ(textAt("Wait"), "Next video: 4h 00m 00s ");
 
     play("clock +14400\nuntil WatchButton 1");
+}
+
+TEST_F(Bullets, AVideoThatFailsLeavesTheGrantOnOffer) {
+    platform::videos().failNextShow();
+    tap({"BulletsButton", "WatchButton"});
+    play("wait 0.5");
+    EXPECT_EQ(BulletManager::bullets, 0);
+    EXPECT_TRUE(BulletGrant::isReady());
+    play("tap WatchButton\nuntil-gone TitleCard\nwait 0.5");
+    EXPECT_EQ(BulletManager::bullets, 30);
 }
 
 TEST_F(Bullets, InstantBulletsStackAndAreUsedUp) {

@@ -282,19 +282,20 @@ TEST_F(FreeChest, AWatchedVideoPaysOnceInFourHours) {
     EXPECT_TRUE(isVisible("ChestButton"));
 }
 
-TEST_F(FreeChest, AVideoThatIsClosedOrFailsPaysNothingAndRestartsTheWait) {
+TEST_F(FreeChest, AVideoThatIsClosedOrFailsPaysNothingAndCostsNoWait) {
     tap("ChestButton");
     tap("TitleCard/CloseButton");
-    EXPECT_FALSE(isVisible("ChestButton"));
-
-    passHours(5);
     frames(2);
+    EXPECT_TRUE(isVisible("ChestButton"));
+
     platform::videos().failNextShow();
     tap("ChestButton");
-    EXPECT_FALSE(isVisible("ChestButton"));
+    frames(2);
+    EXPECT_TRUE(isVisible("ChestButton"));
     EXPECT_FALSE(isVisible("ShopCongratulationPanel"));
     EXPECT_FALSE(VideoAds::watchingAddOnly);
     EXPECT_TRUE(VideoAds::isAdAvailable());
+    EXPECT_THAT(savedGains(), ElementsAre("totalAdsWatched=2"));
 }
 
 TEST_F(FreeChest, WithTheVideosRemovedItComesAtOnceAndASetBackClockBringsNoOther) {

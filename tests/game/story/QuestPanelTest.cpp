@@ -10,6 +10,7 @@
 #include "game/story/StoryQuestPanelController.h"
 #include "game/story/StoryQuestPersistency.h"
 #include "game/story/special/SpecialQuestRenewal.h"
+#include "platform/video/RewardedVideos.h"
 
 namespace game {
 namespace {
@@ -330,7 +331,7 @@ TEST_F(SpecialQuests, TheRefreshThatRenewsOneLeavesTheNewCountdownToTheNext) {
     EXPECT_EQ(textAt("TimeText"), "23h 59m 59s ");
 }
 
-TEST_F(SpecialQuests, AVideoBuysAnotherOnceInFourHours) {
+TEST_F(SpecialQuests, AVideoBuysAnotherOnceInFourHoursFromTheSwap) {
     beginChapter(3);
     openBusiness();
     play(R"(tap Task03/RefreshButton
@@ -340,14 +341,25 @@ TEST_F(SpecialQuests, AVideoBuysAnotherOnceInFourHours) {
             tap TitleCard/CloseButton
             wait 1)");
     EXPECT_EQ(specialTask().taskType, SPECIAL_USE_POWERUP) << "the video was cut short";
-    EXPECT_TRUE(textAt("Content/RefreshButton").starts_with("3h 59m"));
+    EXPECT_EQ(textAt("Content/RefreshButton"), "New quest");
 
-    play(R"(clock +14400
-            wait 1
-            expect Content/RefreshButton "New quest"
-            tap Content/RefreshButton
-            until-gone QuestSpecialTaskRefresh)");
+    platform::videos().failNextShow();
+    play("tap Content/RefreshButton\nwait 1");
+    EXPECT_EQ(specialTask().taskType, SPECIAL_USE_POWERUP) << "the video did not show";
+    EXPECT_EQ(textAt("Content/RefreshButton"), "New quest");
+
+    play(R"(tap Content/RefreshButton
+            until TitleCard 1
+            until-gone TitleCard
+            until-gone QuestSpecialTaskRefresh 1
+            tap Task03/RefreshButton
+            wait 0.5)");
     EXPECT_NE(specialTask().taskType, SPECIAL_USE_POWERUP);
+    EXPECT_EQ(textAt("Content/RefreshButton"), "3h 59m 59s ");
+
+    play(R"(clock +14399
+            wait 1
+            expect Content/RefreshButton "New quest")");
 }
 
 TEST_F(SpecialQuests, MoreComeUpAsTheirFeaturesOpen) {

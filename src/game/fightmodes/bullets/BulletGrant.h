@@ -16,13 +16,15 @@ public:
 
     /// Goes back to the video if the wait is over.
     static void renewIfReady();
-    static void restartWait();
     /// Pays the grant that is on offer, and moves on to the next.
     static void take();
 
     /// The rate on which grants and instant bullets are reckoned.
     static double bulletsPerMinute();
     static void payMinutes(double minutes);
+
+private:
+    static void restartWait();
 };
 
 } // namespace game

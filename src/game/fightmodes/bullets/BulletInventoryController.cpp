@@ -87,13 +87,13 @@ void BulletInventoryController::OnBonusButtonClicked() {
 
 engine::Routine BulletInventoryController::watchVideo() {
     const VideoResult result = co_await VideoAds::watch("FreeBullets", VideoRequestors::FreeBullets);
+    // A video that did not pay leaves the grant on offer.
+    if (!result && !result.failed()) co_return;
     if (result) {
         CollectBullets();
         VideoReward{"FightScene", "Bullets"}.reportComplete("Bullets");
-    } else if (result.failed()) {
-        BulletGrant::restartWait();
     } else {
-        co_return;
+        VexLogger::Warning("FreeBulletsOpened" + result.text);
     }
     if (!ShopItemsManager::removeads)
         EventTrackingBase::startAdsetsEventRequest(VideoRequestors::FreeBullets, false, true, true, !result.failed());

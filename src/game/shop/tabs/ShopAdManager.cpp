@@ -58,11 +58,13 @@ engine::Routine ShopAdManager::watchForChest() {
     const VideoResult video = co_await VideoAds::watch("FreeChest", VideoRequestors::FreeSafe);
     if (!video && !video.failed()) co_return;
 
-    restartWait();
-    if (video)
+    // A video that did not pay leaves the chest on offer.
+    if (video) {
+        restartWait();
         grantChest();
-    else
+    } else {
         VexLogger::Warning("Free Chest Error" + video.text);
+    }
 
     if (ShopItemsManager::removeads) co_return;
     EventTrackingBase::startAdsetsEventRequest(VideoRequestors::FreeChest, false, true, true, !video.failed());

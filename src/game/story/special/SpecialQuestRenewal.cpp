@@ -1,4 +1,5 @@
 #include "game/story/special/SpecialQuestRenewal.h"
+#include "game/story/special/SpecialTaskRefreshPanelController.h"
 
 #include "engine/base/Random.h"
 #include "game/foundation/Foundation.h"
@@ -81,6 +82,7 @@ engine::Routine SpecialQuestRenewal::rerollForVideo() {
     if (video.failed()) VexLogger::Warning("ReloadSpecialQuest.OnVideoWatched() Error:" + video.text);
     if (!video) co_return;
 
+    SpecialTaskRefreshPanelController::FreeButtonClick();
     ReloadSpecialQuest();
     reward.reportComplete("SpecialQuest");
 }

@@ -18,8 +18,6 @@ void SpecialTaskRefreshPanelController::describe(engine::Binding<SpecialTaskRefr
 }
 
 void SpecialTaskRefreshPanelController::onCreate() {
-    lastButtonClick = engine::parseInt64(platform::preferences().getString(lastUseKey)).value_or(0);
-    get<engine::Button>("Content/RefreshButton").onClick.add(this, &SpecialTaskRefreshPanelController::FreeButtonClick);
     update();
 }
 
@@ -29,14 +27,14 @@ void SpecialTaskRefreshPanelController::update() {
     get<engine::Text>("Content/RefreshButton/Text").setText(isReady ? localize("1358") : countdownText(secondsLeft()));
 }
 
-float SpecialTaskRefreshPanelController::secondsLeft() const {
-    const engine::TimeSpan sinceLastUse = engine::DateTime::now() - engine::DateTime(lastButtonClick);
+float SpecialTaskRefreshPanelController::secondsLeft() {
+    const std::int64_t lastUse = engine::parseInt64(platform::preferences().getString(lastUseKey)).value_or(0);
+    const engine::TimeSpan sinceLastUse = engine::DateTime::now() - engine::DateTime(lastUse);
     return static_cast<float>(secondsToWait - sinceLastUse.totalSeconds());
 }
 
 void SpecialTaskRefreshPanelController::FreeButtonClick() {
-    lastButtonClick = engine::DateTime::now().ticks();
-    platform::preferences().setString(lastUseKey, std::to_string(lastButtonClick));
+    platform::preferences().setString(lastUseKey, std::to_string(engine::DateTime::now().ticks()));
 }
 
 } // namespace game

@@ -4,22 +4,20 @@
 
 namespace game {
 
-/// Offers another special quest, once in four hours. `SpecialQuestRenewal` listens to the same button and does the
-/// rest.
+/// Offers another special quest, once in four hours. `SpecialQuestRenewal` listens to the button, shows the video and
+/// swaps the quest; the four hours start only with the swap, so that a video that fails costs no wait.
 class SpecialTaskRefreshPanelController : public PanelControllerBase {
 public:
     static void describe(engine::Binding<SpecialTaskRefreshPanelController>& bind);
 
-    bool IsButtonReady() const { return secondsLeft() < 0; }
-    void FreeButtonClick();
+    static bool IsButtonReady() { return secondsLeft() < 0; }
+    /// Starts the four hours again.
+    static void FreeButtonClick();
 
 private:
     void onCreate() override;
     void update() override;
-    float secondsLeft() const;
-
-    /// Ticks of the local clock.
-    std::int64_t lastButtonClick = 0;
+    static float secondsLeft();
 };
 
 } // namespace game
