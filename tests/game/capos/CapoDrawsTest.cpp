@@ -34,7 +34,7 @@ TEST_F(Draws, ManyDrawsKeepTheOddsAndEveryTenthIsSure) {
         int counter = 0;
         for (int number = 1; number <= manyDraws; ++number) {
             const bool sure = expected.hasGuarantee && CapoDraws::countTowardsGuarantee(counter);
-            const CapoPtr drawn = CapoDraws::drawFromSafe(expected.kind, untunedChapter, sure, CapoClass::Tank).capo;
+            const CapoPtr drawn = CapoDraws::drawFromSafe(expected.kind, untunedChapter, sure, CapoClass::Tank);
             percent[drawn->cardRarity()] += 100.0 / manyDraws;
             if (expected.hasGuarantee && number % 10 == 0) ASSERT_EQ(drawn->cardRarity(), Rarity::Legendary);
             if (expected.kind == ClassSafe) ASSERT_EQ(drawn->capoClass, CapoClass::Tank);
@@ -95,7 +95,7 @@ TEST_F(Draws, TheHardCodedRarityOfChapterThreeIsThePlainOne) {
 TEST_F(Draws, ANewcomerGetsFourDifferentCaposAndFirstOneOfAnotherClass) {
     CapoManager::setPlayerCapoClass(CapoClass::Tank);
     ShopItemsManager::goldenSafes = 4;
-    std::vector<std::string> names = {Safes::buy(RareSafe)->grant.capo->fullName};
+    std::vector<std::string> names = {Safes::buy(RareSafe)->capo->fullName};
     for (const CapoGrant& grant : Safes::openAll(RareSafe)) {
         names.push_back(grant.capo->fullName);
     }
@@ -111,8 +111,8 @@ TEST_F(Draws, LegendaryAndClassSafesShareAGuaranteeThatOpenAllIgnores) {
 
     Safes::openAll(LegendarySafe);
     Safes::buy(ClassSafe);
-    EXPECT_EQ(Safes::buy(LegendarySafe)->rarity, Rarity::Epic);
-    EXPECT_EQ(Safes::buy(LegendarySafe)->rarity, Rarity::Legendary);
+    EXPECT_EQ(Safes::buy(LegendarySafe)->capo->cardRarity(), Rarity::Epic);
+    EXPECT_EQ(Safes::buy(LegendarySafe)->capo->cardRarity(), Rarity::Legendary);
     EXPECT_EQ(Safes::leftUntilGuarantee(ClassSafe), 10);
     EXPECT_EQ(GameManager::getBossMoney(), 0);
 }

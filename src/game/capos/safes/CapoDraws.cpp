@@ -116,13 +116,13 @@ CapoPtr getCapoFromList(Rarity rarity, Capo::CapoClass capoClass) {
     return engine::random().pick(candidates);
 }
 
-SafeDraw drawFromSafe(SafeRarityTypes kind, int chapter, bool guaranteed, Capo::CapoClass capoClass) {
+CapoPtr drawFromSafe(SafeRarityTypes kind, int chapter, bool guaranteed, Capo::CapoClass capoClass) {
     const Rarity rarity =
         guaranteed ? Rarity::Legendary : tuneToChapter(kind, getRandomCapoCardRarityType(kind), chapter);
     CapoPtr capo = getCapoFromList(rarity, kind == ClassSafe ? capoClass : Capo::CapoClass::None);
     if (kind == NormalSafe || kind == RareSafe) capo = replaceForNewcomer(capo);
     if (kind == RareSafe) capo = replaceIfFirstEver(capo);
-    return {capo, rarity};
+    return capo;
 }
 
 CapoPtr drawForOpenAll(SafeRarityTypes kind) {

@@ -34,14 +34,9 @@ bool countTowardsGuarantee(int& counter);
 /// Any capo of that rarity and class but the unique one. The player's own counts as legendary.
 CapoPtr getCapoFromList(Capo::CapoRarityType rarity, Capo::CapoClass capoClass = Capo::CapoClass::None);
 
-struct SafeDraw {
-    CapoPtr capo;
-    /// As rolled and tuned, even where a newcomer got a fixed capo instead.
-    Capo::CapoRarityType rarity;
-};
-
-/// One safe opened by itself. Only the class safe heeds `capoClass`.
-SafeDraw drawFromSafe(SafeRarityTypes kind, int chapter, bool guaranteed, Capo::CapoClass capoClass);
+/// One safe opened by itself. Only the class safe heeds `capoClass`. A newcomer may get a fixed capo in place of the
+/// roll, so what follows the draw goes by the capo's own rarity.
+CapoPtr drawFromSafe(SafeRarityTypes kind, int chapter, bool guaranteed, Capo::CapoClass capoClass);
 /// One of many opened at once: by the plain odds, with neither tuning nor guarantee.
 CapoPtr drawForOpenAll(SafeRarityTypes kind);
 /// For paid packs: a capo of that rarity that the player lacks, or else any that the player has.

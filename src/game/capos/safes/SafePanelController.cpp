@@ -97,9 +97,9 @@ engine::Routine SafePanelController::watchVideoForFreeSafe() {
     }
 }
 
-void SafePanelController::revealOne(SafeRarityTypes kind, const Safes::Opening& opening) {
-    if (kind <= LegendarySafe) rarityType = opening.rarity;
-    handleRewardPanel(kind == ClassSafe ? LegendarySafe : kind, {opening.grant});
+void SafePanelController::revealOne(SafeRarityTypes kind, const CapoGrant& granted) {
+    if (kind <= LegendarySafe) rarityType = granted.capo->cardRarity();
+    handleRewardPanel(kind == ClassSafe ? LegendarySafe : kind, {granted});
 }
 
 void SafePanelController::handleRewardPanel(SafeRarityTypes kind, std::vector<CapoGrant> grants) {

@@ -33,7 +33,7 @@ private:
 
     bool isBusy() const;
     engine::Routine watchVideoForFreeSafe();
-    void revealOne(SafeRarityTypes kind, const Safes::Opening& opening);
+    void revealOne(SafeRarityTypes kind, const CapoGrant& granted);
     void handleRewardPanel(SafeRarityTypes kind, std::vector<CapoGrant> grants);
     /// Once ever, after a legendary capo from a safe of the shelf.
     void initLegendarySafeOffer();

@@ -66,13 +66,13 @@ void finishOpening() {
     platform::preferences().save();
 }
 
-Opening open(SafeRarityTypes kind, Capo::CapoClass capoClass) {
+CapoGrant open(SafeRarityTypes kind, Capo::CapoClass capoClass) {
     int* const counter = guaranteeCounter(kind);
     const bool guaranteed = counter && CapoDraws::countTowardsGuarantee(*counter);
-    const auto [capo, rarity] = CapoDraws::drawFromSafe(kind, StoryQuestManager::chapterCounter, guaranteed, capoClass);
-    Opening opening{grant(capo, termsOf(kind).reportedAs), rarity};
+    const CapoPtr capo = CapoDraws::drawFromSafe(kind, StoryQuestManager::chapterCounter, guaranteed, capoClass);
+    const CapoGrant granted = grant(capo, termsOf(kind).reportedAs);
     finishOpening();
-    return opening;
+    return granted;
 }
 
 DateTime lastFreeSafe() {
@@ -105,7 +105,7 @@ std::optional<int> leftUntilGuarantee(SafeRarityTypes kind) {
     return counter ? std::optional(CapoDraws::guaranteeEvery - *counter) : std::nullopt;
 }
 
-std::optional<Opening> buy(SafeRarityTypes kind, Capo::CapoClass capoClass) {
+std::optional<CapoGrant> buy(SafeRarityTypes kind, Capo::CapoClass capoClass) {
     const bool isInStock = owned(kind) > 0;
     switch (kind) {
     case NormalSafe:
@@ -127,25 +127,25 @@ std::optional<Opening> buy(SafeRarityTypes kind, Capo::CapoClass capoClass) {
     return std::nullopt;
 }
 
-Opening OpenNormalSafe() {
+CapoGrant OpenNormalSafe() {
     return open(NormalSafe, Capo::CapoClass::None);
 }
 
-std::optional<Opening> OpenGoldenSafe(bool boughtWithBossMoney, int amount) {
+std::optional<CapoGrant> OpenGoldenSafe(bool boughtWithBossMoney, int amount) {
     if (boughtWithBossMoney && !payBossMoney(amount, BossMoneyPurchase::RareSafe)) return std::nullopt;
     return open(RareSafe, Capo::CapoClass::None);
 }
 
-std::optional<Opening> OpenMysteriousSafe(bool boughtWithBossMoney, int amount) {
+std::optional<CapoGrant> OpenMysteriousSafe(bool boughtWithBossMoney, int amount) {
     if (boughtWithBossMoney && !payBossMoney(amount, BossMoneyPurchase::LegendarySafe)) return std::nullopt;
     return open(LegendarySafe, Capo::CapoClass::None);
 }
 
-Opening OpenBulletSafe() {
+CapoGrant OpenBulletSafe() {
     return open(BulletSafe, Capo::CapoClass::None);
 }
 
-std::optional<Opening> OpenClassSafe(Capo::CapoClass capoClass) {
+std::optional<CapoGrant> OpenClassSafe(Capo::CapoClass capoClass) {
     if (!payBossMoney(getPriceForSafe(ClassSafe), BossMoneyPurchase::ClassSafe)) return std::nullopt;
     return open(ClassSafe, capoClass);
 }
@@ -166,7 +166,7 @@ double freeSafeWaitSeconds() {
     return (lastFreeSafe().addDays(1) - DateTime::now()).totalSeconds();
 }
 
-Opening openFreeSafe() {
+CapoGrant openFreeSafe() {
     ++ShopItemsManager::freeSafeCounter;
     platform::preferences().setString(freeSafeKey, std::to_string(DateTime::now().ticks()));
     return OpenNormalSafe();

@@ -6,12 +6,6 @@
 /// Paying for safes and opening them. Each opening charges, grants and saves before it returns.
 namespace game::Safes {
 
-struct Opening {
-    CapoGrant grant;
-    /// As rolled, even where a newcomer got a fixed capo instead.
-    Capo::CapoRarityType rarity;
-};
-
 int owned(SafeRarityTypes kind);
 /// A rare or a legendary safe is waiting.
 bool anyToOpen();
@@ -23,15 +17,15 @@ double getBulletSafeCost();
 std::optional<int> leftUntilGuarantee(SafeRarityTypes kind);
 
 /// Any kind but the free safe, from the stock or else for its price. Empty when the player cannot pay.
-std::optional<Opening> buy(SafeRarityTypes kind, Capo::CapoClass capoClass = Capo::CapoClass::Fighter);
+std::optional<CapoGrant> buy(SafeRarityTypes kind, Capo::CapoClass capoClass = Capo::CapoClass::Fighter);
 
 /// The single openings, each already paid for unless it says otherwise. Those that take boss money charge `amount`
 /// when `boughtWithBossMoney`, and are empty when the player lacks it.
-Opening OpenNormalSafe();
-std::optional<Opening> OpenGoldenSafe(bool boughtWithBossMoney, int amount);
-std::optional<Opening> OpenMysteriousSafe(bool boughtWithBossMoney, int amount);
-Opening OpenBulletSafe();
-std::optional<Opening> OpenClassSafe(Capo::CapoClass capoClass);
+CapoGrant OpenNormalSafe();
+std::optional<CapoGrant> OpenGoldenSafe(bool boughtWithBossMoney, int amount);
+std::optional<CapoGrant> OpenMysteriousSafe(bool boughtWithBossMoney, int amount);
+CapoGrant OpenBulletSafe();
+std::optional<CapoGrant> OpenClassSafe(Capo::CapoClass capoClass);
 /// The whole stock of that kind.
 std::vector<CapoGrant> openAll(SafeRarityTypes kind);
 
@@ -41,7 +35,7 @@ inline bool isFreeSafeReady() {
     return freeSafeWaitSeconds() < 0;
 }
 /// Starts the next day's wait.
-Opening openFreeSafe();
+CapoGrant openFreeSafe();
 /// The daily count of free safes begins anew with each UTC day.
 void resetFreeSafeDate();
 
