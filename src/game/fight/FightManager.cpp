@@ -204,6 +204,7 @@ void FightManager::update() {
 
     stopFight();
     if (fightForAnimation) return;
+    FightSceneTopNavBarController::inScene().showFightsEnd();
     if (currentBattle->isTie()) {
         FightResults::showTie(*currentBattle);
         resetScene();

@@ -56,6 +56,13 @@ Totals calculateHealthAndPower(const CapoFields& fields) {
     return totals;
 }
 
+bool isBoardEmpty(const FightManager& fights) {
+    const auto holdsNoFighter = [](const CapoFields& fields) {
+        return std::ranges::none_of(fields, [](const auto& field) { return field->capoOnField != nullptr; });
+    };
+    return holdsNoFighter(fights.slots(true)) && holdsNoFighter(fights.slots(false));
+}
+
 std::string_view GetFightType(FightModes mode) {
     switch (mode) {
     case FightModes::StoryFight: return "StoryFight";
@@ -119,10 +126,20 @@ void FightSceneTopNavBarController::update() {
         updateTimer = 0;
         return;
     }
+    if (isBoardEmpty(scripts<FightManager>())) return;
+
     const bool areTextsDue = updateTimer >= secondsBetweenTexts;
     if (areTextsDue) updateTimer = 0;
-    refreshSide(true, "Player", areTextsDue);
-    refreshSide(false, "Enemy", areTextsDue);
+    refreshSides(areTextsDue);
+}
+
+void FightSceneTopNavBarController::showFightsEnd() {
+    refreshSides(true);
+}
+
+void FightSceneTopNavBarController::refreshSides(bool withTexts) const {
+    refreshSide(true, "Player", withTexts);
+    refreshSide(false, "Enemy", withTexts);
 }
 
 void FightSceneTopNavBarController::refreshSide(bool isFriendly, const std::string& prefix, bool withTexts) const {

@@ -16,10 +16,14 @@ public:
 
     void SetPlayerNameText();
     void SetFightTypeText();
+    /// Writes both sides as the fight has just left them. The end of a fight empties the board while its result is
+    /// still open over it, and an empty board keeps what the bar last showed.
+    void showFightsEnd();
 
 private:
     void start() override;
     void update() override;
+    void refreshSides(bool withTexts) const;
     /// The names of a side's parts begin with `prefix`.
     void refreshSide(bool isFriendly, const std::string& prefix, bool withTexts) const;
 
