@@ -80,6 +80,7 @@ const Level& MiniGameManager::currentLevel() {
 
 void MiniGameManager::showScore() {
     pointsText->setText(fmt::format("{}\n{}/{}", localize("1760"), engine::numberText(points), pointsNeeded));
+    levelText->setText(fmt::format("{}: {}", localize("level"), levelStage + 1));
 }
 
 void MiniGameManager::showHud() {
@@ -104,7 +105,7 @@ void MiniGameManager::StartNormalGame() {
     countdown = run(countdownAnimation());
     TutorialActive = false;
     defaultRoundTime = roundTime = stageSeconds;
-    // The countdown already shows this stage's score, not what the round before it left.
+    // The countdown already shows this stage and its score, not what the round before it left.
     pointsNeeded = currentLevel().pointsNeeded;
     showScore();
     gun().ammo().Reload();
@@ -164,7 +165,6 @@ void MiniGameManager::update() {
     dropBonusIfDue();
     _timeUntilNextBonusDrop -= engine::clock().deltaTime();
     showScore();
-    levelText->setText(fmt::format("{}: {}", localize("level"), levelStage + 1));
 }
 
 void MiniGameManager::judgeStage() {
