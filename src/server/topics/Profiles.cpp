@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "server/Seed.h"
 #include "server/Topic.h"
+#include "wire/Names.h"
 
 #include <array>
 
@@ -12,7 +13,6 @@ namespace {
 
 using engine::Json;
 
-constexpr std::size_t longestName = 64;
 constexpr std::size_t longestSceneId = 8;
 constexpr int topScorerCount = 50;
 constexpr std::array cityBoards{"NewYork", "Chicago", "Hollywood", "LasVegas", "Miami"};
@@ -58,12 +58,13 @@ bool storeHighScore(wire::Database& database, std::int64_t user, double score) {
 
 bool storeProfile(wire::Database& database, std::int64_t user, const Json& profile) {
     bool changed =
-        database.execute("INSERT INTO profiles VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (user_id) DO UPDATE "
-                         "SET name = ?2, picture = ?3, vip = ?4, last_location = ?5 "
-                         "WHERE (name, picture, vip, last_location) != (?2, ?3, ?4, ?5)",
-                         {user, profile.at("name").asString(), profile.at("picture").toInt(),
-                          profile.at("VIPIndex").toInt(),
-                          engine::utf8Truncate(profile.at("lastUnlockedLocation").text(), longestSceneId)}) > 0;
+        database.execute(
+            "INSERT INTO profiles (user_id, name, picture, vip, last_location) VALUES (?1, ?2, ?3, ?4, ?5) "
+            "ON CONFLICT (user_id) DO UPDATE "
+            "SET name = ?2, picture = ?3, vip = ?4, last_location = ?5 "
+            "WHERE (name, picture, vip, last_location) != (?2, ?3, ?4, ?5)",
+            {user, profile.at("name").asString(), profile.at("picture").toInt(), profile.at("VIPIndex").toInt(),
+             engine::utf8Truncate(profile.at("lastUnlockedLocation").text(), longestSceneId)}) > 0;
     for (const std::string board : cityBoards)
         changed |= storeScore(database, user, board, finiteNumber(profile.at(board + "IC")));
     changed |= storeHighScore(database, user, finiteNumber(profile.at(miniGameBoard)));
@@ -76,15 +77,30 @@ void seedRivals(wire::Database& database) {
         storeProfile(database, --id, rival);
 }
 
+void storeNameKey(wire::Database& database, std::int64_t user, std::string_view key) {
+    database.execute("UPDATE profiles SET name_key = ? WHERE user_id = ?", {key, user});
+}
+
+/// Names are compared by their folded keys for "already taken"; the profiles from before, the seeded rivals among
+/// them, get theirs here. Two that were taken apart may now share a key, so it cannot be unique.
+void addNameKeys(wire::Database& database) {
+    database.executeScript("ALTER TABLE profiles ADD COLUMN name_key TEXT;"
+                           "CREATE INDEX profiles_by_name_key ON profiles (name_key);");
+    for (const wire::SqlRow& profile : database.query("SELECT user_id, name FROM profiles"))
+        storeNameKey(database, profile[0].integer(), wire::names::foldedKey(profile[1].text()));
+}
+
 Answer saveProfile(Call& call) {
     const Json profile = call.json();
     const std::string& name = profile.at("name").asString();
-    if (engine::trim(name).empty() || engine::utf8Length(name) > longestName) return Answer::withStatus("failed");
-    if (call.database.queryRow("SELECT 1 FROM profiles WHERE name = ? AND user_id != ?", {name, call.userId()}))
+    if (!wire::names::fits(name, wire::names::playerName)) return Answer::withStatus("failed");
+    const std::string key = wire::names::foldedKey(name);
+    if (call.database.queryRow("SELECT 1 FROM profiles WHERE name_key = ? AND user_id != ?", {key, call.userId()}))
         return Answer::withStatus("duplicate_key");
 
     const bool isNew = !call.database.queryRow("SELECT 1 FROM profiles WHERE user_id = ?", {call.userId()});
     const bool changed = storeProfile(call.database, call.userId(), profile);
+    storeNameKey(call.database, call.userId(), key);
     if (isNew) return Answer::withStatus("added");
     return Answer::withStatus(changed ? "updated" : "notNeeded");
 }
@@ -198,7 +214,7 @@ Answer addFriend(Call& call) {
 const AddTopic profiles({
     .name = "profiles",
     .needs = {"accounts"},
-    .migrations = {tables, seedRivals},
+    .migrations = {tables, seedRivals, addNameKeys},
     .forms =
         {
             {"create_player_profile", saveProfile, Method::Post},

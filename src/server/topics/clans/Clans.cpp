@@ -1,13 +1,11 @@
 // Clans: their members and roles, their coins and experience, and the bonuses they buy. The server decides every rule
 // itself; what a request says of the caller's role or of a clan's cap is never taken on trust.
 
-#include "engine/base/Regex.h"
 #include "engine/base/Strings.h"
 #include "server/Seed.h"
 #include "server/Topic.h"
 #include "wire/ClanRules.h"
-
-#include <utf8.h>
+#include "wire/Names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,10 +22,6 @@ enum Type : int { Public, InviteOnly, Closed };
 
 constexpr int clansPerPage = 20;
 constexpr int mostSearchHits = 50;
-constexpr std::size_t longestNameAtCreation = 23;
-constexpr std::size_t longestTextAtCreation = 99;
-constexpr std::size_t longestNameWhenEdited = 24;
-constexpr std::size_t longestTextWhenEdited = 100;
 constexpr std::int64_t mostPointsAtOnce = 20'000;
 constexpr std::int64_t mostPoints = 2'000'000'000;
 constexpr std::int64_t mostLogos = 100;
@@ -86,30 +80,6 @@ int secondsOf(const Call& call) {
     return static_cast<int>(call.now.unixSeconds());
 }
 
-/// Whether a description may run over several lines; a name is one line.
-enum class Lines { One, Several };
-
-/// A letter, digit, sign or symbol that shows. Blanks of every script, invisible formatting and controls show nothing,
-/// nor do accents and variation selectors, which only change the letter before them, and neither do the fillers that
-/// the Korean and braille blocks count among their letters.
-bool hasVisibleLetter(std::string_view text) {
-    static const engine::Regex visible(R"([^\p{Z}\p{C}\p{M}\x{115F}\x{1160}\x{3164}\x{FFA0}\x{2800}])");
-    return visible.occursIn(text);
-}
-
-bool hasControl(std::string_view text, Lines lines) {
-    static const engine::Regex anyControl(R"(\p{Cc})");
-    static const engine::Regex controlButLineBreak(R"([\x00-\x09\x0B-\x1F\x7F-\x9F])");
-    return (lines == Lines::One ? anyControl : controlButLineBreak).occursIn(text);
-}
-
-/// A name or text of whole UTF-8, at least one visible letter and at most so many letters, with no control character
-/// but the line breaks of a text of several lines.
-bool fits(const std::string& text, std::size_t longest, Lines lines) {
-    if (!utf8::is_valid(text.begin(), text.end())) return false;
-    return hasVisibleLetter(text) && !hasControl(text, lines) && engine::utf8Length(text) <= longest;
-}
-
 std::optional<std::int64_t> integerAt(const Json& body, std::string_view key) {
     const Json* value = body.find(key);
     if (!value || !value->isNumber()) return std::nullopt;
@@ -139,16 +109,32 @@ struct ClanForm {
     std::int64_t type = 0;
 };
 
-/// The form in a request's body, if its texts fit these limits and its logo and type are ones the game has.
-std::optional<ClanForm> clanFormIn(const Json& body, std::size_t longestName, std::size_t longestText) {
+/// The form in a request's body, if its texts fit these rules and its logo and type are ones the game has. The
+/// description keeps its line breaks however they were pasted.
+std::optional<ClanForm> clanFormIn(const Json& body, wire::names::Rule nameRule, wire::names::Rule textRule) {
     std::string name = textAt(body, "vezazName");
-    std::string description = textAt(body, "vezazDescription");
+    std::string description = wire::names::withPlainLineBreaks(textAt(body, "vezazDescription"));
     const auto logo = integerAt(body, "vezazLogoIndex");
     const auto type = integerAt(body, "vezazType");
-    if (!fits(name, longestName, Lines::One) || !fits(description, longestText, Lines::Several) || !isLogo(logo) ||
+    if (!wire::names::fits(name, nameRule) || !wire::names::fits(description, textRule) || !isLogo(logo) ||
         !isClanType(type))
         return std::nullopt;
     return ClanForm{std::move(name), std::move(description), *logo, *type};
+}
+
+/// What a clan's name is compared by. Names of clans have always been taken without regard to the case of the letters
+/// A to Z, and the look-alikes of a capital are not those of its small letter: "I" goes with "l".
+std::string keyOf(std::string_view name) {
+    std::string lowered(name);
+    for (char& letter : lowered) {
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    }
+    return wire::names::foldedKey(lowered);
+}
+
+/// Whether another clan than that one has a name that looks the same.
+bool isNameTaken(wire::Database& database, std::string_view key, std::int64_t exceptClan = 0) {
+    return database.queryRow("SELECT 1 FROM clans WHERE name_key = ? AND id != ?", {key, exceptClan}).has_value();
 }
 
 Answer added(std::int64_t clan, std::int64_t member, int since) {
@@ -250,14 +236,14 @@ Answer listRewards(Call& call) {
 
 Answer createClan(Call& call) {
     if (membershipOf(call.database, call.userId())) return failed("already in a clan");
-    const auto form = clanFormIn(call.json(), longestNameAtCreation, longestTextAtCreation);
+    const auto form = clanFormIn(call.json(), wire::names::familyNameAtFounding, wire::names::familyTextAtFounding);
     if (!form) return failed("not a clan that can be founded");
-    if (call.database.queryRow("SELECT 1 FROM clans WHERE name = ?", {form->name}))
-        return Answer::withStatus("duplicate_key");
+    const std::string key = keyOf(form->name);
+    if (isNameTaken(call.database, key)) return Answer::withStatus("duplicate_key");
 
     const std::int64_t clan =
-        call.database.insert("INSERT INTO clans (name, description, logo, type) VALUES (?, ?, ?, ?)",
-                             {form->name, form->description, form->logo, form->type});
+        call.database.insert("INSERT INTO clans (name, name_key, description, logo, type) VALUES (?, ?, ?, ?, ?)",
+                             {form->name, key, form->description, form->logo, form->type});
     const int since = secondsOf(call);
     const std::int64_t member =
         call.database.insert("INSERT INTO clan_members (clan_id, user_id, role, since) VALUES (?, ?, ?, ?)",
@@ -333,13 +319,13 @@ Answer editClan(Call& call) {
     const Json body = call.json();
     const auto clan = integerAt(body, "vezazId");
     if (!own || own->role != Boss || !clan || own->clanId != *clan) return failed("only the boss edits the clan");
-    const auto form = clanFormIn(body, longestNameWhenEdited, longestTextWhenEdited);
+    const auto form = clanFormIn(body, wire::names::familyNameWhenEdited, wire::names::familyTextWhenEdited);
     if (!form) return failed("not a clan that can be saved");
-    if (call.database.queryRow("SELECT 1 FROM clans WHERE name = ? AND id != ?", {form->name, *clan}))
-        return Answer::withStatus("duplicate_key");
+    const std::string key = keyOf(form->name);
+    if (isNameTaken(call.database, key, *clan)) return Answer::withStatus("duplicate_key");
 
-    call.database.execute("UPDATE clans SET name = ?, description = ?, logo = ?, type = ? WHERE id = ?",
-                          {form->name, form->description, form->logo, form->type, *clan});
+    call.database.execute("UPDATE clans SET name = ?, name_key = ?, description = ?, logo = ?, type = ? WHERE id = ?",
+                          {form->name, key, form->description, form->logo, form->type, *clan});
     return Answer::withStatus("updated");
 }
 
@@ -404,10 +390,19 @@ void seedClans(wire::Database& database) {
     }
 }
 
+/// Names are compared by their folded keys for "already taken"; the clans from before, the seeded ones among them, get
+/// theirs here. Two that were taken apart may now share a key, so it cannot be unique.
+void addNameKeys(wire::Database& database) {
+    database.executeScript("ALTER TABLE clans ADD COLUMN name_key TEXT COLLATE NOCASE;"
+                           "CREATE INDEX clans_by_name_key ON clans (name_key);");
+    for (const wire::SqlRow& clan : database.query("SELECT id, name FROM clans"))
+        database.execute("UPDATE clans SET name_key = ? WHERE id = ?", {keyOf(clan[1].text()), clan[0].integer()});
+}
+
 const AddTopic clans({
     .name = "clans",
     .needs = {"accounts", "profiles"},
-    .migrations = {tables, seedClans},
+    .migrations = {tables, seedClans, addNameKeys},
     .forms =
         {
             {"get_all_mafias", listClans},

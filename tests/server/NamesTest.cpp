@@ -1,0 +1,134 @@
+#include "server/ServerFixture.h"
+
+#include <string>
+
+namespace server {
+namespace {
+
+using engine::Json;
+using namespace std::string_literals;
+
+/// Players' and families' names beside the seeded rival "Velvet Marlowe" and the seeded family "Harbor Syndicate",
+/// both of which were written before names had keys, and so got theirs when the database was brought up to date.
+class NamesTest : public ServerFixture {
+protected:
+    NamesTest() { seedFromTheGamesFile(); }
+
+    static std::string profileNamed(const std::string& name) {
+        return Json::object({{"name", name},
+                             {"picture", 1},
+                             {"VIPIndex", 0},
+                             {"NewYorkIC", 1},
+                             {"ChicagoIC", 0},
+                             {"HollywoodIC", 0},
+                             {"LasVegasIC", 0},
+                             {"MiamiIC", 0},
+                             {"MiniGame", 0},
+                             {"lastUnlockedLocation", "A1"}})
+            .dump();
+    }
+
+    static std::string familyNamed(const std::string& name, const std::string& description = "Our rules.",
+                                   const std::string& clanId = "") {
+        Json body = Json::object(
+            {{"vezazName", name}, {"vezazDescription", description}, {"vezazLogoIndex", 2}, {"vezazType", 0}});
+        if (!clanId.empty()) body.set("vezazId", std::stoll(clanId));
+        return body.dump();
+    }
+
+    std::string statusOf(const Reply& reply) const {
+        const auto answer = Json::tryParse(reply.body);
+        return answer && answer->contains("status") ? answer->at("status").text()
+                                                    : "HTTP " + std::to_string(reply.status);
+    }
+
+    std::string nameAsPlayer(const std::string& name) const {
+        return statusOf(post(createAccount(), "create_player_profile", profileNamed(name)));
+    }
+
+    std::string foundFamily(const std::string& name, const std::string& description = "Our rules.") const {
+        return statusOf(post(createAccount(), "create_vezaz_family", familyNamed(name, description)));
+    }
+};
+
+struct NameCase {
+    const char* what;
+    std::string name;
+    const char* status;
+};
+
+TEST_F(NamesTest, APlayersNameNeedsALetterThatShowsAndNoControlAndMayNotLookLikeAnother) {
+    const NameCase cases[] = {
+        {"a zero-width space alone", "\u200B", "failed"},
+        {"a Hangul filler", "\u3164", "failed"},
+        {"a bell and a backspace", "\x07\x08", "failed"},
+        {"a line break", "Ann\nLee", "failed"},
+        {"a NUL", "Ann\0Lee"s, "failed"},
+        {"a right-to-left override alone", "\u202E", "failed"},
+        {"blanks alone", "   ", "failed"},
+        {"the rival with a zero-width space after it", "Velvet Marlowe\u200B", "duplicate_key"},
+        {"the rival behind a right-to-left override", "\u202EVelvet Marlowe", "duplicate_key"},
+        {"the rival with a Cyrillic e", "V\u0435lvet Marlowe", "duplicate_key"},
+        {"the rival with a fullwidth V", "\uFF36elvet Marlowe", "duplicate_key"},
+        {"the rival with a no-break space and blanks around", " Velvet\u00A0Marlowe ", "duplicate_key"},
+        {"the rival's own name", "Velvet Marlowe", "duplicate_key"},
+        {"a name with a zero-width space inside", "Ann\u200BLee", "added"},
+        {"that name without it", "AnnLee", "duplicate_key"},
+        {"a rival's name with an accent", "V\u00E9lvet Marlowe", "added"},
+        {"Cyrillic", "\u041D\u043E\u0447\u043D\u0430\u044F \u0421\u043E\u0432\u0430", "added"},
+    };
+    for (const auto& [what, name, status] : cases)
+        EXPECT_EQ(nameAsPlayer(name), status) << what;
+}
+
+TEST_F(NamesTest, AFamilysNameMayNotLookLikeAnotherAtFoundingOrWhenEdited) {
+    const NameCase cases[] = {
+        {"the seeded family with a zero-width space", "Harbor Syndicate\u200B", "duplicate_key"},
+        {"the seeded family with a Cyrillic a", "Harbor Syndic\u0430te", "duplicate_key"},
+        {"the seeded family with a word joiner inside", "Harbor\u2060 Syndicate", "duplicate_key"},
+        {"the seeded family with two blanks", "Harbor  Syndicate", "duplicate_key"},
+        {"the seeded family in small letters", "harbor syndicate", "duplicate_key"},
+        {"the seeded family with a Greek omicron", "Harb\u03BFr Syndicate", "duplicate_key"},
+        {"another name", "Harbor Syndicates", "added"},
+        {"blanks alone", "    ", "failed"},
+    };
+    for (const auto& [what, name, status] : cases)
+        EXPECT_EQ(foundFamily(name), status) << what;
+
+    const Account boss = createAccount();
+    const Json founded = post(boss, "create_vezaz_family", familyNamed("Night\u200BOwls")).json();
+    ASSERT_EQ(founded.at("status").text(), "added");
+    const std::string clanId = founded.at("vezazFamilyId").text();
+    const auto edit = [&](const std::string& name) {
+        return statusOf(post(boss, "update_vezaz_family", familyNamed(name, "Our rules.", clanId)));
+    };
+    EXPECT_EQ(edit("Harbor Syndicate\uFEFF"), "duplicate_key") << "an edit to the seeded family's look-alike";
+    EXPECT_EQ(edit("NightOwls"), "updated") << "an edit that only drops the zero-width space";
+    EXPECT_EQ(foundFamily("Night Owls\u200B"), "added") << "a blank is no invisible character";
+    EXPECT_EQ(foundFamily("NIGHTOWLS"), "duplicate_key");
+}
+
+TEST_F(NamesTest, NamesAreKeptAsWrittenAndAPastedDescriptionKeepsItsLineBreaks) {
+    const Account boss = createAccount();
+    const std::string name = "Night\u200BOwls";
+    const Json founded =
+        post(boss, "create_vezaz_family", familyNamed(name, "First line\r\nSecond line\r\nThird")).json();
+    ASSERT_EQ(founded.at("status").text(), "added");
+
+    const Json clan = get(boss, "vezaz_family", {founded.at("vezazFamilyId").text()}).json().at("data");
+    EXPECT_EQ(clan.at(1).text(), name);
+    EXPECT_EQ(clan.at(5).text(), "First line\nSecond line\nThird");
+
+    const Account player = createAccount();
+    ASSERT_EQ(statusOf(post(player, "create_player_profile", profileNamed("Ann\u00A0Lee"))), "added");
+    const Json hits = post(player, "get_vezaz_by_name", Json::object({{"searchQuery", "Night"}}).dump()).json();
+    ASSERT_EQ(hits.at("mafias").size(), 1U);
+    const Json scores = get(player, "get_score").json().at("TopScores").at("NewYork");
+    bool found = false;
+    for (const Json& entry : scores)
+        found |= entry.at("name").text() == "Ann\u00A0Lee";
+    EXPECT_TRUE(found) << scores.dump();
+}
+
+} // namespace
+} // namespace server
