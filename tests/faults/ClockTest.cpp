@@ -149,6 +149,10 @@ constexpr std::string_view clockSetBackADay = R"(minimise
 clock -86400
 restore
 wait 5)";
+constexpr std::string_view clockPutRight = R"(minimise
+clock +86400
+restore
+wait 5)";
 
 TEST_F(Clocks, AClockSetForwardAndBackPaysTheDayOnceAndLosesNothing) {
     // What the business earns by itself while these commands play: a minute's worth is plenty.
@@ -164,8 +168,9 @@ TEST_F(Clocks, AClockSetForwardAndBackPaysTheDayOnceAndLosesNothing) {
     EXPECT_NEAR(day, 24 * 60 * minute, minute);
     EXPECT_LT(cashAfter(clockSetBackADay), minute) << "the way back paid";
     EXPECT_FALSE(isVisible("WelcomeBackPanel"));
-    // Setting the clock back restarts the absence from there, as the rule says; what comes of it is paid once.
-    EXPECT_LT(cashAfter(awayForADay), day + minute);
+    // The clock put right again brings back no time that did not pass.
+    EXPECT_LT(cashAfter(clockPutRight), minute) << "the clock put right paid";
+    EXPECT_FALSE(isVisible("WelcomeBackPanel"));
     expectSoundBalances("after the clock's round trips");
     EXPECT_EQ(takeFaults(), "");
 }

@@ -7,6 +7,7 @@
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/util/VexLogger.h"
 
+#include "game/foundation/time/GameClock.h"
 #include <array>
 
 namespace game {
@@ -104,7 +105,7 @@ void MiniGamePersistency::adjustMiniGameStateToNewCheckpoints(std::span<const Id
 void MiniGamePersistency::setNewTimestampSinceLatMiniGameActivation() {
     if (isTimeStampSet) return;
     VexLogger::Info("timestamp has been set!");
-    timestampSinceLastActivation = static_cast<double>(engine::DateTime::utcNow().unixSeconds());
+    timestampSinceLastActivation = static_cast<double>(GameClock::utcNow().unixSeconds());
     isTimeStampSet = true;
     saveToJSON();
 }

@@ -3,6 +3,7 @@
 #include "game/foundation/saves/SaveFiles.h"
 #include "game/foundation/saves/SaveHooks.h"
 #include "game/foundation/saves/TutorialSettings.h"
+#include "game/foundation/time/GameClock.h"
 #include "platform/files/Preferences.h"
 
 namespace game {
@@ -34,8 +35,10 @@ const std::map<Location, Deadline> cityDeadlines{
     {Location::Location5, &ShopItemsData::miamiTimeStamp},
 };
 
+/// Deadlines are written in UTC; one that an older game wrote in local time is read as the moment it names.
 DateTime readDeadline(std::string_view text) {
-    return DateTime::parse(text).value_or(DateTime());
+    const DateTime deadline = DateTime::parse(text).value_or(DateTime());
+    return deadline.kind() == DateTime::Kind::Local ? deadline.toUtc() : deadline;
 }
 
 std::string deadlineText(DateTime deadline) {
@@ -96,13 +99,13 @@ void ShopItemsManager::addStamp(int amount) {
 }
 
 bool ShopItemsManager::isLoyaltyAvailable() {
-    return loyaltyDays == 0 || DateTime::today() > DateTime(loyaltyDate).date();
+    return loyaltyDays == 0 || GameClock::today() > DateTime(loyaltyDate).date();
 }
 
 void ShopItemsManager::addDailyDelivery() {
     platform::preferences().setInt(deliveryDaysKey, 1);
-    data.dailyDelivery.endDate = DateTime::now().addDays(deliveryDays).ticks();
-    data.dailyDelivery.lastDate = DateTime::now().addDays(-1).ticks();
+    data.dailyDelivery.endDate = GameClock::localNow().addDays(deliveryDays).ticks();
+    data.dailyDelivery.lastDate = GameClock::localNow().addDays(-1).ticks();
 }
 
 void ShopItemsManager::handleDailyDelivery() {
@@ -126,7 +129,7 @@ void ShopItemsManager::setPackageTimeStamp(DateTime deadline, IAPOffers offer) {
 }
 
 float ShopItemsManager::getRemainingPackageTime(IAPOffers offer) {
-    return static_cast<float>((getPackageTimeStamp(offer) - DateTime::utcNow()).totalSeconds());
+    return static_cast<float>((getPackageTimeStamp(offer) - GameClock::utcNow()).totalSeconds());
 }
 
 bool ShopItemsManager::isAnyPackageAvailable() {
@@ -145,7 +148,7 @@ void ShopItemsManager::setCityTimeStamp(DateTime deadline, Location city) {
 }
 
 float ShopItemsManager::getRemainingCityPackageTime(Location city) {
-    return static_cast<float>((getCityTimeStamp(city) - DateTime::now()).totalSeconds());
+    return static_cast<float>((getCityTimeStamp(city) - GameClock::utcNow()).totalSeconds());
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/foundation/saves/SecurePlayerPrefs.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/state/GameSceneManager.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/idle/IdleManager.h"
 #include "game/idle/floors/BlockadeController.h"
 #include "game/shop/ShopItemsManager.h"
@@ -70,7 +71,7 @@ void ShopManager::OnInitialized(bool succeeded) {
 }
 
 void ShopManager::updateMembership() {
-    const int index = ShopItemsManager::vezazFamilyDate >= engine::DateTime::now().ticks() ? 1 : 0;
+    const int index = ShopItemsManager::vezazFamilyDate >= GameClock::utcNow().ticks() ? 1 : 0;
     if (std::exchange(ShopItemsManager::vezazClubIndex, index) != index) ShopItemsManager::SaveShopItemsToJSON();
 }
 

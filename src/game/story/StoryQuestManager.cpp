@@ -14,6 +14,7 @@
 #include "game/story/StoryQuestPersistency.h"
 #include "game/tutorials/firstcity/Tutorial.h"
 
+#include "game/foundation/time/GameClock.h"
 #include <algorithm>
 #include <array>
 
@@ -202,7 +203,7 @@ void StoryQuestManager::initializeFirstSpecialQuest() {
 
 void StoryQuestManager::reloadActiveSpecialQuest(const QuestTask& task) {
     const StoryQuest quest{.positionInActiveQuests = SpecialQuest::slot, .isSpecialQuest = true, .questTask = task};
-    activeSpecialQuest = SpecialQuest{quest, static_cast<double>(engine::DateTime::utcNow().ticks())};
+    activeSpecialQuest = SpecialQuest{quest, static_cast<double>(GameClock::utcNow().ticks())};
 }
 
 bool StoryQuestManager::needToLoadStoryScene() {

@@ -97,9 +97,10 @@ TEST_F(SafeShop, TheFreeSafeNeedsItsWholeVideoAndThenADay) {
     wait(0.1);
     EXPECT_EQ(textAt("CommonSafe/BuyButton/Price"), TimeSpanToString(countdownLeft(Safes::freeSafeWaitSeconds())));
 
+    // A clock set back puts the safe off no longer than its day.
     play("clock -7200");
     tap({"CommonSafe/BuyButton", "ButtonPanel/BuyButton"});
-    EXPECT_TRUE(textAt("Content/Free").starts_with("Next free safe in 25h 59m"));
+    EXPECT_TRUE(textAt("Content/Free").starts_with("Next free safe in 23h 59m"));
     EXPECT_FALSE(isVisible("TitleCard"));
 
     play("clock +93600\nwait 0.1");

@@ -59,10 +59,13 @@ TEST_F(FightShop, LoyaltyPaysOnceALocalDayAlsoWestOfGreenwich) {
     ASSERT_NE(collected, events.end());
     EXPECT_THAT(collected->values, ElementsAre(std::pair<std::string, std::string>("LoyaltyCollected", "1")));
 
-    passHours(5);
-    EXPECT_TRUE(ShopItemsManager::isLoyaltyAvailable());
+    // A clock set back and put right again brings no day early.
     passHours(-24 * 60);
     EXPECT_FALSE(ShopItemsManager::isLoyaltyAvailable());
+    passHours(24 * 60);
+    EXPECT_FALSE(ShopItemsManager::isLoyaltyAvailable());
+    passHours(5);
+    EXPECT_TRUE(ShopItemsManager::isLoyaltyAvailable());
 }
 
 TEST_F(FightShop, DoubleLoyaltyDoublesBulletsAndSafes) {

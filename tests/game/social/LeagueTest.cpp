@@ -2,6 +2,7 @@
 #include "engine/base/DateTime.h"
 #include "game/fight/lineups/EnemyCapo.h"
 #include "game/foundation/saves/SaveLoadManager.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/social/league/EventInfoController.h"
 #include "game/social/league/EventRankingController.h"
 #include "game/social/league/LeaderBoardCalculation.h"
@@ -19,7 +20,11 @@ const DateTime friday(2027, 1, 1, 0, 0, 0, DateTime::Kind::Utc);
 
 class Weekend : public support::GameTest {
 protected:
-    static void at(DateTime utc) { engine::clock().simulate(utc); }
+    /// Sets the clock anew, as on a machine where the game never ran.
+    static void at(DateTime utc) {
+        engine::clock().simulate(utc);
+        GameClock::forget();
+    }
 
     static void loadGameSave() { loadXml(R"(<Object name="Scripts"><SaveLoadManager/></Object>)"); }
 

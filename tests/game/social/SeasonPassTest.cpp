@@ -3,6 +3,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Screen.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/idle/managers/SuperManagerController.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/social/league/EventRankingController.h"
@@ -15,7 +16,11 @@ using engine::DateTime;
 
 class Season : public support::GameTest {
 protected:
-    static void at(DateTime utc) { engine::clock().simulate(utc); }
+    /// Sets the clock anew, as on a machine where the game never ran.
+    static void at(DateTime utc) {
+        engine::clock().simulate(utc);
+        GameClock::forget();
+    }
 
     static void startSeasonWith(int points) {
         const DateTime lateInJanuary(2027, 1, 30, 20, 0, 0, DateTime::Kind::Utc);

@@ -13,6 +13,7 @@
 #include "game/story/StoryQuestManager.h"
 #include "platform/desktop/Device.h"
 
+#include "game/foundation/time/StoredTime.h"
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -37,7 +38,7 @@ constexpr std::array<Terms, 5> termsByKind = {{
     {700, "class"},
 }};
 constexpr double bulletPriceGrowth = 1.5;
-constexpr auto freeSafeKey = "FreeSafeOpened";
+constexpr StoredTime lastFreeSafe{"FreeSafeOpened"};
 
 const Terms& termsOf(SafeRarityTypes kind) {
     return termsByKind.at(static_cast<std::size_t>(kind));
@@ -73,13 +74,6 @@ CapoGrant open(SafeRarityTypes kind, Capo::CapoClass capoClass) {
     const CapoGrant granted = grant(capo, termsOf(kind).reportedAs);
     finishOpening();
     return granted;
-}
-
-DateTime lastFreeSafe() {
-    const std::string stored = platform::preferences().getString(freeSafeKey);
-    std::int64_t ticks = 0;
-    std::from_chars(stored.data(), stored.data() + stored.size(), ticks);
-    return DateTime(ticks);
 }
 
 } // namespace
@@ -163,18 +157,18 @@ std::vector<CapoGrant> openAll(SafeRarityTypes kind) {
 }
 
 double freeSafeWaitSeconds() {
-    return (lastFreeSafe().addDays(1) - DateTime::now()).totalSeconds();
+    return (engine::TimeSpan::fromDays(1) - lastFreeSafe.elapsedSpan()).totalSeconds();
 }
 
 CapoGrant openFreeSafe() {
     ++ShopItemsManager::freeSafeCounter;
-    platform::preferences().setString(freeSafeKey, std::to_string(DateTime::now().ticks()));
+    lastFreeSafe.setToNow();
     return OpenNormalSafe();
 }
 
 void resetFreeSafeDate() {
     if (!isNewDaySince(DateTime(ShopItemsManager::freeSafeDate))) return;
-    ShopItemsManager::freeSafeDate = DateTime::now().ticks();
+    ShopItemsManager::freeSafeDate = GameClock::localNow().ticks();
     ShopItemsManager::freeSafeCounter = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/State.h"
 #include "game/foundation/saves/SaveLoadManager.h"
 
+#include "game/foundation/time/GameClock.h"
 #include <algorithm>
 
 namespace game {
@@ -14,7 +15,7 @@ namespace {
 std::optional<CapoKeySaveData>& loadedStore = engine::state<std::optional<CapoKeySaveData>>();
 
 CapoKeySaveData load() {
-    const CapoKeySaveData empty{.offerTimeStamp = engine::DateTime::now().ticks()};
+    const CapoKeySaveData empty{.offerTimeStamp = GameClock::localNow().ticks()};
     return SaveLoadManager::LoadFromJSon<CapoKeySaveData>(FileType::CapoShard).value_or(empty);
 }
 

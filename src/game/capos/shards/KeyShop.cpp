@@ -10,6 +10,7 @@
 #include "game/foundation/saves/SaveLoadManager.h"
 #include "game/shop/Payments.h"
 
+#include "game/foundation/time/GameClock.h"
 #include <algorithm>
 #include <array>
 #include <fmt/format.h>
@@ -60,7 +61,7 @@ bool resetOffers() {
 bool renewOffersIfDue() {
     if (resetOffers()) {
         CapoKeyManager::SetReRollCounter(0);
-        CapoKeyManager::setOfferTimeStamp(DateTime::utcNow().date().ticks() | utcMark);
+        CapoKeyManager::setOfferTimeStamp(GameClock::utcNow().date().ticks() | utcMark);
     } else if (CapoKeyManager::getInstantiated()) {
         return false;
     }
@@ -69,7 +70,7 @@ bool renewOffersIfDue() {
 }
 
 double secondsUntilNewOffers() {
-    const DateTime now = DateTime::utcNow();
+    const DateTime now = GameClock::utcNow();
     return (now.date().addDays(1) - now).totalSeconds();
 }
 

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "game/foundation/time/GameClock.h"
 #include <algorithm>
 #include <stdexcept>
 
@@ -92,11 +93,11 @@ int RacketeeringManager::MonthDifference(engine::DateTime lValue, engine::DateTi
 void RacketeeringManager::resetRacketeerings() {
     Day& day = state();
     const engine::DateTime saved = day.todayDate.date();
-    const engine::DateTime today = engine::DateTime::utcNow().date();
+    const engine::DateTime today = GameClock::utcNow().date();
     if ((today - saved).totalDays() < 1 && MonthDifference(saved, today) < 1) return;
 
     makeOffers();
-    day.todayDate = engine::DateTime::utcNow();
+    day.todayDate = GameClock::utcNow();
     day.amountOfRacketeeringsToday = 0;
     platform::preferences().deleteKey(rerollKey);
     saveToJSONS();

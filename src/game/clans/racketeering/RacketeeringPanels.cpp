@@ -11,6 +11,7 @@
 #include "game/social/profile/Portraits.h"
 #include "game/ui/widgets/VivivAzor.h"
 
+#include "game/foundation/time/GameClock.h"
 #include <fmt/format.h>
 
 namespace game {
@@ -349,7 +350,7 @@ void SelectRacketeeringPanelController::update() {
         }
     }
     if (platform::preferences().hasKey(rerollKey)) {
-        const engine::DateTime now = engine::DateTime::utcNow();
+        const engine::DateTime now = GameClock::utcNow();
         const double untilMidnight = (now.date().addDays(1) - now).totalSeconds();
         get<engine::Text>("RerollButton/TimeText").setText(BoostInfo::TimeSpanToString(untilMidnight));
         child("RerollButton/TimeText").setActive(true);

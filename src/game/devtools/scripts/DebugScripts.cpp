@@ -14,6 +14,7 @@
 #include "game/story/dialogue/StorySequence.h"
 #include "game/story/dialogue/StoryTransformer.h"
 
+#include "game/foundation/time/GameClock.h"
 #include <fmt/format.h>
 
 namespace game {
@@ -31,7 +32,7 @@ constexpr int ticksPerMillisecond = 10000;
 constexpr int curvePoints = 100;
 
 std::uint64_t nowTicks() {
-    return static_cast<std::uint64_t>(engine::DateTime::utcNow().ticks());
+    return static_cast<std::uint64_t>(GameClock::utcNow().ticks());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/fight/raids/RaidPlaces.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/state/GameSceneManager.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/idle/IdleManager.h"
 #include "game/idle/floors/FloorController.h"
 #include "game/idle/units/ElevatorController.h"
@@ -98,7 +99,7 @@ bool CapoAttackController::mayBeRaided() const {
 }
 
 bool CapoAttackController::CheckTime() const {
-    return (engine::DateTime::utcNow() - raidStart.value()).totalSeconds() > blockadeSeconds;
+    return (GameClock::utcNow() - raidStart.value()).totalSeconds() > blockadeSeconds;
 }
 
 IdleType CapoAttackController::getLowestProductionPart(const Production& production) {
@@ -115,7 +116,7 @@ void CapoAttackController::InitAttack(IdleType part) {
     currentIdleType = part;
     floorToBlock = part == IdleType::Floor ? unlockedFloors() - 1 : 0;
     blockadeFlag(part) = true;
-    raidStart = engine::DateTime::utcNow();
+    raidStart = GameClock::utcNow();
 
     attackGO = RaidPlaces::spawnRaid(part, floorToBlock);
     attackGO->InitAttack(countdownSeconds, 1);
@@ -141,7 +142,7 @@ void CapoAttackController::resetFightVariables() {
     liftBlockades();
     raidStart.reset();
     time = 0;
-    platform::preferences().setString("LastAttack", std::to_string(engine::DateTime::utcNow().ticks()));
+    platform::preferences().setString("LastAttack", std::to_string(GameClock::utcNow().ticks()));
 }
 
 void CapoAttackController::handleProductionBoostDurations() {

@@ -18,6 +18,7 @@
 #include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/startup/SystemSettings.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/social/league/EventRankingController.h"
 #include "game/story/QuestReport.h"
@@ -89,9 +90,8 @@ void openSecondChapter() {
     BulletManager::setBulletProduction();
     BulletManager::enableProduction();
     if (!preferences().hasKey("BigCapoOffer")) {
-        preferences().setString("BigCapoOffer", std::to_string(engine::DateTime::now().ticks()));
-        ShopItemsManager::setPackageTimeStamp(engine::DateTime::utcNow().addHours(capoOfferHours),
-                                              IAPOffers::CapoOffer);
+        preferences().setString("BigCapoOffer", std::to_string(GameClock::utcNow().ticks()));
+        ShopItemsManager::setPackageTimeStamp(GameClock::utcNow().addHours(capoOfferHours), IAPOffers::CapoOffer);
         ShopItemsManager::SaveShopItemsToJSON();
     }
     AttributionStart::sendEvent("Tutorial41", "", "13");

@@ -2,6 +2,7 @@
 
 #include "game/fight/FightManager.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/foundation/time/GameClock.h"
 #include "platform/files/Preferences.h"
 
 namespace game::RaidRetries {
@@ -34,9 +35,9 @@ void count() {
 }
 
 void resetOnNewDay() {
-    if (!hasDayPassed(FightManager::lastDay, engine::DateTime::utcNow())) return;
+    if (!hasDayPassed(FightManager::lastDay, GameClock::utcNow())) return;
     platform::preferences().setInt(counterKey, 0);
-    FightManager::lastDay = engine::DateTime::now().ticks();
+    FightManager::lastDay = GameClock::localNow().ticks();
 }
 
 bool hasDayPassed(std::int64_t stampTicks, engine::DateTime utcNow) {

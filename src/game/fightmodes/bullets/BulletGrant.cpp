@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/Foundation.h"
+#include "game/foundation/time/StoredTime.h"
 #include "game/shop/ShopItemsManager.h"
 
 namespace game {
@@ -13,7 +14,7 @@ using engine::DateTime;
 namespace {
 
 constexpr std::string_view stateKey = "BulletButton";
-constexpr std::string_view lastGrantKey = "FreeBulletsOpened";
+constexpr StoredTime lastGrant{"FreeBulletsOpened"};
 constexpr double waitSeconds = 4 * 60 * 60;
 
 constexpr int videoState = 1;
@@ -52,8 +53,7 @@ int BulletGrant::getCostForBullets() {
 }
 
 double BulletGrant::secondsLeft() {
-    const DateTime lastGrant(engine::parseInt64(platform::preferences().getString(lastGrantKey)).value_or(0));
-    return waitSeconds - (DateTime::now() - lastGrant).totalSeconds();
+    return waitSeconds - lastGrant.elapsedSpan().totalSeconds();
 }
 
 void BulletGrant::renewIfReady() {
@@ -61,7 +61,7 @@ void BulletGrant::renewIfReady() {
 }
 
 void BulletGrant::restartWait() {
-    platform::preferences().setString(lastGrantKey, std::to_string(DateTime::now().ticks()));
+    lastGrant.setToNow();
 }
 
 void BulletGrant::take() {

@@ -5,6 +5,7 @@
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveHooks.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/story/StoryQuestManager.h"
 
 namespace game {
@@ -55,11 +56,11 @@ void BulletOfflineManager::onPause(bool paused) {
 }
 
 void BulletOfflineManager::setTimeWhenBulletOfflineManagerIsInactive() {
-    if (findScripts<BulletOfflineManager>()) oldDateTime = DateTime::utcNow();
+    if (findScripts<BulletOfflineManager>()) oldDateTime = GameClock::utcNow();
 }
 
 void BulletOfflineManager::HandleOfflineTime() {
-    const DateTime now = DateTime::utcNow();
+    const DateTime now = GameClock::utcNow();
     const double minutesAway = std::max(0.0, (now - oldDateTime).totalMinutes());
     oldDateTime = now;
 

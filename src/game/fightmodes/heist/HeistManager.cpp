@@ -6,6 +6,7 @@
 #include "game/fight/lineups/EnemyCapo.h"
 #include "game/fightmodes/heist/Heist.h"
 #include "game/foundation/Foundation.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/shop/ShopItemsManager.h"
 
 namespace game {
@@ -58,13 +59,13 @@ int HeistManager::getHeistReward() {
 
 bool HeistManager::isHeistOver() {
     const DateTime firstDay = DateTime(heistDate).date();
-    const DateTime today = DateTime::utcNow().date();
+    const DateTime today = GameClock::utcNow().date();
     // A clock that was set back by a few days must not bring a new heist; one that was far ahead must not block it.
     return today > firstDay || GameManager::MonthDifference(firstDay, today) > 0;
 }
 
 double HeistManager::secondsUntilNextHeist() {
-    const DateTime now = DateTime::utcNow();
+    const DateTime now = GameClock::utcNow();
     return (now.date().addDays(1) - now).totalSeconds();
 }
 
@@ -80,7 +81,7 @@ void HeistManager::startNewHeist() {
     currentHeistFinished = false;
     currentHeistPoints = 0;
     itemBoughtList.clear();
-    heistDate = DateTime::utcNow().ticks();
+    heistDate = GameClock::utcNow().ticks();
 }
 
 void HeistManager::endHeist() {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/foundation/online/analytics/AttributionStart.h"
 #include "game/foundation/text/ScriptTexts.h"
+#include "game/foundation/time/GameClock.h"
 #include "platform/desktop/Notifications.h"
 #include "platform/files/Preferences.h"
 
@@ -31,7 +32,7 @@ constexpr std::string_view switchKey = "Notifications";
 void send(const Reminder& reminder, double secondsFromNow) {
     const std::string channel(reminder.channel);
     notifications().schedule({reminder.id, channel, localize(reminder.titleKey), localize(reminder.textKey),
-                              engine::DateTime::utcNow().addSeconds(secondsFromNow), std::string(reminder.data)});
+                              GameClock::utcNow().addSeconds(secondsFromNow), std::string(reminder.data)});
     AttributionStart::sendEvent(channel + "_sent", "NotificationSent", channel);
 }
 

@@ -4,6 +4,7 @@
 #include "game/foundation/saves/SaveHooks.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/state/GameSceneManager.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/foundation/util/VexLogger.h"
 #include "platform/desktop/Device.h"
 
@@ -57,8 +58,8 @@ GameSaveData GameSaveData::newGame() {
     save.savedSceneInfos.emplace_back().SceneId = firstSceneId;
     save.savedCashMoney = save.savedCashMoneyChicago = save.savedCashMoneyHollywood = initialCash;
     save.savedSuperCacheMoney = save.savedBossMoney = initialBossMoney;
-    save.savedTimeTicks = engine::DateTime::utcNow().ticks();
-    save.savedDateTimeTicks = engine::DateTime::now().ticks();
+    save.savedTimeTicks = GameClock::utcNow().ticks();
+    save.savedDateTimeTicks = GameClock::localNow().ticks();
     save.savedSoundOn = GameManager::soundOn;
     save.savedMusicOn = GameManager::musicOn;
     save.numberOfMessageSaved = GameManager::numberOfNewsfeedMessageSaved;
@@ -91,7 +92,7 @@ GameSaveData GameSaveData::fromFile(const engine::Json& json) {
 void GameSaveData::capture() {
     savedVersion = currentVersion;
     savedAppVersion = platform::Device::appVersion;
-    savedTimeTicks = engine::DateTime::utcNow().ticks();
+    savedTimeTicks = GameClock::utcNow().ticks();
     savedActiveSceneId = GameSceneManager::GetSceneId();
     savedSceneInfos = GameManager::getSceneInfos();
     savedSuperCacheMoney = GameManager::getBossMoney();

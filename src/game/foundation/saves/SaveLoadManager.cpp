@@ -23,6 +23,7 @@
 #include "platform/accounts/Consent.h"
 #include "platform/files/Preferences.h"
 
+#include "game/foundation/time/GameClock.h"
 #include <fmt/format.h>
 
 namespace game {
@@ -46,7 +47,7 @@ void logAdvertisingId(const platform::AdvertisingId& answer) {
 
 /// Time away is counted from here.
 void markOfflineStart() {
-    if (baseSceneName() != "FightSystemScene") OfflineManager::oldDateTime = engine::DateTime::utcNow();
+    if (baseSceneName() != "FightSystemScene") OfflineManager::oldDateTime = GameClock::utcNow();
 }
 
 } // namespace
@@ -165,7 +166,7 @@ void SaveLoadManager::CreateSceneJSon(ProductionHub& hub, const std::string& sce
     save.savedBoostInfo = BoostInfo::videoBoost();
     save.savedCalculatedOfflineEarnings = 0;
     save.savedStartTimeTicksOfFastForwardBoost = 0;
-    save.savedDateTimeTicks = engine::DateTime::utcNow().ticks();
+    save.savedDateTimeTicks = GameClock::utcNow().ticks();
     saveSpecificScene(sceneId, save);
 
     GameSceneManager::moneyInTransferStation = 0;
@@ -175,7 +176,7 @@ void SaveLoadManager::CreateSceneJSon(ProductionHub& hub, const std::string& sce
 void SaveLoadManager::writeScene(ProductionHub& hub) {
     SaveData save;
     hub.writeSceneSave(save);
-    save.savedDateTimeTicks = engine::DateTime::utcNow().ticks();
+    save.savedDateTimeTicks = GameClock::utcNow().ticks();
     save.savedTransferStationMoney = GameSceneManager::moneyInTransferStation;
     saveSpecificScene(GameSceneManager::GetSceneId(), save);
 }

@@ -26,6 +26,7 @@
 #include "platform/accounts/SocialNetwork.h"
 #include "platform/files/Preferences.h"
 
+#include "game/foundation/time/GameClock.h"
 #include <algorithm>
 #include <limits>
 
@@ -235,17 +236,17 @@ void GameManager::setOrAddMiniGameCounter(int games) {
 }
 
 void GameManager::SetLoginDate(std::int64_t ticks) {
-    loginDate = ticks == 0 ? DateTime::utcNow().ticks() : ticks;
+    loginDate = ticks == 0 ? GameClock::utcNow().ticks() : ticks;
 }
 
 void GameManager::CheckIfNewDayStarted() {
     const DateTime lastDay = DateTime(loginDate).date();
-    const DateTime today = DateTime::utcNow().date();
+    const DateTime today = GameClock::utcNow().date();
     const bool isAnotherDay = today > lastDay || MonthDifference(lastDay, today) >= 1;
-    if (!isAnotherDay || loginDate >= DateTime::now().ticks()) return;
+    if (!isAnotherDay || loginDate >= GameClock::localNow().ticks()) return;
 
     ++loginDays;
-    loginDate = DateTime::utcNow().ticks();
+    loginDate = GameClock::utcNow().ticks();
 }
 
 int GameManager::MonthDifference(DateTime left, DateTime right) {

@@ -13,6 +13,7 @@
 #include "game/idle/boosts/InstantCashManager.h"
 #include "game/idle/flow/GetAwayCar.h"
 
+#include "game/foundation/time/GameClock.h"
 #include <limits>
 #include <ranges>
 
@@ -24,11 +25,11 @@ constexpr double managerBlinkSeconds = 1;
 constexpr double videoWindowSeconds = 3600;
 
 std::int64_t nowTicks() {
-    return engine::DateTime::utcNow().ticks();
+    return GameClock::utcNow().ticks();
 }
 
 double secondsSince(std::int64_t ticks) {
-    return (engine::DateTime::utcNow() - engine::DateTime(ticks)).totalSeconds();
+    return (GameClock::utcNow() - engine::DateTime(ticks)).totalSeconds();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Numbers.h"
 #include "game/foundation/text/CommonTexts.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/idle/values/Bonuses.h"
 
 namespace game {
@@ -22,7 +23,7 @@ float BoostInfo::getRemainingBoostTimeInSeconds(bool adBoost) const {
 
 void BoostInfo::addBoostDurationAndStartBoost(float seconds) {
     if (!isRunning() || timeEnded()) {
-        startTimeTicksOfFirstBoost = DateTime::utcNow().ticks();
+        startTimeTicksOfFirstBoost = GameClock::utcNow().ticks();
         totalBoostTimeInSeconds = 0;
     }
     durationInSeconds += seconds;
@@ -30,7 +31,7 @@ void BoostInfo::addBoostDurationAndStartBoost(float seconds) {
 }
 
 void BoostInfo::startBoostInList() {
-    if (!isRunning()) startTimeTicksOfFirstBoost = DateTime::utcNow().ticks();
+    if (!isRunning()) startTimeTicksOfFirstBoost = GameClock::utcNow().ticks();
     totalBoostTimeInSeconds = durationInSeconds;
 }
 
@@ -54,7 +55,7 @@ std::string BoostInfo::TimeSpanToString(double seconds) {
 }
 
 float BoostInfo::elapsedSeconds() const {
-    return static_cast<float>((DateTime::utcNow() - DateTime(startTimeTicksOfFirstBoost)).totalSeconds());
+    return static_cast<float>((GameClock::utcNow() - DateTime(startTimeTicksOfFirstBoost)).totalSeconds());
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveHooks.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/shop/ShopItemsManager.h"
 
 namespace game {
@@ -14,7 +15,7 @@ using engine::DateTime;
 constexpr float fastTimeScale = 4;
 
 double secondsSince(std::int64_t ticks) {
-    return (DateTime::utcNow() - DateTime(ticks)).totalSeconds();
+    return (GameClock::utcNow() - DateTime(ticks)).totalSeconds();
 }
 
 void writeCoolDown(GameSaveData& save) {
@@ -39,12 +40,12 @@ void FastForwardBoost::setStartTicks(std::int64_t ticks) {
 }
 
 void FastForwardBoost::start() {
-    setStartTicks(DateTime::utcNow().ticks());
+    setStartTicks(GameClock::utcNow().ticks());
 }
 
 void FastForwardBoost::update() {
     if (startTimeTicks > 0 && secondsSince(startTimeTicks) > FastForwardBoostTimeInSeconds) {
-        startWaitTimeForwardBoost = DateTime::utcNow().ticks();
+        startWaitTimeForwardBoost = GameClock::utcNow().ticks();
         setStartTicks(0);
     }
     if (startWaitTimeForwardBoost > 0 && secondsSince(startWaitTimeForwardBoost) > FastForwardWaitTimeInSeconds)

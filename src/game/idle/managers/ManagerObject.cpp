@@ -5,6 +5,7 @@
 #include "game/foundation/text/ScriptTexts.h"
 #include "game/idle/values/Bonuses.h"
 
+#include "game/foundation/time/GameClock.h"
 #include <fmt/format.h>
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 using engine::DateTime;
 
 void ManagerObject::activateManager() {
-    activationTimeTicks = DateTime::utcNow().ticks();
+    activationTimeTicks = GameClock::utcNow().ticks();
 }
 
 ManagerObject::Phase ManagerObject::phase() {
@@ -56,7 +57,7 @@ std::string ManagerObject::GetEffectTimeString(bool showManagerEffectTime) {
 }
 
 float ManagerObject::getSecondsPassed() const {
-    return static_cast<float>((DateTime::utcNow() - DateTime(activationTimeTicks)).totalSeconds());
+    return static_cast<float>((GameClock::utcNow() - DateTime(activationTimeTicks)).totalSeconds());
 }
 
 } // namespace game

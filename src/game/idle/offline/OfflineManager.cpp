@@ -8,6 +8,7 @@
 #include "game/shop/offers/IAPOfferManager.h"
 
 #include "engine/base/Numbers.h"
+#include "game/foundation/time/GameClock.h"
 #include <fmt/format.h>
 
 namespace game {
@@ -26,11 +27,6 @@ std::optional<int> chosenFactor() {
     const std::string answer = SecurePlayerPrefs::GetString(answerKey);
     if (answer.empty()) return std::nullopt;
     return answer.ends_with("Factor3") ? 3 : answer.ends_with("Factor2") ? 2 : 1;
-}
-
-/// Zero if the clock has been set back.
-TimeSpan timeSince(DateTime start) {
-    return std::max(DateTime::utcNow() - start, TimeSpan());
 }
 
 } // namespace
@@ -81,7 +77,7 @@ void OfflineManager::onPause(bool paused) {
 
 void OfflineManager::HandleOfflineTime() {
     hasHandledAbsence = true;
-    const TimeSpan absence = timeSince(std::exchange(oldDateTime, DateTime::utcNow()));
+    const TimeSpan absence = GameClock::since(std::exchange(oldDateTime, GameClock::utcNow()));
     const int seconds = engine::roundToInt(absence.totalSeconds());
 
     // The game was left between the player's choice and its payment.
@@ -97,7 +93,10 @@ void OfflineManager::HandleOfflineTime() {
 
     const int shortestWithPanel =
         platform::preferences().getInt("WelcomeBackMinTimeToShowDialog", welcomeBackMinTimeToShowDialog);
-    if (calculatedOfflineEarnings > 0 && (hasLeftOver || seconds > shortestWithPanel)) {
+    // The panel tells how long the player was away, so it needs an absence to tell of: earnings waiting from a save
+    // that kept no absence are paid without it.
+    const bool hasAbsenceToTell = !CalculateWelcomeBackTimeLabel(offlineTime).empty();
+    if (calculatedOfflineEarnings > 0 && hasAbsenceToTell && (hasLeftOver || seconds > shortestWithPanel)) {
         run(welcomeBack());
     } else {
         payWaitingEarnings();
@@ -107,7 +106,7 @@ void OfflineManager::HandleOfflineTime() {
 
 engine::Routine OfflineManager::welcomeBack() {
     isWelcoming = true;
-    const DateTime opened = DateTime::utcNow();
+    const DateTime opened = GameClock::utcNow();
     SaveLoadManager::Save();
 
     co_await engine::until([] { return !SceneChangeManager::waitingForStorySceneToLoad; });
@@ -117,7 +116,7 @@ engine::Routine OfflineManager::welcomeBack() {
 
     // A doubled or tripled sum is collected in a panel of its own.
     if (chosenFactor() == 1) {
-        calculatedOfflineEarnings += CalculateOfflineEarnings(timeSince(opened));
+        calculatedOfflineEarnings += CalculateOfflineEarnings(GameClock::since(opened));
         payWaitingEarnings();
     }
     finishHandling();

@@ -9,6 +9,8 @@
 #include "game/foundation/online/analytics/EventTrackingPersistency.h"
 #include "game/foundation/state/GameSceneManager.h"
 #include "game/foundation/text/CommonTexts.h"
+#include "game/foundation/time/GameClock.h"
+#include "game/foundation/time/StoredTime.h"
 #include "game/idle/units/IdleBase.h"
 #include "game/minigames/MiniGamePersistency.h"
 #include "game/minigames/gallery/MiniGameManager.h"
@@ -24,20 +26,11 @@
 namespace game {
 namespace {
 
-constexpr std::string_view freeStartKey = "FreeMiniGame";
+constexpr StoredTime lastFreeStart{"FreeMiniGame"};
 constexpr std::string_view videoStartUsedKey = "MiniGameState";
 constexpr double freeStartInterval = 24 * 3600;
 constexpr std::array businessesInOrder{"B1", "D1", "E1", "F1", "A2", "B2", "D2", "E2", "F2",
                                        "A3", "B3", "D3", "E3", "F3", "A4", "B4", "D4", "E4"};
-
-std::int64_t lastFreeStart() {
-    const std::int64_t stored = engine::parseInt64(platform::preferences().getString(freeStartKey, "0")).value_or(0);
-    // A clock set back must not give a free start: a start in the future is taken as made now.
-    const std::int64_t now = engine::DateTime::now().ticks();
-    if (stored <= now) return stored;
-    platform::preferences().setString(freeStartKey, std::to_string(now));
-    return now;
-}
 
 float sessionPlayTime() {
     return EventTrackingBase::session.timePlayingSinceNewSession;
@@ -68,12 +61,11 @@ void MiniGameStartPanelController::describe(engine::Binding<MiniGameStartPanelCo
 }
 
 void MiniGameStartPanelController::start() {
-    if (!platform::preferences().hasKey(freeStartKey)) platform::preferences().setString(freeStartKey, "0");
+    if (!lastFreeStart.isSet()) platform::preferences().setString(lastFreeStart.key, "0");
 }
 
 double MiniGameStartPanelController::secondsUntilFreeStart() {
-    const double waited =
-        (engine::DateTime(engine::DateTime::now().ticks()) - engine::DateTime(lastFreeStart())).totalSeconds();
+    const double waited = lastFreeStart.elapsedSpan().totalSeconds();
     return freeStartInterval - std::floor(waited * 1000) / 1000;
 }
 
@@ -102,7 +94,7 @@ void MiniGameStartPanelController::openWeaponPanel() const {
 
 void MiniGameStartPanelController::FreeButtonClick() {
     if (DoubleClickSuppressor::suppress()) return;
-    platform::preferences().setString(freeStartKey, std::to_string(engine::DateTime::now().ticks()));
+    lastFreeStart.setToNow();
     openWeaponPanel();
 }
 
@@ -321,7 +313,7 @@ void MiniGameInitiator::updateOfferWindow() {
     if (isMiniGameActive) {
         store.setNewTimestampSinceLatMiniGameActivation();
         if (isMapSceneActive && !wasActive) showMapIcon();
-        const double now = static_cast<double>(engine::DateTime::utcNow().unixSeconds());
+        const double now = static_cast<double>(GameClock::utcNow().unixSeconds());
         if (now > store.timestampSinceLastActivation + offerSeconds) {
             isMiniGameActive = false;
             lastTimeInsessionWhenStartedMiniGame = sessionPlayTime();

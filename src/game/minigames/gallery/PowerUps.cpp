@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/minigames/MiniGamePersistency.h"
 #include "game/minigames/gallery/AmmoGUI.h"
 #include "game/minigames/gallery/Gangsters.h"
@@ -25,7 +26,7 @@ constexpr double ticksPerSecond = 1e7;
 constexpr int slots = 3;
 
 std::int64_t nowTicks() {
-    return engine::DateTime::utcNow().ticks();
+    return GameClock::utcNow().ticks();
 }
 
 /// The no-reload power-up: the gun stops using rounds and its magazine in the corner glows.

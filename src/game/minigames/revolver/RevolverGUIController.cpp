@@ -4,6 +4,7 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/widgets/Button.h"
 #include "game/foundation/Foundation.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/minigames/revolver/RevolverController.h"
 #include "game/minigames/revolver/RevolverPanels.h"
 #include "game/minigames/revolver/SpinRewardController.h"
@@ -119,7 +120,7 @@ void RevolverGUIController::refreshMoneyTexts() {
 bool RevolverGUIController::isDailyOfferAvailable() {
     if (GameManager::timeSinceLastFreeSpin == 0) return true;
     const engine::DateTime lastDay = engine::DateTime(GameManager::timeSinceLastFreeSpin).date();
-    return (engine::DateTime::utcNow().date() - lastDay).totalDays() >= 1;
+    return (GameClock::utcNow().date() - lastDay).totalDays() >= 1;
 }
 
 void RevolverGUIController::firstStepToBuySpins(int cost) {
@@ -141,7 +142,7 @@ void RevolverGUIController::confirmedBoughtOfSpins() {
     SpinController::addNewSpins(1);
     initializeFirstSpin(SpinPayment::withBossMoney(amountOfBossMoneyNeededForSpin));
     if (amountOfBossMoneyNeededForSpin == halfPrice) {
-        GameManager::timeSinceLastFreeSpin = engine::DateTime::utcNow().ticks();
+        GameManager::timeSinceLastFreeSpin = GameClock::utcNow().ticks();
         buySpinHalfPriceButton->object().setActive(false);
     }
     SaveLoadManager::saveGameAndScene();

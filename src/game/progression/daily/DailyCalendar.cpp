@@ -4,7 +4,7 @@
 #include "game/capos/shards/CapoKeyManager.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
-#include "game/progression/StoredTime.h"
+#include "game/foundation/time/StoredTime.h"
 #include "game/shop/ShopItemsManager.h"
 
 namespace game {
@@ -18,22 +18,17 @@ using platform::preferences;
 
 constexpr std::chrono::milliseconds timeToWait = 24h;
 constexpr StoredTime lastCollection{"LastButtonClick"};
-/// Where the clock stood when it was first found behind the last collection.
+/// Older games counted the day from where the clock stood when it was first found behind the last collection; such a
+/// moment stands in for the collection itself.
 constexpr StoredTime clockFoundBehind{"DailyRewardClockBehind"};
 constexpr std::string_view dayKey = "NumberOfRewards";
 
-/// A last collection ahead of the clock was made on a clock that ran ahead, or the clock was set back since. While it
-/// is so, the day counts from the moment the game first found the clock behind: a clock that ran a year ahead and is
-/// put right waits a day, not a year. A clock set back and forward again finds the collection behind it once more and
-/// counts from there, so that the round trip pays nothing.
 std::chrono::milliseconds sinceLastCollection() {
-    const std::chrono::milliseconds elapsed = lastCollection.elapsed();
-    if (elapsed >= 0ms) {
+    if (clockFoundBehind.isSet()) {
+        platform::preferences().setString(lastCollection.key, platform::preferences().getString(clockFoundBehind.key));
         clockFoundBehind.clear();
-        return elapsed;
     }
-    if (!clockFoundBehind.isSet()) clockFoundBehind.setToNow();
-    return std::max(clockFoundBehind.elapsed(), 0ms);
+    return lastCollection.elapsed();
 }
 
 void reportFirstCollection() {

@@ -2,7 +2,7 @@
 
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/TutorialSettings.h"
-#include "game/progression/StoredTime.h"
+#include "game/foundation/time/StoredTime.h"
 #include "game/progression/don/DonBonus.h"
 #include "game/progression/don/DonPanelController.h"
 #include "game/story/StoryQuestManager.h"

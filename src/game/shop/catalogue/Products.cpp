@@ -5,6 +5,7 @@
 #include "game/capos/collection/CapoManager.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/social/profile/PlayerProfileController.h"
@@ -52,12 +53,12 @@ void closeOffer(IAPOffers offer) {
 std::function<void()> handsOver(IAPOffers bought, IAPOffers next) {
     return [=] {
         closeOffer(bought);
-        Items::setPackageTimeStamp(DateTime::utcNow().addDays(1), next);
+        Items::setPackageTimeStamp(GameClock::utcNow().addDays(1), next);
     };
 }
 
 void restWeeklyOffer() {
-    Items::setPackageTimeStamp(DateTime::utcNow().addDays(7), IAPOffers::WeeklyOffer);
+    Items::setPackageTimeStamp(GameClock::utcNow().addDays(7), IAPOffers::WeeklyOffer);
 }
 
 void doubleIncome() {
@@ -84,12 +85,12 @@ void removeBarriers() {
 
 void doubleLoyalty() {
     Items::doubleLoyalty = true;
-    Items::doubleLoyaltyDate = DateTime::now().addDays(membershipDays).ticks();
+    Items::doubleLoyaltyDate = GameClock::utcNow().addDays(membershipDays).ticks();
 }
 
 void joinClub() {
-    Items::vezazFamilyDate = DateTime::now().addDays(membershipDays).ticks();
-    Items::timeSinceLastLoginVezazClub = DateTime::utcNow().addDays(-1).ticks();
+    Items::vezazFamilyDate = GameClock::utcNow().addDays(membershipDays).ticks();
+    Items::timeSinceLastLoginVezazClub = GameClock::utcNow().addDays(-1).ticks();
     PlayerProfileController::setVIPIndex(1);
 }
 

@@ -3,6 +3,7 @@
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/AttributionStart.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/fightshop/FightSystemShopPanelController.h"
@@ -85,7 +86,7 @@ void LoyalityPanelController::showStages() const {
 void LoyalityPanelController::collect(const Stage& stage) const {
     BulletManager::AddBullets(stage.bullets());
     if (stage.safe) ShopItemsManager::addSafe(*stage.safe, loyaltyFactor());
-    ShopItemsManager::loyaltyDate = engine::DateTime::now().ticks();
+    ShopItemsManager::loyaltyDate = GameClock::localNow().ticks();
     ++ShopItemsManager::loyaltyDays;
     ShopItemsManager::SaveShopItemsToJSON();
     SaveLoadManager::saveGameAndScene();

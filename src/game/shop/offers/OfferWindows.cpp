@@ -5,6 +5,7 @@
 #include "game/shop/ShopItemsManager.h"
 #include "platform/files/Preferences.h"
 
+#include "game/foundation/time/StoredTime.h"
 #include <charconv>
 
 namespace game::OfferWindows {
@@ -36,16 +37,10 @@ bool isOpen(IAPOffers offer) {
 }
 
 double secondsLeftSinceFirstSeen(std::string_view preference, std::chrono::seconds window) {
-    const engine::DateTime now = engine::DateTime::now();
-    auto& preferences = platform::preferences();
-    if (!preferences.hasKey(preference)) preferences.setString(preference, std::to_string(now.ticks()));
-
+    const StoredTime firstSeen{preference};
+    if (!firstSeen.isSet()) firstSeen.setToNow();
     // A text that is no number leaves the start at the earliest date, so that the window is over.
-    const std::string stored = preferences.getString(preference);
-    std::int64_t start = 0;
-    std::from_chars(stored.data(), stored.data() + stored.size(), start);
-    const engine::TimeSpan elapsed(now.ticks() - std::clamp<std::int64_t>(start, 0, now.ticks()));
-    return static_cast<double>(window.count()) - elapsed.totalSeconds();
+    return static_cast<double>(window.count()) - firstSeen.elapsedSpan().totalSeconds();
 }
 
 } // namespace game::OfferWindows

@@ -5,6 +5,7 @@
 #include "game/shop/offers/OfferCountdown.h"
 #include "game/ui/rewards/AnimateRewardsScript.h"
 
+#include "game/foundation/time/GameClock.h"
 #include <fmt/format.h>
 
 namespace game {
@@ -21,7 +22,7 @@ std::string giftText(int amount, std::string_view nameKey) {
 }
 
 std::string timeTillNextDay() {
-    return OfferCountdown::usualText((DateTime::today().addDays(1) - DateTime::now()).totalSeconds());
+    return OfferCountdown::usualText((GameClock::today().addDays(1) - GameClock::localNow()).totalSeconds());
 }
 
 } // namespace
@@ -34,7 +35,7 @@ void VezazClubPanelController::describe(engine::Binding<VezazClubPanelController
 }
 
 int VezazClubPanelController::getTotalDaysSinceLastCollect() {
-    return (DateTime::today() - DateTime(ShopItemsManager::timeSinceLastLoginVezazClub).date()).days();
+    return (GameClock::today() - DateTime(ShopItemsManager::timeSinceLastLoginVezazClub).date()).days();
 }
 
 bool VezazClubPanelController::canCollect() {
@@ -68,7 +69,7 @@ void VezazClubPanelController::onCollectButtonClicked() {
     const int days = getTotalDaysSinceLastCollect();
     ShopItemsManager::addRevolverTickets(days);
     GameManager::addBossMoney(days * bossMoneyPerDay);
-    ShopItemsManager::timeSinceLastLoginVezazClub = DateTime::now().ticks();
+    ShopItemsManager::timeSinceLastLoginVezazClub = GameClock::localNow().ticks();
     ShopItemsManager::SaveShopItemsToJSON();
     SaveLoadManager::saveGameAndScene();
 

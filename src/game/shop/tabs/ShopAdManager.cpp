@@ -2,6 +2,7 @@
 
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
+#include "game/foundation/time/StoredTime.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/VideoAds.h"
@@ -11,7 +12,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view lastChestKey = "FreeChestOpened";
+constexpr StoredTime lastChest{"FreeChestOpened"};
 constexpr double hoursBetweenChests = 4;
 
 } // namespace
@@ -23,14 +24,10 @@ void ShopAdManager::describe(engine::Binding<ShopAdManager>& bind) {
 }
 
 void ShopAdManager::start() {
-    if (!platform::preferences().hasKey(lastChestKey)) platform::preferences().setString(lastChestKey, "0");
-    lastButtonClick = engine::DateTime(engine::parseInt64(platform::preferences().getString(lastChestKey)).value_or(0));
+    if (!lastChest.isSet()) platform::preferences().setString(lastChest.key, "0");
 }
 
 void ShopAdManager::update() {
-    // Setting the clock back must neither bring the chest nor put it off for longer than one wait.
-    if (lastButtonClick > engine::DateTime::now()) restartWait();
-
     const bool isReady = secondsLeft() < 0;
     chestButton->setActive(isReady);
     durationObj->setActive(!isReady);
@@ -42,12 +39,11 @@ void ShopAdManager::update() {
 }
 
 double ShopAdManager::secondsLeft() const {
-    return (lastButtonClick.addHours(hoursBetweenChests) - engine::DateTime::now()).totalSeconds();
+    return (engine::TimeSpan::fromHours(hoursBetweenChests) - lastChest.elapsedSpan()).totalSeconds();
 }
 
 void ShopAdManager::restartWait() {
-    lastButtonClick = engine::DateTime::now();
-    platform::preferences().setString(lastChestKey, std::to_string(lastButtonClick.ticks()));
+    lastChest.setToNow();
 }
 
 void ShopAdManager::OnBonusButtonClicked() {

@@ -29,8 +29,6 @@ private:
     engine::Ref<engine::Object> durationObj;
     engine::Ref<engine::Text> durationText;
     engine::Ref<engine::Object> removeAdsButton;
-    /// Local time of the last chest, or of the last video that did not pay.
-    engine::DateTime lastButtonClick;
     engine::RoutineHandle watching;
 };
 

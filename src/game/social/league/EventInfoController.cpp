@@ -4,6 +4,7 @@
 #include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveHooks.h"
 #include "game/foundation/saves/TutorialSettings.h"
+#include "game/foundation/time/GameClock.h"
 
 namespace game {
 
@@ -20,18 +21,18 @@ int daysFromTo(DayOfWeek from, DayOfWeek to) {
 
 /// By the player's own calendar; today if it is such a day.
 DateTime next(DayOfWeek day) {
-    const DateTime today = DateTime::today();
+    const DateTime today = GameClock::today();
     return today.addDays(daysFromTo(today.dayOfWeek(), day));
 }
 
 DateTime defaultStart() {
-    const DateTime today = DateTime::utcNow().date();
+    const DateTime today = GameClock::utcNow().date();
     if (!EventInfoController::IsDayDuringEventTime(today.dayOfWeek())) return next(DayOfWeek::Friday);
     return today.addDays(-daysFromTo(DayOfWeek::Friday, today.dayOfWeek()));
 }
 
 std::string countdownTo(DateTime moment) {
-    return TimeSpanToString(moment - DateTime::utcNow());
+    return TimeSpanToString(moment - GameClock::utcNow());
 }
 
 void writeWindow(GameSaveData& save) {
@@ -72,12 +73,12 @@ void EventInfoController::renewWindow() {
 }
 
 bool EventInfoController::IsEventActive() {
-    const std::int64_t now = DateTime::utcNow().ticks();
+    const std::int64_t now = GameClock::utcNow().ticks();
     return startTime <= now && now < endTime;
 }
 
 bool EventInfoController::IsNewEvent() {
-    const DateTime now = DateTime::utcNow();
+    const DateTime now = GameClock::utcNow();
     return endTime < now.ticks() && IsDayDuringEventTime(now.dayOfWeek());
 }
 
@@ -86,7 +87,7 @@ bool EventInfoController::IsDayDuringEventTime(DayOfWeek day) {
 }
 
 double EventInfoController::calculateLeftTime() {
-    return std::max(0.0, (DateTime(endTime) - DateTime::utcNow()).totalSeconds());
+    return std::max(0.0, (DateTime(endTime) - GameClock::utcNow()).totalSeconds());
 }
 
 std::string EventInfoController::GetTimeStringUntilFriday() {
@@ -95,7 +96,7 @@ std::string EventInfoController::GetTimeStringUntilFriday() {
 
 std::string EventInfoController::GetTimeUntilEndOfThisDay() {
     // The day's fights come back at midnight UTC, wherever the player is.
-    return countdownTo(DateTime::utcNow().date().addDays(1));
+    return countdownTo(GameClock::utcNow().date().addDays(1));
 }
 
 void EventInfoController::start() {

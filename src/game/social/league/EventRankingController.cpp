@@ -12,6 +12,7 @@
 #include "game/social/league/LeaderBoardCalculation.h"
 #include "game/social/profile/PlayerProfileController.h"
 
+#include "game/foundation/time/GameClock.h"
 #include <cmath>
 
 namespace game {
@@ -71,7 +72,7 @@ SaveEventRanking& EventRankingController::record() {
 }
 
 void EventRankingController::Save() {
-    if (record().seasonPassMonth == 0) record().seasonPassMonth = DateTime::utcNow().ticks();
+    if (record().seasonPassMonth == 0) record().seasonPassMonth = GameClock::utcNow().ticks();
     SaveLoadManager::SaveToJSon(FileType::EventRanking, record());
 }
 
@@ -142,12 +143,12 @@ std::optional<LeagueMove> EventRankingController::InitializeNewEvent() {
 }
 
 void EventRankingController::SetCurrentRankList() {
-    const double hours = (DateTime::utcNow() - DateTime(EventInfoController::startTime)).totalHours();
+    const double hours = (GameClock::utcNow() - DateTime(EventInfoController::startTime)).totalHours();
     SetRankPoints(checkpointAt(hours), record().savedEnemyRanks, record().leagueName);
 }
 
 void EventRankingController::startNewDayIfDue() {
-    const DateTime now = DateTime::utcNow();
+    const DateTime now = GameClock::utcNow();
     const DateTime lastDay = DateTime(record().lastDay).date();
     // A stamp from a later month comes from a wrong clock, and must not keep the fights away until then.
     const bool isFromLaterMonth = std::pair(lastDay.year(), lastDay.month()) > std::pair(now.year(), now.month());

@@ -7,6 +7,7 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/social/league/EventRankingController.h"
 
+#include "game/foundation/time/GameClock.h"
 #include <algorithm>
 #include <chrono>
 
@@ -51,13 +52,13 @@ int getRewardStage(int totalPoints) {
 }
 
 bool HasMonthPassed(std::int64_t timestamp) {
-    const DateTime now = DateTime::utcNow();
+    const DateTime now = GameClock::utcNow();
     const DateTime stamp(timestamp);
     return (now.year() - stamp.year()) * 12 + now.month() - stamp.month() > 0;
 }
 
 std::int64_t SecondsUntilNextMonth() {
-    const DateTime now = DateTime::utcNow();
+    const DateTime now = GameClock::utcNow();
     const DateTime nextMonth = DateTime(now.year(), now.month(), 1, 0, 0, 0, DateTime::Kind::Utc).addMonths(1);
     return static_cast<std::int64_t>((nextMonth - now).totalSeconds());
 }
@@ -115,7 +116,7 @@ bool endSeasonIfDue() {
     }
     SaveEventRanking& league = EventRankingController::record();
     // In UTC, as the month is compared in UTC.
-    league.seasonPassMonth = DateTime::utcNow().ticks();
+    league.seasonPassMonth = GameClock::utcNow().ticks();
     league.totalSeasonPoints = 0;
     SuperManagerController::collectedRewards.clear();
     SuperManagerController::collectedPremiumRewards.clear();

@@ -3,6 +3,7 @@
 
 #include "engine/base/Random.h"
 #include "game/foundation/Foundation.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/shop/VideoAds.h"
 #include "game/shop/VideoReward.h"
 #include "game/story/StoryQuestManager.h"
@@ -20,7 +21,7 @@ constexpr double secondsToLive = 24 * 60 * 60;
 constexpr int firstChapterWithChestQuest = 9;
 
 float secondsLeft() {
-    const double ticksActive = static_cast<double>(engine::DateTime::utcNow().ticks()) -
+    const double ticksActive = static_cast<double>(GameClock::utcNow().ticks()) -
                                StoryQuestManager::activeSpecialQuest->timestampSinceQuestActive;
     return static_cast<float>(secondsToLive - ticksActive / engine::TimeSpan::ticksPerSecond);
 }

@@ -1,6 +1,7 @@
 #include "game/story/special/SpecialTaskRefreshPanelController.h"
 
 #include "game/foundation/Foundation.h"
+#include "game/foundation/time/StoredTime.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ ENGINE_COMPONENT(SpecialTaskRefreshPanelController);
 
 namespace {
 
-constexpr std::string_view lastUseKey = "QuestReRoll";
+constexpr StoredTime lastUse{"QuestReRoll"};
 constexpr double secondsToWait = 4 * 60 * 60;
 
 } // namespace
@@ -28,13 +29,11 @@ void SpecialTaskRefreshPanelController::update() {
 }
 
 float SpecialTaskRefreshPanelController::secondsLeft() {
-    const std::int64_t lastUse = engine::parseInt64(platform::preferences().getString(lastUseKey)).value_or(0);
-    const engine::TimeSpan sinceLastUse = engine::DateTime::now() - engine::DateTime(lastUse);
-    return static_cast<float>(secondsToWait - sinceLastUse.totalSeconds());
+    return static_cast<float>(secondsToWait - lastUse.elapsedSpan().totalSeconds());
 }
 
 void SpecialTaskRefreshPanelController::FreeButtonClick() {
-    platform::preferences().setString(lastUseKey, std::to_string(engine::DateTime::now().ticks()));
+    lastUse.setToNow();
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/AttributionStart.h"
 #include "game/foundation/saves/TutorialSettings.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/foundation/util/Messenger.h"
 #include "game/idle/IdleManager.h"
 #include "game/idle/boosts/BoostManager.h"
@@ -400,7 +401,7 @@ void Tutorial::chainAfter(double seconds) {
 }
 
 void Tutorial::giveShopGifts() {
-    ShopItemsManager::setPackageTimeStamp(engine::DateTime::utcNow().addDays(1), IAPOffers::DoubleIncomeBonus);
+    ShopItemsManager::setPackageTimeStamp(GameClock::utcNow().addDays(1), IAPOffers::DoubleIncomeBonus);
     ShopItemsManager::SaveShopItemsToJSON();
     if (const auto buttons = engine::findAny<ExternGUIButtonController>()) buttons->SetTime();
     BoostManager::getInstance().addBoostToList(BoostInfo("1hx2", 1, 2, 3600));

@@ -3,6 +3,7 @@
 #include "game/foundation/Foundation.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/state/GameSceneManager.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/offers/CapoPackOfferPanelController.h"
 #include "game/shop/offers/IAPOfferManager.h"
@@ -67,7 +68,7 @@ void renew(IAPOffers ended, std::initializer_list<IAPOffers> followers) {
     if (!wasOpened || !hasPassed(ended)) return;
 
     for (const IAPOffers follower : followers) {
-        ShopItemsManager::setPackageTimeStamp(engine::DateTime::utcNow().addDays(1), follower);
+        ShopItemsManager::setPackageTimeStamp(GameClock::utcNow().addDays(1), follower);
     }
     ShopItemsManager::setPackageTimeStamp(engine::DateTime(), ended);
     ShopItemsManager::SaveShopItemsToJSON();

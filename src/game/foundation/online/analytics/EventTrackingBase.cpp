@@ -20,6 +20,7 @@
 
 #include <fmt/format.h>
 
+#include "game/foundation/time/GameClock.h"
 #include "game/idle/overview/IdleCashProgressController.h"
 #include "game/minigames/gallery/Entry.h"
 #include "game/shop/offers/IAPOfferManager.h"
@@ -69,7 +70,7 @@ std::optional<std::string> streamUrl(std::string_view dataStream) {
 ENGINE_COMPONENT(EventTrackingBase);
 
 double EventTrackingBase::getUnixTimestamp() {
-    return static_cast<double>(engine::DateTime::utcNow().unixSeconds());
+    return static_cast<double>(GameClock::utcNow().unixSeconds());
 }
 
 std::string EventTrackingBase::getPlatform() {

@@ -1,4 +1,5 @@
 #include "game/foundation/Foundation.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/offers/OfferCountdown.h"
 #include "game/shop/offers/panels/OfferPurchasePanel.h"
@@ -15,7 +16,7 @@ protected:
 private:
     void onOpened() override {
         if (ShopItemsManager::getCityTimeStamp(city) == engine::DateTime()) {
-            ShopItemsManager::setCityTimeStamp(engine::DateTime::now().addDays(1), city);
+            ShopItemsManager::setCityTimeStamp(GameClock::utcNow().addDays(1), city);
             ShopItemsManager::SaveShopItemsToJSON();
         }
         view().title->setText(localize("1793", cityName(city)));

@@ -30,8 +30,8 @@ void readItem(ShopPackage& package, Type type, const engine::Json& value) {
     }
 }
 
-engine::DateTime localTimeOf(const engine::Json& unixSeconds) {
-    return engine::DateTime::fromUnixSeconds(unixSeconds.toInt()).toLocal();
+engine::DateTime momentOf(const engine::Json& unixSeconds) {
+    return engine::DateTime::fromUnixSeconds(static_cast<double>(unixSeconds.toInt()));
 }
 
 } // namespace
@@ -49,8 +49,8 @@ ShopOffer RequestShopOffers::createNewShopOffer(const engine::Json& reply) {
         readItem(package, type, reply.at(std::to_string(static_cast<int>(type))));
 
     return {.productName = reply.at("packageName").text(),
-            .timeOutDate = localTimeOf(reply.at("end")),
-            .activationDate = localTimeOf(reply.at("start")),
+            .timeOutDate = momentOf(reply.at("end")),
+            .activationDate = momentOf(reply.at("start")),
             .shopPackage = std::move(package)};
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+#include <string_view>
+
+#include "engine/base/DateTime.h"
+
+namespace game {
+
+/// A moment of the game's clock that a preference holds, as UTC ticks in decimal. One that was never set is long past.
+struct StoredTime {
+    std::string_view key;
+
+    /// Never less than nothing. A moment ahead of the game's clock, which an older game wrote while the machine's clock
+    /// ran ahead, is taken as made when the game finds it so: a wait that counts from it lasts its length from then.
+    std::chrono::milliseconds elapsed() const;
+    engine::TimeSpan elapsedSpan() const;
+    bool isSet() const;
+    void setToNow() const;
+    void clear() const;
+};
+
+} // namespace game

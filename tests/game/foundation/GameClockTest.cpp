@@ -1,0 +1,107 @@
+#include "game/foundation/time/GameClock.h"
+#include "FoundationTest.h"
+
+namespace game {
+namespace {
+
+using engine::DateTime;
+using engine::TimeSpan;
+using GameClockTest = support::GameTest;
+
+const DateTime start(2026, 3, 10, 12, 0, 0, DateTime::Kind::Utc);
+
+TimeSpan days(double count) {
+    return TimeSpan::fromDays(count);
+}
+TimeSpan minutes(double count) {
+    return TimeSpan::fromMinutes(count);
+}
+
+/// One move of the machine's clock and what follows it: real time passing, and a restart if asked.
+struct Step {
+    TimeSpan machineMoves;
+    TimeSpan thenPasses;
+};
+
+struct ClockScript {
+    std::string name;
+    std::vector<Step> steps;
+    TimeSpan realTime;
+    /// How far the machine's clock once ran ahead of real time, which the game took for time that passed.
+    TimeSpan ranAhead;
+};
+
+void PrintTo(const ClockScript& script, std::ostream* out) {
+    *out << script.name;
+}
+
+const std::vector<ClockScript> scripts{
+    {"a week back, a day, then right", {{-days(7), days(1)}, {days(7), days(1)}}, days(2)},
+    {"a year ahead, a day, then right", {{days(365), days(1)}, {-days(365), days(1)}}, days(2), days(365)},
+    {"ten years back for ten minutes, then right",
+     {{-days(3652), minutes(10)}, {days(3652), minutes(10)}},
+     minutes(20)},
+    {"back and forward twice",
+     {{-days(1), minutes(30)}, {days(1), minutes(30)}, {-days(2), minutes(30)}, {days(2), minutes(30)}},
+     minutes(120)},
+    {"set back twice, then right",
+     {{-days(1), minutes(30)}, {-days(1), minutes(30)}, {days(2), minutes(30)}},
+     minutes(90)},
+};
+
+/// Plays a script as the player does, with or without quitting the game after each step: the game's time at the end.
+DateTime playOn(const ClockScript& script, const std::function<void()>& afterEachStep) {
+    engine::clock().simulate(start);
+    (void)GameClock::utcNow();
+    DateTime last = GameClock::utcNow();
+    for (const Step& step : script.steps) {
+        engine::clock().shift(step.machineMoves);
+        EXPECT_GE(GameClock::utcNow(), last) << script.name << ": ran backwards";
+        engine::clock().shift(step.thenPasses);
+        last = GameClock::utcNow();
+        afterEachStep();
+        EXPECT_GE(GameClock::utcNow(), last) << script.name << ": ran backwards over a restart";
+    }
+    return GameClock::utcNow();
+}
+
+class ClockScripts : public support::GameTest, public testing::WithParamInterface<std::tuple<ClockScript, bool>> {};
+
+TEST_P(ClockScripts, RunOnAtRealSpeedFromTheLatestTimeTheGameSaw) {
+    const auto& [script, restarts] = GetParam();
+    const DateTime end = playOn(script, [&] {
+        if (restarts) restart();
+    });
+    EXPECT_EQ(end - start, script.realTime + script.ranAhead);
+    // Once the machine's clock is right, the game's is the machine's, or stays ahead as far as the machine ran ahead.
+    EXPECT_EQ(GameClock::lead(), script.ranAhead);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameClock, ClockScripts, testing::Combine(testing::ValuesIn(scripts), testing::Bool()),
+                         [](const testing::TestParamInfo<ClockScripts::ParamType>& info) {
+                             std::string name = std::get<0>(info.param).name;
+                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name + (std::get<1>(info.param) ? "_restarting" : "");
+                         });
+
+TEST_F(GameClockTest, AChangeOfZoneMovesLocalTimeAlone) {
+    engine::clock().simulate(start);
+    engine::clock().setZone("Pacific/Pago_Pago");
+    const DateTime utc = GameClock::utcNow();
+    const DateTime local = GameClock::localNow();
+    engine::clock().setZone("Pacific/Kiritimati");
+    EXPECT_EQ(GameClock::utcNow(), utc);
+    EXPECT_EQ(GameClock::localNow() - local, TimeSpan::fromHours(25));
+    EXPECT_EQ(GameClock::today(), GameClock::localNow().date());
+    engine::clock().setZone("UTC");
+}
+
+TEST_F(GameClockTest, AStampAheadOfTheGameCountsAsTakenNow) {
+    engine::clock().simulate(start);
+    const DateTime ahead = start + days(365);
+    EXPECT_EQ(GameClock::since(ahead), TimeSpan());
+    EXPECT_EQ(GameClock::since(start - TimeSpan::fromHours(6)), TimeSpan::fromHours(6));
+}
+
+} // namespace
+} // namespace game
