@@ -16,6 +16,7 @@
 #include "platform/files/DataFolder.h"
 #include "platform/files/Preferences.h"
 #include "platform/net/Http.h"
+#include "platform/net/Network.h"
 #include "platform/store/Store.h"
 #include "platform/video/RewardedVideos.h"
 #include "platform/video/Screening.h"
@@ -31,10 +32,11 @@ struct Services::Parts {
     DataFolder dataFolder{options.dataFolder, options.attached};
     Folder& root = dataFolder.root();
     Preferences preferences{root};
-    Http http{answers, !options.attached};
+    Network network{options.attached};
+    Http http{answers, network, !options.attached};
     Store store{answers, root};
     Screening screening;
-    RewardedVideos videos{answers, screening};
+    RewardedVideos videos{answers, screening, network};
     VideoPlayer videoPlayer{answers, screening};
     Desktop desktop{options.attached};
     Device device{answers, options.attached};
@@ -47,6 +49,7 @@ struct Services::Parts {
 
     void update() {
         const float realSeconds = engine::clock().unscaledDeltaTime();
+        network.update(realSeconds);
         http.update();
         screening.update(realSeconds);
         device.update(realSeconds);
@@ -161,6 +164,10 @@ Device& device() {
 
 Http& http() {
     return current().http;
+}
+
+Network& network() {
+    return current().network;
 }
 
 Notifications& notifications() {

@@ -1,6 +1,7 @@
 #include "platform/net/Http.h"
 #include "PlatformTest.h"
 #include "platform/Setting.h"
+#include "platform/net/Network.h"
 
 #include <future>
 #include <thread>
@@ -77,8 +78,13 @@ TEST_F(HttpTest, NoFailureLooksLikeSuccess) {
     http().failNext();
     EXPECT_TRUE(nextFrameOf(http().get(origin + "/count")).isNetworkError());
     EXPECT_TRUE(nextFrameOf(http().get(origin + "/count")).succeeded());
-    http().setReachable(false);
-    EXPECT_TRUE(nextFrameOf(http().get(origin + "/count")).isNetworkError());
+}
+
+TEST_F(HttpTest, AMachineWithoutANetworkStillReachesAServerOnItself) {
+    EXPECT_TRUE(http().isReachable());
+    network().setView(NetworkView::loopbackOnly());
+    EXPECT_FALSE(http().isReachable());
+    EXPECT_TRUE(nextFrameOf(http().get(origin + "/count")).succeeded());
 }
 
 TEST_F(HttpTest, ASilentServerHoldsUpNoFrameAndTimesOut) {

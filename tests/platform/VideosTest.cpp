@@ -1,4 +1,5 @@
 #include "PlatformTest.h"
+#include "platform/net/Network.h"
 #include "platform/video/RewardedVideos.h"
 #include "platform/video/Screening.h"
 #include "platform/video/VideoPlayer.h"
@@ -54,6 +55,18 @@ TEST_F(VideosTest, FailuresShowNothing) {
     frame();
     EXPECT_EQ(events, "loadFailed displayFailed loaded displayFailed ");
     EXPECT_FALSE(screening().isRunning());
+}
+
+TEST_F(VideosTest, AMachineWithoutANetworkLoadsNoneAndShowsTheOneItHas) {
+    videos().load();
+    frame();
+    network().setView(NetworkView::loopbackOnly());
+    videos().show("FreeSafe");
+    wait(5.1);
+    videos().load();
+    frame();
+    EXPECT_EQ(events, "loaded displayed rewarded hidden loadFailed ");
+    EXPECT_FALSE(videos().isReady());
 }
 
 TEST_F(VideosTest, AsManyShowsFailAsAskedAndTheNextOnePays) {

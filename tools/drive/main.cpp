@@ -5,6 +5,7 @@
 #include "engine/core/Faults.h"
 #include "game/devtools/DevTools.h"
 #include "platform/files/Disk.h"
+#include "platform/net/Network.h"
 #include "platform/store/Store.h"
 #include "platform/video/RewardedVideos.h"
 #include "wire/CommandLine.h"
@@ -23,6 +24,7 @@ struct Options {
     std::string size = "1080x2160";
     int failingPurchases = 0;
     int failingVideos = 0;
+    bool offline = false;
     std::string tool;
     std::filesystem::path keptWrites;
     std::string script;
@@ -88,6 +90,7 @@ int play(Options options) {
         app::GameRun run(options.run);
         platform::store().failNextPurchases(options.failingPurchases);
         platform::videos().failNextShow(options.failingVideos);
+        if (options.offline) platform::network().setView(platform::NetworkView::loopbackOnly());
         drive::Driver driver(run, options.size);
         if (tool) openTool(*tool, run);
         played = playScript(driver, options.script);
@@ -120,6 +123,8 @@ int main(int argc, char** argv) {
         .add_option("--failing-videos", chosen.failingVideos,
                     "How many videos of this run fail to show before they play again")
         ->capture_default_str();
+    options.add_flag("--offline", chosen.offline,
+                     "The machine has loopback alone, and no network; the game's own server still answers");
     options.add_option("--tool", chosen.tool,
                        "Opens a developer's tool, as corvado --tool does: " + game::DevTools::names());
     options.add_option("--keep-writes", chosen.keptWrites,

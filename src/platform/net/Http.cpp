@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "platform/Answers.h"
 #include "platform/Setting.h"
+#include "platform/net/Network.h"
 
 #include <algorithm>
 
@@ -108,9 +109,14 @@ private:
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{nullptr, curl_easy_cleanup};
 };
 
-Http::Http(Answers& answers, bool lockstep) : answers(answers), lockstep(lockstep) {}
+Http::Http(Answers& answers, Network& network, bool lockstep)
+    : answers(answers), network(network), lockstep(lockstep) {}
 
 Http::~Http() = default;
+
+bool Http::isReachable() const {
+    return network.hasNetwork();
+}
 
 HttpCall Http::send(HttpRequest request, Callback onDone) {
     HttpCall call;
@@ -141,7 +147,6 @@ void Http::finishAll(std::chrono::milliseconds limit) {
 }
 
 std::optional<HttpResponse> Http::answerWithoutNetwork(const HttpRequest& request) {
-    if (!reachable) return HttpResponse{};
     if (requestsToFail > 0) {
         --requestsToFail;
         return HttpResponse{};

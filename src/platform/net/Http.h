@@ -12,6 +12,7 @@
 namespace platform {
 
 class Answers;
+class Network;
 
 struct HttpRequest {
     /// Blanks and other characters that a URL cannot hold are escaped on the way out.
@@ -56,16 +57,16 @@ public:
 
     /// In lockstep, requests run one after another and each is answered on the very next frame, however long that
     /// takes, so that a scripted run repeats exactly.
-    Http(Answers& answers, bool lockstep);
+    Http(Answers& answers, Network& network, bool lockstep);
     ~Http();
 
     HttpCall send(HttpRequest request, Callback onDone = {});
     HttpCall get(std::string url, Callback onDone = {});
     HttpCall postJson(std::string url, std::string json, Callback onDone = {});
 
-    /// While the device has no network, every request ends as a network error.
-    bool isReachable() const { return reachable; }
-    void setReachable(bool isReachable) { reachable = isReachable; }
+    /// Whether the machine has a network. Requests are sent either way, so that the game's own server on this machine
+    /// answers without one.
+    bool isReachable() const;
 
     bool isBusy() const { return !transfers.empty(); }
     /// Moves the requests on. Out of lockstep it waits that long at most for the network, for a caller that has no
@@ -89,8 +90,8 @@ private:
     void poll();
 
     Answers& answers;
+    Network& network;
     bool lockstep;
-    bool reachable = true;
     int requestsToFail = 0;
     Responder responder;
     std::unique_ptr<Client> client;

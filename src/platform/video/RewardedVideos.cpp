@@ -1,6 +1,7 @@
 #include "platform/video/RewardedVideos.h"
 
 #include "platform/Answers.h"
+#include "platform/net/Network.h"
 #include "platform/video/Screening.h"
 
 #include <utility>
@@ -12,8 +13,9 @@ void RewardedVideos::initialise(std::function<void()> onDone) {
 }
 
 void RewardedVideos::load() {
-    if (loadsToFail > 0) {
-        --loadsToFail;
+    const bool mustFail = loadsToFail > 0;
+    if (mustFail) --loadsToFail;
+    if (mustFail || !network.hasNetwork()) {
         answers.post(listener.loadFailed, nothingToShow);
         return;
     }

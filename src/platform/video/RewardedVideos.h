@@ -7,6 +7,7 @@
 namespace platform {
 
 class Answers;
+class Network;
 class Screening;
 
 /// What becomes of loads and shows. Any member may be left empty.
@@ -21,12 +22,14 @@ struct VideoListener {
 };
 
 /// The videos that a player watches for a reward. A show uses up the loaded video, so each needs a load before it.
+/// Videos come over the network: a machine without one loads none, and shows one that it loaded before.
 class RewardedVideos {
 public:
     static constexpr int nothingToShow = 204;
     static constexpr int cannotDisplay = -4205;
 
-    RewardedVideos(Answers& answers, Screening& screening) : answers(answers), screening(screening) {}
+    RewardedVideos(Answers& answers, Screening& screening, Network& network)
+        : answers(answers), screening(screening), network(network) {}
 
     void initialise(std::function<void()> onDone);
     void setListener(VideoListener newListener) { listener = std::move(newListener); }
@@ -47,6 +50,7 @@ public:
 private:
     Answers& answers;
     Screening& screening;
+    Network& network;
     VideoListener listener;
     std::string placementShown;
     bool ready = false;

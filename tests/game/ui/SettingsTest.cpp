@@ -12,7 +12,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/Device.h"
 #include "platform/files/Folder.h"
-#include "platform/net/Http.h"
+#include "platform/net/Network.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -108,7 +108,7 @@ TEST_F(SettingsPanel, TheMailEscapesWhatItQuotesAndNeedsAConnection) {
     EXPECT_TRUE(opened().at(0).starts_with("mailto:feedback@example.org?subject=Tessarine%5BGame%20Feedback%5D"));
     EXPECT_TRUE(engine::contains(opened().at(0), "Model%3A%20A%2BB%20%26cc%3Dx"));
 
-    platform::http().setReachable(false);
+    platform::network().setView(platform::NetworkView::loopbackOnly());
     press("EmailButton");
     EXPECT_EQ(opened().size(), 1u);
     EXPECT_TRUE(isVisible("NotConnectedPanel"));

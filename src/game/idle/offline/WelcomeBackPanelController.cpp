@@ -46,7 +46,8 @@ void WelcomeBackPanelController::update() {
 engine::Routine WelcomeBackPanelController::checkConnection() {
     const platform::HttpCall call = platform::http().get(wire::serverOrigin() + "/");
     co_await engine::until([&] { return call.isDone(); });
-    internetActive = call.response().succeeded();
+    // The game's own server answers on a machine without a network too, so its answer alone tells nothing of that.
+    internetActive = call.response().succeeded() && platform::http().isReachable();
 }
 
 void WelcomeBackPanelController::OnButtonX2Clicked() {
