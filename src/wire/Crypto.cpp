@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 namespace wire {
@@ -67,6 +68,16 @@ std::string md5(std::string_view bytes) {
 
 std::string sha256(std::string_view bytes) {
     return digest(bytes, EVP_sha256());
+}
+
+std::string hmacSha256(std::string_view key, std::string_view message) {
+    std::string mac(EVP_MAX_MD_SIZE, '\0');
+    unsigned int size = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), readable(message), message.size(), writable(mac),
+              &size))
+        throw CryptoError("the message cannot be signed");
+    mac.resize(size);
+    return mac;
 }
 
 std::string toBase64(std::string_view bytes) {

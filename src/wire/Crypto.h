@@ -22,6 +22,8 @@ std::string aesDecrypt(std::string_view encrypted, std::string_view key);
 std::string md5(std::string_view bytes);
 /// The 32 bytes of the digest.
 std::string sha256(std::string_view bytes);
+/// The 32 bytes that prove a message came from someone who holds the key.
+std::string hmacSha256(std::string_view key, std::string_view message);
 
 /// The standard alphabet, padded, on one line.
 std::string toBase64(std::string_view bytes);

@@ -63,4 +63,8 @@ std::optional<std::string> readApiSecret(std::string_view apiSecret) {
     }
 }
 
+std::string invitationProof(std::string_view inviterSecret, std::int64_t clanId) {
+    return toHex(hmacSha256(inviterSecret, "vezaz_invite:" + std::to_string(clanId)));
+}
+
 } // namespace wire

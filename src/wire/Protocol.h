@@ -2,6 +2,7 @@
 
 #include "wire/Settings.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,5 +39,9 @@ std::string makeApiSecret(std::string_view secret);
 /// The user's secret in it; nothing if it was not made with our key. Its time is not judged, as players' clocks are
 /// often wrong.
 std::optional<std::string> readApiSecret(std::string_view apiSecret);
+
+/// What a clan's invitation carries to show that the member it names made it: only he and the server hold the secret
+/// that it is made from, and it tells nothing of that secret.
+std::string invitationProof(std::string_view inviterSecret, std::int64_t clanId);
 
 } // namespace wire

@@ -1,4 +1,5 @@
 #include "server/ServerFixture.h"
+#include "wire/Protocol.h"
 
 #include <fmt/format.h>
 
@@ -45,10 +46,22 @@ protected:
         return fmt::format(R"({{"vezazId":{},"role":3,"maxAmountOfMembers":10}})", clanId);
     }
 
-    /// A join that brings the invitation of the player with that id.
-    static std::string joinBody(const std::string& clanId, const std::string& requestorUserId) {
-        return fmt::format(R"({{"vezazId":{},"role":3,"maxAmountOfMembers":10,"requestorUserId":{}}})", clanId,
-                           requestorUserId);
+    /// An invitation as a link brings it: the id of whoever it names and a proof, made by the secret of whoever made
+    /// it.
+    struct Invitation {
+        std::string inviterId;
+        std::string proof;
+    };
+
+    /// The invitation that the account makes into that clan.
+    static Invitation invitationBy(const Account& inviter, const std::string& clanId) {
+        return {inviter.id, wire::invitationProof(inviter.secret, std::stoll(clanId))};
+    }
+
+    static std::string joinBody(const std::string& clanId, const Invitation& invitation) {
+        return fmt::format(
+            R"({{"vezazId":{},"role":3,"maxAmountOfMembers":10,"requestorUserId":{},"invitationProof":"{}"}})", clanId,
+            invitation.inviterId, invitation.proof);
     }
 
     static std::string buyBody(const Member& buyer, int price, int kind = 3, int level = 1) {
@@ -270,28 +283,37 @@ TEST_F(ClansTest, AClanTakesWhomItsTypeAllowsAndAnInvitationOnlyFromOneOfItsInvi
     const Clan closed = clanOfType("Shut Tight", 2);
     const Account outsider = createAccount();
 
+    const std::string& clanId = invited.boss.clanId;
+    const Invitation bossInvitation = invitationBy(invited.boss.account, clanId);
     const struct {
         const char* what;
         const Clan& clan;
-        std::optional<std::string> invitedBy;
+        std::optional<Invitation> invitation;
         const char* status;
     } cases[] = {
         {"open, without an invitation", open, std::nullopt, "added"},
-        {"open, with an ordinary member's", open, open.standard.account.id, "added"},
+        {"open, with an ordinary member's", open, invitationBy(open.standard.account, open.boss.clanId), "added"},
         {"by invitation, without one", invited, std::nullopt, "invitation_needed"},
-        {"by invitation, the boss's", invited, invited.boss.account.id, "added"},
-        {"by invitation, an inviter's", invited, invited.inviter.account.id, "added"},
-        {"by invitation, an ordinary member's", invited, invited.standard.account.id, "invitation_needed"},
-        {"by invitation, another clan's boss's", invited, open.boss.account.id, "invitation_needed"},
-        {"by invitation, an outsider's", invited, outsider.id, "invitation_needed"},
+        {"by invitation, the boss's", invited, bossInvitation, "added"},
+        {"by invitation, an inviter's", invited, invitationBy(invited.inviter.account, clanId), "added"},
+        {"by invitation, an ordinary member's", invited, invitationBy(invited.standard.account, clanId),
+         "invitation_needed"},
+        {"by invitation, another clan's boss's", invited, invitationBy(open.boss.account, clanId), "invitation_needed"},
+        {"by invitation, an outsider's", invited, invitationBy(outsider, clanId), "invitation_needed"},
+        {"by invitation, the boss's named without his proof", invited, Invitation{bossInvitation.inviterId, ""},
+         "invitation_needed"},
+        {"by invitation, the boss's named with another's proof", invited,
+         Invitation{bossInvitation.inviterId, invitationBy(outsider, clanId).proof}, "invitation_needed"},
+        {"by invitation, the boss's into another clan", invited, invitationBy(invited.boss.account, closed.boss.clanId),
+         "invitation_needed"},
         {"closed, without an invitation", closed, std::nullopt, "vezaz_closed"},
-        {"closed, the boss's", closed, closed.boss.account.id, "vezaz_closed"},
+        {"closed, the boss's", closed, invitationBy(closed.boss.account, closed.boss.clanId), "vezaz_closed"},
     };
-    for (const auto& [what, clan, invitedBy, status] : cases) {
+    for (const auto& [what, clan, invitation, status] : cases) {
         const Account joiner = createAccount();
         const std::string before = snapshot();
         const Reply reply = post(joiner, "join_vezaz_family",
-                                 invitedBy ? joinBody(clan.boss.clanId, *invitedBy) : joinBody(clan.boss.clanId));
+                                 invitation ? joinBody(clan.boss.clanId, *invitation) : joinBody(clan.boss.clanId));
         EXPECT_EQ(statusOf(reply), status) << what;
         if (std::string_view(status) != "added") EXPECT_TRUE(snapshot() == before) << what;
     }

@@ -13,6 +13,8 @@ TEST(CryptoTest, CiphersAndDigestsAgreeWithOtherTools) {
     EXPECT_EQ(toBase64(aesEncrypt("Corvado", shortKey)), "+UibNnZ0tb3VUL5hGXn3EA==");
     EXPECT_EQ(aesDecrypt(fromBase64("r+mn6zi4f+ldTD8Pv+8FYA==\n"), longKey), "Corvado");
     EXPECT_EQ(toHex(md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(toHex(hmacSha256("key", "The quick brown fox jumps over the lazy dog")),
+              "f7bc83f430538424b13298e6aa6fb143ef4d59a14946175997479dbc2d1a3cd8");
 }
 
 TEST(CryptoTest, BytesOfEveryLengthComeBack) {

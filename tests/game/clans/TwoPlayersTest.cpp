@@ -7,6 +7,8 @@
 #include "game/foundation/state/GameManager.h"
 #include "game/social/friends/FriendRequests.h"
 #include "game/social/friends/Referrals.h"
+#include "game/ui/settings/Links.h"
+#include "platform/desktop/Desktop.h"
 #include "server/Seed.h"
 #include "server/Server.h"
 #include "support/GameTest.h"
@@ -317,15 +319,33 @@ TEST_F(TwoPlayersTest, APlayerFindsAClanByNameAndJoinsItOnTheClanScreen) {
     EXPECT_FALSE(isVisible("InviteFriendsButton"));
 }
 
+// The boss shares his invitation through the clan screen; anyone could write a link that names him, but only his game
+// can prove that he made it.
 TEST_F(TwoPlayersTest, TheBosssInvitationLetsAPlayerIntoAClanByInvitationOnly) {
     play(first);
     CreateVezazRequest::GetInstance().createVezazRequest(
         {.vezazName = "By Word", .vezazDescription = "Ask us.", .type = VezazFamily::VezazType::INVITE_ONLY}, {}, {});
     untilAnswered([] { return VezazController::isPlayerVezazMember(); });
-    const std::string invitation = fmt::format("vezaz_invite_id={}&max_members=10&requestor_userid={}",
-                                               VezazController::getVezazId(), first.userId);
+    openClans();
+    GameTest::play(R"(tap InviteFriendsButton
+                      wait 0.5)");
+    const std::string link = platform::desktop().clipboard();
+    const std::string linkStart = links::storePage.get() + "&";
+    ASSERT_TRUE(link.starts_with(linkStart)) << link;
+    const std::string invitation = link.substr(linkStart.size());
+    const std::string forged = invitation.substr(0, invitation.find("&invite_proof="));
+    ASSERT_NE(forged, invitation);
 
     play(second);
+    engine::Object& tab = engine::createObject("FriendsTab");
+    std::optional<JoinRefusal> refusal;
+    const JoinVezazRequestController::Hooks hooks{
+        .openJoinRefusedPanel = [&refusal](JoinRefusal why) { refusal = why; }};
+    EXPECT_TRUE(Referrals::CheckIfPlayerCameFromInvite(Referrals::readInvitationCode(forged), {tab}, hooks));
+    untilAnswered([&refusal] { return refusal.has_value(); });
+    EXPECT_EQ(refusal, JoinRefusal::InvitationNeeded) << "a link that only names the boss";
+    EXPECT_FALSE(VezazController::isPlayerVezazMember());
+
     EXPECT_TRUE(Referrals::CheckIfPlayerCameFromInvite(Referrals::readInvitationCode(invitation)));
     untilAnswered([] { return VezazController::isPlayerVezazMember(); });
     EXPECT_EQ(VezazController::getVezazRole(), Role::STANDARD);

@@ -10,6 +10,7 @@
 #include "game/ui/settings/Links.h"
 #include "platform/desktop/Desktop.h"
 #include "wire/ClanRules.h"
+#include "wire/Protocol.h"
 
 #include <fmt/format.h>
 
@@ -33,10 +34,12 @@ void fillMemberRow(engine::Object& row, const VezazMember& member, const std::st
     row.get<engine::Image>("ClanProfile/ProfilePicture").setSprite(portraitOf(member));
 }
 
-/// The clan's invitation, as a link that the invited player's game reads.
+/// The clan's invitation, as a link that the invited player's game reads. A clan by invitation only asks for the proof
+/// that the member it names made it.
 std::string invitationText(const VezazFamily& clan) {
-    return fmt::format("{}&vezaz_invite_id={}&max_members={}&requestor_userid={}", links::storePage.get(), clan.id,
-                       VezazFamily::getMaximumAmountOfMemebers(clan.getLevel()), UserController::GetUserId());
+    return fmt::format("{}&vezaz_invite_id={}&max_members={}&requestor_userid={}&invite_proof={}",
+                       links::storePage.get(), clan.id, VezazFamily::getMaximumAmountOfMemebers(clan.getLevel()),
+                       UserController::GetUserId(), wire::invitationProof(UserController::GetSecret(), clan.id));
 }
 
 } // namespace

@@ -253,14 +253,17 @@ void CreateVezazRequest::refund() {
 }
 
 void JoinVezazRequestController::joinVezazRequest(int vezazId, Role role, int maxAmountOfMembers, ClanPanel hub,
-                                                  Hooks hooks, std::optional<std::int64_t> requestorUserId) {
+                                                  Hooks hooks, const std::optional<VezazInvitation>& invitation) {
     if (VezazController::isPlayerVezazMember()) return;
     _vezazClanPanelController = std::move(hub);
     this->hooks = std::move(hooks);
     joinedWithRole = role;
     Json body =
         Json::object({{"vezazId", vezazId}, {"role", number(role)}, {"maxAmountOfMembers", maxAmountOfMembers}});
-    if (requestorUserId) body.set("requestorUserId", *requestorUserId);
+    if (invitation) {
+        body.set("requestorUserId", invitation->inviterUserId);
+        body.set("invitationProof", invitation->proof);
+    }
     send(body);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The clan's requests to the game server. Each form lives for the run on "GetSocialGO". What an answer changes in the
@@ -168,6 +169,12 @@ private:
     Hooks hooks;
 };
 
+/// An invitation into a clan, as its link brings it: the member who sent it and his proof that he did.
+struct VezazInvitation {
+    std::int64_t inviterUserId = 0;
+    std::string proof;
+};
+
 /// Why a clan would not take the player.
 enum class JoinRefusal {
     Full,
@@ -189,9 +196,9 @@ public:
         : ClanPostForm("join_vezaz_family", "JoinVezazRequestController Failed with error = ") {}
 
     /// Sends nothing while the player is in a clan. Without a panel the answer only logs. A join by an invitation
-    /// names the member who sent it, which a clan by invitation only asks for.
+    /// brings it, which a clan by invitation only asks for.
     void joinVezazRequest(int vezazId, VezazMember::Role role, int maxAmountOfMembers, ClanPanel hub = {},
-                          Hooks hooks = {}, std::optional<std::int64_t> requestorUserId = std::nullopt);
+                          Hooks hooks = {}, const std::optional<VezazInvitation>& invitation = std::nullopt);
 
 private:
     void answer(const std::string& status, const engine::Json& reply) override;

@@ -28,6 +28,15 @@ using Type = ReferralRewardType;
 constexpr std::string_view requestorKey = "requestor_userid";
 constexpr std::string_view clanKey = "vezaz_invite_id";
 
+/// The member who sent a clan's invitation and his proof, if the link has both.
+std::optional<VezazInvitation> invitationIn(const std::map<std::string, std::string>& keyValuePair) {
+    const auto requestor = keyValuePair.find(std::string(requestorKey));
+    const auto proof = keyValuePair.find("invite_proof");
+    const auto inviter = requestor != keyValuePair.end() ? engine::parseInt64(requestor->second) : std::nullopt;
+    if (!inviter || proof == keyValuePair.end()) return std::nullopt;
+    return VezazInvitation{*inviter, proof->second};
+}
+
 void grant(const ReferralReward& reward) {
     const std::string& name = reward.name;
     const int factor = reward.specialIndicator;
@@ -104,17 +113,17 @@ bool CheckIfPlayerCameFromInvite(const std::map<std::string, std::string>& keyVa
     for (const auto& [key, value] : keyValuePair)
         VexLogger::Info("checkIfPlayerCameFromInvite, " + key + "=" + value);
 
-    const auto requestor = keyValuePair.find(std::string(requestorKey));
     if (const auto clan = keyValuePair.find(std::string(clanKey)); clan != keyValuePair.end()) {
         const auto members = keyValuePair.find("max_members");
         const auto clanId = engine::parseInt(clan->second);
         const auto cap = members != keyValuePair.end() ? engine::parseInt(members->second) : std::nullopt;
         if (!clanId || !cap) return false;
-        const auto inviter = requestor != keyValuePair.end() ? engine::parseInt64(requestor->second) : std::nullopt;
         JoinVezazRequestController::GetInstance().joinVezazRequest(*clanId, VezazMember::Role::STANDARD, *cap,
-                                                                   std::move(asker), std::move(joinHooks), inviter);
+                                                                   std::move(asker), std::move(joinHooks),
+                                                                   invitationIn(keyValuePair));
         return true;
     }
+    const auto requestor = keyValuePair.find(std::string(requestorKey));
     if (requestor == keyValuePair.end()) return false;
     VexLogger::Info("requestor_userid = " + requestor->second);
     // Only a number can be a user id; anything else would go into the request's path.

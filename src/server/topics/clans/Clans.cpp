@@ -5,7 +5,9 @@
 #include "server/Seed.h"
 #include "server/Topic.h"
 #include "wire/ClanRules.h"
+#include "wire/Crypto.h"
 #include "wire/Names.h"
+#include "wire/Protocol.h"
 
 #include <algorithm>
 #include <cmath>
@@ -251,10 +253,17 @@ Answer createClan(Call& call) {
     return added(clan, member, since);
 }
 
-/// Whether the player of that id, whose invitation a join brings, may bring others into that clan.
-bool invitesInto(wire::Database& database, std::int64_t clan, std::optional<std::int64_t> inviter) {
-    const auto membership = inviter ? membershipOf(database, *inviter) : std::nullopt;
-    return membership && membership->clanId == clan && wire::clans::mayInvite(membership->role);
+/// Whether a join brings an invitation that its inviter made, and he may bring others into that clan. The link names
+/// him by his id, which anyone may write, so it is his proof that counts.
+bool isInvitedInto(wire::Database& database, std::int64_t clan, const Json& join) {
+    const auto inviter = integerAt(join, "requestorUserId");
+    const Json* proof = join.find("invitationProof");
+    if (!inviter || !proof || !proof->isString()) return false;
+
+    const auto membership = membershipOf(database, *inviter);
+    if (!membership || membership->clanId != clan || !wire::clans::mayInvite(membership->role)) return false;
+    const auto account = database.queryRow("SELECT secret FROM users WHERE id = ?", {*inviter});
+    return account && wire::secretsEqual(proof->asString(), wire::invitationProof(account->at(0).text(), clan));
 }
 
 /// A clan open to all takes anyone, one by invitation only a player whom one of its inviting members asked, and a
@@ -268,7 +277,7 @@ Answer joinClan(Call& call) {
     if (!clan) return failed("no such clan");
     const std::int64_t type = clan->at(1).integer();
     if (type == Closed) return Answer::withStatus("vezaz_closed");
-    if (type == InviteOnly && !invitesInto(call.database, *clanId, integerAt(body, "requestorUserId")))
+    if (type == InviteOnly && !isInvitedInto(call.database, *clanId, body))
         return Answer::withStatus("invitation_needed");
     const int cap = wire::clans::memberCapOf(wire::clans::levelOf(clan->at(0).integer()));
     if (memberCount(call.database, *clanId) >= cap) return Answer::withStatus("to_many_members");
