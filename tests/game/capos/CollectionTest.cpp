@@ -41,6 +41,27 @@ TEST_F(Collection, EveryCapoHasPicturesTextsAndNumbersUpToItsLastLevel) {
     EXPECT_THROW(CapoLooks::getClassSprite(CapoClass::None), std::out_of_range);
 }
 
+// The skill level-up panel sets the sentence of the level reached beside that of the next one.
+TEST_F(Collection, AnAbilitysSentenceTellsItsNextLevelApartWhereItsNumbersGrow) {
+    using Type = ActiveAbility::ActiveAbilityType;
+    // Their one number is the capo's firepower, which the ability's level leaves as it is.
+    const std::set<Type> sameAtEveryLevel = {Type::SelfShield, Type::Revive};
+    std::set<Type> tried;
+    for (const CapoPtr& each : CapoCatalogue::all()) {
+        if (!each->activeAbilityObject) continue;
+        const Type type = each->activeAbilityObject->activeAbilityType;
+        if (!tried.insert(type).second) continue;
+        Capo fresh = *each;
+        fresh.starLevel = 0;
+        fresh.level = 1;
+        ASSERT_EQ(fresh.GetSkillAbilityLevel(), 1);
+        const std::string now = CapoAbilityTexts::GetActiveSkillText(fresh, 0);
+        const std::string next = CapoAbilityTexts::GetActiveSkillText(fresh, 1);
+        EXPECT_EQ(now == next, sameAtEveryLevel.contains(type)) << engine::enumName(type) << ": " << now;
+    }
+    EXPECT_EQ(tried.size(), 22U);
+}
+
 TEST_F(Collection, RarityAndStarsSetTheLimits) {
     struct Case {
         const char* name;
