@@ -297,6 +297,37 @@ TEST_F(ClanPanelsTest, TheFoundingFormsNoticesLieOverItsTitleAndExit) {
     EXPECT_TRUE(isVisible("CreateClanPanel/Content/InputField01"));
 }
 
+TEST_F(ClanPanelsTest, TheFoundingFormHoldsTheServersRuleForNamesBeforeItTakesThePrice) {
+    GameManager::setBossMoney(1000);
+    openClans();
+    play("tap RecommendationPanel/CreateButton\nwait 1");
+    auto& name = engine::getComponent<engine::InputField>("CreateClanPanel/Content/InputField01");
+    engine::getComponent<engine::InputField>("CreateClanPanel/Content/InputField02").setText("We keep the lights on");
+    for (const char* unfit : {"   ", "\u200B\u00A0", "\u3164", "Night\x07Owls"}) {
+        name.setText(unfit);
+        play("tap CreateClanPanel/Content/CreateButton\nwait 0.5");
+        EXPECT_TRUE(isVisible("CreateClanPanel/MissingNotice")) << unfit;
+        play("tap MissingNotice/ExitButton\nwait 1");
+    }
+    EXPECT_EQ(GameManager::getBossMoney(), 1000);
+    EXPECT_FALSE(VezazController::isPlayerVezazMember());
+}
+
+TEST_F(ClanPanelsTest, TheSettingsHoldTheServersRuleAndKeepAPastedAnnouncementsLineBreaks) {
+    openSettingsOfNewClan({.vezazName = "Settled", .vezazDescription = "x"});
+    auto& name = engine::getComponent<engine::InputField>("ClanSettingsPanel/Content/ClanNameInput");
+    auto& description = engine::getComponent<engine::InputField>("ClanSettingsPanel/Content/ClanDescriptionText");
+    name.setText("\u3000\u200B");
+    play("tap ChangeSettingsButton\nwait 0.5");
+    EXPECT_TRUE(isVisible("ClanSettingsPanel/TooShortNotice"));
+    play("tap TooShortNotice/ExitButton\nwait 1");
+
+    name.setText("Settled");
+    description.setText("First line\r\nSecond line");
+    play("tap ChangeSettingsButton\nwait 1");
+    settleUntil([] { return VezazController::getVezazFamily()->vezazDescription == "First line\nSecond line"; });
+}
+
 TEST_F(ClanPanelsTest, TheSettingsNoticesLieOverTheirTitleAndExit) {
     openSettingsOfNewClan({.vezazName = "Keepers", .vezazDescription = "x"});
     auto& name = engine::getComponent<engine::InputField>("ClanSettingsPanel/Content/ClanNameInput");

@@ -144,6 +144,31 @@ TEST_F(ClanRulesTest, ARefusedOrLostFoundingGivesThePriceBack) {
     }
 }
 
+TEST_F(ClanRulesTest, AFormThatTheServerTurnsDownIsToldAsARefusalAndNotAsADeadLine) {
+    GameManager::setBossMoney(500);
+    answerWith(R"({"status":"failed","error":"not a clan that can be founded"})");
+    engine::Object& form = engine::createObject("ClanForm");
+    engine::Object& hub = engine::createObject("Hub");
+    int refusals = 0;
+    const auto refused = [&refusals] { ++refusals; };
+
+    GameManager::removeBossMoney(VezazFamily::priceForCreatingVezaz, BossMoneyPurchase::VezazFamily);
+    VezazController::createNewVezaz("Name", 0, "Text", VezazFamily::VezazType::PUBLIC, {form, hub},
+                                    {.openRefusedPanel = refused});
+    frames(3);
+    becomeMember(Role::BOSS);
+    UpdateVezazRequest::GetInstance().updateVezazRequest({.id = 7, .vezazName = "Name", .vezazDescription = "Text"},
+                                                         {form, hub}, {.openRefusedPanel = refused});
+    frames(3);
+    takeFaults();
+
+    EXPECT_EQ(refusals, 2);
+    EXPECT_EQ(hub.childCount(), 0) << "a notice that the line is dead";
+    EXPECT_EQ(GameManager::getBossMoney(), 500);
+    form.destroy();
+    hub.destroy();
+}
+
 TEST_F(ClanRulesTest, ARefusedPurchaseChangesNeitherLevelNorCoins) {
     becomeMember(Role::BOSS);
     VezazController::addItemsBought({.vezazRewardType = Kind::IdleCashIncreaseNY, .level = 2});

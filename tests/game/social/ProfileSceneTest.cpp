@@ -10,6 +10,8 @@
 #include "platform/net/Http.h"
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 
@@ -69,6 +71,24 @@ TEST_F(ProfileScene, ATakenNameIsRefusedAndTheOldOneKept) {
 
     restart();
     EXPECT_EQ(PlayerProfileController::display().name, name) << "the saved name is the old one";
+}
+
+TEST_F(ProfileScene, ANameOrNicknameThatTheServerWouldTurnDownGivesWayToTheOneBefore) {
+    openAsNewPlayer();
+    const std::string name = PlayerProfileController::display().name;
+    play("tap BottomNav/Tabs/ProfileButton\nwait 0.5");
+    for (const char* row : {"Name", "Nickname"}) {
+        const std::string field = fmt::format("Profile/Viewport/Content/{}/Name/InputField", row);
+        for (const char* unfit : {"  ", "\u200B\u2060", "Ann\nLee"}) {
+            play(fmt::format("tap {}\nwait 0.3", field));
+            engine::getComponent<engine::InputField>(field).setText(unfit);
+            play("tap Profile/Viewport/Content/LocationInformations\nwait 1");
+            EXPECT_EQ(textAt(field + "/Text"), std::string(row) == "Name" ? name : "Ann") << row << " " << unfit;
+        }
+    }
+    EXPECT_EQ(PlayerProfileController::display().name, name);
+    EXPECT_EQ(PlayerProfileController::getNickName(), "Ann");
+    EXPECT_FALSE(isVisible("NameAlreadyExistsPanel"));
 }
 
 TEST_F(ProfileScene, APortraitIsTakenWhenTheChooserClosesAndALockedOneNever) {

@@ -70,17 +70,19 @@ TEST_F(PlayerCreation, ALongNameIsCutToTwentyLetters) {
     EXPECT_EQ(PlayerProfileController::getNickName(), "Bartholomew Montgome");
 }
 
-TEST_F(PlayerCreation, ABlankNameIsRefused) {
-    name("   ");
-    wait(0.1);
-    EXPECT_FALSE(engine::getObject("CreatePlayerPanel").get<engine::Button>("OKButton").isInteractable());
+TEST_F(PlayerCreation, ANameThatTheServerWouldTurnDownIsRefused) {
+    for (const char* unfit : {"   ", "\u200B", "\u3164\u00A0", "\u202E", "Ann\x07"}) {
+        name(unfit);
+        wait(0.1);
+        EXPECT_FALSE(engine::getObject("CreatePlayerPanel").get<engine::Button>("OKButton").isInteractable()) << unfit;
 
-    engine::getObject("CreateStoryProfilePanel(Clone)")
-        .get<CreateStoryPlayerPanelController>()
-        .OnContinueButtonClicked();
-    EXPECT_TRUE(isVisible("ErrorPanel"));
-    EXPECT_TRUE(isVisible("CreatePlayerPanel"));
-    EXPECT_FALSE(platform::preferences().hasKey("NickNameSet"));
+        engine::getObject("CreateStoryProfilePanel(Clone)")
+            .get<CreateStoryPlayerPanelController>()
+            .OnContinueButtonClicked();
+        EXPECT_TRUE(isVisible("ErrorPanel")) << unfit;
+        EXPECT_TRUE(isVisible("CreatePlayerPanel")) << unfit;
+        EXPECT_FALSE(platform::preferences().hasKey("NickNameSet")) << unfit;
+    }
 }
 
 // Quit after the first fight was won and before the first business opened: the business opens now.

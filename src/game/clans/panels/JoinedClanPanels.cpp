@@ -10,6 +10,7 @@
 #include "game/ui/settings/Links.h"
 #include "platform/desktop/Desktop.h"
 #include "wire/ClanRules.h"
+#include "wire/Names.h"
 #include "wire/Protocol.h"
 
 #include <fmt/format.h>
@@ -20,8 +21,6 @@ namespace {
 
 using Role = VezazMember::Role;
 
-constexpr std::size_t longestName = 24;
-constexpr std::size_t longestAnnouncement = 100;
 constexpr std::string_view informationPath = "ClanLobbyPanel/Viewport/Content/ClanInformation/";
 
 /// Name, role, contribution and the VIP mark.
@@ -327,7 +326,7 @@ ENGINE_COMPONENT(ClanSettingsPlanelController);
 
 void ClanSettingsPlanelController::describe(engine::Binding<ClanSettingsPlanelController>& bind) {
     bind.inherit<PanelControllerBase>();
-    ENGINE_BIND(logoPanel, clanNameAlreadyExistsPanel, toLongInputsPanel, toShortInputPanel);
+    ENGINE_BIND(logoPanel, clanNameAlreadyExistsPanel, toLongInputsPanel, toShortInputPanel, refusedPanel);
 }
 
 void ClanSettingsPlanelController::initPanel() {
@@ -379,17 +378,22 @@ void ClanSettingsPlanelController::openSelectLogoPanel() {
 bool ClanSettingsPlanelController::noChangesWereMade() const {
     const std::optional<VezazFamily>& shown = VezazController::getVezazFamily();
     return shown && shown->vezazName == clanNameInputField->text() && shown->logoIndex == selectedLogoIndex &&
-           shown->vezazDescription == clanDescriptionInputField->text() && shown->type == _vezazType;
+           shown->vezazDescription == wire::names::withPlainLineBreaks(clanDescriptionInputField->text()) &&
+           shown->type == _vezazType;
 }
 
 void ClanSettingsPlanelController::OnSaveButtonClicked() {
+    using wire::names::Verdict;
     const std::string& name = clanNameInputField->text();
-    const std::string& description = clanDescriptionInputField->text();
-    if (engine::utf8Length(name) > longestName || engine::utf8Length(description) > longestAnnouncement) {
+    const std::string description = wire::names::withPlainLineBreaks(clanDescriptionInputField->text());
+    // By the server's own rule, as on the founding form.
+    const Verdict nameVerdict = wire::names::judge(name, wire::names::familyNameWhenEdited);
+    const Verdict descriptionVerdict = wire::names::judge(description, wire::names::familyTextWhenEdited);
+    if (nameVerdict == Verdict::TooLong || descriptionVerdict == Verdict::TooLong) {
         toLongInputsPanel->setActive(true);
         return;
     }
-    if (name.empty() || description.empty()) {
+    if (nameVerdict == Verdict::Unfit || descriptionVerdict == Verdict::Unfit) {
         toShortInputPanel->setActive(true);
         return;
     }
@@ -406,7 +410,8 @@ void ClanSettingsPlanelController::OnSaveButtonClicked() {
     UpdateVezazRequest::GetInstance().updateVezazRequest(
         edited, {object(), hub.object().parent()},
         {.reloadJoinedVezazClanPanelAfterUpdating = [&hub] { hub.reloadJoinedVezazClanPanelAfterUpdating(); },
-         .openClanNameAlreadyExistsPanel = [this] { openClanNameAlreadyExistsPanel(); }});
+         .openClanNameAlreadyExistsPanel = [this] { openClanNameAlreadyExistsPanel(); },
+         .openRefusedPanel = [this] { refusedPanel->setActive(true); }});
     closePanel();
 }
 

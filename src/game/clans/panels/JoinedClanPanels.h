@@ -130,6 +130,9 @@ private:
     engine::Ref<engine::Object> clanNameAlreadyExistsPanel;
     engine::Ref<engine::Object> toLongInputsPanel;
     engine::Ref<engine::Object> toShortInputPanel;
+    /// The server turned down what the settings' own check let through. It lies beside the settings, which have closed
+    /// by the time the answer comes.
+    engine::Ref<engine::Object> refusedPanel;
     engine::Ref<engine::InputField> clanNameInputField;
     engine::Ref<engine::InputField> clanDescriptionInputField;
     engine::Ref<engine::Dropdown> vezazOptionDropDown;

@@ -9,6 +9,7 @@
 #include "game/clans/panels/VezazClanPanelController.h"
 #include "game/foundation/Foundation.h"
 #include "game/shop/Payments.h"
+#include "wire/Names.h"
 
 #include <fmt/format.h>
 
@@ -18,8 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr std::size_t longestName = 23;
-constexpr std::size_t longestAnnouncement = 99;
 constexpr std::size_t shortestSearch = 2;
 constexpr float justBelowTheEnd = 0.01f;
 /// How far a short list is pulled up before the next page comes.
@@ -188,7 +187,7 @@ ENGINE_COMPONENT(CreateClanPanelController);
 
 void CreateClanPanelController::describe(engine::Binding<CreateClanPanelController>& bind) {
     bind.inherit<PanelControllerBase>();
-    ENGINE_BIND(SelectLogoPanel, MissingInformationPanel, toLongInputsPanel, duplicateNamePanel);
+    ENGINE_BIND(SelectLogoPanel, MissingInformationPanel, toLongInputsPanel, duplicateNamePanel, refusedPanel);
 }
 
 void CreateClanPanelController::onCreate() {
@@ -230,13 +229,17 @@ void CreateClanPanelController::DropdownItemSelected(int value) {
 }
 
 void CreateClanPanelController::OnCreateVezazButtonClicked() {
+    using wire::names::Verdict;
     const std::string& name = nameInputField->text();
-    const std::string& announcement = announcementInputField->text();
-    if (name.empty() || announcement.empty()) {
+    const std::string announcement = wire::names::withPlainLineBreaks(announcementInputField->text());
+    // By the server's own rule, so that what it would turn down never leaves the form: blanks alone are no name.
+    const Verdict nameVerdict = wire::names::judge(name, wire::names::familyNameAtFounding);
+    const Verdict announcementVerdict = wire::names::judge(announcement, wire::names::familyTextAtFounding);
+    if (nameVerdict == Verdict::Unfit || announcementVerdict == Verdict::Unfit) {
         MissingInformationPanel->setActive(true);
         return;
     }
-    if (engine::utf8Length(name) > longestName || engine::utf8Length(announcement) > longestAnnouncement) {
+    if (nameVerdict == Verdict::TooLong || announcementVerdict == Verdict::TooLong) {
         toLongInputsPanel->setActive(true);
         return;
     }
@@ -249,6 +252,7 @@ void CreateClanPanelController::OnCreateVezazButtonClicked() {
     VezazController::createNewVezaz(name, logoIndex, announcement, _vezazType, {object(), object().parent()},
                                     {.closeCreateVezazClanPanel = [this] { closeCreateVezazClanPanel(); },
                                      .openDuplicateKeyPanel = [this] { openDuplicateKeyPanel(); },
+                                     .openRefusedPanel = [this] { refusedPanel->setActive(true); },
                                      .allowAnotherTry = [this] { bindCreateButton(); }});
 }
 

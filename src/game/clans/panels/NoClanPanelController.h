@@ -98,6 +98,8 @@ private:
     engine::Ref<engine::Object> MissingInformationPanel;
     engine::Ref<engine::Object> toLongInputsPanel;
     engine::Ref<engine::Object> duplicateNamePanel;
+    /// The server turned down what the form's own check let through.
+    engine::Ref<engine::Object> refusedPanel;
     engine::Ref<VezazClanPanelController> _vezazClanPanelController;
 
     int logoIndex = 0;

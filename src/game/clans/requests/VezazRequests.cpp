@@ -238,6 +238,11 @@ void CreateVezazRequest::answer(const std::string& status, const Json& reply) {
         _createClanPanelController.tell(hooks.openDuplicateKeyPanel);
         return;
     }
+    if (status == "failed") {
+        VexLogger::Error("Creating of mafia was refused: " + errorOf(reply));
+        _createClanPanelController.tell(hooks.openRefusedPanel);
+        return;
+    }
     VexLogger::Error("Creating of mafia failed");
     _createClanPanelController.showFailure();
 }
@@ -344,9 +349,11 @@ void UpdateVezazRequest::answer(const std::string& status, const Json& reply) {
         _vezazClanPanelController.tell(hooks.reloadJoinedVezazClanPanelAfterUpdating);
     } else if (status == "duplicate_key") {
         _vezazClanPanelController.tell(hooks.openClanNameAlreadyExistsPanel);
+    } else if (status == "failed") {
+        VexLogger::Error("Update mafia has failed with error = " + errorOf(reply));
+        _vezazClanPanelController.tell(hooks.openRefusedPanel);
     } else {
-        VexLogger::Error(status == "failed" ? "Update mafia has failed with error = " + errorOf(reply)
-                                            : std::string("Upload of mafia failed"));
+        VexLogger::Error("Upload of mafia failed");
         fail();
     }
 }

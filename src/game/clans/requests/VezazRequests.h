@@ -150,6 +150,8 @@ public:
     struct Hooks {
         std::function<void()> closeCreateVezazClanPanel;
         std::function<void()> openDuplicateKeyPanel;
+        /// The server turned the form down.
+        std::function<void()> openRefusedPanel;
         /// The price came back: the form may send again.
         std::function<void()> allowAnotherTry;
     };
@@ -256,6 +258,8 @@ public:
     struct Hooks {
         std::function<void()> reloadJoinedVezazClanPanelAfterUpdating;
         std::function<void()> openClanNameAlreadyExistsPanel;
+        /// The server turned the form down.
+        std::function<void()> openRefusedPanel;
     };
 
     static UpdateVezazRequest& GetInstance() { return keptForm<UpdateVezazRequest>(); }

@@ -8,6 +8,7 @@
 #include "game/social/profile/Districts.h"
 #include "game/social/profile/PlayerProfileController.h"
 #include "game/social/profile/Portraits.h"
+#include "wire/Names.h"
 
 namespace game {
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr int longestName = 30;
 constexpr int longestNickName = 23;
+/// The server's rule for players' names, within each field's own limit.
+constexpr wire::names::Rule nameRule{longestName};
+constexpr wire::names::Rule nickNameRule{longestNickName};
 /// What unlocks each portrait, by index. The fifth names only the city.
 constexpr std::array<std::string_view, Portraits::count> unlockTexts{"None",
                                                                      "None",
@@ -81,16 +85,25 @@ void PlayerProfilePanelController::update() {
 }
 
 void PlayerProfilePanelController::changePlayerName() {
-    const std::string& text = field(content(), "Name").text();
+    engine::InputField& input = field(content(), "Name");
     if (!inputFieldAlreadyFocused) previousName = PlayerProfileController::display().name;
-    if (text != previousName && !text.empty()) PlayerProfileController::changeProfileName(text, false);
     inputFieldAlreadyFocused = false;
+    // A name that the server would turn down gives way to the one before, as a taken one does.
+    if (!wire::names::fits(input.text(), nameRule)) {
+        input.setTextSilently(previousName);
+        return;
+    }
+    if (input.text() != previousName) PlayerProfileController::changeProfileName(input.text(), false);
 }
 
 void PlayerProfilePanelController::changePlayerNickname() {
-    const std::string& text = field(content(), "Nickname").text();
-    if (text != PlayerProfileController::getNickName() && !text.empty())
-        PlayerProfileController::changeNickName(text, false);
+    engine::InputField& input = field(content(), "Nickname");
+    if (!wire::names::fits(input.text(), nickNameRule)) {
+        input.setTextSilently(PlayerProfileController::getNickName());
+        return;
+    }
+    if (input.text() != PlayerProfileController::getNickName())
+        PlayerProfileController::changeNickName(input.text(), false);
 }
 
 void PlayerProfilePanelController::onNameAlreadyExistsEvent() {

@@ -9,6 +9,7 @@
 #include "game/foundation/util/NameGenerator.h"
 #include "game/social/profile/PlayerProfileController.h"
 #include "game/tutorials/TutorialReports.h"
+#include "wire/Names.h"
 
 namespace game {
 
@@ -54,9 +55,9 @@ void CreateStoryPlayerPanelController::update() {
 }
 
 std::string CreateStoryPlayerPanelController::nickname() const {
-    // Blanks alone make no name.
+    // By the server's rule for players' names, so that blanks alone, or a name of invisible characters, are no name.
     const std::string& typed = inputField->text();
-    return typed.find_first_not_of(' ') == std::string::npos ? std::string() : typed;
+    return wire::names::fits(typed, {.longest = longestName}) ? typed : std::string();
 }
 
 void CreateStoryPlayerPanelController::selectGender(int gender) {
