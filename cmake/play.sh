@@ -3,7 +3,8 @@
 # Plays one script on a fresh data folder inside FOLDER, which is kept afterwards with its screenshots and log. Any
 # OPTION goes to the driver after the script's own, as the tour's language and size do.
 # A line "# save: NAME" in the script starts it from a copy of tests/saves/NAME, and "# options: ..." goes to the driver.
-# A line "# restart" closes the game there and opens it again on the same data folder, as a player does.
+# A line "# restart" closes the game there and opens it again on the same data folder, as a player does. Options after
+# it, "# restart --zone Pacific/Kiritimati", take the place of the same options from then on.
 set -euo pipefail
 driver=$1 script=$2 folder=$3
 shift 3
@@ -11,7 +12,8 @@ shift 3
 save=$(sed -n 's/^# save: *//p' "$script")
 read -ra options <<<"$(sed -n 's/^# options: *//p' "$script")"
 options+=("$@")
-runs=$(($(grep -c '^# restart *$' "$script" || true) + 1))
+runs=$(($(grep -cE '^# restart( +--.*)? *$' "$script" || true) + 1))
+mapfile -t restarts < <(sed -nE 's/^# restart( +(--.*))? *$/\2/p' "$script")
 
 # Two runs of one script (two test runs over the same build) would share the folder: the second would empty it under
 # the first, whose server then finds its database gone. The second waits for the first instead.
@@ -45,9 +47,23 @@ for ((run = 1; run <= runs; run++)); do
         done
         options=("${later[@]}")
     fi
+    if ((run > 1)); then
+        read -ra changes <<<"${restarts[run - 2]}"
+        for ((c = 0; c + 1 < ${#changes[@]}; c += 2)); do
+            kept=()
+            for ((i = 0; i < ${#options[@]}; i++)); do
+                if [[ ${options[i]} == "${changes[c]}" ]]; then
+                    ((++i))
+                else
+                    kept+=("${options[i]}")
+                fi
+            done
+            options=("${kept[@]}" "${changes[c]}" "${changes[c + 1]}")
+        done
+    fi
     part="$folder/$(basename "$script" .play)-run$run.play"
     awk -v run="$run" -v here="$here" '
-        /^# restart *$/ { part++; print "#"; next }
+        /^# restart( +--.*)? *$/ { part++; print "#"; next }
         part + 1 != run { print "#"; next }
         /^include [^\/]/ { print "include " here "/" substr($0, 9); next }
         { print }' "$script" >"$part"
