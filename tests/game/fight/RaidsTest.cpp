@@ -78,9 +78,9 @@ TEST_F(Raids, ADefendedOnePaysAndBoostsItsPartForAMinute) {
     fight(true, "AttackWonPanel");
     EXPECT_DOUBLE_EQ(BulletManager::bullets, bullets + 5 * BulletManager::getBulletProduction());
     EXPECT_EQ(textAt("Reward02/AmountText"), "Floor x10");
-    // A late business's bullets are shortened as every other amount is.
+    // The bullets of a defended raid are written out whole, also a late business's.
     engine::findAny<AttackWonPanel>()->fill(462.5e12);
-    EXPECT_EQ(textAt("Reward01/AmountText"), "462.5T");
+    EXPECT_EQ(textAt("Reward01/AmountText"), "462500000000000");
 
     play("tap AttackWonPanel/CollectButton\nuntil-scene Scene_A1\nwait 55");
     EXPECT_DOUBLE_EQ(floorCapacity(), 10 * capacity);

@@ -1,6 +1,7 @@
 #include "game/fight/results/RaidPanels.h"
 
 #include "engine/base/EnumNames.h"
+#include "engine/base/Numbers.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/raids/CapoAttackController.h"
 #include "game/fight/results/RaidRetries.h"
@@ -36,7 +37,7 @@ ENGINE_COMPONENT(AttackLostPanel);
 
 void AttackWonPanel::fill(double bullets) {
     const IdleType part = CapoAttackController::currentIdleType;
-    get<engine::Text>("Rewards/Reward01/AmountText").setText(shortAmount(bullets));
+    get<engine::Text>("Rewards/Reward01/AmountText").setText(engine::formatNumber(bullets, "0"));
     get<engine::Text>("Rewards/Reward02/AmountText").setText(localize(boostTextKey(part)));
     child(fmt::format("Rewards/Reward02/RewardImage{}", engine::enumName(part))).setActive(true);
 }
