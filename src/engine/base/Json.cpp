@@ -12,6 +12,20 @@
 
 namespace engine {
 
+namespace {
+
+/// Names the place of a parser's error and nothing of the text around it, which may hold a secret.
+JsonError malformed(std::string_view text, std::size_t position) {
+    const auto line = 1 + std::count(text.begin(), text.begin() + std::min(position, text.size() + 1) - 1, '\n');
+    return JsonError(fmt::format("malformed JSON on line {}, at byte {}", line, position));
+}
+
+JsonError tooDeep() {
+    return JsonError("JSON nested too deeply");
+}
+
+} // namespace
+
 /// Builds a value from the parser's events. The parser fixes the names of these functions.
 class JsonBuilder final : public nlohmann::json::json_sax_t {
 public:
@@ -38,9 +52,7 @@ public:
     }
     bool parse_error(std::size_t position, const std::string& /*token*/,
                      const nlohmann::json::exception& /*error*/) override {
-        // The parser's own message quotes the text, which may hold a secret.
-        const auto line = 1 + std::count(text.begin(), text.begin() + std::min(position, text.size() + 1) - 1, '\n');
-        throw JsonError(fmt::format("malformed JSON on line {}, at byte {}", line, position));
+        throw malformed(text, position);
     }
 
 private:
@@ -56,7 +68,7 @@ private:
     }
 
     bool open(Json container) {
-        if (unfinished.size() == Json::maxDepth) throw JsonError("JSON nested too deeply");
+        if (unfinished.size() == Json::maxDepth) throw tooDeep();
         unfinished.push_back(std::move(container));
         return true;
     }
@@ -71,6 +83,54 @@ private:
 };
 
 namespace {
+
+/// Follows the parser's events only as far as the outermost type and the depth, so that text of any length is checked
+/// at the cost of its deepest nesting.
+class JsonChecker final : public nlohmann::json::json_sax_t {
+public:
+    explicit JsonChecker(std::string_view text) : text(text) {}
+
+    std::optional<Json::Type> outermost;
+
+    bool null() override { return see(Json::Type::Null); }
+    bool boolean(bool /*value*/) override { return see(Json::Type::Bool); }
+    bool number_integer(std::int64_t /*value*/) override { return see(Json::Type::Integer); }
+    bool number_unsigned(std::uint64_t value) override {
+        return see(std::in_range<std::int64_t>(value) ? Json::Type::Integer : Json::Type::Real);
+    }
+    bool number_float(double /*value*/, const std::string& /*written*/) override { return see(Json::Type::Real); }
+    bool string(std::string& /*value*/) override { return see(Json::Type::String); }
+    bool binary(binary_t& /*value*/) override { return false; }
+    bool start_array(std::size_t /*size*/) override { return open(Json::Type::Array); }
+    bool end_array() override { return close(); }
+    bool start_object(std::size_t /*size*/) override { return open(Json::Type::Object); }
+    bool end_object() override { return close(); }
+    bool key(std::string& /*name*/) override { return true; }
+    bool parse_error(std::size_t position, const std::string& /*token*/,
+                     const nlohmann::json::exception& /*error*/) override {
+        throw malformed(text, position);
+    }
+
+private:
+    bool see(Json::Type type) {
+        if (!outermost) outermost = type;
+        return true;
+    }
+
+    bool open(Json::Type type) {
+        if (depth == Json::maxDepth) throw tooDeep();
+        ++depth;
+        return see(type);
+    }
+
+    bool close() {
+        --depth;
+        return true;
+    }
+
+    std::string_view text;
+    int depth = 0;
+};
 
 std::string_view typeName(Json::Type type) {
     constexpr std::array names{"null", "a boolean", "a whole number", "a number", "a string", "an array", "an object"};
@@ -197,6 +257,12 @@ Json Json::parse(std::string_view text) {
     JsonBuilder builder(text);
     nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
     return std::move(builder.result);
+}
+
+Json::Type Json::typeOf(std::string_view text) {
+    JsonChecker checker(text);
+    nlohmann::json::sax_parse(text.begin(), text.end(), &checker);
+    return checker.outermost.value_or(Type::Null);
 }
 
 std::optional<Json> Json::tryParse(std::string_view text) {

@@ -53,6 +53,9 @@ public:
     /// Throws JsonError.
     static Json parse(std::string_view text);
     static std::optional<Json> tryParse(std::string_view text);
+    /// The type of the value that the text holds, checked as `parse` checks it but never built: a value in memory
+    /// costs tens of times its text. Throws JsonError.
+    static Type typeOf(std::string_view text);
     /// Without white space. NaN and the infinities are written as null.
     std::string dump() const;
     std::string pretty() const;

@@ -5,7 +5,8 @@
 namespace server {
 namespace {
 
-constexpr std::size_t maxSaveBytes = 16 * kilobyte * kilobyte;
+/// A player's save on the server. The game's saves of its last chapter weigh about 200 kB.
+constexpr std::size_t maxSaveBytes = 4 * kilobyte * kilobyte;
 
 constexpr wire::Sql tables = R"(
     CREATE TABLE cloud_saves (
@@ -16,7 +17,9 @@ constexpr wire::Sql tables = R"(
 )";
 
 Answer storeSave(Call& call) {
-    call.json().require(engine::Json::Type::Array);
+    if (engine::Json::typeOf(call.body()) != engine::Json::Type::Array) {
+        throw Refusal(Status::BadRequest, "the save is not an array");
+    }
     call.database.execute("REPLACE INTO cloud_saves (user_id, files, saved_at) VALUES (?, ?, ?)",
                           {call.userId(), call.body(), call.now.unixSeconds()});
     return {};

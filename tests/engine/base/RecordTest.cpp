@@ -86,9 +86,14 @@ TEST(Record, AWrongValueIsNamedByItsPath) {
 }
 
 TEST(Json, RefusesMalformedAndBottomlessText) {
-    for (const char* text : {"", "{", "{} x", "<html>", "[1,]", "\"\xFF\""})
+    const std::string bottomless = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& text : {std::string(), std::string("{"), std::string("{} x"), std::string("<html>"),
+                                    std::string("[1,]"), std::string("\"\xFF\""), bottomless}) {
         EXPECT_FALSE(Json::tryParse(text)) << text;
-    EXPECT_FALSE(Json::tryParse(std::string(100'000, '[') + std::string(100'000, ']')));
+        EXPECT_THROW(Json::typeOf(text), JsonError) << text;
+    }
+    EXPECT_EQ(Json::typeOf(R"( [1, {"a": [null]}, "b"] )"), Json::Type::Array);
+    EXPECT_EQ(Json::typeOf("18446744073709551615"), Json::Type::Real);
     EXPECT_THAT([] { Json::parse("{\n  \"cash\": 1,\n}\n"); },
                 testing::ThrowsMessage<JsonError>(testing::HasSubstr("line 3")));
 }
