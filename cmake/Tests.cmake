@@ -20,7 +20,8 @@ target_link_libraries(test_tools INTERFACE GTest::gmock_main)
 set(TESTED_BY_engine engine assets)
 set(TESTED_BY_wire wire)
 set(TESTED_BY_platform platform PkgConfig::HTTPLIB assets)
-set(TESTED_BY_server server)
+set(TESTED_BY_server server PkgConfig::HTTPLIB)
+set(TESTED_BY_social drive assets PkgConfig::HTTPLIB)
 
 function(corvado_test folder)
     get_filename_component(name ${folder} NAME)
@@ -43,6 +44,11 @@ foreach(folder IN LISTS folders)
         message(FATAL_ERROR "${folder} would never run: move it into the folder of what it tests.")
     endif()
 endforeach()
+
+# The server's tests also start the server's own program.
+if(TARGET test-server)
+    add_dependencies(test-server corvado-server)
+endif()
 
 # Plays SCRIPT as NAME-1080x1440 and NAME-1080x2340, a short screen and a tall one, with any further driver options.
 function(play_on_both_screens script name)

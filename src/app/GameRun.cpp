@@ -12,6 +12,7 @@
 #include "platform/desktop/Notifications.h"
 #include "platform/net/Http.h"
 #include "server/Server.h"
+#include "wire/OpenFiles.h"
 #include "wire/Protocol.h"
 
 #include <fmt/format.h>
@@ -20,12 +21,16 @@ namespace app {
 namespace {
 
 constexpr std::chrono::milliseconds longestNetworkWaitWhileMinimised{100};
+/// The game's own server serves this game alone, which opens a few connections at a time; whatever else knocks on
+/// its port must leave the game its files.
+constexpr server::Bounds embeddedServerBounds{.connections = 64, .connectionsPerAddress = 64};
 
 } // namespace
 
 GameRun::GameRun(const Options& options)
     : services(std::make_unique<platform::Services>(platform::Services::Options{
           .dataFolder = options.dataFolder, .attached = options.attached, .language = options.language})) {
+    wire::raiseOpenFileLimit();
     engine::log::setFile(options.dataFolder / "corvado.log");
     engine::resetAllState();
     engine::clock().setTimeScale(1);
@@ -54,7 +59,7 @@ void GameRun::connect(const Options& options) {
     if (!wire::serverAddress.get().empty()) return;
 
     try {
-        embeddedServer = std::make_unique<server::Server>(options.dataFolder / "server.db");
+        embeddedServer = std::make_unique<server::Server>(options.dataFolder / "server.db", 0, embeddedServerBounds);
         wire::serverAddress.set(embeddedServer->address());
     } catch (const std::exception& error) {
         engine::log::error(fmt::format("Playing without a server: {}", error.what()));

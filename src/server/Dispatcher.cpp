@@ -41,13 +41,19 @@ std::string_view signedPart(std::string_view path) {
     return form;
 }
 
-const Form& findForm(std::string_view key, Method method) {
+const Form* formNamed(std::string_view key, Method method) {
     for (const Topic& topic : allTopics()) {
         for (const Form& form : topic.forms) {
-            if (form.key == key && form.method == method) return form;
+            if (form.key == key && form.method == method) return &form;
         }
     }
-    throw Refusal(Status::NotFound, "no such form");
+    return nullptr;
+}
+
+const Form& findForm(std::string_view key, Method method) {
+    const Form* form = formNamed(key, method);
+    if (!form) throw Refusal(Status::NotFound, "no such form");
+    return *form;
 }
 
 bool takesValues(const Route& route) {
@@ -91,6 +97,16 @@ Answer Dispatcher::answer(const Request& request) {
         engine::log::error(fmt::format("The server failed to answer a request: {}", error.what()));
         return Answer::refusal(Status::Failed, "the server failed");
     }
+}
+
+std::size_t Dispatcher::maxBodyBytes(Method method, std::string_view path) {
+    if (!path.starts_with(wire::apiPath)) return defaultMaxBodyBytes;
+
+    // The form's key follows the signature, which the answer checks.
+    const std::vector<std::string_view> segments = engine::split(path.substr(wire::apiPath.size()), '/');
+    const std::optional<std::string> key = segments.size() > 1 ? engine::uriUnescape(segments[1]) : std::nullopt;
+    const Form* form = key ? formNamed(*key, method) : nullptr;
+    return form ? form->maxBodyBytes : defaultMaxBodyBytes;
 }
 
 Answer Dispatcher::answerForm(const Request& request) {

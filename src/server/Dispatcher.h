@@ -17,6 +17,9 @@ public:
 
     /// Every failure becomes an answer with an HTTP error.
     Answer answer(const Request& request);
+    /// The longest body that the form or address of the path takes, known before the body is read, so that a
+    /// longer one need not be.
+    static std::size_t maxBodyBytes(Method method, std::string_view path);
 
 private:
     Answer answerForm(const Request& request);

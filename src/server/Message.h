@@ -10,7 +10,15 @@ namespace server {
 
 enum class Method { Get, Post };
 
-enum class Status { Ok = 200, BadRequest = 400, Forbidden = 403, NotFound = 404, TooLarge = 413, Failed = 500 };
+enum class Status {
+    Ok = 200,
+    BadRequest = 400,
+    Forbidden = 403,
+    NotFound = 404,
+    TooLarge = 413,
+    Failed = 500,
+    Busy = 503
+};
 
 /// A request as it arrived, with nothing checked yet.
 struct Request {

@@ -2,208 +2,352 @@
 
 #include "engine/base/Strings.h"
 #include "server/Dispatcher.h"
+#include "wire/OpenFiles.h"
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
 #include <fmt/format.h>
-#include <httplib.h>
 
-#include <arpa/inet.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <array>
-#include <atomic>
-#include <cerrno>
-#include <chrono>
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <optional>
 #include <thread>
 
 namespace server {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Tcp = asio::ip::tcp;
+using IncomingRequest = http::request<http::string_body>;
 
 constexpr const char* loopback = "127.0.0.1";
-constexpr const char* anyPath = R"([\s\S]*)";
-/// Each connection holds a worker until its request has been read and answered, so a few slow callers must leave
-/// most of them free for the games.
-constexpr std::size_t workerCount = 32;
-/// A whole request, its body too, comes within this or is cut off: a caller that trickles it in holds a worker no
-/// longer. The games send theirs at once.
-constexpr auto readingDeadline = std::chrono::seconds(5);
-/// How long an answer may wait for the caller to take in what was sent before.
-constexpr auto writingPatience = std::chrono::seconds(5);
-constexpr std::size_t readChunkBytes = 4096;
-/// No request is read beyond this; most forms allow far less.
-constexpr std::size_t maxBodyBytes = 16 * kilobyte * kilobyte;
+/// A request's line and headers. The games' take a few hundred bytes.
+constexpr std::uint32_t maxHeaderBytes = 16 * kilobyte;
+/// What is read from a socket at a time: the most that a connection holds beside its body and its answer.
+constexpr std::size_t readBufferBytes = 64 * kilobyte;
+/// How long a connection goes on taking in what its caller still sends once it has the answer, so that closing it
+/// does not reset it before the caller has read that answer: a caller turned away before its body was read may still
+/// be sending the body.
+constexpr auto lingering = std::chrono::seconds(2);
+/// The system's buffer for what a connection sends. Left to itself it grows to megabytes for a caller who takes in
+/// nothing, and the answer's deadline would then pass long after the last byte left the server.
+constexpr int sendBufferBytes = 128 * kilobyte;
+/// Before the next accept after one failed, as it does once the process is out of open files.
+constexpr auto acceptPause = std::chrono::milliseconds(50);
+constexpr std::string_view goAhead = "HTTP/1.1 100 Continue\r\n\r\n";
 
-/// A connection whose reading ends at a fixed time, however the bytes come. The library's own waits only for each
-/// piece, which a line a second never exceeds.
-class DeadlineStream : public httplib::Stream {
-public:
-    DeadlineStream(int socket, Clock::time_point readingEnds) : connection(socket), readingEnds(readingEnds) {}
+std::string_view viewOf(beast::string_view text) {
+    return {text.data(), text.size()};
+}
 
-    bool is_readable() const override { return waitFor(POLLIN, readingEnds); }
-    bool is_writable() const override { return waitFor(POLLOUT, Clock::now() + writingPatience); }
-
-    ssize_t read(char* bytes, std::size_t count) override {
-        if (next == received.size()) {
-            if (!is_readable()) return -1;
-            const ssize_t got = ::recv(connection, buffer.data(), buffer.size(), 0);
-            if (got <= 0) return got;
-            received = std::string_view(buffer.data(), static_cast<std::size_t>(got));
-            next = 0;
-        }
-        const std::size_t taken = std::min(count, received.size() - next);
-        std::copy_n(received.data() + next, taken, bytes);
-        next += taken;
-        return static_cast<ssize_t>(taken);
+/// A query's values, unescaped as a form writes them, with a plus for a blank.
+std::map<std::string, std::string> queryOf(std::string_view text) {
+    const auto unescaped = [](std::string_view part) {
+        return engine::uriUnescape(engine::replaceAll(part, "+", " "));
+    };
+    std::map<std::string, std::string> query;
+    for (const std::string_view pair : engine::split(text, '&')) {
+        if (pair.empty()) continue;
+        const std::size_t equals = pair.find('=');
+        const std::optional<std::string> name = unescaped(pair.substr(0, equals));
+        const std::optional<std::string> value =
+            unescaped(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
+        if (name && value) query.emplace(*name, *value);
     }
+    return query;
+}
 
-    ssize_t write(const char* bytes, std::size_t count) override {
-        if (!is_writable()) return -1;
-        return ::send(connection, bytes, count, MSG_NOSIGNAL);
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(::getpeername, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(::getsockname, ip, port); }
-    socket_t socket() const override { return connection; }
-
-private:
-    bool waitFor(short event, Clock::time_point until) const {
-        pollfd waiting{connection, event, 0};
-        for (;;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
-            if (left.count() <= 0) return false;
-            const int ready = ::poll(&waiting, 1, static_cast<int>(left.count()));
-            if (ready >= 0) return ready > 0;
-            if (errno != EINTR) return false;
-        }
-    }
-
-    void addressOf(int (*ask)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        std::array<char, INET_ADDRSTRLEN> text{};
-        if (ask(connection, reinterpret_cast<sockaddr*>(&address), &length) != 0) return;
-        if (!::inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size())) return;
-        ip = text.data();
-        port = ntohs(address.sin_port);
-    }
-
-    int connection;
-    Clock::time_point readingEnds;
-    std::array<char, readChunkBytes> buffer{};
-    std::string_view received;
-    std::size_t next = 0;
-};
-
-/// Serves one request a connection, so that an idle one holds no worker, on a stream whose reading ends once the
-/// deadline has passed since a worker took the connection up.
-class DeadlineServer : public httplib::Server {
-    bool process_and_close_socket(socket_t socket) override {
-        DeadlineStream stream(socket, Clock::now() + readingDeadline);
-        bool isClosed = false;
-        const bool isServed = process_request(stream, true, isClosed, nullptr);
-        ::shutdown(socket, SHUT_RDWR);
-        ::close(socket);
-        return isServed;
-    }
-};
-
-Request requestOf(const httplib::Request& incoming, Method method) {
-    // The target, since the library has already unescaped its own path, and the signature covers the escapes.
-    Request request{.method = method, .path = incoming.target.substr(0, incoming.target.find('?'))};
-    request.query.insert(incoming.params.begin(), incoming.params.end());
-    for (const auto& [name, value] : incoming.headers)
-        request.headers.emplace(engine::toLower(name), value);
+Request requestOf(IncomingRequest incoming, Method method) {
+    // Still escaped, since the signature covers the escapes.
+    const std::string_view target = viewOf(incoming.target());
+    const std::size_t queryMark = target.find('?');
+    Request request{.method = method, .path = std::string(target.substr(0, queryMark))};
+    if (queryMark != std::string_view::npos) request.query = queryOf(target.substr(queryMark + 1));
+    for (const auto& field : incoming)
+        request.headers.emplace(engine::toLower(viewOf(field.name_string())), viewOf(field.value()));
+    request.body = std::move(incoming.body());
     return request;
 }
 
-void send(const Answer& answer, httplib::Response& response) {
-    response.status = static_cast<int>(answer.status);
-    response.set_content(answer.body, answer.contentType);
+std::optional<Method> methodOf(http::verb verb) {
+    if (verb == http::verb::get) return Method::Get;
+    if (verb == http::verb::post) return Method::Post;
+    return std::nullopt;
+}
+
+/// Whether a request broke the rules of HTTP, rather than its caller going away or running out of time, which
+/// leaves no one to answer.
+bool isMalformed(const beast::error_code& error) {
+    const bool ofHttp = error.category() == make_error_code(http::error::bad_target).category();
+    return ofHttp && error != http::error::end_of_stream && error != http::error::partial_message;
+}
+
+/// Who may come in, and what the bodies held cost. Only the connections' thread asks.
+class Admission {
+public:
+    explicit Admission(const Bounds& bounds) : bounds(bounds) {}
+
+    /// Counts the connection in if there is room for it.
+    bool admit(const asio::ip::address& address) {
+        const auto found = openFrom.find(address);
+        const std::size_t fromAddress = found == openFrom.end() ? 0 : found->second;
+        if (open >= bounds.connections || fromAddress >= bounds.connectionsPerAddress) return false;
+        ++open;
+        openFrom[address] = fromAddress + 1;
+        return true;
+    }
+
+    void leave(const asio::ip::address& address) {
+        --open;
+        const auto found = openFrom.find(address);
+        if (--found->second == 0) openFrom.erase(found);
+    }
+
+    /// Holds room for a body if there is that much left.
+    bool reserve(std::size_t bytes) {
+        if (bytes > bounds.bodyBytesInFlight - bodyBytes) return false;
+        bodyBytes += bytes;
+        return true;
+    }
+
+    void release(std::size_t bytes) { bodyBytes -= bytes; }
+
+    const Bounds bounds;
+
+private:
+    std::size_t open = 0;
+    std::map<asio::ip::address, std::size_t> openFrom;
+    std::size_t bodyBytes = 0;
+};
+
+/// What the connections share. It outlives all of them.
+struct Serving {
+    Dispatcher dispatcher;
+    Admission admission;
+};
+
+/// One caller's connection, which carries one request and its answer, each within its deadline. It lives for as long
+/// as an operation on it is pending or its request is with the handlers.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Serving& serving, asio::thread_pool::executor_type handlers, Tcp::socket socket,
+               asio::ip::address address)
+        : serving(serving), handlers(handlers), stream(std::move(socket)), address(std::move(address)) {
+        parser.header_limit(maxHeaderBytes);
+        // The form's own limit is set once the path is known. The parser takes "none" as less than any length.
+        parser.body_limit(std::numeric_limits<std::uint64_t>::max());
+    }
+
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    ~Connection() {
+        serving.admission.release(reservedBytes);
+        serving.admission.leave(address);
+    }
+
+    void start() {
+        // One deadline for the whole request, however its bytes come.
+        stream.expires_after(serving.admission.bounds.readingDeadline);
+        http::async_read_header(
+            stream, buffer, parser,
+            [self = shared_from_this()](beast::error_code error, std::size_t /*bytes*/) { self->readBody(error); });
+    }
+
+private:
+    void readBody(const beast::error_code& error) {
+        if (error) return refuse(error);
+        const IncomingRequest& header = parser.get();
+        method = methodOf(header.method());
+        if (!method) return send(Answer::refusal(Status::NotFound, "no such address"));
+        if (header.count(http::field::transfer_encoding) != 0 && !parser.chunked()) {
+            return send(Answer::refusal(Status::BadRequest, "the body's encoding is unknown"));
+        }
+
+        const std::string_view target = viewOf(header.target());
+        const std::size_t limit = Dispatcher::maxBodyBytes(*method, target.substr(0, target.find('?')));
+        const boost::optional<std::uint64_t> length = parser.content_length();
+        if (length && *length > limit) return send(Answer::refusal(Status::TooLarge, "the body is too large"));
+        // A chunked body tells its length only at its end.
+        const std::size_t needed = length ? *length : (parser.chunked() ? limit : 0);
+        if (!serving.admission.reserve(needed)) return send(Answer::refusal(Status::Busy, "the server is busy"));
+        reservedBytes = needed;
+        parser.body_limit(limit);
+
+        const auto onBody = [self = shared_from_this()](beast::error_code bodyError, std::size_t /*bytes*/) {
+            self->handle(bodyError);
+        };
+        if (needed > 0 && beast::iequals(header[http::field::expect], "100-continue")) {
+            asio::async_write(stream, asio::buffer(goAhead.data(), goAhead.size()),
+                              [this, onBody](beast::error_code writeError, std::size_t /*bytes*/) {
+                                  if (!writeError) http::async_read(stream, buffer, parser, onBody);
+                              });
+        } else {
+            http::async_read(stream, buffer, parser, onBody);
+        }
+    }
+
+    /// Hands the request to the handlers' thread, and its answer back to this one.
+    void handle(const beast::error_code& error) {
+        if (error) return refuse(error);
+        asio::post(handlers, [self = shared_from_this(), request = requestOf(parser.release(), *method)]() mutable {
+            Answer answer = self->serving.dispatcher.answer(request);
+            // Gone before its room is given back.
+            request = {};
+            const auto connections = self->stream.get_executor();
+            asio::post(connections, [self = std::move(self), answer = std::move(answer)]() mutable {
+                self->send(std::move(answer));
+            });
+        });
+    }
+
+    void refuse(const beast::error_code& error) {
+        if (error == http::error::body_limit) return send(Answer::refusal(Status::TooLarge, "the body is too large"));
+        if (isMalformed(error)) send(Answer::refusal(Status::BadRequest, "the request is malformed"));
+    }
+
+    void send(Answer answer) {
+        serving.admission.release(std::exchange(reservedBytes, 0));
+        response.result(static_cast<unsigned>(answer.status));
+        response.set(http::field::content_type, answer.contentType);
+        response.body() = std::move(answer.body);
+        response.keep_alive(false);
+        response.prepare_payload();
+        stream.expires_after(serving.admission.bounds.writingDeadline);
+        http::async_write(stream, response,
+                          [self = shared_from_this()](beast::error_code error, std::size_t /*bytes*/) {
+                              if (!error) self->linger();
+                          });
+    }
+
+    void linger() {
+        beast::error_code ignored;
+        stream.socket().shutdown(Tcp::socket::shutdown_send, ignored);
+        stream.expires_after(lingering);
+        drain();
+    }
+
+    void drain() {
+        buffer.clear();
+        stream.async_read_some(buffer.prepare(readBufferBytes),
+                               [self = shared_from_this()](beast::error_code error, std::size_t /*bytes*/) {
+                                   if (!error) self->drain();
+                               });
+    }
+
+    Serving& serving;
+    asio::thread_pool::executor_type handlers;
+    beast::tcp_stream stream;
+    asio::ip::address address;
+    beast::flat_buffer buffer{readBufferBytes};
+    http::request_parser<http::string_body> parser;
+    std::optional<Method> method;
+    std::size_t reservedBytes = 0;
+    http::response<http::string_body> response;
+};
+
+/// Leaves half of the process's open files to its database and to the program around the server.
+Bounds withinOpenFiles(Bounds bounds) {
+    bounds.connections = std::min(bounds.connections, wire::openFileLimit() / 2);
+    bounds.connectionsPerAddress = std::min(bounds.connectionsPerAddress, bounds.connections);
+    return bounds;
 }
 
 } // namespace
 
+/// Accepts and serves on one thread, and runs the handlers on another, so that a slow handler delays no accept, no
+/// read and no deadline.
 class Server::Listener {
 public:
-    Listener(const std::filesystem::path& databaseFile, int wantedPort) : dispatcher(databaseFile) {
-        configure();
-        bind(wantedPort);
-        thread = std::thread([this] {
-            http.listen_after_bind();
-            hasEnded = true;
-        });
+    Listener(const std::filesystem::path& databaseFile, int wantedPort, const Bounds& bounds)
+        : serving{.dispatcher = Dispatcher(databaseFile), .admission = Admission(withinOpenFiles(bounds))} {
+        listen(wantedPort);
+        accept();
+        thread = std::thread([this] { connections.run(); });
     }
 
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
     ~Listener() {
-        // The library ignores a stop that comes before its loop has begun.
-        while (!http.is_running() && !hasEnded)
-            std::this_thread::yield();
-        http.stop();
+        // The requests waiting for the handlers are dropped with their connections; the one under way ends first.
+        connections.stop();
         thread.join();
+        handlers.stop();
+        handlers.join();
     }
 
     int port = 0;
 
 private:
-    void configure() {
-        http.new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
-        http.set_tcp_nodelay(true);
-        http.set_payload_max_length(maxBodyBytes);
-        http.Get(anyPath, [this](const httplib::Request& incoming, httplib::Response& response) {
-            send(dispatcher.answer(requestOf(incoming, Method::Get)), response);
-        });
-        http.Post(anyPath,
-                  [this](const httplib::Request& incoming, httplib::Response& response,
-                         const httplib::ContentReader& read) { send(answerPost(incoming, read, response), response); });
-    }
-
-    void bind(int wantedPort) {
-        int listening = -1;
-        // In place of the library's options, which would let a second server share the port.
-        http.set_socket_options([&listening](int socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-            listening = socket;
-        });
-        if (wantedPort == 0) {
-            port = http.bind_to_any_port(loopback);
-        } else if (http.bind_to_port(loopback, wantedPort)) {
-            port = wantedPort;
+    void listen(int wantedPort) {
+        try {
+            const Tcp::endpoint endpoint(asio::ip::make_address(loopback), static_cast<std::uint16_t>(wantedPort));
+            acceptor.open(endpoint.protocol());
+            // Only so that a restart need not wait for the last connections to time out; a second server on the
+            // port still fails.
+            acceptor.set_option(Tcp::acceptor::reuse_address(true));
+            acceptor.bind(endpoint);
+            acceptor.listen(asio::socket_base::max_listen_connections);
+            port = acceptor.local_endpoint().port();
+        } catch (const boost::system::system_error&) {
+            throw std::runtime_error(fmt::format("The server cannot listen on port {}", wantedPort));
         }
-        http.set_socket_options(nullptr);
-        if (port <= 0) throw std::runtime_error(fmt::format("The server cannot listen on port {}", wantedPort));
-
-        // The library queues only five connections, and the next one waits a whole second.
-        listen(listening, SOMAXCONN);
     }
 
-    /// The body is counted here as it arrives, since a chunked or compressed one does not tell its size beforehand.
-    Answer answerPost(const httplib::Request& incoming, const httplib::ContentReader& read,
-                      const httplib::Response& response) {
-        if (incoming.is_multipart_form_data()) return Answer::refusal(Status::BadRequest, "the body must be JSON");
-
-        Request request = requestOf(incoming, Method::Post);
-        const bool complete = read([&request](const char* bytes, std::size_t count) {
-            return request.body.append(bytes, count).size() <= maxBodyBytes;
+    void accept() {
+        acceptor.async_accept([this](beast::error_code error, Tcp::socket socket) {
+            if (error == asio::error::operation_aborted) return;
+            if (error) return pauseAccepting();
+            admit(std::move(socket));
+            accept();
         });
-        if (complete) return dispatcher.answer(request);
-        if (request.body.size() > maxBodyBytes || response.status == static_cast<int>(Status::TooLarge)) {
-            return Answer::refusal(Status::TooLarge, "the body is too large");
-        }
-        return Answer::refusal(Status::BadRequest, "the body is cut off");
     }
 
-    Dispatcher dispatcher;
-    DeadlineServer http;
-    std::atomic<bool> hasEnded = false;
+    void pauseAccepting() {
+        pause.expires_after(acceptPause);
+        pause.async_wait([this](beast::error_code error) {
+            if (!error) accept();
+        });
+    }
+
+    /// A connection past the bounds is closed as it goes out of scope here.
+    void admit(Tcp::socket socket) {
+        beast::error_code error;
+        const Tcp::endpoint caller = socket.remote_endpoint(error);
+        if (error || !serving.admission.admit(caller.address())) return;
+        socket.set_option(Tcp::no_delay(true), error);
+        socket.set_option(asio::socket_base::send_buffer_size(sendBufferBytes), error);
+        std::make_shared<Connection>(serving, handlers.get_executor(), std::move(socket), caller.address())->start();
+    }
+
+    // In this order, so that whatever holds a connection goes before the sockets' context, and that before the
+    // counts that a connection leaves.
+    Serving serving;
+    asio::io_context connections;
+    Tcp::acceptor acceptor{connections};
+    asio::steady_timer pause{connections};
+    /// One thread, as handlers run one at a time.
+    asio::thread_pool handlers{1};
     std::thread thread;
 };
 
-Server::Server(const std::filesystem::path& databaseFile, int port)
-    : listener(std::make_unique<Listener>(databaseFile, port)) {}
+Server::Server(const std::filesystem::path& databaseFile, int port, const Bounds& bounds)
+    : listener(std::make_unique<Listener>(databaseFile, port, bounds)) {}
 
 Server::~Server() = default;
 

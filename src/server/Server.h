@@ -1,18 +1,37 @@
 #pragma once
 
+#include "server/Topic.h"
+
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace server {
 
+/// What the server grants its callers. Each connection waits on its own socket and none on a thread, so these bounds
+/// are all that a caller who sends slowly, reads slowly or opens many connections can take from the others.
+struct Bounds {
+    /// Connections open at once, in all and from one address. One past either is closed as soon as it is taken. The
+    /// server also keeps half of its open files for its database and the program around it.
+    std::size_t connections = 1000;
+    std::size_t connectionsPerAddress = 500;
+    /// The bodies of all the requests being read and answered; a request whose body would pass it is turned away as
+    /// busy before its body is read.
+    std::size_t bodyBytesInFlight = 64 * kilobyte * kilobyte;
+    /// From the connection's opening to the last byte of its request, and from the answer's first byte to its last.
+    std::chrono::milliseconds readingDeadline = std::chrono::seconds(5);
+    std::chrono::milliseconds writingDeadline = std::chrono::seconds(10);
+};
+
 /// The game server: HTTP on loopback over one SQLite file. It answers from threads of its own for as long as this
 /// object lives. Keys come from wire::settings() and the time from engine::clock(), so inside the game it shares both.
 class Server {
 public:
     /// Port 0 takes a free one. Throws std::runtime_error if the database or the port cannot be had.
-    explicit Server(const std::filesystem::path& databaseFile, int port = 0);
-    /// Lets the requests under way finish.
+    explicit Server(const std::filesystem::path& databaseFile, int port = 0, const Bounds& bounds = {});
+    /// Lets the handler under way finish, and drops every connection.
     ~Server();
 
     /// Such as "http://127.0.0.1:8470": the value for the setting `wire::serverAddress`.

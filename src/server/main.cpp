@@ -1,5 +1,6 @@
 #include "server/Server.h"
 #include "wire/CommandLine.h"
+#include "wire/OpenFiles.h"
 #include "wire/Settings.h"
 
 #include <csignal>
@@ -19,6 +20,7 @@ void serveUntilStopped(const std::filesystem::path& dataFolder, int port) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    wire::raiseOpenFileLimit();
     std::filesystem::create_directories(dataFolder);
     wire::settings().load(dataFolder / "settings.json");
     const server::Server server(dataFolder / "server.db", port);

@@ -1,6 +1,7 @@
 #include "server/ServerFixture.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Strings.h"
 #include "server/Seed.h"
 #include "wire/Protocol.h"
 
@@ -42,8 +43,12 @@ ServerFixture::~ServerFixture() {
     std::filesystem::remove_all(folder);
 }
 
-void ServerFixture::restart() {
-    server.emplace(databaseFile());
+void ServerFixture::restart(const Bounds& bounds) {
+    server.emplace(databaseFile(), 0, bounds);
+}
+
+int ServerFixture::port() const {
+    return engine::parseInt(engine::split(server->address(), ':').back()).value();
 }
 
 void ServerFixture::seedFromTheGamesFile() {

@@ -34,7 +34,7 @@ public:
     ServerFixture();
     ~ServerFixture() override;
 
-    void restart();
+    void restart(const Bounds& bounds = {});
     /// Starts again on a new database seeded from the game's own seed file: its rivals and its three clans.
     void seedFromTheGamesFile();
     Account createAccount() const;
@@ -47,6 +47,7 @@ public:
     Reply getPath(const std::string& path) const;
     Reply postPath(const std::string& path, const std::string& body, const Headers& headers = {}) const;
 
+    int port() const;
     std::filesystem::path databaseFile() const { return folder / "server.db"; }
     /// The bytes of the database, to show that a request changed nothing.
     std::string snapshot() const;

@@ -1,6 +1,5 @@
 #include "server/ServerFixture.h"
 
-#include "engine/base/Strings.h"
 #include "server/Topic.h"
 #include "wire/Protocol.h"
 
@@ -20,10 +19,6 @@ namespace {
 
 using ServerTest = ServerFixture;
 using Seconds = std::chrono::duration<double>;
-
-int portOf(const Server& server) {
-    return engine::parseInt(engine::split(server.address(), ':').back()).value();
-}
 
 /// What a slow caller sends at once, and then once a second.
 struct SlowRequest {
@@ -60,7 +55,7 @@ TEST_F(ServerTest, CallersThatTrickleTheirRequestsInHoldUpNoOtherAndAreCutOff) {
     std::vector<std::future<std::optional<Seconds>>> slowCallers(8);
     for (std::size_t caller = 0; caller < slowCallers.size(); ++caller) {
         const SlowRequest& request = slowRequests[caller % slowRequests.size()];
-        slowCallers[caller] = std::async(std::launch::async, trickle, portOf(*server), request);
+        slowCallers[caller] = std::async(std::launch::async, trickle, port(), request);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
@@ -143,7 +138,7 @@ TEST_F(ServerTest, ManyCallersAtOnceEachGetTheirOwnAccount) {
 }
 
 TEST_F(ServerTest, ASecondServerCannotTakeTheSamePort) {
-    EXPECT_THROW(Server(folder / "second.db", portOf(*server)), std::runtime_error);
+    EXPECT_THROW(Server(folder / "second.db", port()), std::runtime_error);
 }
 
 TEST(Migrations, RunOnceAfterThoseTheyNeedAndRefuseALaterDatabase) {

@@ -1,0 +1,395 @@
+#include "server/ServerFixture.h"
+
+#include "engine/base/Strings.h"
+#include "server/Topic.h"
+#include "wire/Protocol.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+namespace server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+Seconds since(Clock::time_point start) {
+    return Clock::now() - start;
+}
+
+Clock::time_point after(Seconds patience) {
+    return Clock::now() + std::chrono::duration_cast<Clock::duration>(patience);
+}
+
+/// One connection to the server, from a loopback address of the caller's choosing, spoken to byte by byte.
+class Caller {
+public:
+    /// A small window makes a caller who reads slowly hold up the server's writes rather than the system's buffers.
+    explicit Caller(int port, const char* from = "127.0.0.1", int receiveWindowBytes = 0)
+        : connection(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        if (receiveWindowBytes > 0) {
+            ::setsockopt(connection, SOL_SOCKET, SO_RCVBUF, &receiveWindowBytes, sizeof receiveWindowBytes);
+        }
+        sockaddr_in local{.sin_family = AF_INET};
+        ::inet_pton(AF_INET, from, &local.sin_addr);
+        sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        ::inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
+        isConnected = ::bind(connection, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 &&
+                      ::connect(connection, reinterpret_cast<const sockaddr*>(&remote), sizeof remote) == 0;
+    }
+
+    Caller(const Caller&) = delete;
+    Caller& operator=(const Caller&) = delete;
+    ~Caller() { ::close(connection); }
+
+    bool connected() const { return isConnected; }
+
+    void send(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t sent = ::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+    }
+
+    /// What arrives until the server closes the connection or the patience runs out, taken `piece` bytes at a time
+    /// with a pause after each.
+    std::string listen(Seconds patience, std::size_t piece = 1 << 16, Seconds pause = Seconds(0)) {
+        const Clock::time_point until = after(patience);
+        while (!closed && receive(until, piece))
+            std::this_thread::sleep_for(pause);
+        return std::exchange(heard, {});
+    }
+
+    /// The status of the next answer, once its last byte has come, or 0 if the server closed the connection or the
+    /// patience ran out before that.
+    int status(Seconds patience) {
+        const Clock::time_point until = after(patience);
+        for (;;) {
+            const std::size_t headerEnd = heard.find("\r\n\r\n");
+            if (headerEnd != std::string::npos) {
+                const std::string header = engine::toLower(heard.substr(0, headerEnd));
+                const std::size_t field = header.find("content-length: ");
+                const std::size_t length =
+                    field == std::string::npos ? 0 : engine::parseInt(header.substr(field + 16, 12)).value_or(0);
+                const std::size_t answerEnd = headerEnd + 4 + length;
+                if (heard.size() >= answerEnd) {
+                    const int status = engine::parseInt(heard.substr(9, 3)).value_or(0);
+                    heard.erase(0, answerEnd);
+                    return status;
+                }
+            }
+            if (closed || !receive(until, 1 << 16)) return 0;
+        }
+    }
+
+    /// Whether the server closed the connection before the patience ran out.
+    bool closesWithin(Seconds patience) {
+        listen(patience);
+        return closed;
+    }
+
+private:
+    /// Adds what comes before the time to what was heard; false if nothing came.
+    bool receive(Clock::time_point until, std::size_t piece) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+        pollfd waiting{connection, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&waiting, 1, static_cast<int>(left.count())) <= 0) return false;
+        std::string buffer(piece, '\0');
+        const ssize_t got = ::recv(connection, buffer.data(), buffer.size(), 0);
+        if (got <= 0) {
+            closed = true;
+            return false;
+        }
+        heard.append(buffer.data(), static_cast<std::size_t>(got));
+        return true;
+    }
+
+    int connection;
+    bool isConnected = false;
+    bool closed = false;
+    std::string heard;
+};
+
+std::string getRequest(const std::string& path) {
+    return fmt::format("GET {} HTTP/1.1\r\nHost: game\r\n\r\n", path);
+}
+
+std::string postRequest(const std::string& path, std::string_view body) {
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nHost: game\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}", path,
+        body.size(), body);
+}
+
+/// A save of small numbers, the cheapest text for the most values.
+std::string saveOfBytes(std::size_t bytes) {
+    std::string save = "[0";
+    while (save.size() + 3 <= bytes)
+        save += ",0";
+    return save + "]";
+}
+
+/// corvado-server in a process of its own, started with a soft limit of open files below its hard limit.
+class ServerProgram {
+public:
+    explicit ServerProgram(const std::filesystem::path& dataFolder) {
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "corvado-server";
+        const std::string folder = dataFolder;
+        std::array<char*, 6> arguments{
+            const_cast<char*>(program.c_str()), const_cast<char*>("--data"), const_cast<char*>(folder.c_str()),
+            const_cast<char*>("--port"),        const_cast<char*>("0"),      nullptr};
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = std::min<rlim_t>(files.rlim_max, lowFileLimit);
+
+        std::array<int, 2> pipeEnds{};
+        if (::pipe2(pipeEnds.data(), O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        id = ::fork();
+        if (id == 0) {
+            ::dup2(pipeEnds[1], STDOUT_FILENO);
+            ::setrlimit(RLIMIT_NOFILE, &files);
+            ::execv(program.c_str(), arguments.data());
+            ::_exit(127);
+        }
+        ::close(pipeEnds[1]);
+        output = pipeEnds[0];
+    }
+
+    ServerProgram(const ServerProgram&) = delete;
+    ServerProgram& operator=(const ServerProgram&) = delete;
+
+    ~ServerProgram() {
+        if (!hasEnded) {
+            ::kill(id, SIGKILL);
+            ::waitpid(id, nullptr, 0);
+        }
+        ::close(output);
+    }
+
+    /// What it printed on its first line, once it listens.
+    std::string address() {
+        std::string line;
+        char byte = 0;
+        pollfd waiting{output, POLLIN, 0};
+        while (::poll(&waiting, 1, 20'000) > 0 && ::read(output, &byte, 1) == 1 && byte != '\n')
+            line += byte;
+        return line.substr(line.find("http://"));
+    }
+
+    /// Its soft and hard limits of open files, from the kernel's own account of the process.
+    std::pair<std::string, std::string> openFileLimits() const {
+        std::ifstream limits(fmt::format("/proc/{}/limits", id));
+        for (std::string line; std::getline(limits, line);) {
+            std::istringstream words(line);
+            std::string max, open, files, soft, hard;
+            words >> max >> open >> files >> soft >> hard;
+            if (open == "open" && files == "files") return {soft, hard};
+        }
+        return {};
+    }
+
+    /// Sends it SIGTERM and tells how long it took to end, or nothing if it outlived the patience.
+    std::optional<Seconds> stop(Seconds patience) {
+        const auto start = Clock::now();
+        ::kill(id, SIGTERM);
+        while (since(start) < patience) {
+            int status = 0;
+            if (::waitpid(id, &status, WNOHANG) == id) {
+                hasEnded = true;
+                return since(start);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return std::nullopt;
+    }
+
+private:
+    static constexpr rlim_t lowFileLimit = 512;
+
+    pid_t id = 0;
+    int output = -1;
+    bool hasEnded = false;
+};
+
+using CallersTest = ServerFixture;
+
+TEST_F(CallersTest, IdleAndSlowReadingCallersHoldUpNoSignedRequestNorTheProgramsEnd) {
+    ServerProgram program(folder / "program");
+    const std::string address = program.address();
+    const int programPort = engine::parseInt(engine::split(address, ':').back()).value();
+    httplib::Client client(address);
+    client.set_url_encode(false);
+    client.set_read_timeout(std::chrono::seconds(10));
+
+    const httplib::Result created = client.Get(wire::signedPath("create_user/PC/English"));
+    ASSERT_TRUE(created);
+    const engine::Json account = engine::Json::parse(created->body);
+    const Account player{account.at("id").text(), account.at("secret").text()};
+    const httplib::Result saved =
+        client.Post(pathOf(player, "saveJSON"), saveOfBytes(3 * kilobyte * kilobyte), "application/json");
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->status, 200);
+
+    std::vector<std::unique_ptr<Caller>> idle;
+    for (int caller = 0; caller < 300; ++caller)
+        idle.push_back(std::make_unique<Caller>(programPort));
+    std::vector<std::unique_ptr<Caller>> slowReaders;
+    for (int caller = 0; caller < 30; ++caller) {
+        slowReaders.push_back(std::make_unique<Caller>(programPort, "127.0.0.1", 4096));
+        slowReaders.back()->send(getRequest(pathOf(player, "loadJSON")));
+    }
+
+    const auto start = Clock::now();
+    const httplib::Result signedAnswer = client.Get(pathOf(player, "statistic_app_start", {"loading"}));
+    const Seconds answeredAfter = since(start);
+    EXPECT_EQ(signedAnswer ? signedAnswer->status : 0, 200);
+    EXPECT_LT(answeredAfter.count(), 1);
+
+    // Its soft limit was lowered for it to raise.
+    const auto [soft, hard] = program.openFileLimits();
+    EXPECT_EQ(soft, hard);
+
+    const std::optional<Seconds> endedAfter = program.stop(Seconds(10));
+    ASSERT_TRUE(endedAfter) << "SIGTERM left the server running for ten seconds";
+    EXPECT_LT(endedAfter->count(), 5);
+}
+
+TEST_F(CallersTest, ConnectionsPastTheBoundsAreClosedAtOnceAndTheirRoomComesBack) {
+    restart({.connections = 12, .connectionsPerAddress = 8, .readingDeadline = std::chrono::seconds(30)});
+    std::vector<std::unique_ptr<Caller>> idle;
+    for (int caller = 0; caller < 8; ++caller)
+        idle.push_back(std::make_unique<Caller>(port(), "127.0.0.1"));
+
+    Caller pastItsAddress(port(), "127.0.0.1");
+    EXPECT_TRUE(pastItsAddress.closesWithin(Seconds(5)));
+    Caller fromElsewhere(port(), "127.0.0.2");
+    fromElsewhere.send(getRequest("/"));
+    EXPECT_EQ(fromElsewhere.status(Seconds(5)), 200);
+
+    for (int caller = 0; caller < 4; ++caller)
+        idle.push_back(std::make_unique<Caller>(port(), "127.0.0.3"));
+    Caller pastAll(port(), "127.0.0.4");
+    EXPECT_TRUE(pastAll.closesWithin(Seconds(5)));
+
+    // Each connection closed, answered or not, gives its room back, once the server has seen it close.
+    idle.clear();
+    const Clock::time_point until = after(Seconds(10));
+    int status = 0;
+    while (status != 200 && Clock::now() < until) {
+        Caller caller(port(), "127.0.0.1");
+        caller.send(getRequest("/"));
+        status = caller.status(Seconds(5));
+    }
+    ASSERT_EQ(status, 200);
+    for (int request = 0; request < 30; ++request) {
+        Caller caller(port(), "127.0.0.1");
+        caller.send(getRequest("/"));
+        ASSERT_EQ(caller.status(Seconds(5)), 200) << "request " << request;
+    }
+}
+
+TEST_F(CallersTest, AWholeRequestAndAWholeAnswerEachHaveADeadline) {
+    restart({.readingDeadline = std::chrono::seconds(1), .writingDeadline = std::chrono::seconds(1)});
+    const Account player = createAccount();
+    const std::string save = saveOfBytes(3 * kilobyte * kilobyte);
+    ASSERT_EQ(post(player, "saveJSON", save).status, 200);
+
+    Caller idle(port());
+    Caller trickling(port());
+    Caller slowReader(port(), "127.0.0.1", 4096);
+    slowReader.send(getRequest(pathOf(player, "loadJSON")));
+    const auto start = Clock::now();
+    trickling.send("GET / HTTP/1.1\r\n");
+    for (int line = 0; line < 20 && !trickling.closesWithin(Seconds(0.25)); ++line)
+        trickling.send("X-Slow: 1\r\n");
+
+    EXPECT_TRUE(idle.closesWithin(Seconds(10)));
+    EXPECT_GT(since(start).count(), 0.5);
+    EXPECT_TRUE(trickling.closesWithin(Seconds(1)));
+    // At 800 kB a second at most, the whole answer would take four seconds.
+    const std::string heard = slowReader.listen(Seconds(15), 16 * kilobyte, Seconds(0.02));
+    EXPECT_TRUE(slowReader.closesWithin(Seconds(0)));
+    EXPECT_LT(heard.size(), save.size());
+    EXPECT_LT(since(start).count(), 15);
+}
+
+TEST_F(CallersTest, BodiesInFlightAreBoundedTogether) {
+    restart({.bodyBytesInFlight = kilobyte * kilobyte});
+    const Account player = createAccount();
+    const std::string save = saveOfBytes(700 * kilobyte);
+    const std::string header = fmt::format("POST {} HTTP/1.1\r\nHost: game\r\nContent-Length: {}\r\n",
+                                           pathOf(player, "saveJSON"), save.size());
+
+    // The go-ahead tells that its body's room is held.
+    Caller first(port());
+    first.send(header + "Expect: 100-continue\r\n\r\n");
+    ASSERT_EQ(first.status(Seconds(5)), 100);
+    Caller second(port());
+    second.send(header + "\r\n" + save);
+    EXPECT_EQ(second.status(Seconds(5)), 503);
+    Caller small(port());
+    small.send(postRequest(std::string(wire::eventPath) + "Login", "{}"));
+    EXPECT_EQ(small.status(Seconds(5)), 200);
+
+    first.send(save);
+    EXPECT_EQ(first.status(Seconds(5)), 200);
+    Caller again(port());
+    again.send(header + "\r\n" + save);
+    EXPECT_EQ(again.status(Seconds(5)), 200);
+}
+
+TEST_F(CallersTest, FramingFollowsTheRulesOfHttpAndATooLongBodyIsRefusedBeforeItIsRead) {
+    const Account player = createAccount();
+    const std::string event = fmt::format("POST {}Login HTTP/1.1\r\nHost: game\r\n", wire::eventPath);
+    const std::string save = "POST " + pathOf(player, "saveJSON") + " HTTP/1.1\r\nHost: game\r\n";
+    const struct {
+        const char* what;
+        std::string request;
+        int status;
+    } cases[] = {
+        {"a whole body", event + "Content-Length: 2\r\n\r\n{}", 200},
+        {"the same length twice", event + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}", 200},
+        {"a whole chunked body", event + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 200},
+        {"two lengths that differ", event + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400},
+        {"two lengths in one header", event + "Content-Length: 2, 3\r\n\r\n{}", 400},
+        {"a negative length", event + "Content-Length: -1\r\n\r\n", 400},
+        {"a length that is no number", event + "Content-Length: two\r\n\r\n", 400},
+        {"a length beside a chunked body",
+         event + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 400},
+        {"an encoding other than chunks", event + "Transfer-Encoding: gzip\r\n\r\n{}", 400},
+        {"a length past any form's", event + "Content-Length: 1000000000000\r\n\r\n", 413},
+        {"a length past the address's", event + "Content-Length: 100000\r\n\r\n{", 413},
+        {"a save past the form's length",
+         save + fmt::format("Content-Length: {}\r\n\r\n[", 4 * kilobyte * kilobyte + 1), 413},
+        {"a chunk past the address's length", event + "Transfer-Encoding: chunked\r\n\r\n20000\r\n{", 413},
+    };
+
+    for (const auto& [what, request, status] : cases) {
+        Caller caller(port());
+        caller.send(request);
+        const auto start = Clock::now();
+        EXPECT_EQ(caller.status(Seconds(10)), status) << what;
+        // The rest of the body never comes: the answer must not wait for the reading deadline.
+        EXPECT_LT(since(start).count(), 3) << what;
+    }
+}
+
+} // namespace
+} // namespace server
