@@ -140,6 +140,16 @@ TEST_P(Extras, AShortAbsenceOrAClockSetBackPaysNothing) {
     play("minimise\nclock +121\nrestore\nuntil ButtonX1 1");
 }
 
+// A save from before the absence was kept beside the earnings, opened on a clock behind it: there is no time to tell.
+TEST_P(Extras, EarningsWaitingWithNoAbsenceToTellArePaidWithoutAWelcomeBack) {
+    OfflineManager::calculatedOfflineEarnings = 1000;
+    OfflineManager::offlineTime = engine::TimeSpan();
+    returnAfter(-3600);
+    play("wait 3");
+    EXPECT_FALSE(isVisible("ButtonX1"));
+    EXPECT_NEAR(cash(), 1000, 1);
+}
+
 TEST_P(Extras, EarningsThatWaitSurviveQuittingWithOrWithoutAnAnswer) {
     GameManager::setBossMoney(200);
     returnAfter(3600);

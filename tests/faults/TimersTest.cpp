@@ -1,0 +1,179 @@
+#include "FaultsTest.h"
+#include "engine/Engine.h"
+#include "game/capos/safes/Safes.h"
+#include "game/fightmodes/bullets/BulletGrant.h"
+#include "game/foundation/time/GameClock.h"
+#include "game/progression/daily/DailyCalendar.h"
+#include "game/shop/ShopItemsManager.h"
+#include "game/story/special/SpecialTaskRefreshPanelController.h"
+
+#include <functional>
+
+namespace faults {
+namespace {
+
+using engine::DateTime;
+using engine::TimeSpan;
+using game::GameClock;
+
+/// Something that falls due with time, taken as the player takes it.
+struct Timer {
+    std::string name;
+    std::function<bool()> isDue;
+    std::function<void()> take;
+    /// The longest that it may wait once taken.
+    TimeSpan length;
+    /// A subscription runs out, and a clock that ran ahead takes it there for good.
+    bool runsOut = false;
+};
+
+const std::vector<Timer>& timers() {
+    static const std::vector<Timer> all{
+        {"the daily reward", game::DailyCalendar::IsRewardReady, [] { game::DailyCalendar::collect(1); },
+         TimeSpan::fromDays(1)},
+        {"the free safe", game::Safes::isFreeSafeReady, [] { (void)game::Safes::openFreeSafe(); },
+         TimeSpan::fromDays(1)},
+        {"the bullets' grant", game::BulletGrant::isReady, game::BulletGrant::take, TimeSpan::fromHours(4)},
+        {"the special quest's swap", game::SpecialTaskRefreshPanelController::IsButtonReady,
+         game::SpecialTaskRefreshPanelController::FreeButtonClick, TimeSpan::fromHours(4)},
+        {"the daily delivery", [] { return game::ShopItemsManager::GetDailyDelivery().isDeliveryAvailable(); },
+         [] {
+             (void)game::ShopItemsManager::GetDailyDelivery().settle();
+             game::ShopItemsManager::SaveShopItemsToJSON();
+         },
+         TimeSpan::fromDays(1), true},
+    };
+    return all;
+}
+
+/// What the player does to the clock, at a moment of real time since play began.
+struct ClockMove {
+    TimeSpan at;
+    TimeSpan shift;
+    std::string zone;
+};
+
+struct ClockScript {
+    std::string name;
+    std::vector<ClockMove> moves;
+    /// A clock that runs ahead is taken for time that passed, so each timer may fall due once more than on an honest
+    /// clock while it does; nothing else may.
+    int forwardJumps = 0;
+};
+
+void PrintTo(const ClockScript& script, std::ostream* out) {
+    *out << script.name;
+}
+
+TimeSpan hours(double count) {
+    return TimeSpan::fromHours(count);
+}
+TimeSpan days(double count) {
+    return TimeSpan::fromDays(count);
+}
+
+const std::vector<ClockScript> scripts{
+    {"a week back, then right a day later", {{hours(1), -days(7), {}}, {hours(26), days(7), {}}}},
+    {"a year ahead, then right", {{hours(1), days(365), {}}, {hours(2), -days(365), {}}}, 1},
+    {"ten years back for ten minutes, then right",
+     {{hours(1), -days(3652), {}}, {hours(1) + TimeSpan::fromMinutes(10), days(3652), {}}}},
+    {"back and forward within one run",
+     {{hours(1), -days(1), {}}, {hours(2), days(1), {}}, {hours(3), -days(2), {}}, {hours(5), days(2), {}}}},
+    {"to Kiritimati and back to Pago Pago",
+     {{hours(1), {}, "Pacific/Kiritimati"},
+      {hours(2), {}, "Pacific/Pago_Pago"},
+      {hours(30), {}, "Pacific/Kiritimati"}}},
+};
+
+/// The same moments with the clock left alone, so that restarts fall where they fell in the script.
+ClockScript honestFor(const ClockScript& script) {
+    ClockScript honest{"an honest clock", {}};
+    for (const ClockMove& move : script.moves)
+        honest.moves.push_back({move.at, {}, {}});
+    return honest;
+}
+
+/// How long the trial plays, and how often the player looks at each timer.
+const TimeSpan span = days(3);
+const TimeSpan step = TimeSpan::fromMinutes(30);
+const DateTime start(2026, 3, 10, 12, 0, 0, DateTime::Kind::Utc);
+
+struct Outcome {
+    std::map<std::string, int> taken;
+    /// From the last taking, once the clock was honest again, to when it fell due.
+    std::map<std::string, TimeSpan> waited;
+};
+
+class Timers : public FaultsTest, public testing::WithParamInterface<std::tuple<ClockScript, bool>> {
+protected:
+    void startAgain() {
+        restart();
+        open("StartAnimation");
+    }
+
+    void takeWhatIsDue(Outcome& outcome) {
+        for (const Timer& timer : timers()) {
+            if (!timer.isDue()) continue;
+            timer.take();
+            ++outcome.taken[timer.name];
+        }
+    }
+
+    /// Plays the span with the player looking at every timer each step, and the clock moved as the script says.
+    Outcome playThrough(const ClockScript& script, bool restarts) {
+        bootFrom("plays/chapter-1");
+        engine::clock().simulate(start);
+        engine::clock().setZone("Pacific/Pago_Pago");
+        GameClock::forget();
+        game::ShopItemsManager::addDailyDelivery();
+
+        Outcome outcome;
+        auto move = script.moves.begin();
+        for (TimeSpan played; played < span; played = played + step) {
+            for (; move != script.moves.end() && move->at <= played; ++move) {
+                // The running game reads its clock every frame, so it has seen the time up to the move.
+                (void)GameClock::utcNow();
+                engine::clock().shift(move->shift);
+                if (!move->zone.empty()) engine::clock().setZone(move->zone);
+                if (restarts) startAgain();
+            }
+            takeWhatIsDue(outcome);
+            engine::clock().shift(step);
+        }
+        takeWhatIsDue(outcome);
+        for (TimeSpan waited; outcome.waited.size() < timers().size(); waited = waited + step) {
+            for (const Timer& timer : timers()) {
+                if (waited > timer.length + step || timer.isDue()) outcome.waited.try_emplace(timer.name, waited);
+            }
+            engine::clock().shift(step);
+        }
+        engine::clock().setZone("UTC");
+        return outcome;
+    }
+};
+
+TEST_P(Timers, PayNoMoreOftenThanOnAnHonestClockAndWaitNoLongerThanTheirLength) {
+    const auto& [script, restarts] = GetParam();
+    const Outcome fair = playThrough(honestFor(script), restarts);
+    const Outcome played = playThrough(script, restarts);
+    for (const Timer& timer : timers()) {
+        EXPECT_GT(fair.taken.at(timer.name), 1) << timer.name << " on an honest clock";
+        EXPECT_LE(played.taken.at(timer.name), fair.taken.at(timer.name) + script.forwardJumps) << timer.name;
+        if (timer.runsOut && script.forwardJumps > 0) continue;
+        EXPECT_GE(played.taken.at(timer.name), fair.taken.at(timer.name) - 1) << timer.name << " held back";
+        const double hoursWaited = played.waited.at(timer.name).totalHours();
+        EXPECT_LE(hoursWaited, (timer.length + step).totalHours()) << timer.name << " waits past its length";
+        EXPECT_GT(hoursWaited, 0) << timer.name << " is due again at once";
+    }
+    EXPECT_EQ(takeFaults(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, Timers, testing::Combine(testing::ValuesIn(scripts), testing::Bool()),
+                         [](const testing::TestParamInfo<Timers::ParamType>& info) {
+                             std::string name = std::get<0>(info.param).name;
+                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name + (std::get<1>(info.param) ? "_restarting" : "");
+                         });
+
+} // namespace
+} // namespace faults
