@@ -51,7 +51,10 @@ void RacketeeringManager::update() {
 
 void RacketeeringManager::countDown() {
     const std::optional<Racketeering>& active = state().activeRacketeering;
-    if (active) remaining = static_cast<float>(active->startDate + active->duration - unixNow());
+    // A start ahead of the clock, from a clock that once ran ahead, leaves no more than the whole duration.
+    if (active)
+        remaining =
+            static_cast<float>(std::min<double>(active->duration, active->startDate + active->duration - unixNow()));
 }
 
 RacketeeringManager::Day& RacketeeringManager::state() {

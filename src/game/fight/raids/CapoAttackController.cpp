@@ -99,7 +99,7 @@ bool CapoAttackController::mayBeRaided() const {
 }
 
 bool CapoAttackController::CheckTime() const {
-    return (GameClock::utcNow() - raidStart.value()).totalSeconds() > blockadeSeconds;
+    return GameClock::since(raidStart.value()).totalSeconds() > blockadeSeconds;
 }
 
 IdleType CapoAttackController::getLowestProductionPart(const Production& production) {

@@ -29,7 +29,7 @@ std::int64_t nowTicks() {
 }
 
 double secondsSince(std::int64_t ticks) {
-    return (GameClock::utcNow() - engine::DateTime(ticks)).totalSeconds();
+    return GameClock::since(ticks).totalSeconds();
 }
 
 } // namespace

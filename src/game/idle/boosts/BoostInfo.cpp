@@ -55,7 +55,7 @@ std::string BoostInfo::TimeSpanToString(double seconds) {
 }
 
 float BoostInfo::elapsedSeconds() const {
-    return static_cast<float>((GameClock::utcNow() - DateTime(startTimeTicksOfFirstBoost)).totalSeconds());
+    return static_cast<float>(GameClock::since(startTimeTicksOfFirstBoost).totalSeconds());
 }
 
 } // namespace game

@@ -15,7 +15,7 @@ using engine::DateTime;
 constexpr float fastTimeScale = 4;
 
 double secondsSince(std::int64_t ticks) {
-    return (GameClock::utcNow() - DateTime(ticks)).totalSeconds();
+    return GameClock::since(ticks).totalSeconds();
 }
 
 void writeCoolDown(GameSaveData& save) {

@@ -57,7 +57,7 @@ std::string ManagerObject::GetEffectTimeString(bool showManagerEffectTime) {
 }
 
 float ManagerObject::getSecondsPassed() const {
-    return static_cast<float>((GameClock::utcNow() - DateTime(activationTimeTicks)).totalSeconds());
+    return static_cast<float>(GameClock::since(activationTimeTicks).totalSeconds());
 }
 
 } // namespace game

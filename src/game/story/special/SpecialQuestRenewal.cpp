@@ -21,9 +21,9 @@ constexpr double secondsToLive = 24 * 60 * 60;
 constexpr int firstChapterWithChestQuest = 9;
 
 float secondsLeft() {
-    const double ticksActive = static_cast<double>(GameClock::utcNow().ticks()) -
-                               StoryQuestManager::activeSpecialQuest->timestampSinceQuestActive;
-    return static_cast<float>(secondsToLive - ticksActive / engine::TimeSpan::ticksPerSecond);
+    const auto activeSince =
+        static_cast<std::int64_t>(StoryQuestManager::activeSpecialQuest->timestampSinceQuestActive);
+    return static_cast<float>(secondsToLive - GameClock::since(activeSince).totalSeconds());
 }
 
 const QuestTask& drawOtherThan(TaskType current) {
