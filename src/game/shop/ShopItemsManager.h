@@ -108,7 +108,7 @@ public:
 
     /// 1 while the player is a member, else 0.
     static inline int& vezazClubIndex = data.vezazClubIndex;
-    /// The membership's end, in ticks of the local clock.
+    /// The membership's end, in UTC ticks; one that an older game wrote in local time is off by the zone once.
     static inline std::int64_t& vezazFamilyDate = data.vezazFamilyDate;
     /// The last collect of the members' reward.
     static inline std::int64_t& timeSinceLastLoginVezazClub = data.timeSinceLastLoginVezazClub;

@@ -111,7 +111,6 @@ void BlockadeController::showPrice() {
 
 void BlockadeController::showCountdown() {
     const float duration = IdleManager::getSecondsNeededForUnblocking(floorIdle->thisIdle);
-    // A clock that was set back only makes the wait longer.
     const float served = state().getBlockadeTime();
     if (!state().isBlockadeActive(floorIdle->thisIdle) || served > duration) return Unblock();
 

@@ -13,7 +13,7 @@ struct Delivery {
     /// Ticks of the last pay-out.
     std::int64_t lastDate = 0;
 
-    /// Calendar days in UTC; negative after the clock was set back.
+    /// Calendar days in UTC; negative for a pay-out that an older game noted on a clock that ran ahead.
     int daysDue() const;
     int daysLeft() const;
     bool hasEnded() const;
