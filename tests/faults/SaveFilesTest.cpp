@@ -10,9 +10,15 @@
 #include "game/foundation/state/GameManager.h"
 #include "platform/files/DataFolder.h"
 
+#include "drive/Sight.h"
+
+#include <malloc.h>
+
 #include <functional>
 #include <limits>
 #include <random>
+#include <regex>
+#include <span>
 
 namespace faults {
 namespace {
@@ -153,11 +159,14 @@ TEST_F(SaveFiles, AnAmountThatNoGameCanHoldMakesADamagedFileAndNoneIsWritten) {
         bool isDamaged = true;
     };
     const std::vector<Amount> amounts{{"savedSuperCacheMoney", R"({"value": 1e300})"},
-                                      {"savedCashMoney", R"({"value": "NaN"})"},
-                                      {"savedCashMoneyChicago", R"({"value": "Infinity"})"},
-                                      {"savedBullets", R"("-Infinity")"},
+                                      {"savedSuperCacheMoney", R"({"value": "Infinity"})"},
                                       {"savedCashMoneyHollywood", R"({"value": 1e999})"},
-                                      // A debt is no amount that play leaves either, but the game can hold it.
+                                      {"savedCashMoney", R"({"value": "seven"})"},
+                                      // As the version before wrote an amount that play left infinite, or NaN.
+                                      {"savedCashMoneyChicago", R"({"value": "Infinity"})", false},
+                                      {"savedBullets", R"("Infinity")", false},
+                                      {"savedCashMoney", R"({"value": "NaN"})", false},
+                                      // A debt is no amount that play leaves either: it reads as none.
                                       {"savedSuperCacheMoney", R"({"value": -5})", false}};
     for (const auto& [member, value, isDamaged] : amounts) {
         SCOPED_TRACE(member + " " + value);
@@ -174,9 +183,12 @@ TEST_F(SaveFiles, AnAmountThatNoGameCanHoldMakesADamagedFileAndNoneIsWritten) {
             isDamaged ? std::optional<std::string>("SaveFileDamaged") : std::nullopt;
         EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), news);
         EXPECT_EQ(takeFaults(), "");
-        if (isDamaged) expectSoundBalances("after a save with " + value);
+        expectSoundBalances("after a save with " + value);
+        if (member == "savedCashMoneyChicago" && !isDamaged) {
+            EXPECT_EQ(game::GameManager::getCashMoney(game::Location::Location2), std::numeric_limits<double>::max());
+        }
     }
-    EXPECT_EQ(game::GameManager::getBossMoney(), -5);
+    EXPECT_EQ(game::GameManager::getBossMoney(), 0);
 
     // Nor does an amount that play would leave so reach the file.
     game::SaveFiles::STOP_SAVING = false;
@@ -187,9 +199,189 @@ TEST_F(SaveFiles, AnAmountThatNoGameCanHoldMakesADamagedFileAndNoneIsWritten) {
     const auto saved = game::SaveFiles::LoadFromJSon<game::GameSaveData>(game::FileType::Game);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->savedCashMoneyChicago, std::numeric_limits<double>::max());
-    EXPECT_EQ(saved->savedCashMoneyHollywood, std::numeric_limits<double>::lowest());
+    // It reaches the file as the lowest number, and reads as none, as every amount below zero does.
+    EXPECT_EQ(saved->savedCashMoneyHollywood, 0);
     EXPECT_EQ(saved->savedCashMoneyLasVegas, 0);
     EXPECT_EQ(takeFaults(), "");
+}
+
+/// Late enough that every kind of record holds something: capos, gear, cards, the gallery and six businesses.
+constexpr std::string_view fullGame = "chapter-16";
+
+/// What a file may hold in place of one member's value, though this game never writes it there.
+enum class Hostile { Null, Missing, EmptyRecord, WrongType, Huge, Negative, PastTable, HugeText, LongList };
+constexpr int hostileKinds = static_cast<int>(Hostile::LongList) + 1;
+
+/// Where a member stands in a record: the names and positions from the top. A list is entered at its first item only.
+using MemberPath = std::vector<std::string>;
+
+void collectMembers(const engine::Json& value, MemberPath& path, std::vector<MemberPath>& found) {
+    if (value.isObject()) {
+        for (std::size_t position = 0; position < value.size(); ++position) {
+            path.push_back(value.keyAt(position));
+            found.push_back(path);
+            collectMembers(value.at(position), path, found);
+            path.pop_back();
+        }
+    } else if (value.isArray() && !value.empty()) {
+        path.emplace_back("0");
+        found.push_back(path);
+        collectMembers(value.at(0), path, found);
+        path.pop_back();
+    }
+}
+
+/// Just under the largest file that the game reads, or well past it.
+std::size_t hugeSize(bool isReadable) {
+    return isReadable ? 600'000 : 3'000'000;
+}
+
+/// The hostile value in place of `value`; nothing where that kind means nothing for it.
+std::optional<engine::Json> hostileValue(const engine::Json& value, Hostile kind, bool isReadable) {
+    const bool isWhole = value.type() == engine::Json::Type::Integer;
+    switch (kind) {
+    case Hostile::Null: return engine::Json();
+    case Hostile::Missing: return std::nullopt;
+    case Hostile::EmptyRecord: return engine::Json::object();
+    case Hostile::WrongType: return otherType(value);
+    case Hostile::Huge:
+        if (value.isString()) return engine::Json(std::string(hugeSize(isReadable), 'x'));
+        return isWhole ? engine::Json(std::numeric_limits<std::int32_t>::max()) : engine::Json(1e300);
+    case Hostile::Negative: return isWhole ? engine::Json(-5) : engine::Json(-680248.95);
+    case Hostile::PastTable: return isWhole ? engine::Json(1'000'000'000) : engine::Json(99.5);
+    case Hostile::HugeText: return engine::Json(std::string(hugeSize(isReadable), '7'));
+    case Hostile::LongList: {
+        if (!value.isArray() || value.empty()) return engine::Json::array({value});
+        engine::Json list = value;
+        const std::size_t itemSize = value.at(0).dump().size() + 1;
+        for (std::size_t size = 0; size < hugeSize(isReadable); size += itemSize)
+            list.push(value.at(0));
+        return list;
+    }
+    }
+    return std::nullopt;
+}
+
+/// The record with the member at `path` changed to `value`, or taken out where there is none.
+engine::Json withHostile(const engine::Json& record, std::span<const std::string> path,
+                         const std::optional<engine::Json>& value) {
+    if (path.empty()) return value.value_or(engine::Json::object());
+    engine::Json changed = record;
+    if (record.isArray()) {
+        changed = engine::Json::array();
+        for (std::size_t index = 0; index < record.size(); ++index) {
+            const bool isOnPath = index == 0;
+            if (isOnPath && path.size() == 1 && !value) continue;
+            changed.push(isOnPath ? withHostile(record.at(index), path.subspan(1), value) : record.at(index));
+        }
+        return changed;
+    }
+    if (path.size() == 1 && !value) {
+        changed.erase(path.front());
+        return changed;
+    }
+    return changed.set(path.front(), withHostile(record[path.front()], path.subspan(1), value));
+}
+
+std::string pathText(const MemberPath& path) {
+    std::string text;
+    for (const std::string& name : path)
+        text += "/" + name;
+    return text;
+}
+
+/// The bytes that the program's heap holds now.
+std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
+
+/// A label on the screen that shows a number below zero, which no count, amount or level of the game is.
+std::string negativeNumberShown() {
+    static const std::regex negative(R"((^|[^0-9A-Za-z])-[0-9])");
+    for (const drive::Seen& seen : drive::everythingSeen()) {
+        const std::optional<std::string> label = drive::labelOf(*seen.object);
+        if (label && std::regex_search(*label, negative)) return drive::exactPath(*seen.object) + ": " + *label;
+    }
+    return {};
+}
+
+TEST_F(SaveFiles, EveryMemberOfEveryRecordWithAValueThatNoGameWritesIsReadWithinItsBoundsOrKeptAsDamaged) {
+    bootFrom(fullGame);
+    play(playSome);
+    const Files good = files();
+    bootOn(good);
+    play(playSome);
+    const std::size_t heapAfterGoodPlay = heapInUse();
+
+    std::map<std::string, std::vector<MemberPath>> members;
+    std::size_t mostMembers = 0;
+    for (const auto& [name, bytes] : good) {
+        MemberPath path;
+        std::vector<MemberPath>& found = members[name];
+        found.emplace_back();
+        collectMembers(engine::Json::parse(plainText(name, bytes)), path, found);
+        mostMembers = std::max(mostMembers, found.size());
+    }
+
+    // Each start changes one member in every file at once; a quick run gives each member one kind of value, in turn.
+    int kindOffset = 0;
+    for (int round = 0; round < rounds(1, hostileKinds * 2); ++round) {
+        const bool isReadableSize = round % 2 == 0;
+        for (std::size_t number = 0; number < mostMembers; ++number) {
+            Files start = good;
+            std::map<std::string, std::string> changes;
+            int fileNumber = 0;
+            for (const auto& [name, paths] : members) {
+                ++fileNumber;
+                if (number >= paths.size()) continue;
+                const auto kind = static_cast<Hostile>((number + fileNumber + round / 2 + kindOffset) % hostileKinds);
+                const engine::Json record = engine::Json::parse(plainText(name, good.at(name)));
+                const MemberPath& path = paths[number];
+                engine::Json member = record;
+                for (const std::string& step : path)
+                    member = member.isArray() ? member.at(0) : member[step];
+                const std::optional<engine::Json> value = hostileValue(member, kind, isReadableSize);
+                if (path.empty() && !value) continue;
+
+                const std::string text = withHostile(record, path, value).pretty();
+                start[name] = name.ends_with(".dat") ? SecureOrn::EncryptString(text) : text;
+                changes[name] = pathText(path) + " as kind " + std::to_string(static_cast<int>(kind));
+            }
+            std::string what;
+            std::size_t addedBytes = 0;
+            for (const auto& [name, change] : changes) {
+                what += name + change + "; ";
+                addedBytes += start[name].size() - std::min(start[name].size(), good.at(name).size());
+            }
+            SCOPED_TRACE(what);
+
+            std::filesystem::remove_all(damagedFolder());
+            bootOn(start);
+            play(playSome);
+
+            bool isAnyKept = false;
+            for (const auto& [name, change] : changes)
+                isAnyKept = isAnyKept || isKeptIn(damagedFolder(), start[name]);
+            if (isAnyKept) {
+                EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::optional<std::string>("SaveFileDamaged"));
+            }
+            EXPECT_EQ(takeFaults(), "");
+            EXPECT_EQ(negativeNumberShown(), "");
+            expectSoundBalances("after the changes");
+            // Twice the file's size for its text, and as much again for every byte of its tree.
+            const std::size_t heapAllowed = heapAfterGoodPlay + (std::size_t{64} << 20) + 40 * addedBytes;
+            EXPECT_LE(heapInUse(), heapAllowed);
+
+            // What the game read and wrote back starts as well.
+            game::SaveFiles::STOP_SAVING = false;
+            bootOn(files());
+            play("wait 1");
+            EXPECT_EQ(takeFaults(), "") << "on the next start";
+            EXPECT_EQ(negativeNumberShown(), "") << "on the next start";
+            if (HasFailure()) return;
+        }
+        ++kindOffset;
+    }
 }
 
 /// The game tells the player of each kind of trouble once in a run, so each failure is tried in a run of its own.

@@ -27,6 +27,10 @@ std::optional<int> EnumMembers::valueOf(std::string_view name) const {
     return found == members.end() ? std::nullopt : std::optional(found->first);
 }
 
+bool EnumMembers::has(std::int64_t value) const {
+    return members.empty() || std::ranges::any_of(members, [&](const auto& member) { return member.first == value; });
+}
+
 std::vector<int> EnumMembers::values() const {
     std::vector<int> all;
     all.reserve(members.size());

@@ -23,6 +23,8 @@ public:
     std::string nameOf(std::int64_t value) const;
     std::optional<int> valueOf(std::string_view name) const;
     std::vector<int> values() const;
+    /// Whether a member has that value; true for any value of an enum with no named members.
+    bool has(std::int64_t value) const;
 
 private:
     std::vector<std::pair<int, std::string>> members;

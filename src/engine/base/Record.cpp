@@ -1,5 +1,6 @@
 #include "engine/base/Record.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
 #include <fmt/format.h>
@@ -16,11 +17,23 @@ std::string_view takeFieldName(std::string_view& names) {
     return trim(first);
 }
 
+std::vector<std::string_view>& fieldsBeingWritten() {
+    thread_local std::vector<std::string_view> names;
+    return names;
+}
+
 namespace {
 
 template <std::floating_point T>
 Json finiteReal(T value) {
-    if (std::isnan(value)) return {};
+    if (std::isnan(value)) {
+        // No play should leave an amount NaN: the record keeps its default on the next read.
+        std::string place;
+        for (const std::string_view name : fieldsBeingWritten())
+            place.append("/").append(name);
+        log::warning(fmt::format("{} is NaN and is saved as none", place.empty() ? "A number" : place));
+        return {};
+    }
     return std::clamp(value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
 }
 
@@ -38,6 +51,30 @@ std::int64_t readIntegerKey(const std::string& key) {
     const std::optional<std::int64_t> number = parseInt64(key);
     if (!number) throw JsonError(fmt::format("the key \"{}\" is not a whole number", key));
     return *number;
+}
+
+std::optional<double> readReal(const Json& json, double largest) {
+    if (json.isNull()) return std::nullopt;
+    if (!json.isString()) return json.asDouble();
+
+    // Older versions of the game spelt what JSON lacks.
+    const std::string& spelling = json.asString();
+    if (spelling == "Infinity") return largest;
+    if (spelling == "-Infinity") return -largest;
+    if (spelling == "NaN") return std::nullopt;
+    return json.asDouble();
+}
+
+void throwNoField() {
+    throw JsonError("the record holds none of its fields");
+}
+
+void throwNull(std::string_view what) {
+    throw JsonError(fmt::format("null where the game writes {}", what));
+}
+
+void throwNoMember(std::int64_t value) {
+    throw JsonError(fmt::format("{} names no member", value));
 }
 
 void throwOutOfRange(const Json& json) {

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/Json.h"
 
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 /// Lists the fields that a record saves, in the order of the file and under their own names. It stands in the
 /// public part of the class:
@@ -36,8 +39,13 @@ namespace engine {
 template <class T>
 Json toJson(const T& value);
 
-/// Reads into `value`. Members that are absent or null keep what they hold, and unknown ones are ignored. A value of
-/// the wrong type throws a JsonError that names its path. A record's `afterLoad()` runs last, if it has one.
+/// Reads into `value`, as this game writes it. A field that is absent keeps what it holds, as older games did not write
+/// every field yet, but a record with none of its fields was written by no game. That, null where no optional or
+/// shared pointer holds it, or a value of the wrong type throws a JsonError that names its path, and so do an enum
+/// that names no member and a number out of its type's range. Unknown members are ignored. A float that is null
+/// was NaN and keeps what it holds; the spellings "Infinity", "-Infinity" and "NaN" of older games read as the
+/// largest number of that sign and as null. A record's `afterLoad()` runs last, if it has one: it may bring values
+/// within their tables' bounds, or throw JsonError where no bound is meant.
 template <class T>
 void readJson(const Json& json, T& value);
 
@@ -57,6 +65,12 @@ std::string_view takeFieldName(std::string_view& names);
 Json savedReal(double value);
 Json savedReal(float value);
 std::int64_t readIntegerKey(const std::string& key);
+/// Reads a float as this and older versions wrote it: a number, or one of the spellings of an infinity, which reads as
+/// the largest number of its type. Nothing for null and "NaN", which NaN was written as.
+std::optional<double> readReal(const Json& json, double largest);
+[[noreturn]] void throwNoField();
+[[noreturn]] void throwNull(std::string_view what);
+[[noreturn]] void throwNoMember(std::int64_t value);
 [[noreturn]] void throwOutOfRange(const Json& json);
 [[noreturn]] void rethrowInside(std::string_view place, const JsonError& error);
 
@@ -74,20 +88,31 @@ void readPart(std::string_view place, const Json& json, T& value) {
     }
 }
 
+/// The names of the fields that are being written, from the outermost record in: a log names the field by them.
+std::vector<std::string_view>& fieldsBeingWritten();
+
 struct FieldWriter {
     template <class T>
     void operator()(std::string_view name, const T& value) {
+        fieldsBeingWritten().push_back(name);
         object.set(name, toJson(value));
+        fieldsBeingWritten().pop_back();
     }
     Json object = Json::object();
 };
 
 struct FieldReader {
     template <class T>
-    void operator()(std::string_view name, T& value) const {
-        if (const Json* member = object.find(name)) readPart(name, *member, value);
+    void operator()(std::string_view name, T& value) {
+        ++fields;
+        if (const Json* member = object.find(name)) {
+            readPart(name, *member, value);
+            ++found;
+        }
     }
     const Json& object;
+    int fields = 0;
+    int found = 0;
 };
 
 template <class T>
@@ -117,10 +142,18 @@ void readInteger(const Json& json, T& value) {
 }
 
 template <class T>
+void readEnum(std::int64_t number, T& value) {
+    // A record that never set it writes the zero that it was made with.
+    if (number != 0 && !enumMembers<T>().has(number)) throwNoMember(number);
+    value = static_cast<T>(number);
+}
+
+template <class T>
 void readRecord(const Json& json, T& record) {
     json.require(Json::Type::Object);
     FieldReader reader{json};
     record.savedFields(reader);
+    if (reader.fields > 0 && reader.found == 0) throwNoField();
     if constexpr (requires { record.afterLoad(); }) record.afterLoad();
 }
 
@@ -133,6 +166,10 @@ void readMap(const Json& json, T& map) {
         const std::string& key = json.keyAt(position);
         if constexpr (std::is_same_v<Key, std::string>) {
             readPart(key, json.at(position), map[key]);
+        } else if constexpr (std::is_enum_v<Key>) {
+            Key member{};
+            readEnum(readIntegerKey(key), member);
+            readPart(key, json.at(position), map[member]);
         } else {
             readPart(key, json.at(position), map[static_cast<Key>(readIntegerKey(key))]);
         }
@@ -152,6 +189,25 @@ void readList(const Json& json, T& list) {
         readPart(std::to_string(position), json.at(position), item);
         list[position] = std::move(item);
     }
+}
+
+template <std::floating_point T>
+void readFloat(const Json& json, T& value) {
+    const std::optional<double> number = readReal(json, std::numeric_limits<T>::max());
+    if (!number) return;
+    value = static_cast<T>(*number);
+    // Too large for a float.
+    if (!std::isfinite(value)) throwOutOfRange(json);
+}
+
+template <class T>
+void readNull(const Json& json, T& value) {
+    if constexpr (Nullable<T>)
+        value.reset();
+    else if constexpr (std::is_same_v<T, Json>)
+        value = json;
+    else
+        throwNull(std::is_integral_v<T> || std::is_enum_v<T> ? "a number" : "a value");
 }
 
 template <class T>
@@ -199,11 +255,11 @@ Json toJson(const T& value) {
 
 template <class T>
 void readJson(const Json& json, T& value) {
-    if (json.isNull()) {
-        if constexpr (detail::Nullable<T>) value.reset();
-        return;
-    }
-    if constexpr (requires { value.readJson(json); }) {
+    if constexpr (std::is_floating_point_v<T>) {
+        detail::readFloat(json, value);
+    } else if (json.isNull()) {
+        detail::readNull(json, value);
+    } else if constexpr (requires { value.readJson(json); }) {
         value.readJson(json);
     } else if constexpr (detail::Record<T>) {
         detail::readRecord(json, value);
@@ -212,13 +268,9 @@ void readJson(const Json& json, T& value) {
     } else if constexpr (std::is_same_v<T, bool>) {
         value = json.asBool();
     } else if constexpr (std::is_enum_v<T>) {
-        value = static_cast<T>(fromJson<std::underlying_type_t<T>>(json));
+        detail::readEnum(fromJson<std::underlying_type_t<T>>(json), value);
     } else if constexpr (std::is_integral_v<T>) {
         detail::readInteger(json, value);
-    } else if constexpr (std::is_floating_point_v<T>) {
-        value = static_cast<T>(json.asDouble());
-        // Too large for a float, or an infinity that a value built in code holds.
-        if (!std::isfinite(value)) detail::throwOutOfRange(json);
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = json.asString();
     } else if constexpr (detail::Nullable<T>) {

@@ -37,6 +37,12 @@ struct StoryQuestCountersSave {
                  sequencesSkippedInARow, permanentlySkipStory, justFinishedStoryFight, lostStoryFights, lostFunFights,
                  lostHeistFights, lostEventFights, storySequencePending)
 
+    /// One chapter past the last is the game's end; a file may hold any other number.
+    void afterLoad() {
+        const int pastLastChapter = StoryQuest::chapterDictionary.rbegin()->first + 1;
+        chapterCounter = std::clamp(chapterCounter, 0, pastLastChapter);
+    }
+
     /// Calls `pair` with each field and the state that it stands for.
     void withState(auto pair) {
         pair(activeSpecialQuest, Quests::activeSpecialQuest);

@@ -1,7 +1,9 @@
 #include "engine/base/Record.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <array>
@@ -34,6 +36,16 @@ struct Shop {
     SAVED_FIELDS(ticks, share, cash, name, packs, flags, pair, steps, prices, offer, gift)
 };
 
+/// A whole record with these members in place of its own.
+Json shopWith(std::string_view members) {
+    Json whole = toJson(Shop{});
+    const Json changes = Json::parse(members);
+    if (!changes.isObject()) return changes;
+    for (std::size_t position = 0; position < changes.size(); ++position)
+        whole.set(changes.keyAt(position), changes.at(position));
+    return whole;
+}
+
 std::string problemIn(std::string_view text) {
     try {
         fromJson<Shop>(Json::parse(text));
@@ -53,12 +65,41 @@ TEST(Record, WritesWhatItReadInTheOrderOfItsFields) {
     EXPECT_EQ(Json::parse(saved.pretty()), saved);
 }
 
-TEST(Record, AbsentMembersKeepTheirDefaults) {
-    const auto shop = fromJson<Shop>(Json::parse(R"({"name":null,"packs":[{},{"amount":2.0}],"later":1})"));
+TEST(Record, AnAbsentMemberKeepsItsDefaultButARecordWithNoneIsWrong) {
+    Json saved = toJson(Shop{});
+    saved.erase("flags");
+    saved.set("later", 1);
+    saved.set("packs", Json::array({Json::object({{"city", 2}})}));
+    const auto shop = fromJson<Shop>(saved);
     EXPECT_EQ(shop.name, "none");
-    ASSERT_EQ(shop.packs.size(), 2U);
+    ASSERT_EQ(shop.packs.size(), 1U);
     EXPECT_EQ(shop.packs[0].amount, 3);
-    EXPECT_EQ(shop.packs[1].amount, 2);
+
+    EXPECT_EQ(problemIn("{}"), "the record holds none of its fields");
+    EXPECT_EQ(problemIn(R"({"later":1})"), "the record holds none of its fields");
+    saved.set("packs", Json::array({Json::object()}));
+    EXPECT_EQ(problemIn(saved.dump()), "/packs/0: the record holds none of its fields");
+}
+
+TEST(Record, NullIsReadOnlyWhereTheGameWritesIt) {
+    Json saved = toJson(Shop{});
+    saved.set("cash", Json());
+    saved.set("offer", Json());
+    EXPECT_EQ(problemIn(saved.dump()), "");
+    for (const char* member : {"ticks", "name", "packs", "flags", "steps"}) {
+        Json changed = saved;
+        EXPECT_NE(problemIn(changed.set(member, Json()).dump()), "") << member;
+    }
+}
+
+TEST(Record, AnEnumThatNamesNoMemberOtherThanZeroIsWrong) {
+    const auto text = [](std::string_view city) { return fmt::format(R"({{"amount":1,"city":{}}})", city); };
+    EXPECT_EQ(fromJson<Pack>(Json::parse(text("2"))).city, City::Chicago);
+    // A record made and never set writes zero, which names no city either.
+    EXPECT_EQ(fromJson<Pack>(Json::parse(text("0"))).city, City{});
+    for (const char* city : {"3", "99", "-1"}) {
+        EXPECT_THROW(fromJson<Pack>(Json::parse(text(city))), JsonError) << city;
+    }
 }
 
 TEST(Record, ANumberThatJsonLacksIsWrittenAsTheNearestThatItHas) {
@@ -66,22 +107,36 @@ TEST(Record, ANumberThatJsonLacksIsWrittenAsTheNearestThatItHas) {
     shop.cash = std::numeric_limits<double>::infinity();
     shop.share = -std::numeric_limits<float>::infinity();
     shop.prices[City::Chicago] = std::numeric_limits<double>::quiet_NaN();
+    std::vector<std::string> logged;
+    log::setListener([&logged](log::Level, std::string_view line) { logged.emplace_back(line); });
     const Json saved = Json::parse(toJson(shop).dump());
+    log::setListener({});
     EXPECT_TRUE(saved["prices"]["2"].isNull());
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("/prices is NaN and is saved as none")));
 
     const auto read = fromJson<Shop>(saved);
     EXPECT_EQ(read.cash, std::numeric_limits<double>::max());
     EXPECT_EQ(read.share, std::numeric_limits<float>::lowest());
     EXPECT_EQ(read.prices.at(City::Chicago), 0);
+
+    // The spellings of an older version, which wrote them as text.
+    Json spelt = saved;
+    spelt.set("cash", "-Infinity").set("share", "Infinity");
+    spelt.set("prices", Json::object({{"2", "NaN"}}));
+    const auto old = fromJson<Shop>(spelt);
+    EXPECT_EQ(old.cash, std::numeric_limits<double>::lowest());
+    EXPECT_EQ(old.share, std::numeric_limits<float>::max());
+    EXPECT_EQ(old.prices.at(City::Chicago), 0);
 }
 
 TEST(Record, AWrongValueIsNamedByItsPath) {
-    EXPECT_EQ(problemIn(R"({"packs":[{},{"amount":"2"}]})"),
+    EXPECT_EQ(problemIn(shopWith(R"({"packs":[{"amount":1,"city":1},{"amount":"2","city":1}]})").dump()),
               "/packs/1/amount: expected a whole number, found a string");
-    for (const char* text : {R"([])", R"({"cash":"12"})", R"({"ticks":1.5})", R"({"gift":{"amount":3000000000}})",
-                             R"({"pair":[1,2,3]})", R"({"prices":{"x":1}})", R"({"ticks":9223372036854775808})",
-                             R"({"cash":"Infinity"})", R"({"cash":"NaN"})", R"({"share":1e300})"}) {
-        EXPECT_NE(problemIn(text), "") << text;
+    for (const char* text :
+         {R"([])", R"({"cash":"12"})", R"({"ticks":1.5})", R"({"gift":{"amount":3000000000,"city":1}})",
+          R"({"pair":[1,2,3]})", R"({"prices":{"x":1}})", R"({"ticks":9223372036854775808})", R"({"cash":"Infinity!"})",
+          R"({"share":1e300})"}) {
+        EXPECT_NE(problemIn(shopWith(text).dump()), "") << text;
     }
 }
 

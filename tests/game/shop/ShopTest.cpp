@@ -76,7 +76,7 @@ std::vector<std::string> ShopTest::savedGains() {
     addChanges(gains, engine::toJson(ShopItemsData()), savedFile(FileType::ShopItems));
 
     const auto game = SaveFiles::LoadFromJSon<GameSaveData>(FileType::Game).value();
-    const auto keys = engine::fromJson<CapoKeySaveData>(savedFile(FileType::CapoShard));
+    const auto keys = SaveFiles::LoadFromJSon<CapoKeySaveData>(FileType::CapoShard).value_or(CapoKeySaveData{});
     const auto fresh = GameSaveData::newGame();
     addChanges(gains, engine::toJson(fresh.chestInfo), engine::toJson(game.chestInfo));
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace game::CapoCatalogue {
 
@@ -86,6 +87,11 @@ void setPlayerAbilities(int activeIndex, int passiveIndex) {
     player.activeAbilityObject = {playerActives.at(static_cast<std::size_t>(activeIndex)),
                                   player.GetSkillAbilityLevel()};
     player.passiveAbility = {playerPassives.at(static_cast<std::size_t>(passiveIndex))};
+}
+
+bool isPlayerAbilityChoice(int activeIndex, int passiveIndex) {
+    return activeIndex >= 0 && std::cmp_less(activeIndex, playerActives.size()) && passiveIndex >= 0 &&
+           std::cmp_less(passiveIndex, playerPassives.size());
 }
 
 void setPlayerPicture(int pictureIndex) {

@@ -15,6 +15,8 @@ CapoList ofRarity(Capo::CapoRarityType rarity);
 
 /// Both indices are class numbers: Fighter, Tank, Buffer.
 void setPlayerAbilities(int activeIndex, int passiveIndex);
+/// Whether the player can have chosen these positions among the abilities on offer.
+bool isPlayerAbilityChoice(int activeIndex, int passiveIndex);
 void setPlayerPicture(int pictureIndex);
 
 } // namespace game::CapoCatalogue

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "game/capos/collection/CapoCatalogue.h"
+#include "game/capos/collection/CapoTables.h"
 #include "game/capos/shards/CapoKeyManager.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/fightmodes/FightSystemPersistency.h"
@@ -18,6 +19,12 @@
 #include <fmt/format.h>
 
 namespace game {
+
+void PlayerCapoSave::afterLoad() const {
+    if (!CapoCatalogue::isPlayerAbilityChoice(activeAbilityIndex, passiveAbilityIndex))
+        throw engine::JsonError(fmt::format("the abilities {} and {} are no choice of the player's", activeAbilityIndex,
+                                            passiveAbilityIndex));
+}
 
 ENGINE_COMPONENT(CapoManager);
 
@@ -54,10 +61,12 @@ CapoSave recordOf(const Capo& capo) {
     return record;
 }
 
+/// A file may hold what the tables have no row for: each value is taken as far as they reach.
 void applyProgress(Capo& capo, const CapoSave& record) {
-    capo.level = record.level;
-    capo.amount = record.amount;
-    capo.starLevel = record.starLevel;
+    const int lastStar = static_cast<int>(CapoTables::maxLevelsByStar().size()) - 1;
+    capo.starLevel = std::clamp(record.starLevel, 0, lastStar);
+    capo.level = std::clamp(record.level, 1, capo.GetCapoMaxLevel(lastStar));
+    capo.amount = std::max(record.amount, 0);
 }
 
 void storePlayerProgress(const Capo& player) {

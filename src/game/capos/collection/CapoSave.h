@@ -25,6 +25,8 @@ struct PlayerCapoSave : CapoSave {
     Capo::CapoClass capoClass = Capo::CapoClass::Fighter;
 
     SAVED_FIELDS(name, level, amount, starLevel, rarity, gearCards, activeAbilityIndex, passiveAbilityIndex, capoClass)
+    /// The abilities are the player's choice among a few: another number was not the game's.
+    void afterLoad() const;
 };
 
 } // namespace game

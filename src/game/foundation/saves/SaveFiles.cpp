@@ -3,9 +3,26 @@
 #include "game/foundation/saves/SecureOrn.h"
 #include "game/foundation/state/Location.h"
 #include "game/foundation/util/VexLogger.h"
+#include "platform/files/DataFolder.h"
 #include "platform/files/Folder.h"
 
+#include <filesystem>
+
 namespace game {
+namespace {
+
+/// More than ten times the largest file of a game at its end. A file beyond it was not written by this game, and
+/// reading it would cost many times its size.
+constexpr std::uintmax_t largestFile = std::uintmax_t{1} << 20;
+
+/// The file's size, without reading it; nothing if the disk cannot tell it.
+std::optional<std::uintmax_t> sizeOf(const std::string& name) {
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(platform::saves().pathOf(name), failure);
+    return failure ? std::nullopt : std::optional(size);
+}
+
+} // namespace
 
 using platform::saves;
 
@@ -58,6 +75,8 @@ std::string SaveFiles::readText(const SaveFile& file, const std::function<void(c
     const bool isEncrypted = saves().exists(file.encryptedName());
     const std::string name = isEncrypted ? file.encryptedName() : file.plainName();
     try {
+        if (pending == unwritten.end() && sizeOf(name).value_or(0) > largestFile)
+            throw engine::JsonError("it is larger than any record that the game writes");
         std::string text = pending != unwritten.end() ? pending->second : saves().read(name).value_or("");
         if (pending == unwritten.end() && isEncrypted) text = SecureOrn::DecryptString(text);
 
@@ -108,6 +127,8 @@ void SaveFiles::tellNotWritten(std::string_view reason) {
 }
 
 std::optional<std::string> SaveFiles::takeUntoldTrouble() {
+    // The preferences beside the saves are the platform's, which keeps their damaged file aside by itself.
+    if (platform::dataFolder().root().hasMetDamage()) troubles.try_emplace("SaveFileDamaged", false);
     for (auto& [key, told] : troubles) {
         if (!std::exchange(told, true)) return key;
     }

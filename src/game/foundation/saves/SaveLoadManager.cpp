@@ -45,6 +45,20 @@ void logAdvertisingId(const platform::AdvertisingId& answer) {
                                 answer.trackingEnabled ? "True" : "False", answer.error));
 }
 
+/// The preferences may be lost, in a damaged file say, while the saves go on: the opening that they keep track of is
+/// not played again over a game that has long finished its first business's tutorial.
+void markOpeningPassed() {
+    constexpr int firstFightOver = 3;
+    platform::Preferences& preferences = platform::preferences();
+    const bool isOpeningForgotten = !preferences.hasKey(introScene) && !preferences.hasKey("FirstStart");
+    if (!isOpeningForgotten || TutorialSettings::GetInt(firstSceneId) != TutorialSettings::finishedStep) return;
+
+    preferences.setInt(introScene, 1);
+    preferences.setInt("FirstStart", firstFightOver);
+    if (preferences.getString("dataPrivacy").empty()) preferences.setString("dataPrivacy", "checked");
+    if (!preferences.hasKey("FirstDialog")) preferences.setInt("FirstDialog", 1);
+}
+
 /// Time away is counted from here.
 void markOfflineStart() {
     if (baseSceneName() != "FightSystemScene") OfflineManager::oldDateTime = GameClock::utcNow();
@@ -115,6 +129,7 @@ void SaveLoadManager::loadGame() {
         SaveToJSon(FileType::Game, *gameSave);
     }
     gameSave->restore();
+    markOpeningPassed();
 }
 
 void SaveLoadManager::CreateGameJson() {

@@ -20,14 +20,17 @@ void TutorialSettings::SetInt(std::string_view key, int value) {
     if (HasKey(key) && GetInt(key) == value) return;
     dict[std::string(key)] = value;
     hasChanges = true;
+    // A step taken or a tutorial turned off must outlast a game that is killed the next moment.
+    Save();
 }
 
 void TutorialSettings::Save(bool forceSave) {
     if (!forceSave && !hasChanges) return;
 
-    SetInt("Version", fileVersion);
-    SetInt("TutorialFinished", finishedStep);
-    SaveFiles::SaveJSonLater(FileType::TutorialSettings, engine::toJson(dict).pretty() + '\n');
+    Entries& written = entries();
+    written.insert_or_assign("Version", fileVersion);
+    written.insert_or_assign("TutorialFinished", finishedStep);
+    SaveFiles::SaveJSonLater(FileType::TutorialSettings, engine::toJson(written).pretty() + '\n');
 }
 
 void TutorialSettings::Reload() {

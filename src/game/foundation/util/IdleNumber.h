@@ -3,6 +3,7 @@
 #include "engine/base/Record.h"
 #include "engine/base/Strings.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -25,6 +26,8 @@ public:
     bool Equals(IdleNumber other) const;
 
     SAVED_FIELDS(value)
+    /// No amount of the game is below zero, so a file that holds one reads it as none.
+    void afterLoad() { SetValue(std::max(value, 0.0)); }
 
 private:
     double value = 0;

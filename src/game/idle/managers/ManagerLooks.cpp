@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace game::managerLooks {
 
 namespace {
@@ -29,9 +31,19 @@ constexpr std::array<SuperManagerLook, 6> superManagers{{
     {"TinoTuner/floor_right_super_moonshiner", "1197", "idle/effects/carryAndMove"},
 }};
 
+/// A save may hold any number as the index: it is taken within the figures there are.
+std::size_t superFigureOf(const ManagerObject& manager) {
+    return static_cast<std::size_t>(std::clamp(manager.spriteIndex, 0, static_cast<int>(superManagers.size()) - 1));
+}
+
+/// The hired managers' figures take turns.
+int figureOf(const ManagerObject& manager) {
+    return ((manager.spriteIndex % figuresForEachTitle) + figuresForEachTitle) % figuresForEachTitle;
+}
+
 const SuperManagerLook* superLookOf(const ManagerObject& manager) {
     if (manager.title != Titles::SuperManager) return nullptr;
-    return &superManagers.at(static_cast<std::size_t>(manager.spriteIndex));
+    return &superManagers.at(superFigureOf(manager));
 }
 
 engine::Sprite picture(const ManagerObject& manager, std::string_view part) {
@@ -39,8 +51,7 @@ engine::Sprite picture(const ManagerObject& manager, std::string_view part) {
 
     constexpr std::array kinds{"floor", "elevator", "BaseManager"};
     return fmt::format("people/managers/{}_{}{}_{}", kinds.at(static_cast<std::size_t>(manager.idleType) - 1),
-                       engine::toLower(engine::enumName(manager.title)), manager.spriteIndex % figuresForEachTitle + 1,
-                       part);
+                       engine::toLower(engine::enumName(manager.title)), figureOf(manager) + 1, part);
 }
 
 } // namespace

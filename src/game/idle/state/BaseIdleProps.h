@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/idle/state/IdlePropsBaseClass.h"
+#include "game/idle/values/BaseRules.h"
 
 namespace game {
 
@@ -35,7 +36,10 @@ public:
         field("buyPrice", buyPrice);
         field("IdleManagerList", IdleManagerList);
     }
-    void afterLoad() { claimManagers(); }
+    void afterLoad() {
+        keepLevelWithin(BaseRules::lastLevel);
+        claimManagers();
+    }
 
 private:
     static IdleNumber& entry(std::vector<IdleNumber>& amounts, std::size_t number) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/idle/state/IdlePropsBaseClass.h"
+#include "game/idle/values/ElevatorRules.h"
 
 #include <cmath>
 
@@ -39,6 +40,7 @@ public:
     void afterLoad() {
         // A ride that has only just begun has no sign yet.
         if (_liftProgress != 0) destinationIsLiftTop = liftIsMoving() && _liftProgress < 0;
+        keepLevelWithin(ElevatorRules::lastLevel);
         claimManagers();
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/State.h"
 #include "game/idle/state/IdlePropsBaseClass.h"
+#include "game/idle/values/FloorRules.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ public:
         field("basketMoney", basketMoney);
         field("unlocked", unlocked);
     }
+    void afterLoad() { keepLevelWithin(FloorRules::lastLevel); }
 
 private:
     IdleNumber& hirePrice() override { return buyPrice; }

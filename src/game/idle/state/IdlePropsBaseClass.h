@@ -2,6 +2,7 @@
 
 #include "game/idle/managers/ManagerObject.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace game {
@@ -54,6 +55,8 @@ protected:
 
     /// The saved lists do not say whose managers they hold.
     void claimManagers();
+    /// A file may hold a level past the unit's table, where each further level would cost memory and mean nothing.
+    void keepLevelWithin(int lastLevel) { idleLevel = std::clamp(idleLevel, 0, lastLevel); }
 
 private:
     /// The price of the next hire before skills.

@@ -13,7 +13,8 @@ public:
     double stepFactor(IdleTypeIds id, int level) const override;
     double correctedValue(double value, IdleTypeIds id, int level) const override;
     int workers(int level) const override;
-    int maxLevel() const override { return 2399; }
+    static constexpr int lastLevel = 2399;
+    int maxLevel() const override { return lastLevel; }
     float effectValue(Titles title, Effect effect) const override;
 
 private:

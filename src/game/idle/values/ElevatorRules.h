@@ -13,7 +13,8 @@ public:
     double stepFactor(IdleTypeIds id, int level) const override;
     double stepSummand(IdleTypeIds id, int level) const override;
     int workers(int /*level*/) const override { return 1; }
-    int maxLevel() const override { return 2399; }
+    static constexpr int lastLevel = 2399;
+    int maxLevel() const override { return lastLevel; }
     float effectValue(Titles title, Effect effect) const override;
     double withManagerFactor(IdleTypeIds /*id*/, double value, double factor) const override { return value * factor; }
 

@@ -23,7 +23,8 @@ public:
     double startValue(IdleTypeIds id, int level) const override;
     double stepFactor(IdleTypeIds id, int level) const override;
     int workers(int level) const override;
-    int maxLevel() const override { return 799; }
+    static constexpr int lastLevel = 799;
+    int maxLevel() const override { return lastLevel; }
     std::span<const Effect> allowedEffects() const override;
     float effectValue(Titles title, Effect effect) const override;
 
