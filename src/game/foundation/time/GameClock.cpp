@@ -24,8 +24,8 @@ constexpr std::string_view leadKey = "GameClockLead";
 /// The machine's reading, in UTC ticks, from which on the lead is dropped: where it was found behind.
 constexpr std::string_view leadUntilKey = "GameClockLeadUntil";
 /// The latest time is written down once it has moved on this far, so that play does not rewrite the preferences
-/// every frame. A start after the machine's clock was set back resumes at most this much early.
-constexpr std::int64_t storeEvery = TimeSpan::ticksPerSecond;
+/// every second. A start after the machine's clock was set back resumes at most this much early.
+constexpr std::int64_t storeEvery = 60 * TimeSpan::ticksPerSecond;
 
 struct Reckoning {
     bool loaded = false;
