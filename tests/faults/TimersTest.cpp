@@ -1,10 +1,18 @@
 #include "FaultsTest.h"
 #include "engine/Engine.h"
 #include "game/capos/safes/Safes.h"
+#include "game/capos/shards/KeyShop.h"
 #include "game/fightmodes/bullets/BulletGrant.h"
+#include "game/fightmodes/heist/HeistManager.h"
+#include "game/foundation/saves/SaveLoadManager.h"
+#include "game/foundation/state/GameManager.h"
 #include "game/foundation/time/GameClock.h"
+#include "game/foundation/time/StoredTime.h"
+#include "game/minigames/gallery/Entry.h"
+#include "game/minigames/revolver/RevolverGUIController.h"
 #include "game/progression/daily/DailyCalendar.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/shop/offers/VezazClubPanelController.h"
 #include "game/story/special/SpecialTaskRefreshPanelController.h"
 
 #include <functional>
@@ -20,11 +28,14 @@ using game::GameClock;
 struct Timer {
     std::string name;
     std::function<bool()> isDue;
+    /// Where only a panel's button takes it, the stamps that the button writes.
     std::function<void()> take;
     /// The longest that it may wait once taken.
     TimeSpan length;
     /// A subscription runs out, and a clock that ran ahead takes it there for good.
     bool runsOut = false;
+    /// It pays once a local calendar day, so a move east across the date line, which skips a local date, may pay it.
+    bool followsLocalDays = false;
 };
 
 const std::vector<Timer>& timers() {
@@ -42,6 +53,35 @@ const std::vector<Timer>& timers() {
              game::ShopItemsManager::SaveShopItemsToJSON();
          },
          TimeSpan::fromDays(1), true},
+        {"the gallery's free start", [] { return game::MiniGameStartPanelController::secondsUntilFreeStart() < 0; },
+         [] { game::StoredTime{"FreeMiniGame"}.setToNow(); }, TimeSpan::fromDays(1)},
+        {"the heist", game::HeistManager::isHeistOver,
+         [] {
+             game::HeistManager::startNewHeist();
+             game::HeistManager::saveHeist();
+         },
+         TimeSpan::fromDays(1)},
+        {"the key shop's offers", game::KeyShop::resetOffers, [] { (void)game::KeyShop::renewOffersIfDue(); },
+         TimeSpan::fromDays(1)},
+        {"the revolver's half-price spin", game::RevolverGUIController::isDailyOfferAvailable,
+         [] {
+             game::GameManager::timeSinceLastFreeSpin = GameClock::utcNow().ticks();
+             game::SaveLoadManager::saveGameAndScene();
+         },
+         TimeSpan::fromDays(1)},
+        {"the loyalty", game::ShopItemsManager::isLoyaltyAvailable,
+         [] {
+             game::ShopItemsManager::loyaltyDate = GameClock::localNow().ticks();
+             ++game::ShopItemsManager::loyaltyDays;
+             game::ShopItemsManager::SaveShopItemsToJSON();
+         },
+         TimeSpan::fromDays(1), false, true},
+        {"the club", [] { return game::VezazClubPanelController::getTotalDaysSinceLastCollect() >= 1; },
+         [] {
+             game::ShopItemsManager::timeSinceLastLoginVezazClub = GameClock::localNow().ticks();
+             game::ShopItemsManager::SaveShopItemsToJSON();
+         },
+         TimeSpan::fromDays(1), false, true},
     };
     return all;
 }
@@ -59,6 +99,8 @@ struct ClockScript {
     /// A clock that runs ahead is taken for time that passed, so each timer may fall due once more than on an honest
     /// clock while it does; nothing else may.
     int forwardJumps = 0;
+    /// How many local dates the moves between zones skip.
+    int localDatesSkipped = 0;
 };
 
 void PrintTo(const ClockScript& script, std::ostream* out) {
@@ -80,9 +122,9 @@ const std::vector<ClockScript> scripts{
     {"back and forward within one run",
      {{hours(1), -days(1), {}}, {hours(2), days(1), {}}, {hours(3), -days(2), {}}, {hours(5), days(2), {}}}},
     {"to Kiritimati and back to Pago Pago",
-     {{hours(1), {}, "Pacific/Kiritimati"},
-      {hours(2), {}, "Pacific/Pago_Pago"},
-      {hours(30), {}, "Pacific/Kiritimati"}}},
+     {{hours(1), {}, "Pacific/Kiritimati"}, {hours(2), {}, "Pacific/Pago_Pago"}, {hours(30), {}, "Pacific/Kiritimati"}},
+     0,
+     2},
 };
 
 /// The same moments with the clock left alone, so that restarts fall where they fell in the script.
@@ -126,6 +168,7 @@ protected:
         engine::clock().setZone("Pacific/Pago_Pago");
         GameClock::forget();
         game::ShopItemsManager::addDailyDelivery();
+        game::ShopItemsManager::vezazClubIndex = 1;
 
         Outcome outcome;
         auto move = script.moves.begin();
@@ -158,7 +201,9 @@ TEST_P(Timers, PayNoMoreOftenThanOnAnHonestClockAndWaitNoLongerThanTheirLength) 
     const Outcome played = playThrough(script, restarts);
     for (const Timer& timer : timers()) {
         EXPECT_GT(fair.taken.at(timer.name), 1) << timer.name << " on an honest clock";
-        EXPECT_LE(played.taken.at(timer.name), fair.taken.at(timer.name) + script.forwardJumps) << timer.name;
+        const int skippedDays = timer.followsLocalDays ? script.localDatesSkipped : 0;
+        EXPECT_LE(played.taken.at(timer.name), fair.taken.at(timer.name) + script.forwardJumps + skippedDays)
+            << timer.name;
         if (timer.runsOut && script.forwardJumps > 0) continue;
         EXPECT_GE(played.taken.at(timer.name), fair.taken.at(timer.name) - 1) << timer.name << " held back";
         const double hoursWaited = played.waited.at(timer.name).totalHours();
