@@ -1,5 +1,7 @@
 #include "game/foundation/time/GameClock.h"
 #include "FoundationTest.h"
+#include "game/foundation/time/StoredTime.h"
+#include "platform/files/Preferences.h"
 
 namespace game {
 namespace {
@@ -101,6 +103,28 @@ TEST_F(GameClockTest, AStampAheadOfTheGameCountsAsTakenNow) {
     const DateTime ahead = start + days(365);
     EXPECT_EQ(GameClock::since(ahead), TimeSpan());
     EXPECT_EQ(GameClock::since(start - TimeSpan::fromHours(6)), TimeSpan::fromHours(6));
+}
+
+// Games before the one clock kept the free safe's, the free chest's and the like's last use in local time.
+TEST_F(GameClockTest, ALastUseThatAnOlderGameKeptInLocalTimeCountsFromWhenItWas) {
+    const StoredTime lastFreeSafe{"FreeSafeOpened"};
+    for (const std::string_view zone : {"Asia/Tokyo", "America/Los_Angeles"}) {
+        engine::clock().simulate(start);
+        engine::clock().setZone(zone);
+        platform::preferences().deleteAll();
+        const DateTime twoHoursAgo = engine::clock().localNow() - TimeSpan::fromHours(2);
+        platform::preferences().setString(lastFreeSafe.key, std::to_string(twoHoursAgo.ticks()));
+        restart();
+        EXPECT_EQ(lastFreeSafe.elapsedSpan().totalHours(), 2) << zone;
+        // Once turned into UTC, it stays so.
+        restart();
+        EXPECT_EQ(lastFreeSafe.elapsedSpan().totalHours(), 2) << zone << ", started again";
+        // What this game writes is UTC already.
+        lastFreeSafe.setToNow();
+        restart();
+        EXPECT_EQ(lastFreeSafe.elapsedSpan().totalHours(), 0) << zone << ", taken again";
+    }
+    engine::clock().setZone("UTC");
 }
 
 } // namespace

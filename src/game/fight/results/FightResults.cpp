@@ -19,6 +19,7 @@
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/startup/SystemSettings.h"
 #include "game/foundation/time/GameClock.h"
+#include "game/foundation/time/StoredTime.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/social/league/EventRankingController.h"
 #include "game/story/QuestReport.h"
@@ -89,8 +90,8 @@ void winFloor() {
 void openSecondChapter() {
     BulletManager::setBulletProduction();
     BulletManager::enableProduction();
-    if (!preferences().hasKey("BigCapoOffer")) {
-        preferences().setString("BigCapoOffer", std::to_string(GameClock::utcNow().ticks()));
+    if (const StoredTime capoOfferSeen{"BigCapoOffer"}; !capoOfferSeen.isSet()) {
+        capoOfferSeen.setToNow();
         ShopItemsManager::setPackageTimeStamp(GameClock::utcNow().addHours(capoOfferHours), IAPOffers::CapoOffer);
         ShopItemsManager::SaveShopItemsToJSON();
     }
