@@ -86,6 +86,15 @@ INSTANTIATE_TEST_SUITE_P(GameClock, ClockScripts, testing::Combine(testing::Valu
                              return name + (std::get<1>(info.param) ? "_restarting" : "");
                          });
 
+TEST_F(GameClockTest, AStartOnAClockSetBackGoesOnFromTheLastMomentOfTheRunBefore) {
+    open("Scene_A1");
+    engine::clock().shift(TimeSpan::fromSeconds(30));
+    const DateTime lastSeen = GameClock::utcNow();
+    restart();
+    engine::clock().shift(-days(1));
+    EXPECT_GE(GameClock::utcNow(), lastSeen);
+}
+
 TEST_F(GameClockTest, AChangeOfZoneMovesLocalTimeAlone) {
     engine::clock().simulate(start);
     engine::clock().setZone("Pacific/Pago_Pago");

@@ -238,6 +238,7 @@ void SaveLoadManager::leaveGame() {
     if (findScripts<EventTrackingBase>()) engine::guarded("logout", &EventTrackingBase::startLogoutEventRequest);
     SaveAllToServer();
     NotificationManager::handleNotifications();
+    GameClock::writeDown();
 }
 
 } // namespace game

@@ -24,7 +24,8 @@ constexpr std::string_view leadKey = "GameClockLead";
 /// The machine's reading, in UTC ticks, from which on the lead is dropped: where it was found behind.
 constexpr std::string_view leadUntilKey = "GameClockLeadUntil";
 /// The latest time is written down once it has moved on this far, so that play does not rewrite the preferences
-/// every second. A start after the machine's clock was set back resumes at most this much early.
+/// every second; leaving the game writes it down as well. Only a start after a crash, on a machine's clock set back
+/// since, resumes up to this much early.
 constexpr std::int64_t storeEvery = 60 * TimeSpan::ticksPerSecond;
 
 struct Reckoning {
@@ -108,6 +109,13 @@ TimeSpan GameClock::lead() {
 
 TimeSpan GameClock::since(DateTime stamp) {
     return std::max(utcNow() - stamp, TimeSpan());
+}
+
+void GameClock::writeDown() {
+    (void)utcNow();
+    const std::scoped_lock lock(reckoningGuard);
+    reckoning.storedLatest = reckoning.latest;
+    writeTicks(latestKey, reckoning.latest);
 }
 
 void GameClock::forget() {

@@ -26,6 +26,10 @@ public:
     static engine::TimeSpan since(engine::DateTime stamp);
     static engine::TimeSpan since(std::int64_t utcTicks) { return since(engine::DateTime(utcTicks)); }
 
+    /// Writes down the latest time the game has seen, which play only does once a minute: for when the game is left,
+    /// so that a start after the machine's clock was set back goes on from the last moment of this run.
+    static void writeDown();
+
     /// Forgets every time the game has seen, as on a machine where it never ran: for a test that sets the clock anew.
     static void forget();
 };
