@@ -124,7 +124,7 @@ TEST_F(Clocks, ARewardTakenOnAClockAYearAheadFallsDueADayAfterTheClockIsRight) {
     shift(TimeSpan::fromDays(-365));
     playThrough("put right");
     EXPECT_EQ(dailyRewardsTaken(), 0) << "put right";
-    // The day counts from when the game saw the clock put right, across a restart too.
+    // The game's clock went on from where it was, so the day counts from the collection, across a restart too.
     restart();
     open("StartAnimation");
     shift(TimeSpan::fromHours(23));

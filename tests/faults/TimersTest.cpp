@@ -8,10 +8,12 @@
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/time/GameClock.h"
 #include "game/foundation/time/StoredTime.h"
+#include "game/idle/boosts/BoostInfo.h"
 #include "game/minigames/gallery/Entry.h"
 #include "game/minigames/revolver/RevolverGUIController.h"
 #include "game/progression/daily/DailyCalendar.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/shop/offers/OfferWindows.h"
 #include "game/shop/offers/VezazClubPanelController.h"
 #include "game/story/special/SpecialTaskRefreshPanelController.h"
 
@@ -86,6 +88,39 @@ const std::vector<Timer>& timers() {
     return all;
 }
 
+/// Something that runs for its length from when it begins, and is then over.
+struct Countdown {
+    std::string name;
+    std::function<void()> begin;
+    std::function<bool()> isOver;
+};
+
+game::BoostInfo& boostOfSixHours() {
+    static game::BoostInfo boost;
+    return boost;
+}
+
+const std::vector<Countdown>& runs() {
+    static const std::vector<Countdown> all{
+        {"a boost of six hours",
+         [] {
+             boostOfSixHours() = game::BoostInfo::videoBoost();
+             boostOfSixHours().addBoostDurationAndStartBoost(6 * 3600);
+         },
+         [] { return boostOfSixHours().timeEnded(); }},
+        {"the capo offer's day",
+         [] {
+             game::ShopItemsManager::setPackageTimeStamp(GameClock::utcNow().addDays(1), game::IAPOffers::CapoOffer);
+             game::ShopItemsManager::SaveShopItemsToJSON();
+         },
+         [] { return game::ShopItemsManager::getRemainingPackageTime(game::IAPOffers::CapoOffer) <= 0; }},
+        {"the big capo offer's window",
+         [] { (void)game::OfferWindows::secondsLeftSinceFirstSeen("BigCapoOffer", game::OfferWindows::length); },
+         [] { return game::OfferWindows::secondsLeftSinceFirstSeen("BigCapoOffer", game::OfferWindows::length) <= 0; }},
+    };
+    return all;
+}
+
 /// What the player does to the clock, at a moment of real time since play began.
 struct ClockMove {
     TimeSpan at;
@@ -144,6 +179,8 @@ struct Outcome {
     std::map<std::string, int> taken;
     /// From the last taking, once the clock was honest again, to when it fell due.
     std::map<std::string, TimeSpan> waited;
+    /// The real time from the start of play to when each run was found over.
+    std::map<std::string, TimeSpan> ranFor;
 };
 
 class Timers : public FaultsTest, public testing::WithParamInterface<std::tuple<ClockScript, bool>> {
@@ -161,6 +198,12 @@ protected:
         }
     }
 
+    static void noteWhatIsOver(Outcome& outcome, TimeSpan played) {
+        for (const Countdown& run : runs()) {
+            if (run.isOver()) outcome.ranFor.try_emplace(run.name, played);
+        }
+    }
+
     /// Plays the span with the player looking at every timer each step, and the clock moved as the script says.
     Outcome playThrough(const ClockScript& script, bool restarts) {
         bootFrom("plays/chapter-1");
@@ -169,6 +212,8 @@ protected:
         GameClock::forget();
         game::ShopItemsManager::addDailyDelivery();
         game::ShopItemsManager::vezazClubIndex = 1;
+        for (const Countdown& run : runs())
+            run.begin();
 
         Outcome outcome;
         auto move = script.moves.begin();
@@ -181,9 +226,11 @@ protected:
                 if (restarts) startAgain();
             }
             takeWhatIsDue(outcome);
+            noteWhatIsOver(outcome, played);
             engine::clock().shift(step);
         }
         takeWhatIsDue(outcome);
+        noteWhatIsOver(outcome, span);
         for (TimeSpan waited; outcome.waited.size() < timers().size(); waited = waited + step) {
             for (const Timer& timer : timers()) {
                 if (waited > timer.length + step || timer.isDue()) outcome.waited.try_emplace(timer.name, waited);
@@ -209,6 +256,12 @@ TEST_P(Timers, PayNoMoreOftenThanOnAnHonestClockAndWaitNoLongerThanTheirLength) 
         const double hoursWaited = played.waited.at(timer.name).totalHours();
         EXPECT_LE(hoursWaited, (timer.length + step).totalHours()) << timer.name << " waits past its length";
         EXPECT_GT(hoursWaited, 0) << timer.name << " is due again at once";
+    }
+    for (const Countdown& run : runs()) {
+        const double fairHours = fair.ranFor.at(run.name).totalHours();
+        const double hoursRun = played.ranFor.at(run.name).totalHours();
+        EXPECT_LE(hoursRun, fairHours) << run.name << " runs past its length";
+        if (script.forwardJumps == 0) EXPECT_GE(hoursRun, fairHours) << run.name << " is cut short";
     }
     EXPECT_EQ(takeFaults(), "");
 }
