@@ -1,5 +1,7 @@
 #include "server/ServerFixture.h"
 
+#include "wire/Database.h"
+
 #include <string>
 
 namespace server {
@@ -48,6 +50,23 @@ protected:
 
     std::string foundFamily(const std::string& name, const std::string& description = "Our rules.") const {
         return statusOf(post(createAccount(), "create_vezaz_family", familyNamed(name, description)));
+    }
+
+    /// Gives a player and a family names that a server from before keys took, and takes the database back to before
+    /// keys, so that the next start gives every name its key as it does to a real one from then.
+    void nameFromBeforeKeys(const std::string& player, const std::string& playerName, const std::string& clan,
+                            const std::string& clanName) {
+        server.reset();
+        {
+            wire::Database database(databaseFile());
+            database.execute("UPDATE profiles SET name = ? WHERE user_id = ?", {playerName, std::stoll(player)});
+            database.execute("UPDATE clans SET name = ? WHERE id = ?", {clanName, std::stoll(clan)});
+            database.executeScript("DROP INDEX profiles_by_name_key; ALTER TABLE profiles DROP COLUMN name_key;"
+                                   "DROP INDEX clans_by_name_key; ALTER TABLE clans DROP COLUMN name_key;"
+                                   "UPDATE schema_versions SET version = version - 1 "
+                                   "WHERE topic IN ('profiles', 'clans');");
+        }
+        restart();
     }
 };
 
@@ -106,6 +125,25 @@ TEST_F(NamesTest, AFamilysNameMayNotLookLikeAnotherAtFoundingOrWhenEdited) {
     EXPECT_EQ(edit("NightOwls"), "updated") << "an edit that only drops the zero-width space";
     EXPECT_EQ(foundFamily("Night Owls\u200B"), "added") << "a blank is no invisible character";
     EXPECT_EQ(foundFamily("NIGHTOWLS"), "duplicate_key");
+}
+
+TEST_F(NamesTest, ANameHeldFromBeforeThatLooksLikeAnotherIsKeptButNotTakenAgain) {
+    const Account player = createAccount();
+    ASSERT_EQ(statusOf(post(player, "create_player_profile", profileNamed("Ann Lee"))), "added");
+    const Account boss = createAccount();
+    const std::string clan =
+        post(boss, "create_vezaz_family", familyNamed("Night Owls")).json().at("vezazFamilyId").text();
+    nameFromBeforeKeys(player.id, "Velvet Marlowe\u200B", clan, "Harbor Syndicate\u200B");
+
+    EXPECT_EQ(statusOf(post(player, "create_player_profile", profileNamed("Velvet Marlowe\u200B"))), "notNeeded")
+        << "the profile under the name that the player holds is taken";
+    EXPECT_EQ(statusOf(post(boss, "update_vezaz_family", familyNamed("Harbor Syndicate\u200B", "New rules.", clan))),
+              "updated")
+        << "a new announcement under the name that the family holds";
+    EXPECT_EQ(statusOf(post(player, "create_player_profile", profileNamed("V\u0435lvet Marlowe"))), "duplicate_key")
+        << "a move to another look-alike";
+    EXPECT_EQ(nameAsPlayer("Velvet Marlowe\u200B"), "duplicate_key") << "another player";
+    EXPECT_EQ(foundFamily("Harbor Syndicate\u200B"), "duplicate_key") << "another family";
 }
 
 TEST_F(NamesTest, NamesAreKeptAsWrittenAndAPastedDescriptionKeepsItsLineBreaks) {

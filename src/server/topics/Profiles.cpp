@@ -94,14 +94,17 @@ Answer saveProfile(Call& call) {
     const Json profile = call.json();
     const std::string& name = profile.at("name").asString();
     if (!wire::names::fits(name, wire::names::playerName)) return Answer::withStatus("failed");
+    const auto held = call.database.queryRow("SELECT name FROM profiles WHERE user_id = ?", {call.userId()});
+    // A name that the player holds already stays his, even where another's from before names had keys looks the same.
+    const bool keepsHisName = held && held->at(0).text() == name;
     const std::string key = wire::names::foldedKey(name);
-    if (call.database.queryRow("SELECT 1 FROM profiles WHERE name_key = ? AND user_id != ?", {key, call.userId()}))
+    if (!keepsHisName &&
+        call.database.queryRow("SELECT 1 FROM profiles WHERE name_key = ? AND user_id != ?", {key, call.userId()}))
         return Answer::withStatus("duplicate_key");
 
-    const bool isNew = !call.database.queryRow("SELECT 1 FROM profiles WHERE user_id = ?", {call.userId()});
     const bool changed = storeProfile(call.database, call.userId(), profile);
     storeNameKey(call.database, call.userId(), key);
-    if (isNew) return Answer::withStatus("added");
+    if (!held) return Answer::withStatus("added");
     return Answer::withStatus(changed ? "updated" : "notNeeded");
 }
 

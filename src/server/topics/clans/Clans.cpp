@@ -134,8 +134,10 @@ std::string keyOf(std::string_view name) {
     return wire::names::foldedKey(lowered);
 }
 
-/// Whether another clan than that one has a name that looks the same.
-bool isNameTaken(wire::Database& database, std::string_view key, std::int64_t exceptClan = 0) {
+/// Whether another clan than that one has a name that looks the same as this one, whose key is given. A name that the
+/// clan holds already stays its own, even where another's from before names had keys looks the same.
+bool isNameTaken(wire::Database& database, std::string_view name, std::string_view key, std::int64_t exceptClan = 0) {
+    if (database.queryRow("SELECT 1 FROM clans WHERE id = ? AND name = ?", {exceptClan, name})) return false;
     return database.queryRow("SELECT 1 FROM clans WHERE name_key = ? AND id != ?", {key, exceptClan}).has_value();
 }
 
@@ -241,7 +243,7 @@ Answer createClan(Call& call) {
     const auto form = clanFormIn(call.json(), wire::names::familyNameAtFounding, wire::names::familyTextAtFounding);
     if (!form) return failed("not a clan that can be founded");
     const std::string key = keyOf(form->name);
-    if (isNameTaken(call.database, key)) return Answer::withStatus("duplicate_key");
+    if (isNameTaken(call.database, form->name, key)) return Answer::withStatus("duplicate_key");
 
     const std::int64_t clan =
         call.database.insert("INSERT INTO clans (name, name_key, description, logo, type) VALUES (?, ?, ?, ?, ?)",
@@ -331,7 +333,7 @@ Answer editClan(Call& call) {
     const auto form = clanFormIn(body, wire::names::familyNameWhenEdited, wire::names::familyTextWhenEdited);
     if (!form) return failed("not a clan that can be saved");
     const std::string key = keyOf(form->name);
-    if (isNameTaken(call.database, key, *clan)) return Answer::withStatus("duplicate_key");
+    if (isNameTaken(call.database, form->name, key, *clan)) return Answer::withStatus("duplicate_key");
 
     call.database.execute("UPDATE clans SET name = ?, name_key = ?, description = ?, logo = ?, type = ? WHERE id = ?",
                           {form->name, key, form->description, form->logo, form->type, *clan});
