@@ -146,6 +146,18 @@ TEST_F(NamesTest, ANameHeldFromBeforeThatLooksLikeAnotherIsKeptButNotTakenAgain)
     EXPECT_EQ(foundFamily("Harbor Syndicate\u200B"), "duplicate_key") << "another family";
 }
 
+TEST_F(NamesTest, TheSameNameIsTakenWhateverKeyAnotherTableOfLookAlikesGaveIt) {
+    server.reset();
+    {
+        wire::Database database(databaseFile());
+        database.execute("UPDATE profiles SET name_key = 'a key of an older ICU'");
+        database.execute("UPDATE clans SET name_key = 'a key of an older ICU'");
+    }
+    restart();
+    EXPECT_EQ(nameAsPlayer("Velvet Marlowe"), "duplicate_key");
+    EXPECT_EQ(foundFamily("harbor syndicate"), "duplicate_key");
+}
+
 TEST_F(NamesTest, NamesAreKeptAsWrittenAndAPastedDescriptionKeepsItsLineBreaks) {
     const Account boss = createAccount();
     const std::string name = "Night\u200BOwls";

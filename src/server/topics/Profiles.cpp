@@ -96,10 +96,12 @@ Answer saveProfile(Call& call) {
     if (!wire::names::fits(name, wire::names::playerName)) return Answer::withStatus("failed");
     const auto held = call.database.queryRow("SELECT name FROM profiles WHERE user_id = ?", {call.userId()});
     // A name that the player holds already stays his, even where another's from before names had keys looks the same.
+    // The same name is taken whatever its key: a key follows the table of look-alikes of the ICU that made it.
     const bool keepsHisName = held && held->at(0).text() == name;
     const std::string key = wire::names::foldedKey(name);
     if (!keepsHisName &&
-        call.database.queryRow("SELECT 1 FROM profiles WHERE name_key = ? AND user_id != ?", {key, call.userId()}))
+        call.database.queryRow("SELECT 1 FROM profiles WHERE (name_key = ? OR name = ?) AND user_id != ?",
+                               {key, name, call.userId()}))
         return Answer::withStatus("duplicate_key");
 
     const bool changed = storeProfile(call.database, call.userId(), profile);

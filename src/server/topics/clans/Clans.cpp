@@ -135,10 +135,13 @@ std::string keyOf(std::string_view name) {
 }
 
 /// Whether another clan than that one has a name that looks the same as this one, whose key is given. A name that the
-/// clan holds already stays its own, even where another's from before names had keys looks the same.
+/// clan holds already stays its own, even where another's from before names had keys looks the same. The same name is
+/// taken whatever its key: a key follows the table of look-alikes of the ICU that made it.
 bool isNameTaken(wire::Database& database, std::string_view name, std::string_view key, std::int64_t exceptClan = 0) {
     if (database.queryRow("SELECT 1 FROM clans WHERE id = ? AND name = ?", {exceptClan, name})) return false;
-    return database.queryRow("SELECT 1 FROM clans WHERE name_key = ? AND id != ?", {key, exceptClan}).has_value();
+    return database
+        .queryRow("SELECT 1 FROM clans WHERE (name_key = ? OR name = ?) AND id != ?", {key, name, exceptClan})
+        .has_value();
 }
 
 Answer added(std::int64_t clan, std::int64_t member, int since) {
