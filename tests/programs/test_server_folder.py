@@ -42,6 +42,12 @@ class ServerFolderTest(unittest.TestCase):
         self.assertIn(reason, result.stderr)
         self.assertEqual(result.stdout, "")
 
+    def assert_game_plays_without_server(self, reason):
+        game = subprocess.run([*AS_PLAYER, BUILD / "corvado-drive", "--data", self.data, "-"], input="wait 1\n",
+                              cwd="/", capture_output=True, text=True, timeout=60)
+        self.assertEqual(game.returncode, 0, game.stderr)
+        self.assertIn(f"Playing without a server: {reason}", (self.data / "corvado.log").read_text())
+
     def make_database(self):
         server = self.serve()
         server.terminate()
@@ -55,11 +61,13 @@ class ServerFolderTest(unittest.TestCase):
             file.seek(size // 2)
             file.write(random.Random(7).randbytes(size - size // 2))
         self.assert_refused(f"The server's database {database} is damaged")
+        self.assert_game_plays_without_server(f"The server's database {database} is damaged")
 
     def test_a_folder_or_a_database_that_cannot_be_written_is_refused(self):
         database = self.make_database()
         database.chmod(0o400)
         self.assert_refused(f"The server cannot write to its database {database}")
+        self.assert_game_plays_without_server(f"The server cannot write to its database {database}")
         database.chmod(0o600)
         self.data.chmod(0o500)
         self.assert_refused(f"The server cannot write to its folder {self.data}")
