@@ -76,4 +76,38 @@ TEST_F(Kit, AnExitInsideAHeaderHidesTheWholeDialog) {
     EXPECT_FALSE(findObject("Hint"));
 }
 
+TEST_F(Kit, AWindowInsideAnotherLiesOverAllOfItsHead) {
+    struct Holder {
+        std::string_view open;
+        std::string_view close;
+        std::initializer_list<std::string_view> head;
+    };
+    const Holder holders[] = {
+        {R"(<Panel name="Holder" title="Holder">)", "</Panel>", {"TitlePlate", "Title", "ExitButton"}},
+        {R"(<Page name="Holder" title="Holder" controller="">)", "</Page>", {"TopNav/Title", "TopNav/ExitButton"}},
+        {R"(<Dialog name="Holder" title="Holder" header="TopNav">)",
+         "</Dialog>",
+         {"TopNav/TitlePlate", "TopNav/ExitButton"}},
+    };
+    // Wherever it stands among the holder's parts, and in whatever kind of window.
+    const std::pair<std::string_view, std::string_view> inners[] = {
+        {R"(<Dialog name="Inner" title="Inner" size="600 400"/>)", "Inner"},
+        {R"(<Object name="Content" anchor="fill"><Panel name="Inner" title="Inner" size="600 400"/></Object>)",
+         "Content/Inner"},
+        {R"(<Object name="Content" anchor="fill"><ConfirmDialog name="Inner" title="Inner"/></Object>)",
+         "Content/Inner"},
+    };
+    for (const Holder& holder : holders) {
+        for (const auto& [inner, path] : inners) {
+            SCOPED_TRACE(fmt::format("{}{}", holder.open, inner));
+            Scene& scene =
+                loadXml(fmt::format(R"(<Canvas name="Canvas">{}{}{}</Canvas>)", holder.open, inner, holder.close));
+            wait(0.5);
+            expectDialogOverHead("Holder", path, holder.head);
+            scenes().unload(scene);
+            wait(0.1);
+        }
+    }
+}
+
 } // namespace

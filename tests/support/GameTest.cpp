@@ -78,7 +78,8 @@ void GameTest::expectDialogOverHead(std::string_view window, std::string_view di
     for (const std::string_view part : head) {
         const engine::Ref<engine::Object> taker =
             engine::input().tapTargetAt(engine::screenRectOf(holder.child(part)).center());
-        EXPECT_TRUE(taker && taker->isWithin(over)) << dialog << " lies under " << window << "/" << part;
+        EXPECT_TRUE(taker && taker->isWithin(over)) << dialog << " lies under " << window << "/" << part << ", which "
+                                                    << (taker ? taker->path() : "nothing") << " takes";
     }
 }
 

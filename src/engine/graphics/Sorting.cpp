@@ -6,6 +6,11 @@
 namespace engine {
 
 ENGINE_COMPONENT(SortingGroup);
+ENGINE_COMPONENT(WindowLayer);
+
+void WindowLayer::describe(Binding<WindowLayer>& bind) {
+    bind.field("keepsItsPlace", &WindowLayer::staysInPlace);
+}
 
 void Sorted::describe(Binding<Sorted>& bind) {
     bind.field("layer", &Sorted::setSortingLayer);

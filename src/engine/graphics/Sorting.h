@@ -32,6 +32,21 @@ private:
     std::optional<int> order;
 };
 
+/// Marks a window: a panel, a page, a dialog or a passing note. A window inside another, such as a dialog shown over a
+/// panel, is drawn and takes taps after all of that one, its title and exit included, wherever it stands among the
+/// other's parts.
+class WindowLayer : public Component {
+public:
+    static void describe(Binding<WindowLayer>& bind);
+
+    /// A page that is only a tab's content within its window stays in its place there; windows inside it still lie
+    /// over all of it.
+    bool keepsItsPlace() const { return staysInPlace; }
+
+private:
+    bool staysInPlace = false;
+};
+
 /// Keeps everything on and below its object together: those things are sorted among themselves, and nothing else
 /// comes between them. A figure made of parts has one.
 class SortingGroup : public Sorted {};

@@ -208,8 +208,9 @@ TEST_F(RevolverScene, NoOrderOfTapsPaysBackMoreThanWasPaid) {
     nextAndWaitForUpgrade();
     play("tap SpinAgainButton\nwait 0.5");
     shootDeath();
-    // The exit does nothing while the shot's outcome is shown.
-    play("tap TopNav/ExitButton\nwait 0.4");
+    // The exit lies under the shot's outcome, which takes a tap there.
+    EXPECT_THROW(play("tap TopNav/ExitButton"), std::exception);
+    play("wait 0.4");
     EXPECT_FALSE(isVisible("InterruptPanel/CashOutButton"));
     next();
     EXPECT_EQ(GameManager::getBossMoney(), 450);

@@ -41,6 +41,8 @@ DrawOrder::Role DrawOrder::roleOf(const Component& component) {
         role = Role::CanvasGroup;
     } else if (dynamic_cast<const Mask*>(&component)) {
         role = Role::Mask;
+    } else if (dynamic_cast<const WindowLayer*>(&component)) {
+        role = Role::Window;
     }
     if (type) roles.emplace(type, role);
     return role;
@@ -53,11 +55,18 @@ bool DrawOrder::isLeftOut(const Object& object) {
     });
 }
 
+bool DrawOrder::isRaised(const Object& object) {
+    return std::ranges::any_of(object.components(), [this](const auto& owned) {
+        return roleOf(*owned) == Role::Window && !static_cast<const WindowLayer&>(*owned).keepsItsPlace();
+    });
+}
+
 void DrawOrder::collect(const Object& object, Context context) {
     if (isLeftOut(object)) return;
 
     const std::size_t first = sorted.size();
     bool isGroup = false;
+    std::vector<Raised> raisedWithin;
     for (const auto& owned : object.components()) {
         Component& component = *owned;
         switch (roleOf(component)) {
@@ -75,6 +84,7 @@ void DrawOrder::collect(const Object& object, Context context) {
             break;
         case Role::CanvasGroup: enter({.group = &static_cast<const CanvasGroup&>(component)}, context); break;
         case Role::Mask: enter({.mask = &static_cast<const Mask&>(component)}, context); break;
+        case Role::Window: context.raised = &raisedWithin; break;
         case Role::None: break;
         }
     }
@@ -88,8 +98,15 @@ void DrawOrder::collect(const Object& object, Context context) {
     }
     for (int index = 0; index < object.childCount(); ++index) {
         const Object& child = object.child(index);
-        if (child.isActiveSelf()) collect(child, context);
+        if (!child.isActiveSelf()) continue;
+        if (context.raised && isRaised(child))
+            context.raised->push_back({&child, context});
+        else
+            collect(child, context);
     }
+    // A window's inner windows were left for now, so that they come after everything else of it.
+    for (const Raised& inner : raisedWithin)
+        collect(*inner.window, inner.context);
 
     if (!isGroup) return;
     // Neighbours of one rank stay together through every later sort.

@@ -72,19 +72,30 @@ private:
         Surroundings surroundings;
     };
 
+    struct Raised;
+
     struct Context {
         std::size_t scope = 0;
         Rank rank;
+        /// The windows met so far inside the nearest window around, to be collected after all of it.
+        std::vector<Raised>* raised = nullptr;
+    };
+
+    struct Raised {
+        const Object* window;
+        Context context;
     };
 
     /// What a component is to the order.
-    enum class Role { None, Graphic, Canvas, SortingGroup, CanvasGroup, Mask };
+    enum class Role { None, Graphic, Canvas, SortingGroup, CanvasGroup, Mask, Window };
 
     void rebuild();
     /// Learnt once for each registered class: a chain of casts on every component of the tree would be most of a
     /// rebuild's time.
     Role roleOf(const Component& component);
     bool isLeftOut(const Object& object);
+    /// A window that lies over all of the window around it.
+    bool isRaised(const Object& object);
     void collect(const Object& object, Context context);
     void enter(Scope scope, Context& context);
     static void applySorting(const Sorted& sorting, Rank& rank);
