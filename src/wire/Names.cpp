@@ -11,17 +11,26 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 
 namespace wire::names {
 namespace {
 
+/// The fillers that the Korean and braille blocks count among their letters, which show as a blank.
+constexpr std::array<UChar32, 5> blankLetters{0x115F, 0x1160, 0x3164, 0xFFA0, 0x2800};
+
 /// A letter, digit, sign or symbol that shows. Blanks of every script, invisible formatting and controls show nothing,
-/// nor do accents and variation selectors, which only change the letter before them, and neither do the fillers that
-/// the Korean and braille blocks count among their letters.
+/// nor do accents and variation selectors, which only change the letter before them, and neither do the blank letters.
 bool hasVisibleLetter(std::string_view text) {
-    static const engine::Regex visible(R"([^\p{Z}\p{C}\p{M}\x{115F}\x{1160}\x{3164}\x{FFA0}\x{2800}])");
+    static const engine::Regex visible([] {
+        std::string pattern = R"([^\p{Z}\p{C}\p{M})";
+        for (const UChar32 letter : blankLetters)
+            pattern += fmt::format(R"(\x{{{:X}}})", letter);
+        return pattern + "]";
+    }());
     return visible.occursIn(text);
 }
 
@@ -45,9 +54,10 @@ const USpoofChecker& confusables() {
     return *checker;
 }
 
-/// Blanks of every kind, the line breaks and tabs among them.
+/// Blanks of every kind, the line breaks, tabs and blank letters among them.
 bool isBlank(UChar32 character) {
-    return u_isUWhiteSpace(character) || u_charType(character) == U_SPACE_SEPARATOR;
+    return u_isUWhiteSpace(character) || u_charType(character) == U_SPACE_SEPARATOR ||
+           std::ranges::find(blankLetters, character) != blankLetters.end();
 }
 
 /// Zero-width spaces and joiners, direction marks and overrides, variation selectors, the Korean fillers, soft hyphens:

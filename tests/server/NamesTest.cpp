@@ -63,8 +63,7 @@ protected:
             database.execute("UPDATE clans SET name = ? WHERE id = ?", {clanName, std::stoll(clan)});
             database.executeScript("DROP INDEX profiles_by_name_key; ALTER TABLE profiles DROP COLUMN name_key;"
                                    "DROP INDEX clans_by_name_key; ALTER TABLE clans DROP COLUMN name_key;"
-                                   "UPDATE schema_versions SET version = version - 1 "
-                                   "WHERE topic IN ('profiles', 'clans');");
+                                   "UPDATE schema_versions SET version = 2 WHERE topic IN ('profiles', 'clans');");
         }
         restart();
     }
@@ -156,6 +155,23 @@ TEST_F(NamesTest, TheSameNameIsTakenWhateverKeyAnotherTableOfLookAlikesGaveIt) {
     restart();
     EXPECT_EQ(nameAsPlayer("Velvet Marlowe"), "duplicate_key");
     EXPECT_EQ(foundFamily("harbor syndicate"), "duplicate_key");
+}
+
+TEST_F(NamesTest, AnUpdateFoldsTheNamesOfBeforeAsNamesAreFoldedNow) {
+    const Account player = createAccount();
+    ASSERT_EQ(statusOf(post(player, "create_player_profile", profileNamed("Ann\u3164Lee"))), "added");
+    ASSERT_EQ(foundFamily("Night\u3164Owls"), "added");
+    server.reset();
+    {
+        // As the fold left them when it took a Hangul filler, which shows as a blank, for nothing at all.
+        wire::Database database(databaseFile());
+        database.execute("UPDATE profiles SET name_key = 'AnnLee' WHERE user_id = ?", {std::stoll(player.id)});
+        database.execute("UPDATE clans SET name_key = 'nightowls' WHERE name = 'Night\u3164Owls'");
+        database.execute("UPDATE schema_versions SET version = 3 WHERE topic IN ('profiles', 'clans')");
+    }
+    restart();
+    EXPECT_EQ(nameAsPlayer("Ann Lee"), "duplicate_key");
+    EXPECT_EQ(foundFamily("Night Owls"), "duplicate_key");
 }
 
 TEST_F(NamesTest, NamesAreKeptAsWrittenAndAPastedDescriptionKeepsItsLineBreaks) {

@@ -81,13 +81,19 @@ void storeNameKey(wire::Database& database, std::int64_t user, std::string_view 
     database.execute("UPDATE profiles SET name_key = ? WHERE user_id = ?", {key, user});
 }
 
+/// Gives every profile the key of its name as names are folded now. Each change to the fold brings a step that runs
+/// this again.
+void foldNamesAnew(wire::Database& database) {
+    for (const wire::SqlRow& profile : database.query("SELECT user_id, name FROM profiles"))
+        storeNameKey(database, profile[0].integer(), wire::names::foldedKey(profile[1].text()));
+}
+
 /// Names are compared by their folded keys for "already taken"; the profiles from before, the seeded rivals among
 /// them, get theirs here. Two that were taken apart may now share a key, so it cannot be unique.
 void addNameKeys(wire::Database& database) {
     database.executeScript("ALTER TABLE profiles ADD COLUMN name_key TEXT;"
                            "CREATE INDEX profiles_by_name_key ON profiles (name_key);");
-    for (const wire::SqlRow& profile : database.query("SELECT user_id, name FROM profiles"))
-        storeNameKey(database, profile[0].integer(), wire::names::foldedKey(profile[1].text()));
+    foldNamesAnew(database);
 }
 
 Answer saveProfile(Call& call) {
@@ -219,7 +225,7 @@ Answer addFriend(Call& call) {
 const AddTopic profiles({
     .name = "profiles",
     .needs = {"accounts"},
-    .migrations = {tables, seedRivals, addNameKeys},
+    .migrations = {tables, seedRivals, addNameKeys, foldNamesAnew},
     .forms =
         {
             {"create_player_profile", saveProfile, Method::Post},

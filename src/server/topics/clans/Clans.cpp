@@ -404,19 +404,25 @@ void seedClans(wire::Database& database) {
     }
 }
 
+/// Gives every clan the key of its name as names are folded now. Each change to the fold brings a step that runs this
+/// again.
+void foldNamesAnew(wire::Database& database) {
+    for (const wire::SqlRow& clan : database.query("SELECT id, name FROM clans"))
+        database.execute("UPDATE clans SET name_key = ? WHERE id = ?", {keyOf(clan[1].text()), clan[0].integer()});
+}
+
 /// Names are compared by their folded keys for "already taken"; the clans from before, the seeded ones among them, get
 /// theirs here. Two that were taken apart may now share a key, so it cannot be unique.
 void addNameKeys(wire::Database& database) {
     database.executeScript("ALTER TABLE clans ADD COLUMN name_key TEXT COLLATE NOCASE;"
                            "CREATE INDEX clans_by_name_key ON clans (name_key);");
-    for (const wire::SqlRow& clan : database.query("SELECT id, name FROM clans"))
-        database.execute("UPDATE clans SET name_key = ? WHERE id = ?", {keyOf(clan[1].text()), clan[0].integer()});
+    foldNamesAnew(database);
 }
 
 const AddTopic clans({
     .name = "clans",
     .needs = {"accounts", "profiles"},
-    .migrations = {tables, seedClans, addNameKeys},
+    .migrations = {tables, seedClans, addNameKeys, foldNamesAnew},
     .forms =
         {
             {"get_all_mafias", listClans},
