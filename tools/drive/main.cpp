@@ -5,6 +5,7 @@
 #include "engine/core/Faults.h"
 #include "game/devtools/DevTools.h"
 #include "platform/files/Disk.h"
+#include "platform/net/Http.h"
 #include "platform/net/Network.h"
 #include "platform/store/Store.h"
 #include "platform/video/RewardedVideos.h"
@@ -25,6 +26,7 @@ struct Options {
     int failingPurchases = 0;
     int failingVideos = 0;
     bool offline = false;
+    std::string losingAnswer;
     std::string tool;
     std::filesystem::path keptWrites;
     std::string script;
@@ -91,6 +93,7 @@ int play(Options options) {
         platform::store().failNextPurchases(options.failingPurchases);
         platform::videos().failNextShow(options.failingVideos);
         if (options.offline) platform::network().setView(platform::NetworkView::loopbackOnly());
+        if (!options.losingAnswer.empty()) platform::http().loseNextAnswers(options.losingAnswer);
         drive::Driver driver(run, options.size);
         if (tool) openTool(*tool, run);
         played = playScript(driver, options.script);
@@ -125,6 +128,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     options.add_flag("--offline", chosen.offline,
                      "The machine has loopback alone, and no network; the game's own server still answers");
+    options.add_option("--lose-answer", chosen.losingAnswer,
+                       "Loses the answer to the first request of this run whose address holds this text, after the "
+                       "server has acted on it");
     options.add_option("--tool", chosen.tool,
                        "Opens a developer's tool, as corvado --tool does: " + game::DevTools::names());
     options.add_option("--keep-writes", chosen.keptWrites,

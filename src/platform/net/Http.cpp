@@ -156,6 +156,12 @@ std::optional<HttpResponse> Http::answerWithoutNetwork(const HttpRequest& reques
     return std::nullopt;
 }
 
+HttpResponse Http::arrived(const HttpRequest& request, HttpResponse response) {
+    if (answersToLose == 0 || request.url.find(losing) == std::string::npos) return response;
+    --answersToLose;
+    return {.error = "The answer was lost on the way"};
+}
+
 void Http::startWaiting() {
     for (auto transfer = transfers.begin(); transfer != transfers.end();) {
         if (!transfer->isStarted()) {
@@ -178,7 +184,7 @@ void Http::collectFinished() {
     while (const CURLMsg* message = curl_multi_info_read(client->multi.get(), &messagesLeft)) {
         const auto transfer =
             std::ranges::find_if(transfers, [&](const Transfer& each) { return each.runsOn(message->easy_handle); });
-        answers.post(transfer->onDone, transfer->response(message->data.result));
+        answers.post(transfer->onDone, arrived(transfer->request, transfer->response(message->data.result)));
         transfers.erase(transfer);
     }
 }

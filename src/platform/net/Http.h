@@ -77,6 +77,12 @@ public:
 
     /// For tests: the next requests end as network errors.
     void failNext(int count = 1) { requestsToFail = count; }
+    /// For tests: the answers to the next `count` requests whose address holds `fragment` are lost on their way
+    /// back. The server has the request and acts on it; the game hears a network error.
+    void loseNextAnswers(std::string fragment, int count = 1) {
+        answersToLose = count;
+        losing = std::move(fragment);
+    }
     /// For tests: answers every request in place of the network; an empty function ends that.
     void setResponder(Responder newResponder) { responder = std::move(newResponder); }
 
@@ -85,6 +91,7 @@ private:
     struct Client;
 
     std::optional<HttpResponse> answerWithoutNetwork(const HttpRequest& request);
+    HttpResponse arrived(const HttpRequest& request, HttpResponse response);
     void startWaiting();
     void collectFinished();
     void poll();
@@ -93,6 +100,8 @@ private:
     Network& network;
     bool lockstep;
     int requestsToFail = 0;
+    int answersToLose = 0;
+    std::string losing;
     Responder responder;
     std::unique_ptr<Client> client;
     std::list<Transfer> transfers;
