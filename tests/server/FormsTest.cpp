@@ -88,10 +88,12 @@ TEST_F(Forms, ABonusCodeIsThePlayersOwnAndReadsAsNoNumber) {
 }
 
 /// The body of a mail request from the player with that id, with the proof given, if any.
-std::string mailBody(const std::string& userId, int mailId, const std::optional<std::string>& apiSecret) {
+std::string mailBody(const std::string& userId, int mailId, const std::optional<std::string>& apiSecret,
+                     const std::string& claimId = "") {
     engine::Json data =
         engine::Json::object({{"game_code", "cvd"}, {"user_id", userId}, {"mail_id", mailId}, {"platform", "android"}});
     if (apiSecret) data.set("api_secret", *apiSecret);
+    if (!claimId.empty()) data.set("claim_id", claimId);
     return engine::Json::object({{"data", data.dump()}}).dump();
 }
 
@@ -108,7 +110,10 @@ TEST_F(Forms, AMailIsTakenOnceByItsOwnerWhoHearsItIsDoneAsOftenAsHeAsks) {
                                        other.id);
     seedFile.set(seed.string());
     const auto ask = [this](const std::string& route, const Account& account, int mailId) {
-        return postPath(route, mailBody(account.id, mailId, wire::makeApiSecret(account.secret))).json();
+        // One claim on each mail: asking again is the same claim.
+        return postPath(route, mailBody(account.id, mailId, wire::makeApiSecret(account.secret),
+                                        fmt::format("claim-{}", mailId)))
+            .json();
     };
     const auto remove = [&](const Account& account, int mailId) {
         return ask(removeMailRoute, account, mailId)["error_code"].toInt();

@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "server/Seed.h"
 #include "server/Topic.h"
+#include "server/topics/Claims.h"
 #include "wire/Crypto.h"
 
 #include <algorithm>
@@ -70,6 +71,8 @@ private:
 struct MailRequest {
     std::int64_t mailId = 0;
     Pigeonhole mails;
+    /// The removal's claim is in here too.
+    Json data;
 };
 
 /// The mail service's requests are unsigned and their paths fixed, so the player proves himself in the body, with the
@@ -78,7 +81,7 @@ MailRequest readMailRequest(Call& call) {
     const Json data = Json::parse(call.json().at("data").asString());
     const Json* apiSecret = data.find("api_secret");
     call.identify(data.at("user_id").text(), apiSecret && apiSecret->isString() ? apiSecret->asString() : "");
-    return {data.at("mail_id").toInt64(), Pigeonhole(call.database, call.userId(), "mails")};
+    return {data.at("mail_id").toInt64(), Pigeonhole(call.database, call.userId(), "mails"), data};
 }
 
 Json mailOutcome(bool succeeded) {
@@ -94,13 +97,15 @@ Answer listMails(Call& call) {
     return Json::object({{"error_code", 0}, {"data", newer}});
 }
 
-/// Done for any mail of this player's, also one taken already: the game asks twice when the first answer got lost, and
-/// pays the mail only while it still holds it, so that the mail is paid once.
+/// A mail of this player's is taken by the first claim on it, which hears that it is done as often as it asks.
 Answer removeMail(Call& call) {
     MailRequest request = readMailRequest(call);
-    const bool isOwn = request.mails.holds(request.mailId);
-    if (isOwn) request.mails.take(request.mailId);
-    return mailOutcome(isOwn);
+    const Claim claim{.kind = "mail", .thing = request.mailId, .id = claimIdOf(request.data.at("claim_id").text())};
+    const auto take = [&request]() -> std::optional<Answer> {
+        if (!request.mails.take(request.mailId)) return std::nullopt;
+        return mailOutcome(true);
+    };
+    return answerClaim(call, claim, take, mailOutcome(false));
 }
 
 Answer listGifts(Call& call) {
@@ -114,8 +119,13 @@ Answer listGifts(Call& call) {
 }
 
 Answer collectGift(Call& call) {
-    const bool taken = Pigeonhole(call.database, call.userId(), "gifts").take(call.integer(0));
-    return Answer::withStatus(taken ? "success" : "failed");
+    const std::int64_t gift = call.integer(0);
+    const Claim claim{.kind = "gift", .thing = gift, .id = claimIdOf(call.value(1))};
+    const auto take = [&call, gift]() -> std::optional<Answer> {
+        if (!Pigeonhole(call.database, call.userId(), "gifts").take(gift)) return std::nullopt;
+        return Answer::withStatus("success");
+    };
+    return answerClaim(call, claim, take, Answer::withStatus("failed"));
 }
 
 /// A code that players pass on to one another by hand: letters and digits without look-alikes, led by a letter so
@@ -139,13 +149,22 @@ Answer tellBonusCode(Call& call) {
     return Json::object({{"code", code->at(0).text()}});
 }
 
+Json moneyOwed(std::int64_t money) {
+    return Json::object({{"money", money}});
+}
+
+/// Each claim takes the money owed at its time, which may be none.
 Answer payBonus(Call& call) {
-    Pigeonhole bonuses(call.database, call.userId(), "bonuses");
-    std::int64_t owed = 0;
-    for (const Json& bonus : bonuses.entries) {
-        if (bonuses.take(Pigeonhole::idOf(bonus))) owed += bonus.at("money").toInt();
-    }
-    return Json::object({{"money", owed}});
+    const Claim claim{.kind = "bonus", .id = claimIdOf(call.value(0))};
+    const auto take = [&call]() -> std::optional<Answer> {
+        Pigeonhole bonuses(call.database, call.userId(), "bonuses");
+        std::int64_t owed = 0;
+        for (const Json& bonus : bonuses.entries) {
+            if (bonuses.take(Pigeonhole::idOf(bonus))) owed += bonus.at("money").toInt();
+        }
+        return moneyOwed(owed);
+    };
+    return answerClaim(call, claim, take, moneyOwed(0));
 }
 
 Answer tellNews(Call& call) {
@@ -158,7 +177,7 @@ Answer tellNews(Call& call) {
 
 const AddTopic post({
     .name = "post",
-    .needs = {"accounts"},
+    .needs = {"accounts", "claims"},
     .migrations = {tables},
     .forms =
         {

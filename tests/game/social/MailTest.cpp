@@ -44,9 +44,9 @@ protected:
         return heard.value();
     }
 
-    std::optional<MailInfo> remove(int id) {
-        std::optional<std::optional<MailInfo>> heard;
-        service().RemoveMail(id, [&](const std::optional<MailInfo>& mail) { heard = mail; });
+    ClaimOutcome remove(int id) {
+        std::optional<ClaimOutcome> heard;
+        service().RemoveMail(id, [&](ClaimOutcome outcome) { heard = outcome; });
         for (int frame = 0; frame < 20 && !heard; ++frame)
             frames(1);
         return heard.value();
@@ -72,11 +72,9 @@ TEST_F(Mail, TheWelcomeMailComesOnceAndIsDeletedOnce) {
     ASSERT_EQ(mails[0].RewardList.size(), 1U);
     EXPECT_EQ(mails[0].RewardList[0].RewardType, "bossmoney");
 
-    const auto removed = remove(mails[0].ServerMailId);
-    ASSERT_TRUE(removed);
-    EXPECT_EQ(removed->ServerMailId, mails[0].ServerMailId);
+    EXPECT_EQ(remove(mails[0].ServerMailId), ClaimOutcome::Paid);
     EXPECT_TRUE(service().MailInfoList().empty());
-    EXPECT_FALSE(remove(mails[0].ServerMailId)) << "the second time, without asking";
+    EXPECT_EQ(remove(mails[0].ServerMailId), ClaimOutcome::NotHeard) << "the second time, without asking";
 
     EXPECT_TRUE(fetch(true).empty()) << "the service has deleted it";
 }
@@ -111,7 +109,7 @@ TEST_F(Mail, AnErrorOrNonsenseAddsNothingAndStillAnswers) {
         EXPECT_TRUE(fetch(true).empty()) << answer;
     }
     answerWith(R"({"error_code":1})");
-    EXPECT_FALSE(remove(1));
+    EXPECT_EQ(remove(1), ClaimOutcome::NotHeard) << "a mail that it does not know";
 }
 
 TEST_F(Mail, EachKindGrantsWhatItSays) {
@@ -228,7 +226,7 @@ TEST_F(MailBox, AMailWhoseAnswerGotLostStaysAndIsPaidOnceOnTheNextCollect) {
     EXPECT_EQ(GameManager::getBossMoney(), 25);
     EXPECT_FALSE(isVisible("MailRow(Clone)"));
 
-    EXPECT_FALSE(remove(welcome)) << "gone from the game, so never paid again";
+    EXPECT_EQ(remove(welcome), ClaimOutcome::NotHeard) << "gone from the game, so never paid again";
     EXPECT_TRUE(fetch(true).empty());
     EXPECT_EQ(GameManager::getBossMoney(), 25);
 }

@@ -9,6 +9,7 @@
 #include "game/progression/milestones/MilestoneReminderController.h"
 #include "game/social/profile/PlayerProfileController.h"
 #include "game/social/profile/Portraits.h"
+#include "game/ui/effects/TemporaryPrefabController.h"
 #include "game/ui/widgets/VivivAzor.h"
 
 #include "game/foundation/time/GameClock.h"
@@ -87,6 +88,8 @@ RacketeeringScreen RacketeeringPanelController::asScreen() {
     return {.panel = object(),
             .openFailedRequestPanel = [this] { openFailedRequestPanel(); },
             .openMaxUsersJoinedPanel = [this] { openMaxUsersJoinedPanel(); },
+            .openTakenElsewhereNote =
+                [this] { TemporaryPrefabController::show(object(), localize("ClaimTakenElsewhere")); },
             .refresh = [this] { afterStarting(); }};
 }
 

@@ -39,6 +39,17 @@ void report(bool created) {
     EventTrackingBase::startRacketeeringEventRequest(form);
 }
 
+/// The rewards that the claim wrote down, and the end of the racketeering if it still runs.
+void payRacketeering(const PendingClaim& claim, const Json& /*answer*/) {
+    for (const RacketeeringReward& reward : engine::fromJson<std::vector<RacketeeringReward>>(claim.pays["rewards"]))
+        reward.grant();
+    const std::optional<Racketeering>& active = RacketeeringManager::getActiveRacketeering();
+    if (active && active->id == claim.thing) RacketeeringManager::finishActiveRacketeering();
+}
+
+const AddClaimKind
+    racketeeringClaims({.name = "racketeering", .pay = &payRacketeering, .resend = &DeleteRacketeeringRequest::resend});
+
 /// A start or a join went through: it runs from now on, and counts for the day.
 void beginRunning(const Racketeering& racketeering, bool created, int serverId) {
     RacketeeringManager::activateRacketeering(racketeering, created, serverId);
@@ -94,35 +105,59 @@ void CreateRacketeeringRequest::parseHTTPError(const platform::HttpResponse& res
 
 void DeleteRacketeeringRequest::requestDeactivateRacketeering(int id, RacketeeringScreen screen,
                                                               std::function<void(const Racketeering&)> onCollected) {
-    racketeeringId = id;
     this->screen = std::move(screen);
     this->onCollected = std::move(onCollected);
+    const std::optional<Racketeering>& active = RacketeeringManager::getActiveRacketeering();
+    const std::vector<RacketeeringReward> rewards =
+        active && active->id == id ? active->expeditionRewards : std::vector<RacketeeringReward>{};
+    const auto claim = Claims::open("racketeering", id, Json::object({{"rewards", engine::toJson(rewards)}}));
+    if (!claim) {
+        this->screen.tell(this->screen.openFailedRequestPanel);
+        return;
+    }
+    send(*claim);
+}
+
+void DeleteRacketeeringRequest::resend(const PendingClaim& claim) {
+    DeleteRacketeeringRequest& form = GetInstance();
+    if (form.waitingForResponse) return;
+    form.screen = {};
+    form.onCollected = {};
+    form.send(claim);
+}
+
+void DeleteRacketeeringRequest::send(const PendingClaim& claim) {
+    racketeeringId = static_cast<int>(claim.thing);
+    claimId = claim.id;
     waitingForResponse = true;
-    sendGet(accountPath(id));
+    sendGet(accountPath(claim.thing, claim.id));
 }
 
 void DeleteRacketeeringRequest::parseResult(const std::string& text) {
     waitingForResponse = false;
     const std::string status = statusOf(Json::parse(text));
-    const std::optional<Racketeering>& active = RacketeeringManager::getActiveRacketeering();
+    const std::optional<Racketeering> active = RacketeeringManager::getActiveRacketeering();
     const bool isRunning = active && active->id == racketeeringId;
-    if (status == "deleted" && !isRunning) {
-        VexLogger::Info(fmt::format("Racketeering {} was collected before", racketeeringId));
+    if (status == "deleted") {
+        if (!Claims::answered(claimId)) {
+            VexLogger::Info(fmt::format("Racketeering {} was collected before", racketeeringId));
+            return;
+        }
+        VexLogger::Info("Successfully deleted racketeering");
+        if (isRunning && screen.panel && onCollected) onCollected(*active);
         return;
     }
-    if (status != "deleted") {
-        VexLogger::Error(status == "racketeering_not_found"
-                             ? fmt::format("Didn't found racketeering to delete with id = {}", racketeeringId)
-                             : status);
-        screen.tell(screen.openFailedRequestPanel);
+    Claims::refused(claimId);
+    if (status == "racketeering_not_found") {
+        VexLogger::Error(fmt::format("Didn't found racketeering to delete with id = {}", racketeeringId));
+        // It is no longer there to collect: another game on the same account has taken it.
+        if (isRunning) RacketeeringManager::finishActiveRacketeering();
+        screen.tell(screen.openTakenElsewhereNote);
+        screen.tell(screen.refresh);
         return;
     }
-    const Racketeering collected = *active;
-    for (const RacketeeringReward& reward : collected.expeditionRewards)
-        reward.grant();
-    RacketeeringManager::finishActiveRacketeering();
-    VexLogger::Info("Successfully deleted racketeering");
-    if (screen.panel && onCollected) onCollected(collected);
+    VexLogger::Error(status);
+    screen.tell(screen.openFailedRequestPanel);
 }
 
 void DeleteRacketeeringRequest::parseHTTPError(const platform::HttpResponse& response) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/State.h"
 #include "game/clans/racketeering/Racketeering.h"
+#include "game/foundation/online/Claims.h"
 #include "game/foundation/online/FormBase.h"
 
 #include <functional>
@@ -17,6 +18,8 @@ struct RacketeeringScreen {
     engine::Ref<engine::Object> panel;
     std::function<void()> openFailedRequestPanel;
     std::function<void()> openMaxUsersJoinedPanel;
+    /// Another game on the same account has collected the racketeering.
+    std::function<void()> openTakenElsewhereNote;
     /// The model has changed: the view follows it.
     std::function<void()> refresh;
 
@@ -51,22 +54,27 @@ private:
     RacketeeringScreen screen;
 };
 
-/// Collects the running racketeering.
+/// Collects the running racketeering, by a claim that the server answers only once its time has run.
 class DeleteRacketeeringRequest : public FormBase {
 public:
     static DeleteRacketeeringRequest& GetInstance() { return racketeeringForm<DeleteRacketeeringRequest>(); }
     DeleteRacketeeringRequest() : FormBase("delete_racketeering") {}
 
-    /// On "deleted" every reward is granted and the racketeering ends, once.
+    /// On "deleted" every reward is granted and the racketeering ends, once. One that another game on the same
+    /// account has collected ends with a note and pays nothing; one whose time has not run yet goes on.
     void requestDeactivateRacketeering(int id, RacketeeringScreen screen,
                                        std::function<void(const Racketeering&)> onCollected);
     bool isWaitingForResponse() const { return waitingForResponse; }
+    /// Sends a pending claim on a racketeering again, unless a request is under way.
+    static void resend(const PendingClaim& claim);
 
 private:
+    void send(const PendingClaim& claim);
     void parseResult(const std::string& text) override;
     void parseHTTPError(const platform::HttpResponse& response) override;
 
     int racketeeringId = 0;
+    std::string claimId;
     bool waitingForResponse = false;
     RacketeeringScreen screen;
     std::function<void(const Racketeering&)> onCollected;

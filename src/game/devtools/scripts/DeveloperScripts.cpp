@@ -76,7 +76,7 @@ void MailServiceSamplePanel::OnBtnGetMailClick() {
 
 void MailServiceSamplePanel::ClaimMail(MailElement& me) {
     const engine::Ref<MailElement> row = &me;
-    MailService::Instance().RemoveMail(me.mail().ServerMailId, [row](const std::optional<MailInfo>&) {
+    MailService::Instance().RemoveMail(me.mail().ServerMailId, [row](ClaimOutcome) {
         if (row) row->object().setActive(false);
     });
 }

@@ -3,7 +3,9 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/Json.h"
 #include "game/foundation/Foundation.h"
+#include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/util/IdleNumber.h"
+#include "game/social/mail/MailRewards.h"
 #include "game/ui/settings/Links.h"
 #include "platform/desktop/Desktop.h"
 
@@ -17,6 +19,60 @@ using engine::Json;
 
 constexpr std::string_view referalCodeKey = "ReferalCode";
 constexpr std::size_t giftMembers = 6;
+
+/// What a kind of gift grants, as a mail of that kind does. A timed kind lasts its own seconds, or the gift's duration.
+struct GiftGrant {
+    std::string_view kind;
+    int seconds = 0;
+    bool lastsItsDuration = false;
+};
+
+constexpr int hour = 3600;
+constexpr std::array<GiftGrant, 23> giftGrants{{
+    {"powerupx5", 0, true},
+    {"powerupx10", 0, true},
+    {"powerupx20", 0, true},
+    {"powerupx50", 0, true},
+    {"powerupx100", 0, true},
+    {"legendarysafe"},
+    {"raresafe"},
+    {"instantcash", 0, true},
+    {"instantbullet", hour},
+    {"instantbullet", 12 * hour},
+    {"instantbullet", 24 * hour},
+    {"bossmoney"},
+    {"commonchest"},
+    {"rarechest"},
+    {"epicchest"},
+    {"legendarychest"},
+    {"ticket"},
+    {"commmoncardpack"},
+    {"rarecardpack"},
+    {"epiccardpack"},
+    {"legendarycardpack"},
+    {"masterkey"},
+    {"legendarykey"},
+}};
+
+const GiftGrant& grantOf(FreeGift::FreeGiftItemType type) {
+    return giftGrants.at(static_cast<std::size_t>(type));
+}
+
+void payGift(const PendingClaim& claim, const Json& /*answer*/) {
+    CollectGiftRequest::grant(engine::fromJson<FreeGift>(claim.pays));
+}
+
+const AddClaimKind giftClaims({.name = "gift", .pay = &payGift, .resend = &CollectGiftRequest::resend});
+
+void payBonus(const PendingClaim& /*claim*/, const Json& answer) {
+    const int owed = engine::parseInt(answer["money"].text()).value_or(0);
+    if (owed == 0) return;
+    GameManager::addBossMoney(owed);
+    SaveLoadManager::saveGameAndScene();
+}
+
+// The bonus screen sends its pending claim again when it next opens.
+const AddClaimKind bonusClaims({.name = "bonus", .pay = &payBonus});
 
 FreeGift readGift(const Json& element) {
     if (element.size() != giftMembers)
@@ -53,6 +109,8 @@ void FreeGiftRequest::parseResult(const std::string& text) {
     for (const Json& element : rewards.isArray() ? rewards : Json::array())
         gifts.push_back(readGift(element));
     allFreeGifts = std::move(gifts);
+    // The line is there again: a claim whose answer got lost is sent again, and pays now.
+    Claims::resendOf("gift");
 }
 
 void FreeGiftRequest::parseHTTPError(const platform::HttpResponse& response) {
@@ -64,21 +122,50 @@ void FreeGiftRequest::parseHTTPError(const platform::HttpResponse& response) {
 void CollectGiftRequest::CollectFreeGift(const FreeGift& gift) {
     freeGift = gift;
     if (!hasResult) return;
+    if (const auto claim = Claims::open("gift", gift.id, engine::toJson(gift))) send(*claim);
+}
+
+void CollectGiftRequest::resend(const PendingClaim& claim) {
+    CollectGiftRequest& form = GetInstance();
+    if (form.hasResult) form.send(claim);
+}
+
+void CollectGiftRequest::send(const PendingClaim& claim) {
     hasResult = false;
-    sendGet(accountPath(gift.id));
+    claimId = claim.id;
+    sendGet(accountPath(claim.thing, claim.id));
 }
 
 void CollectGiftRequest::parseResult(const std::string& text) {
     hasResult = true;
     const Json answer = Json::parse(text);
-    if (answer.contains("status") && answer["status"].text() != "success")
+    // Without a status the answer says nothing, and the claim stays.
+    if (!answer.contains("status")) return;
+    if (answer["status"].text() == "success") {
+        Claims::answered(claimId);
+    } else {
         VexLogger::Error("Failed to collect free gift");
+        Claims::refused(claimId);
+    }
+    Claims::resendOf("gift");
 }
 
 void CollectGiftRequest::parseHTTPError(const platform::HttpResponse& response) {
     FormBase::parseHTTPError(response);
     VexLogger::Error("Failed to collect free gift: " + response.error);
     hasResult = true;
+}
+
+void CollectGiftRequest::grant(const FreeGift& gift) {
+    const GiftGrant& given = grantOf(gift.type);
+    const bool isTimed = given.seconds > 0 || given.lastsItsDuration;
+    const int seconds = given.lastsItsDuration ? gift.duration : given.seconds;
+    // A timed kind reads its count from the message, as a mail's does.
+    if (isTimed) {
+        MailRewards::grant(given.kind, seconds, std::to_string(gift.amount), "");
+    } else {
+        MailRewards::grant(given.kind, gift.amount, "", "");
+    }
 }
 
 ENGINE_COMPONENT(BonusCodeManager);
@@ -112,15 +199,16 @@ void CheckBonusManager::describe(engine::Binding<CheckBonusManager>& bind) {
 
 void CheckBonusManager::start() {
     platform::preferences().deleteKey(referalCodeKey);
-    sendGet(accountPath());
+    const auto claim = Claims::open("bonus", 0);
+    if (!claim) return;
+    claimId = claim->id;
+    sendGet(accountPath(claim->id));
 }
 
 void CheckBonusManager::parseResult(const std::string& text) {
     const Json answer = Json::parse(text);
-    const std::string money = answer.contains("money") ? answer["money"].text() : "0";
-    const int owed = engine::parseInt(money).value_or(0);
-    if (owed == 0) return;
-    GameManager::addBossMoney(owed);
+    const int owed = engine::parseInt(answer["money"].text()).value_or(0);
+    if (!Claims::answered(claimId, answer) || owed == 0) return;
     if (ShareText) ShareText->setText(IdleNumber(owed).ToString());
     if (ShareReceivedPanel) ShareReceivedPanel->setActive(true);
 }

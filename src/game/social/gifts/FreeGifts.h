@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/Record.h"
 #include "engine/graphics/Text.h"
+#include "game/foundation/online/Claims.h"
 #include "game/foundation/online/FormBase.h"
 
 namespace game {
@@ -39,6 +41,8 @@ struct FreeGift {
     int amount = 0;
     int duration = 0;
     bool collected = false;
+
+    SAVED_FIELDS(id, titel, type, amount, duration, collected)
 };
 
 /// The gifts on offer. One request at a time.
@@ -59,7 +63,8 @@ private:
     bool hasResult = true;
 };
 
-/// Tells the server that a gift was taken.
+/// Claims a gift from the server, and grants it on the answer. One request at a time: the next pending claim on a gift
+/// follows each answer.
 class CollectGiftRequest : public FormBase {
 public:
     static CollectGiftRequest& GetInstance() { return keptForm<CollectGiftRequest>(); }
@@ -67,12 +72,18 @@ public:
     CollectGiftRequest() : FormBase("collect_free_gift") {}
     void CollectFreeGift(const FreeGift& gift);
     bool isRequestDone() const { return hasResult; }
+    /// Sends a pending claim on a gift again, unless a request is under way.
+    static void resend(const PendingClaim& claim);
+    /// What a gift grants: its kind, so many times, each for its duration where it has one.
+    static void grant(const FreeGift& gift);
 
 private:
+    void send(const PendingClaim& claim);
     void parseResult(const std::string& text) override;
     void parseHTTPError(const platform::HttpResponse& response) override;
 
     FreeGift freeGift;
+    std::string claimId;
     bool hasResult = true;
 };
 
@@ -91,7 +102,8 @@ private:
     bool wait4ReferalCode = true;
 };
 
-/// Pays the boss money owed for the player's code, which others used, and offers to pass the code on.
+/// Pays the boss money owed for the player's code, which others used, and offers to pass the code on. Its check is a
+/// claim: one whose answer did not come before the screen closed is sent again the next time that it opens.
 class CheckBonusManager : public FormBase {
 public:
     static void describe(engine::Binding<CheckBonusManager>& bind);
@@ -112,6 +124,7 @@ private:
     engine::Ref<engine::Object> CodeNotViablePanel;
     engine::Ref<engine::Text> ShareText;
     std::string _referalCode4ShareText;
+    std::string claimId;
 };
 
 } // namespace game

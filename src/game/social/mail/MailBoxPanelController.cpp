@@ -5,6 +5,7 @@
 #include "game/foundation/online/account/UserController.h"
 #include "game/social/mail/MailRewards.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/ui/effects/TemporaryPrefabController.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/Preferences.h"
 
@@ -13,6 +14,8 @@ namespace game {
 namespace {
 
 constexpr std::string_view localDatabase = "user.db";
+/// The note of a mail that another game on the same account has collected.
+constexpr std::string_view takenElsewhereKey = "ClaimTakenElsewhere";
 /// The start gift waits for the second chapter.
 constexpr int firstChapterOfStartGift = 2;
 
@@ -20,12 +23,15 @@ bool isStartGiftDue() {
     return StoryQuestManager::chapterCounter >= firstChapterOfStartGift;
 }
 
-/// Only the first reward of a mail is paid.
-void payFirstReward(const MailInfo& mail) {
-    if (mail.RewardList.empty()) return;
-    const MailRewardInfo& reward = mail.RewardList.front();
-    MailRewards::grant(reward.RewardType, static_cast<int>(reward.RewardValue), mail.Message, mail.DisplayIcon);
+/// Only the first reward of a mail is paid, which its claim wrote down.
+void payFirstReward(const PendingClaim& claim, const engine::Json& /*answer*/) {
+    const engine::Json& reward = claim.pays;
+    if (!reward.contains("type")) return;
+    MailRewards::grant(reward["type"].text(), static_cast<int>(reward["value"].toInt64()), reward["message"].text(),
+                       reward["display_icon"].text());
 }
+
+const AddClaimKind mailClaims({.name = "mail", .pay = &payFirstReward, .resend = &MailService::resendClaim});
 
 } // namespace
 
@@ -130,27 +136,30 @@ void MailBoxPanelController::fillRows(const std::vector<MailInfo>& mails) {
 }
 
 /// A mail that the service has not been heard to delete keeps its row, for the player to collect it again: the service
-/// may have deleted it all the same, and then says so the second time.
+/// may have deleted it all the same, and then says so the second time. A mail that another game on the same account
+/// has collected goes with a note.
 void MailBoxPanelController::ClaimMail(MailElement& row) {
     // One request at a time: the answer to a second one, for a mail already paid, would bring nothing.
     row.get<engine::Button>("CollectButton").setInteractable(false);
     const engine::Ref<MailBoxPanelController> self = this;
     const engine::Ref<MailElement> claimed = &row;
-    const auto answered = [self, claimed](const std::optional<MailInfo>& removed) {
-        // Paid even when the panel has closed in the meantime.
-        if (removed) payFirstReward(*removed);
-        if (self && claimed) self->showClaimed(*claimed, removed.has_value());
-    };
-    MailService::Instance().RemoveMail(row.mail().ServerMailId, answered);
+    MailService::Instance().RemoveMail(row.mail().ServerMailId, [self, claimed](ClaimOutcome outcome) {
+        if (self && claimed) self->showClaimed(*claimed, outcome);
+    });
 }
 
-void MailBoxPanelController::showClaimed(MailElement& row, bool isDeleted) {
-    if (isDeleted) {
+void MailBoxPanelController::showClaimed(MailElement& row, ClaimOutcome outcome) {
+    switch (outcome) {
+    case ClaimOutcome::Paid: row.object().setActive(false); break;
+    case ClaimOutcome::Refused:
         row.object().setActive(false);
-        return;
+        TemporaryPrefabController::show(object(), localize(takenElsewhereKey));
+        break;
+    case ClaimOutcome::NotHeard:
+        row.get<engine::Button>("CollectButton").setInteractable(true);
+        InternetConnectionHandler::openNoConnectionPrefab(object());
+        break;
     }
-    row.get<engine::Button>("CollectButton").setInteractable(true);
-    InternetConnectionHandler::openNoConnectionPrefab(object());
 }
 
 } // namespace game

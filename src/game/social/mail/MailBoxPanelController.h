@@ -23,8 +23,8 @@ private:
     std::function<void(MailElement&)> _cb;
 };
 
-/// The player's server mails, one row each, above them once the start gift. Collecting a row deletes its mail on the
-/// service and grants its first reward.
+/// The player's server mails, one row each, above them once the start gift. Collecting a row claims its mail, which
+/// deletes it on the service and grants its first reward on the answer.
 class MailBoxPanelController : public PanelControllerBase {
 public:
     static constexpr std::string_view startGiftKey = "StartGift";
@@ -43,9 +43,9 @@ private:
     bool showsAnyRow() const;
     void fillRows(const std::vector<MailInfo>& mails);
     void ClaimMail(MailElement& row);
-    void showClaimed(MailElement& row, bool isDeleted);
+    void showClaimed(MailElement& row, ClaimOutcome outcome);
 
-    std::string GameCode = "cvd";
+    std::string GameCode = std::string(MailService::defaultGameCode);
     engine::Ref<engine::Object> contentTransform;
     engine::Ref<engine::Object> loadingPanel;
     engine::Ref<engine::Object> noItemsPanel;

@@ -48,6 +48,23 @@ MailInfo readMail(const Json& mail) {
     return info;
 }
 
+/// What the claim pays: the mail's first reward, as the mail box grants it.
+Json paysOf(const MailInfo& mail) {
+    if (mail.RewardList.empty()) return Json::object();
+    const MailRewardInfo& reward = mail.RewardList.front();
+    return Json::object({{"type", reward.RewardType},
+                         {"value", reward.RewardValue},
+                         {"message", mail.Message},
+                         {"display_icon", mail.DisplayIcon}});
+}
+
+ClaimOutcome outcomeOf(const platform::HttpResponse& response) {
+    if (reportFailure(response)) return ClaimOutcome::NotHeard;
+    const auto answer = Json::tryParse(response.body);
+    if (!answer || !answer->isObject() || (*answer)["error_code"].isNull()) return ClaimOutcome::NotHeard;
+    return (*answer)["error_code"].text() == "0" ? ClaimOutcome::Paid : ClaimOutcome::Refused;
+}
+
 } // namespace
 
 ENGINE_COMPONENT(MailService);
@@ -74,12 +91,13 @@ std::string MailService::RemoveMailApi() const {
 
 // The paths are the service's, so the account's proof goes into the body, made anew for each request as the signed
 // forms make theirs.
-std::string MailService::requestBody(int mailId) const {
-    const Json inner = Json::object({{"game_code", _gameCode},
-                                     {"user_id", _userId},
-                                     {"mail_id", mailId},
-                                     {"platform", platform},
-                                     {"api_secret", UserController::GetAPISecret()}});
+std::string MailService::requestBody(std::int64_t mailId, std::string_view claimId) const {
+    Json inner = Json::object({{"game_code", _gameCode},
+                               {"user_id", _userId},
+                               {"mail_id", mailId},
+                               {"platform", platform},
+                               {"api_secret", UserController::GetAPISecret()}});
+    if (!claimId.empty()) inner.set("claim_id", claimId);
     return Json::object({{"data", inner.dump()}}).dump();
 }
 
@@ -98,8 +116,18 @@ void MailService::GetMailList(ListCallback cb, bool forceUpdate) {
 engine::Routine MailService::fetch(ListCallback cb) {
     const platform::HttpCall call = platform::http().postJson(GetMailApi(), requestBody(_maxMailId));
     co_await engine::until([call] { return call.isDone(); });
-    if (!reportFailure(call.response())) readMailList(call.response().body);
+    const bool isHeard = !reportFailure(call.response());
+    if (isHeard) readMailList(call.response().body);
     if (cb) cb(_mailInfoList);
+    if (!isHeard) co_return;
+
+    // The line is there again: a claim whose answer got lost is sent again, and pays now.
+    const engine::Ref<MailService> self = this;
+    for (const PendingClaim& claim : Claims::pendingOf("mail")) {
+        sendClaim(claim, [self, cb](ClaimOutcome outcome) {
+            if (self && cb && outcome != ClaimOutcome::NotHeard) cb(self->_mailInfoList);
+        });
+    }
 }
 
 void MailService::readMailList(const std::string& text) {
@@ -136,24 +164,33 @@ void MailService::AddToMailList(const MailInfo& mail) {
 }
 
 void MailService::RemoveMail(int serverMailId, RemoveCallback cb) {
-    if (!isKnown(serverMailId)) {
-        if (cb) cb(std::nullopt);
+    const auto mail = std::ranges::find(_mailInfoList, serverMailId, &MailInfo::ServerMailId);
+    const std::optional<PendingClaim> claim =
+        mail == _mailInfoList.end() ? std::nullopt : Claims::open("mail", serverMailId, paysOf(*mail));
+    if (!claim) {
+        if (cb) cb(ClaimOutcome::NotHeard);
         return;
     }
-    runUntilDestroyed(remove(serverMailId, std::move(cb)));
+    sendClaim(*claim, std::move(cb));
 }
 
-engine::Routine MailService::remove(int serverMailId, RemoveCallback cb) {
-    const platform::HttpCall call = platform::http().postJson(RemoveMailApi(), requestBody(serverMailId));
-    co_await engine::until([call] { return call.isDone(); });
+/// The answer is heard on a callback of the web client's, which outlives this service and its scene.
+void MailService::sendClaim(const PendingClaim& claim, RemoveCallback cb) {
+    const engine::Ref<MailService> self = this;
+    const auto heard = [self, claim, cb](const platform::HttpResponse& response) {
+        const ClaimOutcome outcome = outcomeOf(response);
+        if (outcome == ClaimOutcome::Paid) Claims::answered(claim.id);
+        if (outcome == ClaimOutcome::Refused) Claims::refused(claim.id);
+        if (self && outcome != ClaimOutcome::NotHeard) self->RemoveMailInLocal(static_cast<int>(claim.thing));
+        if (cb) cb(outcome);
+    };
+    platform::http().postJson(RemoveMailApi(), requestBody(claim.thing, claim.id), heard);
+}
 
-    std::optional<MailInfo> removed;
-    if (!reportFailure(call.response())) {
-        const auto answer = Json::tryParse(call.response().body);
-        const bool isDeleted = answer && answer->isObject() && (*answer)["error_code"].text() == "0";
-        if (isDeleted) removed = RemoveMailInLocal(serverMailId);
-    }
-    if (cb) cb(removed);
+void MailService::resendClaim(const PendingClaim& claim) {
+    MailService& service = Instance();
+    if (service._userId.empty()) service.Init(UserController::GetUserId(), std::string(defaultGameCode));
+    service.sendClaim(claim, {});
 }
 
 std::optional<MailInfo> MailService::RemoveMailInLocal(int mailId) {

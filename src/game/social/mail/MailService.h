@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/foundation/online/Claims.h"
 
 #include <functional>
 #include <optional>
@@ -27,22 +28,29 @@ struct MailInfo {
 };
 
 /// The client of the mail service, which is not the game server. It keeps the mails that it has heard of for as long
-/// as its scene lives; the next scene asks again from the first.
+/// as its scene lives; the next scene asks again from the first. A mail is collected by a claim (see `Claims`), which
+/// the deletion carries: the claim is paid on its answer, whatever scene is open by then.
 class MailService : public engine::Component {
 public:
     using ListCallback = std::function<void(const std::vector<MailInfo>&)>;
-    using RemoveCallback = std::function<void(const std::optional<MailInfo>&)>;
+    using RemoveCallback = std::function<void(ClaimOutcome)>;
 
     static constexpr double WAIT_NEXT_UPDATE_TIME = 30;
+    /// The game's code at the mail service.
+    static constexpr std::string_view defaultGameCode = "cvd";
 
     /// The one in the loaded scenes, or a new one on an object of its own.
     static MailService& Instance();
 
     void Init(std::string userId, std::string gameCode, const std::function<void(bool)>& cb = {});
-    /// Asks for the mails newer than those known, unless it did so less than half a minute ago.
+    /// Asks for the mails newer than those known, unless it did so less than half a minute ago. A list that comes
+    /// sends the pending claims on mails again, and `cb` hears the list once more after each of their answers.
     void GetMailList(ListCallback cb, bool forceUpdate = false);
-    /// Deletes the mail on the service, and then here. The callback hears the mail, or nothing if that failed.
+    /// Claims a known mail and deletes it on the service. A mail that was paid or refused is gone from here. An
+    /// unknown mail hears `NotHeard` at once, without a request.
     void RemoveMail(int serverMailId, RemoveCallback cb);
+    /// Sends a pending claim on a mail again.
+    static void resendClaim(const PendingClaim& claim);
 
     const std::vector<MailInfo>& MailInfoList() const { return _mailInfoList; }
     std::string GetMailApi() const;
@@ -53,8 +61,8 @@ public:
 
 private:
     engine::Routine fetch(ListCallback cb);
-    engine::Routine remove(int serverMailId, RemoveCallback cb);
-    std::string requestBody(int mailId) const;
+    void sendClaim(const PendingClaim& claim, RemoveCallback cb);
+    std::string requestBody(std::int64_t mailId, std::string_view claimId = {}) const;
     void readMailList(const std::string& text);
     void AddToMailList(const MailInfo& mail);
     std::optional<MailInfo> RemoveMailInLocal(int mailId);

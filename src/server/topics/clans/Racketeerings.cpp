@@ -1,6 +1,7 @@
 // Racketeerings: a player's timed expedition, which friends can join to shorten it. Each participant collects once.
 
 #include "server/Topic.h"
+#include "server/topics/Claims.h"
 #include "wire/ClanRules.h"
 
 #include <array>
@@ -203,16 +204,23 @@ Answer joinRacketeering(Call& call) {
     return withData("updated", othersIn(call.database, id, call.userId()));
 }
 
+/// Each participant collects once.
 Answer collectRacketeering(Call& call) {
-    const int ended = call.database.execute(
-        "UPDATE racketeering_participants SET ended = 1 WHERE racketeering_id = ? AND user_id = ?",
-        {call.integer(0), call.userId()});
-    return Answer::withStatus(ended > 0 ? "deleted" : "racketeering_not_found");
+    const std::int64_t racketeering = call.integer(0);
+    const Claim claim{.kind = "racketeering", .thing = racketeering, .id = claimIdOf(call.value(1))};
+    const auto take = [&call, racketeering]() -> std::optional<Answer> {
+        const int ended = call.database.execute("UPDATE racketeering_participants SET ended = 1 "
+                                                "WHERE racketeering_id = ? AND user_id = ? AND NOT ended",
+                                                {racketeering, call.userId()});
+        if (ended == 0) return std::nullopt;
+        return Answer::withStatus("deleted");
+    };
+    return answerClaim(call, claim, take, Answer::withStatus("racketeering_not_found"));
 }
 
 const AddTopic racketeerings({
     .name = "racketeerings",
-    .needs = {"accounts", "profiles"},
+    .needs = {"accounts", "profiles", "claims"},
     .migrations = {tables},
     .forms =
         {

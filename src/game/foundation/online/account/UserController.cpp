@@ -4,6 +4,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Text.h"
+#include "game/foundation/online/Claims.h"
 #include "game/foundation/online/account/SocialUser.h"
 #include "game/foundation/saves/SecurePlayerPrefs.h"
 #include "platform/desktop/CrashReports.h"
@@ -83,6 +84,8 @@ void UserController::parseResult(const std::string& text) {
     }
     engine::log::info(fmt::format("User <{}> existiert bereits!", GetUserId()));
     platform::crashReports().setUserId(GetUserId());
+    // The server is there: whatever it was asked for and never answered is asked for again.
+    Claims::resendAll();
 }
 
 void UserController::openInfoPanel() {

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/base/Json.h"
+#include "engine/base/Record.h"
+#include "engine/base/State.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+/// One thing that the server hands out, as the game has asked for it: a mail, a gift, the money for a bonus code or a
+/// racketeering's rewards. The game names the claim by an id of its own, which the request carries, so that asking
+/// again after a lost answer is the same claim: the server answers it as it did the first time.
+struct PendingClaim {
+    std::string id;
+    /// "mail", "gift", "bonus" or "racketeering".
+    std::string kind;
+    /// The mail's, gift's or racketeering's id; 0 for a bonus check, which takes whatever is owed.
+    std::int64_t thing = 0;
+    /// What the answer pays, as the kind's client wrote it down; a bonus check learns it from the answer.
+    engine::Json pays;
+
+    SAVED_FIELDS(id, kind, thing, pays)
+};
+
+/// What became of a claim that was sent.
+enum class ClaimOutcome {
+    Paid,
+    /// The thing went to another claim, such as another game's on the same account, or is none to take.
+    Refused,
+    /// No answer came, or none that could be read: the claim stays pending.
+    NotHeard,
+};
+
+/// How a kind of claim is paid and sent again. Its source file says once:
+///
+///     const AddClaimKind giftClaims({.name = "gift", .pay = &payGift, .resend = &CollectGiftRequest::resend});
+struct ClaimKind {
+    std::string_view name;
+    /// Grants what the claim pays and saves it; `answer` is what the server said.
+    void (*pay)(const PendingClaim& claim, const engine::Json& answer) = nullptr;
+    /// Sends the claim again, whatever screen is open; none for a kind that its own screen sends again.
+    void (*resend)(const PendingClaim& claim) = nullptr;
+};
+
+/// The claims that have been sent and not yet answered. Each is written into the save before it is sent, and goes
+/// with the payment of its answer, so that a claim pays once however often it is sent: again with the next list of
+/// its kind, or when the game next finds the server.
+class Claims {
+public:
+    /// The claim on that thing that is still pending, else a new one. Nothing if the save would not take it: then it
+    /// must not be sent, for its answer could not be paid once.
+    static std::optional<PendingClaim> open(std::string_view kind, std::int64_t thing, const engine::Json& pays = {});
+    static std::vector<PendingClaim> pendingOf(std::string_view kind);
+
+    /// The claim's answer has come: it is paid by its kind if it was still pending, and is pending no more. Tells
+    /// whether it paid now; a second answer to the same claim pays nothing.
+    static bool answered(const std::string& id, const engine::Json& answer = {});
+    /// The claim ends without a payment.
+    static void refused(const std::string& id);
+
+    /// Sends the kind's pending claims again, for the server is there.
+    static void resendOf(std::string_view kind);
+    static void resendAll();
+
+    static void addKind(const ClaimKind& kind);
+
+private:
+    struct Record {
+        std::vector<PendingClaim> claims;
+        SAVED_FIELDS(claims)
+    };
+
+    static Record& record();
+    static std::optional<PendingClaim> take(const std::string& id);
+    static const ClaimKind* kindNamed(std::string_view name);
+
+    static inline auto& loaded = engine::state<std::optional<Record>>();
+};
+
+struct AddClaimKind {
+    explicit AddClaimKind(const ClaimKind& kind) { Claims::addKind(kind); }
+};
+
+} // namespace game

@@ -1,0 +1,229 @@
+#include "engine/Engine.h"
+#include "game/clans/racketeering/RacketeeringManager.h"
+#include "game/clans/racketeering/RacketeeringRequests.h"
+#include "game/foundation/online/account/UserController.h"
+#include "game/foundation/state/GameManager.h"
+#include "game/social/gifts/FreeGifts.h"
+#include "game/social/mail/MailBoxPanelController.h"
+#include "platform/files/Preferences.h"
+#include "platform/net/Http.h"
+#include "server/Seed.h"
+#include "server/Server.h"
+#include "support/GameTest.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace game {
+namespace {
+
+constexpr int mailMoney = 25;
+constexpr int giftMoney = 40;
+constexpr int bonusMoney = 750;
+constexpr int giftId = 7;
+
+/// A game on a server of its own, which holds a mail, a gift and a bonus for everyone, and a racketeering that the
+/// player starts with boss money among its rewards.
+class ClaimsGame : public support::GameTest {
+public:
+    ClaimsGame() {
+        std::ofstream(seed) << R"({"mails":[{"mail_id":1,"title":"Welcome","message":"","mail_type":"gift",)"
+                            << R"("display_icon":"","sender_info":"The Don",)"
+                            << R"("reward_detail":[{"type":"bossmoney","value":25,"icon":""}]}],)"
+                            << R"("gifts":[{"id":7,"titel":"Daily","type":"BossMoney","amount":40,"duration":0}],)"
+                            << R"("bonuses":[{"id":1,"money":750}]})";
+        server.emplace(serverFolder.path() / "server.db");
+        serverOption = server->address();
+        startAgain();
+        UserController::RequestCreateUser();
+        untilAnswered([] { return UserController::hasAccount(); });
+    }
+
+    ~ClaimsGame() override { otherDataFolder.clear(); }
+
+    /// A new run on the same folder. Nothing here saves the boss money, so each run counts from none.
+    void startAgain() {
+        restart();
+        useSeed();
+        loadXml(R"(<Object name="Scripts"/>)");
+        GameManager::setBossMoney(0);
+    }
+
+    /// Each run of the game starts with its own settings.
+    void useSeed() const { server::seedFile.set(seed.string()); }
+
+    /// The requests and their answers go in real time.
+    static void settle() {
+        for (int frame = 0; frame < 30; ++frame) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    void openMailBox() {
+        open("MailBoxScene", engine::LoadMode::Added);
+        settle();
+    }
+
+    /// Its rewards are boss money alone, so that what it pays shows in the boss money.
+    static int startRacketeering() {
+        RacketeeringManager::resetRacketeerings();
+        Racketeering offer = RacketeeringManager::getAllRacketeerings().at(0);
+        offer.expeditionRewards = {RacketeeringReward(offer.rarityType, RacketeeringRewards::BossMoney)};
+        CreateRacketeeringRequest::GetInstance().createRackteeringRequest(offer, {});
+        untilAnswered([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+        return RacketeeringReward::getBossMoneyRewardIndex(offer.rarityType);
+    }
+
+    static void letTheRacketeeringRun() {
+        const Rarity rarity = RacketeeringManager::getActiveRacketeering()->rarityType;
+        engine::clock().shift(
+            engine::TimeSpan::fromSeconds(RacketeeringManager::getDurationForExpeditionInSeconds(rarity)));
+    }
+
+    /// Nothing once it has been collected.
+    static void collectRacketeering() {
+        const std::optional<Racketeering>& active = RacketeeringManager::getActiveRacketeering();
+        if (!active) return;
+        DeleteRacketeeringRequest::GetInstance().requestDeactivateRacketeering(active->id, {}, {});
+        settle();
+    }
+
+    void openMailBoxAndCollect() {
+        openMailBox();
+        play("tap MailRow(Clone)/CollectButton\nwait 0.5");
+        settle();
+    }
+
+    static void collectGift() {
+        CollectGiftRequest::GetInstance().CollectFreeGift(
+            {.id = giftId, .type = FreeGift::FreeGiftItemType::BossMoney, .amount = giftMoney});
+        settle();
+    }
+
+    static void listGifts() {
+        FreeGiftRequest::GetInstance().GetFreeGifts();
+        settle();
+    }
+
+    void openBonusScene() {
+        open("BonusScene", engine::LoadMode::Added);
+        settle();
+    }
+
+    int racketeeringMoney = 0;
+
+    support::TemporaryFolder serverFolder;
+    const std::filesystem::path seed = serverFolder.path() / "seed.json";
+    std::optional<server::Server> server;
+};
+
+/// Each kind of claim: how the player asks for it, and how the game next lists that kind, which sends again what got
+/// no answer.
+struct Kind {
+    const char* name;
+    /// A part of the address of the request that carries the claim.
+    const char* address;
+    void (*prepare)(ClaimsGame& test);
+    void (*claim)(ClaimsGame& test);
+    void (*nextList)(ClaimsGame& test);
+};
+
+const std::array kinds{
+    Kind{"Mail", "removeMail", [](ClaimsGame&) {}, [](ClaimsGame& test) { test.openMailBoxAndCollect(); },
+         [](ClaimsGame& test) { test.openMailBox(); }},
+    Kind{"Gift", "collect_free_gift", [](ClaimsGame&) {}, [](ClaimsGame&) { ClaimsGame::collectGift(); },
+         [](ClaimsGame&) { ClaimsGame::listGifts(); }},
+    Kind{"Bonus", "bonusCheck", [](ClaimsGame&) {}, [](ClaimsGame& test) { test.openBonusScene(); },
+         [](ClaimsGame& test) { test.openBonusScene(); }},
+    Kind{"Racketeering", "delete_racketeering",
+         [](ClaimsGame& test) {
+             test.racketeeringMoney = ClaimsGame::startRacketeering();
+             ClaimsGame::letTheRacketeeringRun();
+         },
+         [](ClaimsGame&) { ClaimsGame::collectRacketeering(); },
+         [](ClaimsGame&) { ClaimsGame::collectRacketeering(); }},
+};
+
+void PrintTo(const Kind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+class LostAnswers : public ClaimsGame, public testing::WithParamInterface<Kind> {};
+
+int paidBy(const Kind& kind, const ClaimsGame& test) {
+    const std::string name = kind.name;
+    if (name == "Mail") return mailMoney;
+    if (name == "Gift") return giftMoney;
+    if (name == "Bonus") return bonusMoney;
+    return test.racketeeringMoney;
+}
+
+// The server takes the thing and its answer is lost; the game quits before it asks again.
+TEST_P(LostAnswers, AClaimWhoseAnswerGotLostPaysOnceWithTheNextListAfterARestart) {
+    const Kind& kind = GetParam();
+    kind.prepare(*this);
+    const int paid = paidBy(kind, *this);
+    ASSERT_GT(paid, 0);
+    GameManager::setBossMoney(0);
+
+    platform::http().loseNextAnswers(kind.address);
+    kind.claim(*this);
+    EXPECT_EQ(GameManager::getBossMoney(), 0) << "no answer, no payment";
+
+    startAgain();
+    kind.nextList(*this);
+    EXPECT_EQ(GameManager::getBossMoney(), paid);
+
+    startAgain();
+    kind.nextList(*this);
+    EXPECT_EQ(GameManager::getBossMoney(), 0) << "paid once, in the run before";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, LostAnswers, testing::ValuesIn(kinds),
+                         [](const testing::TestParamInfo<Kind>& kind) { return std::string(kind.param.name); });
+
+// The mail's answer is lost and the game quits. The next start, on its loading screen, finds the server and sends the
+// claim again, before the player opens the mail box.
+TEST_F(ClaimsGame, TheNextStartSendsAClaimAgainThatGotNoAnswer) {
+    platform::http().loseNextAnswers("removeMail");
+    openMailBoxAndCollect();
+    ASSERT_EQ(GameManager::getBossMoney(), 0);
+
+    startAgain();
+    open("LoadingScene");
+    untilAnswered([] { return GameManager::getBossMoney() > 0; });
+    settle();
+    EXPECT_EQ(GameManager::getBossMoney(), mailMoney);
+}
+
+// Two copies of the game on one account list the welcome mail; the other one collects it first.
+TEST_F(ClaimsGame, ASecondGameOnTheAccountIsRefusedAndItsMailGoesWithANote) {
+    openMailBox();
+    ASSERT_TRUE(isVisible("MailRow(Clone)"));
+
+    // The other game's mail box sends its own claim.
+    const engine::Json data = engine::Json::object({{"game_code", "cvd"},
+                                                    {"user_id", UserController::GetUserId()},
+                                                    {"mail_id", 1},
+                                                    {"platform", "android"},
+                                                    {"api_secret", UserController::GetAPISecret()},
+                                                    {"claim_id", "the-other-game"}});
+    httplib::Client otherGame(server->address());
+    const auto taken = otherGame.Post("/removeMailForCorvadoPublish/S_1_0_0/",
+                                      engine::Json::object({{"data", data.dump()}}).dump(), "application/json");
+    ASSERT_TRUE(taken);
+    ASSERT_EQ(engine::Json::parse(taken->body)["error_code"].toInt(), 0);
+
+    play("tap MailRow(Clone)/CollectButton\nwait 0.5");
+    settle();
+    EXPECT_EQ(GameManager::getBossMoney(), 0) << "paid in the other game alone";
+    EXPECT_FALSE(isVisible("MailRow(Clone)"));
+    EXPECT_EQ(textAt("NotEnoughCash/Text"), "Already collected by another game on this account.");
+}
+
+} // namespace
+} // namespace game
