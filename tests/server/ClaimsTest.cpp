@@ -113,5 +113,18 @@ TEST_P(Claims, ARepeatHearsTheFirstAnswerAndAnotherGamesClaimIsRefused) {
 INSTANTIATE_TEST_SUITE_P(EachKind, Claims, testing::Values(Kind::Mail, Kind::Gift, Kind::Bonus, Kind::Racketeering),
                          [](const testing::TestParamInfo<Kind>& kind) { return nameOf(kind.param); });
 
+using EarlyClaims = Claims;
+
+TEST_F(EarlyClaims, ARacketeeringIsCollectedOnlyOnceItsTimeHasRunByTheServersClock) {
+    EXPECT_EQ(claim(Kind::Racketeering, "at-once").json()["status"].text(), "failed");
+    letTheRacketeeringRun(wire::clans::baseDurationOf(commonRarity) - 1);
+    EXPECT_EQ(claim(Kind::Racketeering, "a-second-early").json()["status"].text(), "failed");
+    EXPECT_EQ(claim(Kind::Racketeering, "at-once").json()["status"].text(), "failed") << "judged anew";
+
+    letTheRacketeeringRun(1);
+    EXPECT_EQ(claim(Kind::Racketeering, "at-once").json()["status"].text(), "deleted");
+    EXPECT_EQ(claim(Kind::Racketeering, "a-second-early").json()["status"].text(), "racketeering_not_found");
+}
+
 } // namespace
 } // namespace server

@@ -59,8 +59,11 @@ TEST_F(RacketeeringPanelsTest, APlayerStartsARacketeeringHurriesItAndCollectsOnc
 
     const int money = GameManager::getBossMoney();
     play(R"(tap InviteButton
-            wait 0.5
-            tap CollectButton
+            wait 0.5)");
+    // The countdown has ended; the server pays by its own clock, once the whole time has run.
+    engine::clock().shift(
+        engine::TimeSpan::fromSeconds(RacketeeringManager::getDurationForExpeditionInSeconds(first.rarityType)));
+    play(R"(tap CollectButton
             wait 0.5)");
     settleUntil([] { return !RacketeeringManager::getActiveRacketeering().has_value(); });
     play("wait 1");

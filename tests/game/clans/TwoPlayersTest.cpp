@@ -213,7 +213,10 @@ TEST_F(TwoPlayersTest, AFriendJoinsARacketeeringAndBothCollectOnce) {
 
     const auto collect = [] {
         const int before = GameManager::getBossMoney();
-        RacketeeringManager::setRemainingRacketeeringTimeOn0();
+        // The server pays by its own clock, once the whole time has run.
+        const Rarity rarity = RacketeeringManager::getActiveRacketeering()->rarityType;
+        engine::clock().shift(
+            engine::TimeSpan::fromSeconds(RacketeeringManager::getDurationForExpeditionInSeconds(rarity)));
         const int id = RacketeeringManager::getActiveRacketeering()->id;
         DeleteRacketeeringRequest::GetInstance().requestDeactivateRacketeering(id, {}, {});
         untilAnswered([] { return !RacketeeringManager::getActiveRacketeering().has_value(); });

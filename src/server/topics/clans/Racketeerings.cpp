@@ -204,10 +204,24 @@ Answer joinRacketeering(Call& call) {
     return withData("updated", othersIn(call.database, id, call.userId()));
 }
 
-/// Each participant collects once.
+/// By the server's clock, in Unix seconds: each friend who has joined shortens it, as the game counts.
+std::optional<std::int64_t> endOf(wire::Database& database, std::int64_t racketeering) {
+    const auto row =
+        database.queryRow("SELECT owner_id, rarity, started FROM racketeerings WHERE id = ?", {racketeering});
+    if (!row) return std::nullopt;
+    const int rarity = static_cast<int>(row->at(1).integer());
+    const auto joiners = static_cast<int>(joinerCount(database, racketeering, row->at(0).integer()));
+    return row->at(2).integer() + wire::clans::baseDurationOf(rarity) - wire::clans::timeReductionOf(rarity, joiners);
+}
+
+/// Each participant collects once, when the time has run.
 Answer collectRacketeering(Call& call) {
     const std::int64_t racketeering = call.integer(0);
     const Claim claim{.kind = "racketeering", .thing = racketeering, .id = claimIdOf(call.value(1))};
+    const auto end = endOf(call.database, racketeering);
+    if (!end) return Answer::withStatus("racketeering_not_found");
+    if (call.now.unixSeconds() < *end) return Answer::withStatus("failed");
+
     const auto take = [&call, racketeering]() -> std::optional<Answer> {
         const int ended = call.database.execute("UPDATE racketeering_participants SET ended = 1 "
                                                 "WHERE racketeering_id = ? AND user_id = ? AND NOT ended",
