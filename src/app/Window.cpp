@@ -61,8 +61,10 @@ SDL_Window* openTallWindow() {
     SDL_GetDisplayUsableBounds(0, &usable);
     const int height = static_cast<int>(static_cast<float>(usable.h) * shareOfDisplayHeight);
 
+    // Made for OpenGL from the start: the renderer would otherwise make the window anew, and a close that came to the
+    // first one would be lost.
     SDL_Window* window = SDL_CreateWindow("Corvado", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16,
-                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) failToOpen(SDL_GetError());
     SDL_SetWindowMinimumSize(window, narrowestWindow, narrowestWindow * 4 / 3);
     return window;
@@ -87,6 +89,11 @@ Window::~Window() {
     renderer.reset();
     window.reset();
     SDL_Quit();
+}
+
+void Window::tellWhyNotStarted(const std::string& reason) const {
+    // Where the desktop cannot show the box, standard error still has the reason.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Corvado cannot start", reason.c_str(), window.get());
 }
 
 void Window::play(GameRun& run) {

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -22,6 +23,10 @@ public:
     /// Throws, with one line for the player, if there is no display.
     Window();
     ~Window();
+
+    /// Shows what keeps the game from starting in a box over the window, for a player who sees no standard error, and
+    /// waits until it is closed.
+    void tellWhyNotStarted(const std::string& reason) const;
 
     /// Plays until the window is closed or the game quits. Throws, with one line for the player, if nothing can draw
     /// into the window.

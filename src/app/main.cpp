@@ -7,6 +7,7 @@
 
 #include <iostream>
 #include <malloc.h>
+#include <memory>
 #include <random>
 
 namespace {
@@ -24,6 +25,17 @@ int runSimulator(const app::GameRun::Options& run, const game::DevTools::Tool& t
     for (const std::string& label : game.simulate(tool))
         std::cout << label << "\n";
     return 0;
+}
+
+/// A game that cannot start, on a data folder that it cannot use say, tells why in the window as well as on standard
+/// error.
+std::unique_ptr<app::GameRun> startGame(const app::Window& window, const app::GameRun::Options& run) {
+    try {
+        return std::make_unique<app::GameRun>(run);
+    } catch (const std::exception& error) {
+        window.tellWhyNotStarted(error.what());
+        throw;
+    }
 }
 
 } // namespace
@@ -49,9 +61,9 @@ int main(int argc, char** argv) {
 
         engine::random().seed(seed);
         app::Window window;
-        app::GameRun game(run);
+        const std::unique_ptr<app::GameRun> game = startGame(window, run);
         if (tool) game::DevTools::openOverGame(*tool);
-        window.play(game);
+        window.play(*game);
         return 0;
     });
 }

@@ -3,6 +3,12 @@
 #include "platform/files/DataFolder.h"
 #include "platform/files/Preferences.h"
 
+#include <cstdlib>
+#include <optional>
+
+#include <pwd.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 namespace platform {
@@ -120,6 +126,56 @@ TEST_F(FilesTest, ADamagedFileIsNotReplacedUntilItIsCopied) {
 TEST_F(FilesTest, ALockedOrUnwritableFolderIsRefused) {
     EXPECT_THAT([&] { DataFolder second(folder.path()); }, ThrowsMessage<FileError>(HasSubstr("Another copy")));
     EXPECT_THAT([] { DataFolder nowhere("/proc/corvado"); }, ThrowsMessage<FileError>(HasSubstr("Cannot write")));
+}
+
+/// Sets or unsets environment variables for as long as it lives, and then puts them back.
+class Environment {
+public:
+    void set(const char* name, const char* value) {
+        const char* before = std::getenv(name);
+        saved.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+
+    ~Environment() {
+        for (auto each = saved.rbegin(); each != saved.rend(); ++each) {
+            if (each->second)
+                ::setenv(each->first.c_str(), each->second->c_str(), 1);
+            else
+                ::unsetenv(each->first.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+TEST(DataFolderPlace, ComesFromAnAbsoluteXdgDataHomeOrTheHomeFolderAndNeverFromTheCurrentOne) {
+    const std::string ownHome = ::getpwuid(::getuid())->pw_dir;
+    const struct {
+        const char* dataHome;
+        const char* home;
+        std::string folder;
+    } cases[] = {
+        {"/srv/data", "/home/ada", "/srv/data/corvado"},
+        {"", "/home/ada", "/home/ada/.local/share/corvado"},
+        {nullptr, "/home/ada", "/home/ada/.local/share/corvado"},
+        {"data", "/home/ada", "/home/ada/.local/share/corvado"},
+        {"./data", nullptr, ownHome + "/.local/share/corvado"},
+        {nullptr, "", ownHome + "/.local/share/corvado"},
+        {nullptr, "ada", ownHome + "/.local/share/corvado"},
+    };
+    for (const auto& [dataHome, home, place] : cases) {
+        Environment environment;
+        environment.set("XDG_DATA_HOME", dataHome);
+        environment.set("HOME", home);
+        EXPECT_EQ(DataFolder::defaultLocation(), place)
+            << "XDG_DATA_HOME " << (dataHome ? dataHome : "unset") << ", HOME " << (home ? home : "unset");
+    }
+    EXPECT_THAT([] { DataFolder none(""); }, ThrowsMessage<FileError>(HasSubstr("no home folder")));
 }
 
 TEST_F(FilesTest, PreferencesOutliveANewGameAndARestart) {

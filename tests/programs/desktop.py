@@ -1,5 +1,6 @@
 """A virtual display on which the built programs run as they do on a player's desktop."""
 
+import ctypes
 import os
 import struct
 import subprocess
@@ -18,6 +19,27 @@ def wait_for(condition, what, seconds=60):
             raise AssertionError(f"waited in vain for {what}")
         time.sleep(0.05)
     return result
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("client", _ClientMessage), ("size", ctypes.c_long * 24)]
+
+
+def _x11():
+    library = ctypes.cdll.LoadLibrary("libX11.so.6")
+    library.XOpenDisplay.restype = ctypes.c_void_p
+    library.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    library.XInternAtom.restype = ctypes.c_ulong
+    library.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    library.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(_Event)]
+    library.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return library
 
 
 class DesktopTest(unittest.TestCase):
@@ -60,6 +82,20 @@ class DesktopTest(unittest.TestCase):
     def processor_seconds(self):
         fields = Path(f"/proc/{self.game.pid}/stat").read_text().rpartition(")")[2].split()
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def ask_to_close(self, window):
+        """As the close button of a window manager does: the window is asked, and may go on."""
+        x11 = _x11()
+        display = x11.XOpenDisplay(self.environment["DISPLAY"].encode())
+        self.assertTrue(display)
+        event = _Event()
+        event.client.type = 33  # ClientMessage
+        event.client.window = int(window)
+        event.client.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.client.format = 32
+        event.client.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        x11.XSendEvent(display, int(window), 0, 0, ctypes.byref(event))
+        x11.XCloseDisplay(display)
 
     def close_window(self):
         self.game.terminate()

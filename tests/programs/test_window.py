@@ -1,11 +1,13 @@
+import fcntl
 import http.server
 import shutil
 import socket
+import subprocess
 import threading
 import time
 from pathlib import Path
 
-from desktop import DesktopTest, wait_for
+from desktop import BUILD, DesktopTest, wait_for
 
 PAGE = (0x17, 0x23, 0x38)
 BLACK = (0, 0, 0)
@@ -109,6 +111,54 @@ class WindowTest(DesktopTest):
         wait_for(sent("/saveJSON/"), "the upload", seconds=20)
         wait_for(self.rests, "the minimised game to rest")
         self.close_window()
+
+    def test_a_close_in_the_first_moment_ends_the_game(self):
+        self.game = self.start(BUILD / "corvado", "--data", self.data, env=self.environment)
+        # The first window that shows, as soon as it does.
+        window = wait_for(lambda: self.windows("^Corvado$"), "the window", seconds=30)[0]
+        self.ask_to_close(window)
+        self.assertEqual(self.game.wait(timeout=30), 0)
+
+    def test_a_data_folder_that_cannot_be_used_is_told_in_a_box(self):
+        self.data.write_text("not a folder")
+        self.tell_why_not_started("Cannot write to the data folder")
+
+        self.data.unlink()
+        (self.data / "saves").mkdir(parents=True)
+        with open(self.data / ".lock", "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            self.tell_why_not_started("Another copy of the game is already using the data folder")
+
+    def tell_why_not_started(self, reason):
+        self.game = self.start(BUILD / "corvado", "--data", self.data, env=self.environment, stderr=subprocess.PIPE,
+                               text=True)
+        # The box waits for its button; a game that never showed one would never end on its own.
+        self.addCleanup(self.game.kill)
+        box = wait_for(lambda: self.named("Corvado cannot start"), "the box", seconds=30)
+
+        def closed():
+            # A close that comes before the box listens is not heard.
+            self.ask_to_close(box)
+            time.sleep(0.2)
+            return self.game.poll() is not None
+
+        wait_for(closed, "the box to close", seconds=30)
+        self.assertEqual(self.game.returncode, 1)
+        self.assertIn(reason, self.game.stderr.read())
+
+    def windows(self, name):
+        """Those that show, by a pattern of their names; none is no error."""
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], env=self.environment,
+                              capture_output=True, text=True, timeout=60).stdout.split()
+
+    def named(self, name):
+        """The window that shows under that name, if there is one. A search by name misses the box, which has only the
+        newer kind of name."""
+        for window in subprocess.run(["xdotool", "search", "--onlyvisible", "--class", ""], env=self.environment,
+                                     capture_output=True, text=True, timeout=60).stdout.split():
+            if self.xdotool("getwindowname", window).strip() == name:
+                return window
+        return None
 
     def picture(self):
         """Every sixtieth row of the window."""

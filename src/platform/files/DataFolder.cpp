@@ -2,8 +2,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -17,6 +20,8 @@ FileError cannotWrite(const std::filesystem::path& location, const std::error_co
 }
 
 void requireWritable(const std::filesystem::path& location) {
+    if (location.empty())
+        throw FileError("There is no home folder to keep the game in: name a data folder with --data");
     std::error_code error;
     std::filesystem::create_directories(location / "saves", error);
     const bool writable =
@@ -39,6 +44,27 @@ Folder folderBelow(Disk& disk, const std::filesystem::path& location, std::strin
     return Folder(disk, name.empty() ? root : root / name, root / "damaged");
 }
 
+/// Empty unless the variable holds an absolute path: the XDG rules have a relative one ignored, and a game that kept
+/// its data below the current folder would lose it when started from another.
+std::filesystem::path absoluteVariable(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || *value != '/') return {};
+    return value;
+}
+
+/// $HOME, or else the user's own entry in the system's list of users; empty if neither names one.
+std::filesystem::path homeFolder() {
+    if (std::filesystem::path home = absoluteVariable("HOME"); !home.empty()) return home;
+
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+        return {};
+    const std::string_view folder = found->pw_dir;
+    return folder.starts_with('/') ? std::filesystem::path(folder) : std::filesystem::path();
+}
+
 } // namespace
 
 DataFolder::DataFolder(const std::filesystem::path& location, bool durable)
@@ -50,11 +76,10 @@ DataFolder::DataFolder(const std::filesystem::path& location, bool durable)
 }
 
 std::filesystem::path DataFolder::defaultLocation() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "corvado";
-
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/corvado";
+    if (const std::filesystem::path dataHome = absoluteVariable("XDG_DATA_HOME"); !dataHome.empty())
+        return dataHome / "corvado";
+    const std::filesystem::path home = homeFolder();
+    return home.empty() ? home : home / ".local/share/corvado";
 }
 
 } // namespace platform

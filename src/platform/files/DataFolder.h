@@ -18,7 +18,8 @@ public:
     /// another copy of the game is using it.
     explicit DataFolder(const std::filesystem::path& location, bool durable = true);
 
-    /// $XDG_DATA_HOME/corvado.
+    /// $XDG_DATA_HOME/corvado, or else ~/.local/share/corvado of $HOME or of the user's entry in the system; a relative
+    /// path in either variable counts as none. Empty if no home folder can be found, which the constructor refuses.
     static std::filesystem::path defaultLocation();
 
     Disk& disk() { return theDisk; }
