@@ -200,23 +200,26 @@ TEST_F(ClaimsGame, TheNextStartSendsAClaimAgainThatGotNoAnswer) {
     EXPECT_EQ(GameManager::getBossMoney(), mailMoney);
 }
 
-// Two copies of the game on one account list the welcome mail; the other one collects it first.
+// Two copies of the game on one account list the welcome mail; the other one, which speaks to the server as the game
+// does, collects it first.
 TEST_F(ClaimsGame, ASecondGameOnTheAccountIsRefusedAndItsMailGoesWithANote) {
     openMailBox();
     ASSERT_TRUE(isVisible("MailRow(Clone)"));
 
-    // The other game's mail box sends its own claim.
-    const engine::Json data = engine::Json::object({{"game_code", "cvd"},
-                                                    {"user_id", UserController::GetUserId()},
-                                                    {"mail_id", 1},
-                                                    {"platform", "android"},
-                                                    {"api_secret", UserController::GetAPISecret()},
-                                                    {"claim_id", "the-other-game"}});
     httplib::Client otherGame(server->address());
-    const auto taken = otherGame.Post("/removeMailForCorvadoPublish/S_1_0_0/",
-                                      engine::Json::object({{"data", data.dump()}}).dump(), "application/json");
-    ASSERT_TRUE(taken);
-    ASSERT_EQ(engine::Json::parse(taken->body)["error_code"].toInt(), 0);
+    const auto askAsTheOtherGame = [&otherGame](const std::string& route, const std::string& claimId) {
+        engine::Json data = engine::Json::object({{"game_code", "cvd"},
+                                                  {"user_id", UserController::GetUserId()},
+                                                  {"mail_id", claimId.empty() ? 0 : 1},
+                                                  {"platform", "android"},
+                                                  {"api_secret", UserController::GetAPISecret()}});
+        if (!claimId.empty()) data.set("claim_id", claimId);
+        const auto answer =
+            otherGame.Post(route, engine::Json::object({{"data", data.dump()}}).dump(), "application/json");
+        return answer ? engine::Json::parse(answer->body) : engine::Json();
+    };
+    EXPECT_EQ(askAsTheOtherGame("/getMailForCorvadoPublish/S_1_0_0/", "")["data"].size(), 1U);
+    ASSERT_EQ(askAsTheOtherGame("/removeMailForCorvadoPublish/S_1_0_0/", "the-other-game")["error_code"].toInt(), 0);
 
     play("tap MailRow(Clone)/CollectButton\nwait 0.5");
     settle();
