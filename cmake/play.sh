@@ -3,6 +3,7 @@
 # Plays one script on a fresh data folder inside FOLDER, which is kept afterwards with its screenshots and log. Any
 # OPTION goes to the driver after the script's own, as the tour's language and size do.
 # A line "# save: NAME" in the script starts it from a copy of tests/saves/NAME, and "# options: ..." goes to the driver.
+# "# save: NAME OTHER" copies OTHER over NAME, so that a few files can be changed for one script.
 # A line "# restart" closes the game there and opens it again on the same data folder, as a player does. Options after
 # it, "# restart --zone Pacific/Kiritimati", take the place of the same options from then on.
 set -euo pipefail
@@ -23,9 +24,9 @@ flock 9
 
 rm -rf "$folder/data"
 mkdir -p "$folder/data"
-if [[ -n $save ]]; then
-    cp -r "$(dirname "$0")/../tests/saves/$save/." "$folder/data"
-fi
+for name in $save; do
+    cp -r "$(dirname "$0")/../tests/saves/$name/." "$folder/data"
+done
 here=$(cd "$(dirname "$script")" && pwd)
 cd "$folder"
 if ((runs == 1)); then

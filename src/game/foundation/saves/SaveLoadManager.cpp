@@ -46,12 +46,13 @@ void logAdvertisingId(const platform::AdvertisingId& answer) {
 }
 
 /// The preferences may be lost, in a damaged file say, while the saves go on: the opening that they keep track of is
-/// not played again over a game that has long finished its first business's tutorial.
+/// not played again over a game whose first business's tutorial has opened the map, or has finished.
 void markOpeningPassed() {
     constexpr int firstFightOver = 3;
+    constexpr int mapOpened = 40;
     platform::Preferences& preferences = platform::preferences();
     const bool isOpeningForgotten = !preferences.hasKey(introScene) && !preferences.hasKey("FirstStart");
-    if (!isOpeningForgotten || TutorialSettings::GetInt(firstSceneId) != TutorialSettings::finishedStep) return;
+    if (!isOpeningForgotten || TutorialSettings::GetInt(firstSceneId) < mapOpened) return;
 
     preferences.setInt(introScene, 1);
     preferences.setInt("FirstStart", firstFightOver);
