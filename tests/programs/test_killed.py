@@ -86,6 +86,33 @@ class KilledTest(unittest.TestCase):
                 self.assertEqual((start.returncode, start.stdout), (0, "ok\nok []\n"), f"round {round}")
                 self.assertFalse((data / "damaged").exists(), f"round {round}")
 
+    def test_the_tutorial_turned_off_in_the_settings_stays_off_after_a_kill_moments_later(self):
+        with tempfile.TemporaryDirectory() as folder:
+            data = Path(folder) / "data"
+            shutil.copytree(SOURCE / "tests/saves/chapter-16", data)
+            steps = ["until ChapterText 30", "wait 2", 'tap "Settings Button"', "wait 1.5", "tap TutorialOff"]
+            with subprocess.Popen([BUILD / "corvado-drive", "--data", data, "-"], stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as game:
+                for step in steps:
+                    game.stdin.write(step + "\n")
+                    game.stdin.flush()
+                    self.assertEqual(game.stdout.readline(), "ok\n", step)
+                # The game plays on for a few seconds, and neither quits nor is minimised before it is lost.
+                game.stdin.write("wait 3\n")
+                game.stdin.flush()
+                self.assertEqual(game.stdout.readline(), "ok\n")
+                game.send_signal(signal.SIGKILL)
+
+            start = subprocess.run([BUILD / "corvado-drive", "--data", data, "-"],
+                                   input='until ChapterText 30\nwait 2\ntap "Settings Button"\nwait 1.5\n'
+                                         "tree Content\nfaults\n",
+                                   capture_output=True, text=True, timeout=120)
+            self.assertEqual(start.returncode, 0, start.stdout)
+            settings = start.stdout.splitlines()[-2]
+            # The settings are open, without their row to skip the tutorial.
+            self.assertIn("Settings_UI/Scroll View/Viewport/Content", settings)
+            self.assertNotIn("TutorialOff", settings)
+
 
 if __name__ == "__main__":
     unittest.main()
