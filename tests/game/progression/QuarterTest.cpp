@@ -1,8 +1,10 @@
 #include "ProgressionTest.h"
+#include "engine/base/Log.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/progression/daily/DailyCalendar.h"
 #include "game/progression/milestones/MilestoneReminderController.h"
 #include "game/progression/quarter/QuarterPanelData.h"
+#include "platform/video/RewardedVideos.h"
 
 namespace game {
 namespace {
@@ -93,6 +95,21 @@ TEST_F(Quarter, TheCalendarPaysDailyBeginsAgainAfterAMissedDayAndIgnoresAClockSe
     open("QuarterScene");
     EXPECT_EQ(GameManager::getBossMoney(), before + 200);
     EXPECT_FALSE(DailyCalendar::IsRewardReady());
+}
+
+TEST_F(Quarter, AFailedVideoForTheDoubleRewardSaysSoAndLeavesTheRewardToCollect) {
+    goTo("QuarterScene");
+    visitCalendarAfter(25);
+    std::string lines;
+    engine::log::setListener([&lines](engine::log::Level, std::string_view line) { lines += line; });
+    platform::videos().failNextShow();
+    play("tap AdButton\nwait 2");
+    engine::log::setListener({});
+
+    EXPECT_THAT(lines, testing::HasSubstr("Double daily reward Error:Rewarded VideoAd Show Failed for "));
+    EXPECT_FALSE(isVisible("RewardText"));
+    EXPECT_TRUE(DailyCalendar::IsRewardReady());
+    EXPECT_EQ(collect(), "+100 Boss Money");
 }
 
 TEST_F(Quarter, AMilestonePaysOnce) {

@@ -101,6 +101,7 @@ engine::Routine DailyRewardPanelController::OnAdButtonClicked() {
     const VideoReward report{"DailyReward", "DailyBonus"};
     report.reportStart();
     const VideoResult video = co_await VideoAds::watch("DailyReward", VideoRequestors::DoubleDailyReward);
+    if (video.failed()) VexLogger::Error("Double daily reward Error:" + video.text);
     if (!video) co_return;
     collect(2);
     report.reportComplete("DoubleDailyReward");
