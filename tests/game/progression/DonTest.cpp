@@ -1,6 +1,8 @@
 #include "ProgressionTest.h"
+#include "engine/base/Log.h"
 #include "game/progression/don/DonOffer.h"
 #include "game/shop/ShopItemsManager.h"
+#include "platform/video/RewardedVideos.h"
 
 namespace game {
 namespace {
@@ -34,6 +36,23 @@ TEST_F(Don, HisOfferCanBeLetPassTurnedDownOrTakenForAVideo) {
     restart();
     open("Scene_A1");
     EXPECT_EQ(GameManager::getBossMoney(), before + 25);
+}
+
+TEST_F(Don, AFailedVideoSaysSoAndLeavesHisOfferOpenForAnother) {
+    VexLogger::LogLevel = 3;
+    awaitDon(90);
+    std::string lines;
+    engine::log::setListener([&lines](engine::log::Level, std::string_view line) { lines += line; });
+    platform::videos().failNextShow();
+    tap({"DonBonus/Don", "BonusButton"});
+    play("wait 2");
+    engine::log::setListener({});
+    EXPECT_THAT(lines,
+                testing::HasSubstr("DonBonusPanelController.OnVideoWatched() Error:Rewarded VideoAd Show Failed"));
+    ASSERT_TRUE(isOpen("DonBonusScene"));
+
+    tap({"BonusButton"});
+    play("until-scene Congratulations");
 }
 
 TEST_F(Don, EveryGiftCanBeShownAndGranted) {

@@ -41,7 +41,10 @@ engine::Routine DonPanelController::takeOffer() {
         OnVideoWatched();
         co_return;
     }
-    if (video.failed()) endOffer(false);
+    if (video.failed()) {
+        VexLogger::Warning("DonBonusPanelController.OnVideoWatched() Error:" + video.text);
+        endOffer(false);
+    }
     button.setInteractable(true);
 }
 
