@@ -1,13 +1,16 @@
 #include "GearTest.h"
+#include "engine/base/Log.h"
 #include "game/capos/collection/CapoManager.h"
 #include "game/fight/fighters/CapoFighter.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/foundation/util/VexLogger.h"
 #include "game/gear/collection/GearInventoryPanelController.h"
 #include "game/gear/collection/GearManager.h"
 #include "game/gear/collection/LevelCalculator.h"
 #include "game/gear/packs/GearCardsDisplay.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
+#include "platform/video/RewardedVideos.h"
 
 namespace game {
 namespace {
@@ -49,6 +52,22 @@ TEST_F(GearScreens, BossMoneyCountsAsAPurchaseAndAVideoDoesNot) {
     play("until-scene NotEnoughBossMoney");
     EXPECT_EQ(ShopItemsManager::getGearPacks().front().amount, 1);
     EXPECT_EQ(GameManager::getBossMoney(), 100);
+}
+
+TEST_F(GearScreens, AFailedVideoSaysSoAndOpensNoPack) {
+    VexLogger::LogLevel = 3;
+    openPanel("GearInventoryScene");
+    tap({"NoGearPanel/Button", "Pack01/PurchaseButton"});
+    std::string lines;
+    engine::log::setListener([&lines](engine::log::Level, std::string_view line) { lines += line; });
+    platform::videos().failNextShow();
+    tap({"AdButton"});
+    play("wait 2");
+    engine::log::setListener({});
+
+    EXPECT_THAT(lines, testing::HasSubstr("Video watch unsuccessfulRewarded VideoAd Show Failed for "));
+    EXPECT_TRUE(GearManager::GetAllOwnedGearCards().empty());
+    EXPECT_TRUE(isVisible("AdButton"));
 }
 
 TEST_F(GearScreens, TheOfferGivesPacksThatAreDealtAndCongratulated) {

@@ -176,7 +176,11 @@ void GearPackInventoryController::onBuyGearPackButtonClicked(BuyOptions option) 
 
 engine::Routine GearPackInventoryController::openForVideo() {
     const Rarity rarity = packOf(chosenCity).getRarityType();
-    if (co_await VideoAds::watch("GearPack", VideoRequestors::GearPack)) openGearPack(rarity);
+    const VideoResult video = co_await VideoAds::watch("GearPack", VideoRequestors::GearPack);
+    if (video)
+        openGearPack(rarity);
+    else if (video.failed())
+        VexLogger::Warning("Video watch unsuccessful" + video.text);
 }
 
 void GearPackInventoryController::onGearCardPackOpenButtonClicked(Rarity rarity) {
