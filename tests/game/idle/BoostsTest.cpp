@@ -1,4 +1,6 @@
 #include "BusinessTest.h"
+#include "engine/base/Log.h"
+#include "game/foundation/util/VexLogger.h"
 #include "game/idle/boosts/BoostManager.h"
 #include "game/idle/boosts/InstantCashManager.h"
 #include "game/idle/offline/OfflineManager.h"
@@ -165,9 +167,13 @@ TEST_P(Extras, EarningsThatWaitSurviveQuittingWithOrWithoutAnAnswer) {
 
 TEST_P(Extras, AFailedVideoOrTheBackKeyTakesTheEarningsAsTheyAre) {
     returnAfter(3600);
+    std::string lines;
+    engine::log::setListener([&lines](engine::log::Level, std::string_view line) { lines += line; });
     platform::videos().failNextShow();
     tap("ButtonX2");
     play("wait 2");
+    engine::log::setListener({});
+    EXPECT_THAT(lines, testing::HasSubstr("WelcomeBackPanelController.OnVideoWatched() Error:Rewarded VideoAd Show"));
     EXPECT_FALSE(isVisible("ButtonX1"));
     EXPECT_NEAR(cash(), 3600 * rate, 15 * rate);
 
@@ -196,6 +202,19 @@ TEST_P(Extras, AVideoTopsTheBoostUpToTwoHours) {
     watchVideo();
     EXPECT_NEAR(hub().getRemainingBoostTimeInSeconds(), 7200, 2);
     EXPECT_DOUBLE_EQ(hub().getCurrentIdleCash(), 2 * rate);
+}
+
+TEST_P(Extras, AFailedVideoForTheBoostSaysSoAndAddsNoTime) {
+    VexLogger::LogLevel = 3;
+    tap("AdBoostButton/Button");
+    std::string lines;
+    engine::log::setListener([&lines](engine::log::Level, std::string_view line) { lines += line; });
+    platform::videos().failNextShow();
+    tap("PlayButton");
+    play("wait 2");
+    engine::log::setListener({});
+    EXPECT_THAT(lines, testing::HasSubstr("BoostPanelController.OnVideoWatched() Error:Rewarded VideoAd Show Failed"));
+    EXPECT_EQ(hub().getRemainingBoostTimeInSeconds(), 0);
 }
 
 TEST_P(Extras, TheBoostPanelLeadsToTheOffersThatSpareItsVideo) {

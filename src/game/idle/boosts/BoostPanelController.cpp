@@ -62,6 +62,10 @@ void BoostPanelController::onVideoWatched() {
     child("../CongratulationsPanel").setActive(true);
 }
 
+void BoostPanelController::onVideoFailed(const std::string& reason) {
+    VexLogger::Warning("BoostPanelController.OnVideoWatched() Error:" + reason);
+}
+
 void BoostPanelController::onDestroy() {
     const auto hub = IdleManager::current();
     if (hub && hub->isVideoBoostActive())

@@ -10,6 +10,7 @@ class BoostPanelController : public VideoPanelController {
     void update() override;
     void onDestroy() override;
     void onVideoWatched() override;
+    void onVideoFailed(const std::string& reason) override;
 };
 
 } // namespace game

@@ -24,9 +24,12 @@ engine::Routine VideoPanelController::showVideo(VideoOffer offer) {
     if (result) {
         onVideoWatched();
     } else if (result.failed()) {
-        VexLogger::Warning(name() + " got no reward for its video: " + result.text);
-        onVideoFailed();
+        onVideoFailed(result.text);
     }
+}
+
+void VideoPanelController::onVideoFailed(const std::string& reason) {
+    VexLogger::Warning(name() + " got no reward for its video: " + reason);
 }
 
 void VideoPanelController::showVideoButton(engine::Object& button, std::string_view readyKey, bool isWanted) const {

@@ -19,7 +19,8 @@ protected:
 
 private:
     virtual void onVideoWatched() = 0;
-    virtual void onVideoFailed() {}
+    /// A video that started and did not pay: `reason` says what became of it.
+    virtual void onVideoFailed(const std::string& reason);
     virtual bool isOnline() const;
 
     void lateUpdate() override;

@@ -17,7 +17,7 @@ private:
     void start() override;
     void update() override;
     void onVideoWatched() override { sell(1); }
-    void onVideoFailed() override { closePanel(); }
+    void onVideoFailed(const std::string& reason) override { closePanel(); }
     void OnSellButton50PercentButtonClicked();
     /// The full price, for watching a video.
     void OnSellButton100PercentButtonClicked();

@@ -50,6 +50,11 @@ engine::Routine WelcomeBackPanelController::checkConnection() {
     internetActive = call.response().succeeded() && platform::http().isReachable();
 }
 
+void WelcomeBackPanelController::onVideoFailed(const std::string& reason) {
+    VexLogger::Error("WelcomeBackPanelController.OnVideoWatched() Error:" + reason);
+    answer(1);
+}
+
 void WelcomeBackPanelController::OnButtonX2Clicked() {
     watch({.placement = "WelcomeBack",
            .requestor = VideoRequestors::WelcomeBack,

@@ -16,7 +16,7 @@ private:
     void start() override;
     void update() override;
     void onVideoWatched() override { answer(2); }
-    void onVideoFailed() override { answer(1); }
+    void onVideoFailed(const std::string& reason) override;
     bool isOnline() const override { return internetActive; }
 
     engine::Routine checkConnection();
