@@ -1,7 +1,9 @@
 import fcntl
 import http.server
+import os
 import shutil
 import socket
+import sqlite3
 import subprocess
 import threading
 import time
@@ -110,6 +112,23 @@ class WindowTest(DesktopTest):
         wait_for(sent("LogoutEventTrackingStream"), "the logout event", seconds=20)
         wait_for(sent("/saveJSON/"), "the upload", seconds=20)
         wait_for(self.rests, "the minimised game to rest")
+        self.close_window()
+
+    def test_a_machine_with_loopback_alone_is_offline_and_the_games_own_server_still_answers(self):
+        if os.geteuid() != 0:
+            self.skipTest("a network namespace of its own needs root")
+        shutil.copytree(Path(__file__).resolve().parents[2] / "tests/saves/plays/chapter-1", self.data)
+        # A namespace of its own has loopback alone, and the game runs in it as the shell's replacement.
+        self.game = self.start("unshare", "--net", "sh", "-c", 'ip link set lo up && exec "$0" "$@"', BUILD / "corvado",
+                               "--data", self.data, env=self.environment)
+        log = self.data / "corvado.log"
+        wait_for(lambda: log.exists() and "OnRewardedAdFailedEvent" in log.read_text(), "a video that cannot load")
+
+        def logins():
+            with sqlite3.connect(self.data / "server.db", timeout=10) as database:
+                return database.execute("SELECT count(*) FROM events WHERE stream LIKE 'Login%'").fetchone()[0]
+
+        wait_for(logins, "the session's start on the game's own server")
         self.close_window()
 
     def test_a_close_in_the_first_moment_ends_the_game(self):
