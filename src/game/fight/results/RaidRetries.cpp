@@ -35,14 +35,14 @@ void count() {
 }
 
 void resetOnNewDay() {
-    if (!hasDayPassed(FightManager::lastDay, GameClock::utcNow())) return;
+    if (!hasDayPassed(FightManager::lastDay, GameClock::localNow())) return;
     platform::preferences().setInt(counterKey, 0);
     FightManager::lastDay = GameClock::localNow().ticks();
 }
 
-bool hasDayPassed(std::int64_t stampTicks, engine::DateTime utcNow) {
+bool hasDayPassed(std::int64_t stampTicks, engine::DateTime localNow) {
     const engine::DateTime stamp(stampTicks);
-    return stampTicks == 0 || utcNow.date() > stamp.date() || GameManager::MonthDifference(stamp, utcNow) > 0;
+    return stampTicks == 0 || localNow.date() > stamp.date() || GameManager::MonthDifference(stamp, localNow) > 0;
 }
 
 } // namespace game::RaidRetries
