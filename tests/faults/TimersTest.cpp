@@ -2,6 +2,8 @@
 #include "engine/Engine.h"
 #include "game/capos/safes/Safes.h"
 #include "game/capos/shards/KeyShop.h"
+#include "game/clans/racketeering/RacketeeringManager.h"
+#include "game/fight/results/RaidRetries.h"
 #include "game/fightmodes/bullets/BulletGrant.h"
 #include "game/fightmodes/heist/HeistManager.h"
 #include "game/foundation/saves/SaveLoadManager.h"
@@ -15,6 +17,9 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/offers/OfferWindows.h"
 #include "game/shop/offers/VezazClubPanelController.h"
+#include "game/shop/offers/server/ShopOffer.h"
+#include "game/social/league/EventInfoController.h"
+#include "game/story/StoryQuestManager.h"
 #include "game/story/special/SpecialTaskRefreshPanelController.h"
 
 #include <functional>
@@ -84,6 +89,38 @@ const std::vector<Timer>& timers() {
              game::ShopItemsManager::SaveShopItemsToJSON();
          },
          TimeSpan::fromDays(1), false, true},
+        // The shop's chest button reads no more than its stamp.
+        {"the free chest", [] { return game::StoredTime{"FreeChestOpened"}.elapsedSpan() >= TimeSpan::fromHours(4); },
+         [] { game::StoredTime{"FreeChestOpened"}.setToNow(); }, TimeSpan::fromHours(4)},
+        // The quest panel draws a new special quest once the one shown has stood a day.
+        {"the special quest's refresh",
+         [] {
+             // The quests are read as the city's scene reads them, which a fresh start has not opened.
+             if (!game::StoryQuestManager::isSpecialQuestActive()) game::StoryQuestManager::loadJsons();
+             const double since = game::StoryQuestManager::activeSpecialQuest->timestampSinceQuestActive;
+             return GameClock::since(static_cast<std::int64_t>(since)) >= TimeSpan::fromDays(1);
+         },
+         [] {
+             game::StoryQuestManager::reloadActiveSpecialQuest(game::SpecialQuest::specialQuests.back());
+             game::StoryQuestManager::saveQuestsToJson();
+         },
+         TimeSpan::fromDays(1)},
+        {"the raids' free retry",
+         [] {
+             game::RaidRetries::resetOnNewDay();
+             return game::RaidRetries::nextPrice() == game::RaidRetries::Price::Free;
+         },
+         [] {
+             game::RaidRetries::count();
+             game::SaveLoadManager::saveGameAndScene();
+         },
+         TimeSpan::fromDays(1), false, true},
+        {"the racketeerings' day",
+         [] {
+             game::RacketeeringManager::resetRacketeerings();
+             return game::RacketeeringManager::getAmountOfRacketeeringsToday() == 0;
+         },
+         game::RacketeeringManager::addNewRacketeeringToCounter, TimeSpan::fromDays(1)},
     };
     return all;
 }
@@ -98,6 +135,11 @@ struct Countdown {
 game::BoostInfo& boostOfSixHours() {
     static game::BoostInfo boost;
     return boost;
+}
+
+game::ShopOffer& serverOffer() {
+    static game::ShopOffer offer;
+    return offer;
 }
 
 const std::vector<Countdown>& runs() {
@@ -117,6 +159,23 @@ const std::vector<Countdown>& runs() {
         {"the big capo offer's window",
          [] { (void)game::OfferWindows::secondsLeftSinceFirstSeen("BigCapoOffer", game::OfferWindows::length); },
          [] { return game::OfferWindows::secondsLeftSinceFirstSeen("BigCapoOffer", game::OfferWindows::length) <= 0; }},
+        {"a city package's day",
+         [] {
+             game::ShopItemsManager::setCityTimeStamp(GameClock::utcNow().addDays(1), game::Location::Location4);
+             game::ShopItemsManager::SaveShopItemsToJSON();
+         },
+         [] { return game::ShopItemsManager::getRemainingCityPackageTime(game::Location::Location4) <= 0; }},
+        {"a server offer's day",
+         [] {
+             serverOffer().activationDate = GameClock::utcNow().addHours(-1);
+             serverOffer().timeOutDate = GameClock::utcNow().addDays(1);
+         },
+         [] { return !serverOffer().getActivationStatus() && serverOffer().secondsLeft() <= 0; }},
+        // Begun on a Tuesday, the wait for the weekend's league ends in the span, or at once on a clock a year ahead.
+        {"the wait for the weekend league", game::EventInfoController::renewWindow,
+         [] {
+             return game::EventInfoController::IsEventActive() || game::EventInfoController::calculateLeftTime() <= 0;
+         }},
     };
     return all;
 }
@@ -212,6 +271,8 @@ protected:
         GameClock::forget();
         game::ShopItemsManager::addDailyDelivery();
         game::ShopItemsManager::vezazClubIndex = 1;
+        game::StoryQuestManager::initializeFirstSpecialQuest();
+        game::StoryQuestManager::saveQuestsToJson();
         for (const Countdown& run : runs())
             run.begin();
 
