@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <list>
 #include <map>
 #include <optional>
 #include <thread>
@@ -96,26 +97,22 @@ bool isMalformed(const beast::error_code& error) {
     return ofHttp && error != http::error::end_of_stream && error != http::error::partial_message;
 }
 
+class Connection;
+
 /// Who may come in, and what the bodies held cost. Only the connections' thread asks.
 class Admission {
 public:
+    /// A connection's place among those open, which it gives up when it closes.
+    using Seat = std::list<Connection*>::iterator;
+
     explicit Admission(const Bounds& bounds) : bounds(bounds) {}
 
-    /// Counts the connection in if there is room for it.
-    bool admit(const asio::ip::address& address) {
-        const auto found = openFrom.find(address);
-        const std::size_t fromAddress = found == openFrom.end() ? 0 : found->second;
-        if (open >= bounds.connections || fromAddress >= bounds.connectionsPerAddress) return false;
-        ++open;
-        openFrom[address] = fromAddress + 1;
-        return true;
-    }
-
-    void leave(const asio::ip::address& address) {
-        --open;
-        const auto found = openFrom.find(address);
-        if (--found->second == 0) openFrom.erase(found);
-    }
+    /// Seats the connection. At a bound, the one open longest of those that no handler holds gives up its seat, so
+    /// that callers who hold connections open, idle or slow, cut short only their own, and a request that comes at
+    /// once is served however many wait. There is no seat only while every connection at the bound is with the
+    /// handlers.
+    std::optional<Seat> admit(Connection& connection);
+    void leave(Seat seat);
 
     /// Holds room for a body if there is that much left.
     bool reserve(std::size_t bytes) {
@@ -129,7 +126,11 @@ public:
     const Bounds bounds;
 
 private:
-    std::size_t open = 0;
+    /// The oldest connection that may give way, from the address if it has one.
+    Connection* longestWaiting(const std::optional<asio::ip::address>& from) const;
+
+    /// In the order they were taken.
+    std::list<Connection*> open;
     std::map<asio::ip::address, std::size_t> openFrom;
     std::size_t bodyBytes = 0;
 };
@@ -157,8 +158,25 @@ public:
 
     ~Connection() {
         serving.admission.release(reservedBytes);
-        serving.admission.leave(address);
+        if (seat) serving.admission.leave(*seat);
     }
+
+    /// False if the server has no room for it, in which case it closes as it goes.
+    bool enter() {
+        seat = serving.admission.admit(*this);
+        return seat.has_value();
+    }
+
+    /// Closes it to make room for another: what it was waiting for ends with an error that answers nobody.
+    void giveWay() {
+        serving.admission.leave(*std::exchange(seat, std::nullopt));
+        stream.close();
+    }
+
+    /// A request with the handlers is under way and is not dropped for a newcomer.
+    bool mayGiveWay() const { return !withHandlers; }
+
+    const asio::ip::address& from() const { return address; }
 
     void start() {
         // One deadline for the whole request, however its bytes come.
@@ -204,6 +222,7 @@ private:
     /// Hands the request to the handlers' thread, and its answer back to this one.
     void handle(const beast::error_code& error) {
         if (error) return refuse(error);
+        withHandlers = true;
         asio::post(handlers, [self = shared_from_this(), request = requestOf(parser.release(), *method)]() mutable {
             Answer answer = self->serving.dispatcher.answer(request);
             // Gone before its room is given back.
@@ -221,6 +240,7 @@ private:
     }
 
     void send(Answer answer) {
+        withHandlers = false;
         serving.admission.release(std::exchange(reservedBytes, 0));
         response.result(static_cast<unsigned>(answer.status));
         response.set(http::field::content_type, answer.contentType);
@@ -256,9 +276,38 @@ private:
     beast::flat_buffer buffer{readBufferBytes};
     http::request_parser<http::string_body> parser;
     std::optional<Method> method;
+    std::optional<Admission::Seat> seat;
+    bool withHandlers = false;
     std::size_t reservedBytes = 0;
     http::response<http::string_body> response;
 };
+
+std::optional<Admission::Seat> Admission::admit(Connection& connection) {
+    const asio::ip::address& address = connection.from();
+    const auto found = openFrom.find(address);
+    const bool addressFull = found != openFrom.end() && found->second >= bounds.connectionsPerAddress;
+    if (addressFull || open.size() >= bounds.connections) {
+        // An address at its own bound makes room among its own connections only.
+        Connection* yielding = longestWaiting(addressFull ? std::optional(address) : std::nullopt);
+        if (!yielding) return std::nullopt;
+        yielding->giveWay();
+    }
+    ++openFrom[address];
+    return open.insert(open.end(), &connection);
+}
+
+void Admission::leave(Seat seat) {
+    const auto found = openFrom.find((*seat)->from());
+    if (--found->second == 0) openFrom.erase(found);
+    open.erase(seat);
+}
+
+Connection* Admission::longestWaiting(const std::optional<asio::ip::address>& from) const {
+    const auto found = std::ranges::find_if(open, [&from](const Connection* connection) {
+        return connection->mayGiveWay() && (!from || connection->from() == *from);
+    });
+    return found == open.end() ? nullptr : *found;
+}
 
 /// Leaves half of the process's open files to its database and to the program around the server.
 Bounds withinOpenFiles(Bounds bounds) {
@@ -325,14 +374,16 @@ private:
         });
     }
 
-    /// A connection past the bounds is closed as it goes out of scope here.
+    /// A connection with no room is closed as it goes out of scope here.
     void admit(Tcp::socket socket) {
         beast::error_code error;
         const Tcp::endpoint caller = socket.remote_endpoint(error);
-        if (error || !serving.admission.admit(caller.address())) return;
+        if (error) return;
         socket.set_option(Tcp::no_delay(true), error);
         socket.set_option(asio::socket_base::send_buffer_size(sendBufferBytes), error);
-        std::make_shared<Connection>(serving, handlers.get_executor(), std::move(socket), caller.address())->start();
+        const auto connection =
+            std::make_shared<Connection>(serving, handlers.get_executor(), std::move(socket), caller.address());
+        if (connection->enter()) connection->start();
     }
 
     // In this order, so that whatever holds a connection goes before the sockets' context, and that before the

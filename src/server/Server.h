@@ -13,8 +13,10 @@ namespace server {
 /// What the server grants its callers. Each connection waits on its own socket and none on a thread, so these bounds
 /// are all that a caller who sends slowly, reads slowly or opens many connections can take from the others.
 struct Bounds {
-    /// Connections open at once, in all and from one address. One past either is closed as soon as it is taken. The
-    /// server also keeps half of its open files for its database and the program around it.
+    /// Connections open at once, in all and from one address. One past either takes the place of the connection open
+    /// longest that is not with the handlers, from the same address at that address's bound; with none, it is closed
+    /// as soon as it is taken. The server also keeps half of its open files for its database and the program around
+    /// it.
     std::size_t connections = 1000;
     std::size_t connectionsPerAddress = 500;
     /// The bodies of all the requests being read and answered; a request whose body would pass it is turned away as

@@ -97,7 +97,10 @@ class OpenFilesTest(unittest.TestCase):
         self.assertEqual(game.play("faults"), "[]")
         for name in written:
             self.assertNotEqual(self.version(data / "saves" / name), before[name], f"{name} was not written")
-        self.assertNotIn("Too many open files", (data / "corvado.log").read_text())
+        log = (data / "corvado.log").read_text()
+        self.assertNotIn("Too many open files", log)
+        with self.subTest("the callers that wait on its port take no turn from the game's own requests"):
+            self.assertNotIn("request failed", log)
 
         game.play("quit")
         self.assertEqual(game.process.wait(timeout=30), 0)

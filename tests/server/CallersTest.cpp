@@ -146,10 +146,11 @@ std::string saveOfBytes(std::size_t bytes) {
     return save + "]";
 }
 
-/// corvado-server in a process of its own, started with a soft limit of open files below its hard limit.
+/// corvado-server in a process of its own, started with a soft limit of open files below its hard limit, or with both
+/// at the limit given.
 class ServerProgram {
 public:
-    explicit ServerProgram(const std::filesystem::path& dataFolder) {
+    explicit ServerProgram(const std::filesystem::path& dataFolder, std::optional<rlim_t> fileLimit = std::nullopt) {
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "corvado-server";
         const std::string folder = dataFolder;
         std::array<char*, 6> arguments{
@@ -157,7 +158,8 @@ public:
             const_cast<char*>("--port"),        const_cast<char*>("0"),      nullptr};
         rlimit files{};
         getrlimit(RLIMIT_NOFILE, &files);
-        files.rlim_cur = std::min<rlim_t>(files.rlim_max, lowFileLimit);
+        files.rlim_max = std::min(files.rlim_max, fileLimit.value_or(files.rlim_max));
+        files.rlim_cur = std::min(files.rlim_max, fileLimit.value_or(lowFileLimit));
 
         std::array<int, 2> pipeEnds{};
         if (::pipe2(pipeEnds.data(), O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
@@ -229,23 +231,45 @@ private:
 };
 
 using CallersTest = ServerFixture;
+using Account = ServerFixture::Account;
+
+int portOf(const std::string& address) {
+    return engine::parseInt(engine::split(address, ':').back()).value();
+}
+
+/// An account on a server with a save of the given size, and a client that speaks for it.
+struct SavingPlayer {
+    SavingPlayer(const std::string& address, std::size_t saveBytes) : client(address) {
+        client.set_url_encode(false);
+        client.set_read_timeout(std::chrono::seconds(10));
+        const httplib::Result created = client.Get(wire::signedPath("create_user/PC/English"));
+        if (!created || created->status != 200) throw std::runtime_error("no account was made");
+        const engine::Json made = engine::Json::parse(created->body);
+        account = {made.at("id").text(), made.at("secret").text()};
+        save = saveOfBytes(saveBytes);
+    }
+
+    int store() { return statusOf(client.Post(ServerFixture::pathOf(account, "saveJSON"), save, "application/json")); }
+    /// The save as the server gives it back, or nothing if it refused.
+    std::string load() {
+        const httplib::Result loaded = client.Get(ServerFixture::pathOf(account, "loadJSON"));
+        return statusOf(loaded) == 200 ? loaded->body : std::string();
+    }
+
+    static int statusOf(const httplib::Result& result) { return result ? result->status : 0; }
+
+    httplib::Client client;
+    Account account;
+    std::string save;
+};
 
 TEST_F(CallersTest, IdleAndSlowReadingCallersHoldUpNoSignedRequestNorTheProgramsEnd) {
     ServerProgram program(folder / "program");
     const std::string address = program.address();
-    const int programPort = engine::parseInt(engine::split(address, ':').back()).value();
-    httplib::Client client(address);
-    client.set_url_encode(false);
-    client.set_read_timeout(std::chrono::seconds(10));
-
-    const httplib::Result created = client.Get(wire::signedPath("create_user/PC/English"));
-    ASSERT_TRUE(created);
-    const engine::Json account = engine::Json::parse(created->body);
-    const Account player{account.at("id").text(), account.at("secret").text()};
-    const httplib::Result saved =
-        client.Post(pathOf(player, "saveJSON"), saveOfBytes(3 * kilobyte * kilobyte), "application/json");
-    ASSERT_TRUE(saved);
-    ASSERT_EQ(saved->status, 200);
+    const int programPort = portOf(address);
+    SavingPlayer saving(address, 3 * kilobyte * kilobyte);
+    ASSERT_EQ(saving.store(), 200);
+    const Account& player = saving.account;
 
     std::vector<std::unique_ptr<Caller>> idle;
     for (int caller = 0; caller < 300; ++caller)
@@ -257,9 +281,9 @@ TEST_F(CallersTest, IdleAndSlowReadingCallersHoldUpNoSignedRequestNorThePrograms
     }
 
     const auto start = Clock::now();
-    const httplib::Result signedAnswer = client.Get(pathOf(player, "statistic_app_start", {"loading"}));
+    const int status = SavingPlayer::statusOf(saving.client.Get(pathOf(player, "statistic_app_start", {"loading"})));
     const Seconds answeredAfter = since(start);
-    EXPECT_EQ(signedAnswer ? signedAnswer->status : 0, 200);
+    EXPECT_EQ(status, 200);
     EXPECT_LT(answeredAfter.count(), 1);
 
     // Its soft limit was lowered for it to raise.
@@ -271,22 +295,39 @@ TEST_F(CallersTest, IdleAndSlowReadingCallersHoldUpNoSignedRequestNorThePrograms
     EXPECT_LT(endedAfter->count(), 5);
 }
 
-TEST_F(CallersTest, ConnectionsPastTheBoundsAreClosedAtOnceAndTheirRoomComesBack) {
-    restart({.connections = 12, .connectionsPerAddress = 8, .readingDeadline = std::chrono::seconds(30)});
+TEST_F(CallersTest, AServerOf256FilesWritesItsDatabaseWhile300IdleCallersHoldItsPort) {
+    constexpr rlim_t files = 256;
+    ServerProgram program(folder / "program", files);
+    const std::string address = program.address();
+    SavingPlayer saving(address, 100 * kilobyte);
     std::vector<std::unique_ptr<Caller>> idle;
-    for (int caller = 0; caller < 8; ++caller)
-        idle.push_back(std::make_unique<Caller>(port(), "127.0.0.1"));
+    for (int caller = 0; caller < 300; ++caller)
+        idle.push_back(std::make_unique<Caller>(portOf(address)));
 
-    Caller pastItsAddress(port(), "127.0.0.1");
-    EXPECT_TRUE(pastItsAddress.closesWithin(Seconds(5)));
-    Caller fromElsewhere(port(), "127.0.0.2");
-    fromElsewhere.send(getRequest("/"));
-    EXPECT_EQ(fromElsewhere.status(Seconds(5)), 200);
+    EXPECT_EQ(saving.store(), 200);
+    EXPECT_TRUE(saving.load() == saving.save) << "the save did not come back";
+    EXPECT_EQ(program.openFileLimits(), std::pair(std::to_string(files), std::to_string(files)));
+}
 
+TEST_F(CallersTest, AConnectionPastTheBoundsTakesThePlaceOfTheOneOpenLongestAndTheirRoomComesBack) {
+    restart({.connections = 12, .connectionsPerAddress = 8, .readingDeadline = std::chrono::seconds(30)});
+    // The server takes connections in the order they were opened.
+    std::vector<std::unique_ptr<Caller>> idle;
     for (int caller = 0; caller < 4; ++caller)
         idle.push_back(std::make_unique<Caller>(port(), "127.0.0.3"));
-    Caller pastAll(port(), "127.0.0.4");
-    EXPECT_TRUE(pastAll.closesWithin(Seconds(5)));
+    for (int caller = 0; caller < 8; ++caller)
+        idle.push_back(std::make_unique<Caller>(port(), "127.0.0.1"));
+    const auto servesInPlaceOf = [this, &idle](const char* from, std::size_t yielding, std::size_t staying) {
+        Caller newcomer(port(), from);
+        newcomer.send(getRequest("/"));
+        EXPECT_EQ(newcomer.status(Seconds(5)), 200) << from;
+        EXPECT_TRUE(idle[yielding]->closesWithin(Seconds(5))) << from;
+        EXPECT_FALSE(idle[staying]->closesWithin(Seconds(0.2))) << from;
+    };
+
+    // Past all, the oldest of any address; past its own address's, the oldest of that address.
+    servesInPlaceOf("127.0.0.2", 0, 4);
+    servesInPlaceOf("127.0.0.1", 4, 1);
 
     // Each connection closed, answered or not, gives its room back, once the server has seen it close.
     idle.clear();
