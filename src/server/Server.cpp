@@ -84,6 +84,10 @@ Request requestOf(IncomingRequest incoming, Method method) {
     return request;
 }
 
+Answer busy() {
+    return Answer::refusal(Status::Busy, "the server is busy");
+}
+
 std::optional<Method> methodOf(http::verb verb) {
     if (verb == http::verb::get) return Method::Get;
     if (verb == http::verb::post) return Method::Post;
@@ -202,7 +206,7 @@ private:
         if (length && *length > limit) return send(Answer::refusal(Status::TooLarge, "the body is too large"));
         // A chunked body tells its length only at its end.
         const std::size_t needed = length ? *length : (parser.chunked() ? limit : 0);
-        if (!serving.admission.reserve(needed)) return send(Answer::refusal(Status::Busy, "the server is busy"));
+        if (!serving.admission.reserve(needed)) return send(busy());
         reservedBytes = needed;
         parser.body_limit(limit);
 
@@ -242,6 +246,13 @@ private:
     void send(Answer answer) {
         withHandlers = false;
         serving.admission.release(std::exchange(reservedBytes, 0));
+        // An answer stays in memory until its caller has taken it in, as long as ten seconds for one who reads
+        // slowly, so it holds room as a body being read does.
+        if (serving.admission.reserve(answer.body.size())) {
+            reservedBytes = answer.body.size();
+        } else {
+            answer = busy();
+        }
         response.result(static_cast<unsigned>(answer.status));
         response.set(http::field::content_type, answer.contentType);
         response.body() = std::move(answer.body);
@@ -255,6 +266,8 @@ private:
     }
 
     void linger() {
+        serving.admission.release(std::exchange(reservedBytes, 0));
+        response = {};
         beast::error_code ignored;
         stream.socket().shutdown(Tcp::socket::shutdown_send, ignored);
         stream.expires_after(lingering);

@@ -19,8 +19,8 @@ struct Bounds {
     /// it.
     std::size_t connections = 1000;
     std::size_t connectionsPerAddress = 500;
-    /// The bodies of all the requests being read and answered; a request whose body would pass it is turned away as
-    /// busy before its body is read.
+    /// The bodies of all the requests being read and answered, and of the answers being sent; a request whose body
+    /// would pass it is turned away as busy before its body is read, and an answer that would is sent as that refusal.
     std::size_t bodyBytesInFlight = 64 * kilobyte * kilobyte;
     /// From the connection's opening to the last byte of its request, and from the answer's first byte to its last.
     std::chrono::milliseconds readingDeadline = std::chrono::seconds(5);

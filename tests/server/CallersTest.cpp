@@ -100,6 +100,9 @@ public:
         }
     }
 
+    /// Whether the answer's first byte comes before the patience runs out; nothing more is taken in.
+    bool startsHearing(Seconds patience) { return receive(after(patience), 1); }
+
     /// Whether the server closed the connection before the patience ran out.
     bool closesWithin(Seconds patience) {
         listen(patience);
@@ -394,6 +397,34 @@ TEST_F(CallersTest, BodiesInFlightAreBoundedTogether) {
     Caller again(port());
     again.send(header + "\r\n" + save);
     EXPECT_EQ(again.status(Seconds(5)), 200);
+}
+
+TEST_F(CallersTest, AnswersBeingTakenInShareTheRoomForBodies) {
+    restart({.bodyBytesInFlight = kilobyte * kilobyte});
+    const Account player = createAccount();
+    ASSERT_EQ(post(player, "saveJSON", saveOfBytes(700 * kilobyte)).status, 200);
+    const std::string load = getRequest(pathOf(player, "loadJSON"));
+
+    auto slowReader = std::make_unique<Caller>(port(), "127.0.0.1", 4096);
+    slowReader->send(load);
+    ASSERT_TRUE(slowReader->startsHearing(Seconds(5)));
+    Caller second(port());
+    second.send(load);
+    EXPECT_EQ(second.status(Seconds(5)), 503);
+    Caller small(port());
+    small.send(getRequest("/"));
+    EXPECT_EQ(small.status(Seconds(5)), 200);
+
+    // Its room comes back once the server sees that its caller has gone.
+    slowReader.reset();
+    const Clock::time_point until = after(Seconds(5));
+    int status = 0;
+    while (status != 200 && Clock::now() < until) {
+        Caller again(port());
+        again.send(load);
+        status = again.status(Seconds(5));
+    }
+    EXPECT_EQ(status, 200);
 }
 
 TEST_F(CallersTest, FramingFollowsTheRulesOfHttpAndATooLongBodyIsRefusedBeforeItIsRead) {
