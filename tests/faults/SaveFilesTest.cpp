@@ -2,12 +2,16 @@
 #include "engine/Engine.h"
 #include "engine/base/Json.h"
 #include "engine/scenefile/Assets.h"
+#include "game/fight/lineups/FightLadder.h"
+#include "game/fight/lineups/FightLevelManager.h"
+#include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/cloud/CloudSave.h"
 #include "game/foundation/saves/FileType.h"
 #include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/saves/SecureOrn.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/idle/managers/SuperManagerController.h"
 #include "platform/files/DataFolder.h"
 
 #include "drive/Sight.h"
@@ -382,6 +386,87 @@ TEST_F(SaveFiles, EveryMemberOfEveryRecordWithAValueThatNoGameWritesIsReadWithin
         }
         ++kindOffset;
     }
+}
+
+/// The name of that record among the files, as the game wrote it.
+std::string nameOf(const Files& files, game::FileType type) {
+    const game::SaveFile file(type);
+    return files.contains(file.encryptedName()) ? file.encryptedName() : file.plainName();
+}
+
+/// The files with one member of that record's top level set to `value`.
+Files withTopMember(const Files& good, game::FileType type, const std::string& member, const engine::Json& value) {
+    Files changed = good;
+    const std::string name = nameOf(good, type);
+    const std::string text = engine::Json::parse(plainText(name, good.at(name))).set(member, value).pretty();
+    changed[name] = name.ends_with(".dat") ? SecureOrn::EncryptString(text) : text;
+    return changed;
+}
+
+/// A super manager as the game saves him once he is granted, with `change` made to his record.
+engine::Json superManagerWith(const std::function<void(engine::Json&)>& change) {
+    game::SuperManagerObject manager = game::SuperManagerObject::named("Cigar Cigarros");
+    manager.level = 1;
+    engine::Json record = engine::toJson(manager);
+    change(record);
+    return engine::Json::array({record});
+}
+
+TEST_F(SaveFiles, ALevelOrACountPastItsTableReadsAtTheTablesEndAndAnEffectThatNamesNothingIsADamagedFile) {
+    bootFrom(fullGame);
+    play(playSome);
+    const Files good = files();
+    const auto ownedLevel = [] {
+        const game::SuperManagerObject* owned = game::SuperManagerController::findOwned("Cigar Cigarros");
+        return owned ? owned->level : -1;
+    };
+    const auto setLevel = [](int level) { return [level](engine::Json& record) { record.set("level", level); }; };
+
+    struct Case {
+        std::string what;
+        game::FileType type;
+        std::string member;
+        engine::Json value;
+        std::function<double()> read;
+        double expected;
+    };
+    const std::vector<Case> cases{
+        {"the last stage that an int holds", game::FileType::FightSystem, "level",
+         std::numeric_limits<std::int32_t>::max(), [] { return game::FightLevelManager::level; },
+         game::FightLadder::lastStage},
+        {"a stage below the first", game::FileType::FightSystem, "level", -5,
+         [] { return game::FightLevelManager::level; }, 1},
+        {"a debt of bullets", game::FileType::Game, "savedBullets", -680248.95,
+         [] { return game::BulletManager::bullets; }, 0},
+        {"a debt in the bullets' store", game::FileType::Game, "storedBullets", -5.5,
+         [] { return game::BulletManager::bulletsStored; }, 0},
+        {"a super manager past his levels", game::FileType::SuperManager, "savedSuperManagerList",
+         superManagerWith(setLevel(1'000'000'000)), ownedLevel, game::SuperManagerObject::maxLevel},
+        {"a super manager below his levels", game::FileType::SuperManager, "savedSuperManagerList",
+         superManagerWith(setLevel(-5)), ownedLevel, 0},
+    };
+    for (const auto& [what, type, member, value, read, expected] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(damagedFolder());
+        bootOn(withTopMember(good, type, member, value));
+        play(playSome);
+        EXPECT_EQ(read(), expected);
+        EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::nullopt);
+        EXPECT_EQ(takeFaults(), "");
+        EXPECT_EQ(negativeNumberShown(), "");
+    }
+
+    // No effect is numbered 99: the file was written by no game.
+    const Files start = withTopMember(
+        good, game::FileType::SuperManager, "savedSuperManagerList",
+        superManagerWith([](engine::Json& record) { record.set("superManagerEffects", engine::Json::array({99})); }));
+    std::filesystem::remove_all(damagedFolder());
+    bootOn(start);
+    play(playSome);
+    EXPECT_TRUE(isKeptIn(damagedFolder(), start.at(nameOf(start, game::FileType::SuperManager))));
+    EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::optional<std::string>("SaveFileDamaged"));
+    EXPECT_EQ(ownedLevel(), -1);
+    EXPECT_EQ(takeFaults(), "");
 }
 
 /// The game tells the player of each kind of trouble once in a run, so each failure is tried in a run of its own.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/capos/collection/CapoSave.h"
+#include "game/fight/lineups/FightLadder.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -25,6 +28,8 @@ struct FightSystemSave {
     SAVED_FIELDS(level, fightTutorialStep, upgradeTutorialStep, openSafeTutorialStep, earnBulletTutorialStep,
                  gearTutorialStep, gearCardPackTutorialStep, cashToBulletTutorialStep, totalAmountOfOwnedCapos,
                  savedCapos, savedPlayerCapo, savedFormation, savedLastDay)
+    /// The ladder counts its stages from 1.
+    void afterLoad() { level = std::clamp(level, 1, FightLadder::lastStage); }
 };
 
 } // namespace game

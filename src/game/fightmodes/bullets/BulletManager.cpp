@@ -12,6 +12,8 @@
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestManager.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -59,12 +61,17 @@ void writeBullets(GameSaveData& save) {
     save.bulletProduction = BulletManager::getBulletProduction();
 }
 
+/// No count of bullets is below zero, so a file that holds one reads it as none.
+double countOf(double saved) {
+    return std::max(saved, 0.0);
+}
+
 void readBullets(const GameSaveData& save) {
-    BulletManager::bullets = save.savedBullets;
-    BulletManager::bulletsEarnedForQuest = save.earnedBulletsForQuest;
-    BulletManager::totalBulletsEarned = save.totalEarnedBullets;
-    BulletManager::bulletsStored = save.storedBullets;
-    BulletManager::savedMinutes = save.savedMinutes;
+    BulletManager::bullets = countOf(save.savedBullets);
+    BulletManager::bulletsEarnedForQuest = countOf(save.earnedBulletsForQuest);
+    BulletManager::totalBulletsEarned = countOf(save.totalEarnedBullets);
+    BulletManager::bulletsStored = countOf(save.storedBullets);
+    BulletManager::savedMinutes = std::max(save.savedMinutes, 0);
 }
 
 const AddSaveHooks saveHooks({.writeGameSave = &writeBullets, .readGameSave = &readBullets});

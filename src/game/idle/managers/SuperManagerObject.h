@@ -2,6 +2,7 @@
 
 #include "game/idle/managers/ManagerObject.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -60,6 +61,8 @@ public:
         field("isEventManager", isEventManager);
         field("superManagerEffects", superManagerEffects);
     }
+    /// A file may hold a level past the table of prices and passive effects.
+    void afterLoad() { level = std::clamp(level, 0, maxLevel); }
 };
 
 } // namespace game
