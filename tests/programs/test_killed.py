@@ -113,6 +113,34 @@ class KilledTest(unittest.TestCase):
             self.assertIn("Settings_UI/Scroll View/Viewport/Content", settings)
             self.assertNotIn("TutorialOff", settings)
 
+    def test_a_tutorial_step_taken_in_play_stays_taken_after_a_kill_moments_later(self):
+        # The intro over the map, its pages skipped.
+        intro = ["until Intro/Title/StartButton 5", "tap StartButton", "wait 1", "tap SkipButton",
+                 "until GoToNewYorkButton 5", "wait 0.5", "tap GoToNewYorkButton", "until-gone Intro 5"]
+        with tempfile.TemporaryDirectory() as folder:
+            data = Path(folder) / "data"
+            # A new game, whose map's first arrow is followed to the battle map.
+            steps = ["wait 6", "tap AcceptButton", *intro, "until CityTypeButton/TutorialArrow 5", "wait 1.5",
+                     "tap CityTypeButton", "until FirstFightArrow 5", "wait 3"]
+            with subprocess.Popen([BUILD / "corvado-drive", "--data", data, "-"], stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as game:
+                for step in steps:
+                    game.stdin.write(step + "\n")
+                    game.stdin.flush()
+                    self.assertEqual(game.stdout.readline(), "ok\n", step)
+                # Three seconds on, with neither a quit nor a pause, the game is lost.
+                game.send_signal(signal.SIGKILL)
+
+            again = ["wait 6", "until-gone LoadingScreen 20", "wait 1", *intro, "wait 1.5", "tree", "faults"]
+            start = subprocess.run([BUILD / "corvado-drive", "--data", data, "-"], input="\n".join(again) + "\n",
+                                   capture_output=True, text=True, timeout=120)
+            self.assertEqual(start.returncode, 0, start.stdout)
+            self.assertEqual(start.stdout.splitlines()[-1], "ok []")
+            screen = start.stdout.splitlines()[-2]
+            # The map's arrows were followed once: the player finds the way alone, with the map's other buttons.
+            self.assertIn("CityTypeButton", screen)
+            self.assertIn("ScenesOverviewButton", screen)
+            self.assertNotIn("TutorialArrow", screen)
 
 if __name__ == "__main__":
     unittest.main()
