@@ -4,6 +4,7 @@
 #include "game/capos/shards/KeyShop.h"
 #include "game/clans/racketeering/RacketeeringManager.h"
 #include "game/fight/results/RaidRetries.h"
+#include "game/fightmodes/FightSystemPersistency.h"
 #include "game/fightmodes/bullets/BulletGrant.h"
 #include "game/fightmodes/heist/HeistManager.h"
 #include "game/foundation/saves/SaveLoadManager.h"
@@ -45,6 +46,16 @@ struct Timer {
     bool followsLocalDays = false;
 };
 
+/// Opens the fight scene's managers, as the player does to look at the heist, and tells whether a new heist began.
+bool opensFightsOnANewHeist() {
+    const auto saved = game::SaveLoadManager::LoadFromJSon<game::HeistSaveData>(game::FileType::Heist);
+    const std::int64_t began = saved ? saved->heistDate : 0;
+    engine::Object& fightScripts = engine::createObject("FightScripts");
+    fightScripts.add<game::HeistManager>();
+    fightScripts.destroy();
+    return game::HeistManager::heistDate != began;
+}
+
 const std::vector<Timer>& timers() {
     static const std::vector<Timer> all{
         {"the daily reward", game::DailyCalendar::IsRewardReady, [] { game::DailyCalendar::collect(1); },
@@ -62,12 +73,8 @@ const std::vector<Timer>& timers() {
          TimeSpan::fromDays(1), true},
         {"the gallery's free start", [] { return game::MiniGameStartPanelController::secondsUntilFreeStart() < 0; },
          [] { game::StoredTime{"FreeMiniGame"}.setToNow(); }, TimeSpan::fromDays(1)},
-        {"the heist", game::HeistManager::isHeistOver,
-         [] {
-             game::HeistManager::startNewHeist();
-             game::HeistManager::saveHeist();
-         },
-         TimeSpan::fromDays(1)},
+        // Only the fight scene's opening begins a new heist, and it saves the heist itself.
+        {"the heist", opensFightsOnANewHeist, [] {}, TimeSpan::fromDays(1)},
         {"the key shop's offers", game::KeyShop::resetOffers, [] { (void)game::KeyShop::renewOffersIfDue(); },
          TimeSpan::fromDays(1)},
         {"the revolver's half-price spin", game::RevolverGUIController::isDailyOfferAvailable,
@@ -111,8 +118,10 @@ const std::vector<Timer>& timers() {
              return game::RaidRetries::nextPrice() == game::RaidRetries::Price::Free;
          },
          [] {
-             game::RaidRetries::count();
+             // The lost raid's end saves the fight with the day's stamp before the retry is counted.
+             game::FightSystemPersistency::saveToJson();
              game::SaveLoadManager::saveGameAndScene();
+             game::RaidRetries::count();
          },
          TimeSpan::fromDays(1), false, true},
         {"the racketeerings' day",
@@ -234,6 +243,11 @@ const TimeSpan span = days(3);
 const TimeSpan step = TimeSpan::fromMinutes(30);
 const DateTime start(2026, 3, 10, 12, 0, 0, DateTime::Kind::Utc);
 
+/// An honest clock pays a timer at the start and then once for each of its lengths in the span.
+int timesInTheSpan(const Timer& timer) {
+    return static_cast<int>(span.totalSeconds() / timer.length.totalSeconds()) + 1;
+}
+
 struct Outcome {
     std::map<std::string, int> taken;
     /// From the last taking, once the clock was honest again, to when it fell due.
@@ -244,9 +258,12 @@ struct Outcome {
 
 class Timers : public FaultsTest, public testing::WithParamInterface<std::tuple<ClockScript, bool>> {
 protected:
+    /// The player looks at the timers from the city, whose managers load the game save and write it.
+    static void openTheCity() { open("Scene_A1"); }
+
     void startAgain() {
         restart();
-        open("StartAnimation");
+        openTheCity();
     }
 
     void takeWhatIsDue(Outcome& outcome) {
@@ -269,6 +286,7 @@ protected:
         engine::clock().simulate(start);
         engine::clock().setZone("Pacific/Pago_Pago");
         GameClock::forget();
+        openTheCity();
         game::ShopItemsManager::addDailyDelivery();
         game::ShopItemsManager::vezazClubIndex = 1;
         game::StoryQuestManager::initializeFirstSpecialQuest();
@@ -309,6 +327,7 @@ TEST_P(Timers, PayNoMoreOftenThanOnAnHonestClockAndWaitNoLongerThanTheirLength) 
     const Outcome played = playThrough(script, restarts);
     for (const Timer& timer : timers()) {
         EXPECT_GT(fair.taken.at(timer.name), 1) << timer.name << " on an honest clock";
+        EXPECT_LE(fair.taken.at(timer.name), timesInTheSpan(timer)) << timer.name << " on an honest clock";
         const int skippedDays = timer.followsLocalDays ? script.localDatesSkipped : 0;
         EXPECT_LE(played.taken.at(timer.name), fair.taken.at(timer.name) + script.forwardJumps + skippedDays)
             << timer.name;
