@@ -7,6 +7,7 @@
 #include "game/fightmodes/FightSystemPersistency.h"
 #include "game/fightmodes/bullets/BulletGrant.h"
 #include "game/fightmodes/heist/HeistManager.h"
+#include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/time/GameClock.h"
@@ -54,6 +55,13 @@ bool opensFightsOnANewHeist() {
     fightScripts.add<game::HeistManager>();
     fightScripts.destroy();
     return game::HeistManager::heistDate != began;
+}
+
+/// Counts a login day as each scene's start does, and tells whether one was counted since the game was last saved.
+bool countsANewLoginDay() {
+    game::GameManager::CheckIfNewDayStarted();
+    const auto saved = game::SaveLoadManager::LoadFromJSon<game::GameSaveData>(game::FileType::Game);
+    return game::GameManager::GetLoginDays() > (saved ? saved->loginDays : 0);
 }
 
 const std::vector<Timer>& timers() {
@@ -124,6 +132,7 @@ const std::vector<Timer>& timers() {
              game::RaidRetries::count();
          },
          TimeSpan::fromDays(1), false, true},
+        {"the login day", countsANewLoginDay, game::SaveLoadManager::saveGameAndScene, TimeSpan::fromDays(1)},
         {"the racketeerings' day",
          [] {
              game::RacketeeringManager::resetRacketeerings();

@@ -1,6 +1,7 @@
 #include "FoundationTest.h"
 #include "game/foundation/saves/SaveData.h"
 #include "game/foundation/state/GameSceneManager.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/foundation/util/Messenger.h"
 
 #include <cfloat>
@@ -81,6 +82,19 @@ TEST_F(State, LoginDaysCountOncePerDayAndNotBackwards) {
         engine::clock().shift(TimeSpan::fromHours(hours));
         GameManager::CheckIfNewDayStarted();
         EXPECT_EQ(GameManager::GetLoginDays(), days);
+    }
+}
+
+TEST_F(State, LoginDayTurnsAtUtcMidnightWhateverTheZone) {
+    open("TestYard");
+    for (const char* zone : {"Pacific/Pago_Pago", "UTC", "Pacific/Kiritimati"}) {
+        engine::clock().setZone(zone);
+        engine::clock().simulate(GameClock::utcNow().date().addDays(1).addHours(23));
+        GameManager::CheckIfNewDayStarted();
+        const int counted = GameManager::GetLoginDays();
+        engine::clock().shift(TimeSpan::fromHours(1.5));
+        GameManager::CheckIfNewDayStarted();
+        EXPECT_EQ(GameManager::GetLoginDays(), counted + 1) << zone;
     }
 }
 

@@ -243,7 +243,9 @@ void GameManager::CheckIfNewDayStarted() {
     const DateTime lastDay = DateTime(loginDate).date();
     const DateTime today = GameClock::utcNow().date();
     const bool isAnotherDay = today > lastDay || MonthDifference(lastDay, today) >= 1;
-    if (!isAnotherDay || loginDate >= GameClock::localNow().ticks()) return;
+    // The stamp is in UTC: held against local ticks, a day counted late in the UTC day west of Greenwich waited
+    // into the next one.
+    if (!isAnotherDay || loginDate >= GameClock::utcNow().ticks()) return;
 
     ++loginDays;
     loginDate = GameClock::utcNow().ticks();
