@@ -17,6 +17,9 @@ ROUNDS = 1000 if os.environ.get("CORVADO_SOAK") == "1" else 6
 FILE_KEY = b"Tr8 vex(Qm,2Lp/Z".hex()
 # Each pause saves every file of the game, and the business writes its own as it goes.
 PLAY = "wait 0.5\ntap 540 1300\nminimise\nrestore\nclock +600\n"
+# The driver plays faster than the clock on the wall, and the disk writes at the wall's pace: a game that is lost some
+# seconds of play after a change is lost as many seconds later by the wall.
+LOST_AFTER = 3
 
 
 def kept_files(data):
@@ -101,6 +104,7 @@ class KilledTest(unittest.TestCase):
                 game.stdin.write("wait 3\n")
                 game.stdin.flush()
                 self.assertEqual(game.stdout.readline(), "ok\n")
+                time.sleep(LOST_AFTER)
                 game.send_signal(signal.SIGKILL)
 
             start = subprocess.run([BUILD / "corvado-drive", "--data", data, "-"],
@@ -129,6 +133,7 @@ class KilledTest(unittest.TestCase):
                     game.stdin.flush()
                     self.assertEqual(game.stdout.readline(), "ok\n", step)
                 # Three seconds on, with neither a quit nor a pause, the game is lost.
+                time.sleep(LOST_AFTER)
                 game.send_signal(signal.SIGKILL)
 
             again = ["wait 6", "until-gone LoadingScreen 20", "wait 1", *intro, "wait 1.5", "tree", "faults"]
