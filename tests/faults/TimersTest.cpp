@@ -21,6 +21,7 @@
 #include "game/shop/offers/VezazClubPanelController.h"
 #include "game/shop/offers/server/ShopOffer.h"
 #include "game/social/league/EventInfoController.h"
+#include "game/social/league/EventRankingController.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/story/special/SpecialTaskRefreshPanelController.h"
 
@@ -62,6 +63,13 @@ bool countsANewLoginDay() {
     game::GameManager::CheckIfNewDayStarted();
     const auto saved = game::SaveLoadManager::LoadFromJSon<game::GameSaveData>(game::FileType::Game);
     return game::GameManager::GetLoginDays() > (saved ? saved->loginDays : 0);
+}
+
+/// Opens the league's panel, which gives the day's fights back, and tells whether it did.
+bool givesTheLeaguesFightsBack() {
+    const std::int64_t before = game::EventRankingController::record().lastDay;
+    (void)game::EventRankingController::InitRankingEvent();
+    return game::EventRankingController::record().lastDay != before;
 }
 
 const std::vector<Timer>& timers() {
@@ -133,6 +141,8 @@ const std::vector<Timer>& timers() {
          },
          TimeSpan::fromDays(1), false, true},
         {"the login day", countsANewLoginDay, game::SaveLoadManager::saveGameAndScene, TimeSpan::fromDays(1)},
+        // The panel saves the league itself.
+        {"the league's daily fights", givesTheLeaguesFightsBack, [] {}, TimeSpan::fromDays(1)},
         {"the racketeerings' day",
          [] {
              game::RacketeeringManager::resetRacketeerings();
