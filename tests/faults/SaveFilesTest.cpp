@@ -456,6 +456,12 @@ TEST_F(SaveFiles, ALevelOrACountPastItsTableReadsAtTheTablesEndAndAnEffectThatNa
         EXPECT_EQ(negativeNumberShown(), "");
     }
 
+    // The ladder's card counts on from the stage that was read.
+    bootOn(withTopMember(good, game::FileType::FightSystem, "level", std::numeric_limits<std::int32_t>::max()));
+    play("until-scene Scene_A2 30\nwait 2\ntap FightSystemButton\nuntil-scene FightSystemScene 20\nwait 2");
+    EXPECT_EQ(negativeNumberShown(), "") << "in the fight hub";
+    EXPECT_EQ(takeFaults(), "");
+
     // No effect is numbered 99: the file was written by no game.
     const Files start = withTopMember(
         good, game::FileType::SuperManager, "savedSuperManagerList",
