@@ -183,22 +183,26 @@ TEST_P(LostAnswers, AClaimWhoseAnswerGotLostPaysOnceWithTheNextListAfterARestart
     EXPECT_EQ(GameManager::getBossMoney(), 0) << "paid once, in the run before";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, LostAnswers, testing::ValuesIn(kinds),
-                         [](const testing::TestParamInfo<Kind>& kind) { return std::string(kind.param.name); });
-
-// The mail's answer is lost and the game quits. The next start, on its loading screen, finds the server and sends the
-// claim again, before the player opens the mail box.
-TEST_F(ClaimsGame, TheNextStartSendsAClaimAgainThatGotNoAnswer) {
-    platform::http().loseNextAnswers("removeMail");
-    openMailBoxAndCollect();
+// The answer is lost and the game quits. The next start, on its loading screen, finds the server and sends the claim
+// again, before the player opens any screen of its kind.
+TEST_P(LostAnswers, TheNextStartSendsAClaimAgainThatGotNoAnswer) {
+    const Kind& kind = GetParam();
+    kind.prepare(*this);
+    const int paid = paidBy(kind, *this);
+    GameManager::setBossMoney(0);
+    platform::http().loseNextAnswers(kind.address);
+    kind.claim(*this);
     ASSERT_EQ(GameManager::getBossMoney(), 0);
 
     startAgain();
     open("LoadingScene");
     untilAnswered([] { return GameManager::getBossMoney() > 0; });
     settle();
-    EXPECT_EQ(GameManager::getBossMoney(), mailMoney);
+    EXPECT_EQ(GameManager::getBossMoney(), paid);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachKind, LostAnswers, testing::ValuesIn(kinds),
+                         [](const testing::TestParamInfo<Kind>& kind) { return std::string(kind.param.name); });
 
 // Two copies of the game on one account list the welcome mail; the other one, which speaks to the server as the game
 // does, collects it first.

@@ -71,8 +71,7 @@ void payBonus(const PendingClaim& /*claim*/, const Json& answer) {
     SaveLoadManager::saveGameAndScene();
 }
 
-// The bonus screen sends its pending claim again when it next opens.
-const AddClaimKind bonusClaims({.name = "bonus", .pay = &payBonus});
+const AddClaimKind bonusClaims({.name = "bonus", .pay = &payBonus, .resend = &BonusClaimRequest::resend});
 
 FreeGift readGift(const Json& element) {
     if (element.size() != giftMembers)
@@ -166,6 +165,25 @@ void CollectGiftRequest::grant(const FreeGift& gift) {
     } else {
         MailRewards::grant(given.kind, gift.amount, "", "");
     }
+}
+
+void BonusClaimRequest::resend(const PendingClaim& claim) {
+    BonusClaimRequest& form = GetInstance();
+    if (!form.hasResult) return;
+    form.hasResult = false;
+    form.claimId = claim.id;
+    form.sendGet(accountPath(claim.id));
+}
+
+void BonusClaimRequest::parseResult(const std::string& text) {
+    hasResult = true;
+    Claims::answered(claimId, Json::parse(text));
+}
+
+void BonusClaimRequest::parseHTTPError(const platform::HttpResponse& response) {
+    FormBase::parseHTTPError(response);
+    VexLogger::Error("Bonus check failed: " + response.error);
+    hasResult = true;
 }
 
 ENGINE_COMPONENT(BonusCodeManager);

@@ -87,6 +87,24 @@ private:
     bool hasResult = true;
 };
 
+/// Sends a pending bonus check again when the game finds the server, whatever screen is open, and pays its answer
+/// without a word: the bonus screen tells of the money only when its own check brings it.
+class BonusClaimRequest : public FormBase {
+public:
+    static BonusClaimRequest& GetInstance() { return keptForm<BonusClaimRequest>(); }
+
+    BonusClaimRequest() : FormBase("bonusCheck") {}
+    /// Nothing while a request is under way.
+    static void resend(const PendingClaim& claim);
+
+private:
+    void parseResult(const std::string& text) override;
+    void parseHTTPError(const platform::HttpResponse& response) override;
+
+    std::string claimId;
+    bool hasResult = true;
+};
+
 /// Shows the player's bonus code, which the server hands out.
 class BonusCodeManager : public FormBase {
 public:
@@ -103,7 +121,8 @@ private:
 };
 
 /// Pays the boss money owed for the player's code, which others used, and offers to pass the code on. Its check is a
-/// claim: one whose answer did not come before the screen closed is sent again the next time that it opens.
+/// claim: one whose answer did not come before the screen closed is sent again at the next start, or the next time
+/// that the screen opens.
 class CheckBonusManager : public FormBase {
 public:
     static void describe(engine::Binding<CheckBonusManager>& bind);
