@@ -16,6 +16,7 @@
 #include "game/minigames/gallery/Entry.h"
 #include "game/minigames/revolver/RevolverGUIController.h"
 #include "game/progression/daily/DailyCalendar.h"
+#include "game/progression/don/DonBonusController.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/offers/OfferWindows.h"
 #include "game/shop/offers/VezazClubPanelController.h"
@@ -90,6 +91,9 @@ const std::vector<Timer>& timers() {
         {"the gallery's free start", [] { return game::MiniGameStartPanelController::secondsUntilFreeStart() < 0; },
          [] { game::StoredTime{"FreeMiniGame"}.setToNow(); }, TimeSpan::fromDays(1)},
         // Only the fight scene's opening begins a new heist, and it saves the heist itself.
+        // The offer's end writes no more than its stamp.
+        {"the Don bonus", game::DonBonusController::IsButtonReady, [] { game::StoredTime{"LastDonBonus"}.setToNow(); },
+         TimeSpan::fromMinutes(2)},
         {"the heist", opensFightsOnANewHeist, [] {}, TimeSpan::fromDays(1)},
         {"the key shop's offers", game::KeyShop::resetOffers, [] { (void)game::KeyShop::renewOffersIfDue(); },
          TimeSpan::fromDays(1)},
