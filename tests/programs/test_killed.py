@@ -54,7 +54,24 @@ def problem_with(file):
     return ""
 
 
+def run_again(data, steps):
+    """A second start on the data folder, played by the steps; its answers."""
+    return subprocess.run([BUILD / "corvado-drive", "--data", data, "-"], input="\n".join(steps) + "\n",
+                          capture_output=True, text=True, timeout=120)
+
+
 class KilledTest(unittest.TestCase):
+    def play_and_lose(self, data, steps):
+        """Plays the steps, each answered, then kills the game, which neither quits nor is minimised first."""
+        with subprocess.Popen([BUILD / "corvado-drive", "--data", data, "-"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as game:
+            for step in steps:
+                game.stdin.write(step + "\n")
+                game.stdin.flush()
+                self.assertEqual(game.stdout.readline(), "ok\n", step)
+            time.sleep(LOST_AFTER)
+            game.send_signal(signal.SIGKILL)
+
     def test_a_game_killed_while_it_saves_starts_again_whole(self):
         chance = random.Random(int(os.environ.get("CORVADO_SEED", "21")))
         with tempfile.TemporaryDirectory() as folder:
@@ -84,8 +101,7 @@ class KilledTest(unittest.TestCase):
                 for file in (data / "saves").iterdir():
                     if not file.name.startswith("."):
                         self.assertEqual(problem_with(file), "", f"{file.name} in round {round}")
-                start = subprocess.run([BUILD / "corvado-drive", "--data", data, "-"], input="wait 1\nfaults\n",
-                                       capture_output=True, text=True, timeout=120)
+                start = run_again(data, ["wait 1", "faults"])
                 self.assertEqual((start.returncode, start.stdout), (0, "ok\nok []\n"), f"round {round}")
                 self.assertFalse((data / "damaged").exists(), f"round {round}")
 
@@ -93,24 +109,12 @@ class KilledTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             data = Path(folder) / "data"
             shutil.copytree(SOURCE / "tests/saves/chapter-16", data)
-            steps = ["until ChapterText 30", "wait 2", 'tap "Settings Button"', "wait 1.5", "tap TutorialOff"]
-            with subprocess.Popen([BUILD / "corvado-drive", "--data", data, "-"], stdin=subprocess.PIPE,
-                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as game:
-                for step in steps:
-                    game.stdin.write(step + "\n")
-                    game.stdin.flush()
-                    self.assertEqual(game.stdout.readline(), "ok\n", step)
-                # The game plays on for a few seconds, and neither quits nor is minimised before it is lost.
-                game.stdin.write("wait 3\n")
-                game.stdin.flush()
-                self.assertEqual(game.stdout.readline(), "ok\n")
-                time.sleep(LOST_AFTER)
-                game.send_signal(signal.SIGKILL)
+            # The game plays on for a few seconds before it is lost.
+            self.play_and_lose(data, ["until ChapterText 30", "wait 2", 'tap "Settings Button"', "wait 1.5",
+                                      "tap TutorialOff", "wait 3"])
 
-            start = subprocess.run([BUILD / "corvado-drive", "--data", data, "-"],
-                                   input='until ChapterText 30\nwait 2\ntap "Settings Button"\nwait 1.5\n'
-                                         "tree Content\nfaults\n",
-                                   capture_output=True, text=True, timeout=120)
+            start = run_again(data, ["until ChapterText 30", "wait 2", 'tap "Settings Button"', "wait 1.5",
+                                     "tree Content", "faults"])
             self.assertEqual(start.returncode, 0, start.stdout)
             settings = start.stdout.splitlines()[-2]
             # The settings are open, without their row to skip the tutorial.
@@ -123,22 +127,12 @@ class KilledTest(unittest.TestCase):
                  "until GoToNewYorkButton 5", "wait 0.5", "tap GoToNewYorkButton", "until-gone Intro 5"]
         with tempfile.TemporaryDirectory() as folder:
             data = Path(folder) / "data"
-            # A new game, whose map's first arrow is followed to the battle map.
-            steps = ["wait 6", "tap AcceptButton", *intro, "until CityTypeButton/TutorialArrow 5", "wait 1.5",
-                     "tap CityTypeButton", "until FirstFightArrow 5", "wait 3"]
-            with subprocess.Popen([BUILD / "corvado-drive", "--data", data, "-"], stdin=subprocess.PIPE,
-                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as game:
-                for step in steps:
-                    game.stdin.write(step + "\n")
-                    game.stdin.flush()
-                    self.assertEqual(game.stdout.readline(), "ok\n", step)
-                # Three seconds on, with neither a quit nor a pause, the game is lost.
-                time.sleep(LOST_AFTER)
-                game.send_signal(signal.SIGKILL)
+            # A new game, whose map's first arrow is followed to the battle map, three seconds before it is lost.
+            self.play_and_lose(data, ["wait 6", "tap AcceptButton", *intro, "until CityTypeButton/TutorialArrow 5",
+                                      "wait 1.5", "tap CityTypeButton", "until FirstFightArrow 5", "wait 3"])
 
-            again = ["wait 6", "until-gone LoadingScreen 20", "wait 1", *intro, "wait 1.5", "tree", "faults"]
-            start = subprocess.run([BUILD / "corvado-drive", "--data", data, "-"], input="\n".join(again) + "\n",
-                                   capture_output=True, text=True, timeout=120)
+            start = run_again(data, ["wait 6", "until-gone LoadingScreen 20", "wait 1", *intro, "wait 1.5", "tree",
+                                     "faults"])
             self.assertEqual(start.returncode, 0, start.stdout)
             self.assertEqual(start.stdout.splitlines()[-1], "ok []")
             screen = start.stdout.splitlines()[-2]
@@ -146,6 +140,7 @@ class KilledTest(unittest.TestCase):
             self.assertIn("CityTypeButton", screen)
             self.assertIn("ScenesOverviewButton", screen)
             self.assertNotIn("TutorialArrow", screen)
+
 
 if __name__ == "__main__":
     unittest.main()
