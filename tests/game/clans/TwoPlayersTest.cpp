@@ -93,6 +93,21 @@ protected:
                           wait 0.5)");
     }
 
+    /// Searches the lobby with the words typed after what the search field holds, and opens the family found.
+    void openFoundProfile(std::string_view words) {
+        GameTest::play(fmt::format(R"(tap RecommendationHeaderPanel/InputField
+                                      type "{}"
+                                      tap SearchButton
+                                      wait 0.5)",
+                                   words));
+        untilAnswered([] { return isVisible("ClanRow(Clone)"); });
+        GameTest::play(R"(wait 0.5
+                          tap ClanRow(Clone)
+                          wait 0.5)");
+        untilAnswered([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
+        GameTest::play("wait 1");
+    }
+
     /// The player asks the server from another device, while the game shown goes on.
     std::string postAs(const Player& player, const std::string& key, const std::string& body) const {
         httplib::Client client(server->address());
@@ -299,17 +314,8 @@ TEST_F(TwoPlayersTest, APlayerFindsAClanByNameAndJoinsItOnTheClanScreen) {
                       wait 1)");
     EXPECT_TRUE(isVisible("SearchTooShortNotice"));
     GameTest::play(R"(tap SearchTooShortNotice/ExitButton
-                      wait 1
-                      tap RecommendationHeaderPanel/InputField
-                      type "pen d"
-                      tap SearchButton
-                      wait 0.5)");
-    untilAnswered([] { return isVisible("ClanRow(Clone)"); });
-    GameTest::play(R"(wait 0.5
-                      tap ClanRow(Clone)
-                      wait 0.5)");
-    untilAnswered([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
-    GameTest::play("wait 1");
+                      wait 1)");
+    openFoundProfile("pen d");
     EXPECT_EQ(textAt("ClanProfilePanel/Content/Header"), "Open Doors");
     GameTest::play(R"(tap JoinButton
                       wait 0.5)");
@@ -365,17 +371,8 @@ TEST_F(TwoPlayersTest, AClanThatNoLongerTakesAnyoneSaysSoOverItsProfile) {
     play(second);
     open("VezazClanScene", engine::LoadMode::Added);
     untilAnswered([] { return GetAllMafiasRequest::GetInstance().isRequestDone(); });
-    GameTest::play(R"(wait 1
-                      tap RecommendationHeaderPanel/InputField
-                      type "open d"
-                      tap SearchButton
-                      wait 0.5)");
-    untilAnswered([] { return isVisible("ClanRow(Clone)"); });
-    GameTest::play(R"(wait 0.5
-                      tap ClanRow(Clone)
-                      wait 0.5)");
-    untilAnswered([] { return GetVezazInfoRequest::GetInstance().isRequestDone(); });
     GameTest::play("wait 1");
+    openFoundProfile("open d");
     ASSERT_TRUE(isVisible("JoinButton"));
 
     const std::string edit = fmt::format(
