@@ -264,7 +264,8 @@ ClockScript honestFor(const ClockScript& script) {
 /// How long the trial plays, and how often the player looks at each timer.
 const TimeSpan span = days(3);
 const TimeSpan step = TimeSpan::fromMinutes(30);
-const DateTime start(2026, 3, 10, 12, 0, 0, DateTime::Kind::Utc);
+// Across a month's end, where a stamp from a later month may be taken for one from a clock that ran ahead.
+const DateTime start(2026, 3, 31, 12, 0, 0, DateTime::Kind::Utc);
 
 /// An honest clock pays a timer at the start and then once for each of its lengths in the span.
 int timesInTheSpan(const Timer& timer) {

@@ -125,6 +125,10 @@ TEST_F(LineUps, TheRetriesDayTurnsWithTheUtcDate) {
     EXPECT_FALSE(RaidRetries::hasDayPassed(stamp, DateTime(2026, 3, 10).addHours(22.5)));
     EXPECT_TRUE(RaidRetries::hasDayPassed(stamp, DateTime(2026, 3, 11)));
     EXPECT_TRUE(RaidRetries::hasDayPassed(stamp, DateTime(2026, 2, 27)));
+    // Taken on the first of a month east of the date line, and looked at again the evening before, west of it.
+    const std::int64_t firstOfTheMonth = DateTime(2026, 4, 1).addHours(0.5).ticks();
+    EXPECT_FALSE(RaidRetries::hasDayPassed(firstOfTheMonth, DateTime(2026, 3, 31).addHours(23)));
+    EXPECT_FALSE(RaidRetries::hasDayPassed(firstOfTheMonth, DateTime(2026, 3, 30).addHours(23)));
 }
 
 } // namespace

@@ -9,6 +9,8 @@ namespace game::RaidRetries {
 namespace {
 
 constexpr std::string_view counterKey = "AttackButton";
+/// From the first zone to see a date to the last.
+constexpr double widestZoneGapInHours = 26;
 
 int retriesToday() {
     return platform::preferences().getInt(counterKey);
@@ -42,7 +44,10 @@ void resetOnNewDay() {
 
 bool hasDayPassed(std::int64_t stampTicks, engine::DateTime localNow) {
     const engine::DateTime stamp(stampTicks);
-    return stampTicks == 0 || localNow.date() > stamp.date() || GameManager::MonthDifference(stamp, localNow) > 0;
+    if (stampTicks == 0 || localNow.date() > stamp.date()) return true;
+    // Local time goes back by no more than this when the player moves west, which is no clock that ran ahead.
+    const bool isAheadByAMoveWest = (stamp - localNow).totalHours() <= widestZoneGapInHours;
+    return !isAheadByAMoveWest && GameManager::MonthDifference(stamp, localNow) > 0;
 }
 
 } // namespace game::RaidRetries
