@@ -23,9 +23,11 @@
 #include "game/shop/offers/server/ShopOffer.h"
 #include "game/social/league/EventInfoController.h"
 #include "game/social/league/EventRankingController.h"
+#include "game/social/league/SeasonPass.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/story/special/SpecialTaskRefreshPanelController.h"
 
+#include <cmath>
 #include <functional>
 
 namespace faults {
@@ -147,6 +149,8 @@ const std::vector<Timer>& timers() {
         {"the login day", countsANewLoginDay, game::SaveLoadManager::saveGameAndScene, TimeSpan::fromDays(1)},
         // The panel saves the league itself.
         {"the league's daily fights", givesTheLeaguesFightsBack, [] {}, TimeSpan::fromDays(1)},
+        // The season's panel ends a season whose month is over, and saves the league itself.
+        {"the season pass's month", game::SeasonPass::endSeasonIfDue, [] {}, TimeSpan::fromDays(31)},
         {"the racketeerings' day",
          [] {
              game::RacketeeringManager::resetRacketeerings();
@@ -267,9 +271,10 @@ const TimeSpan step = TimeSpan::fromMinutes(30);
 // Across a month's end, where a stamp from a later month may be taken for one from a clock that ran ahead.
 const DateTime start(2026, 3, 31, 12, 0, 0, DateTime::Kind::Utc);
 
-/// An honest clock pays a timer at the start and then once for each of its lengths in the span.
+/// An honest clock pays a timer at the start and then once for each of its lengths in the span, or for each turn of
+/// the calendar in it, which may come before a whole length.
 int timesInTheSpan(const Timer& timer) {
-    return static_cast<int>(span.totalSeconds() / timer.length.totalSeconds()) + 1;
+    return static_cast<int>(std::ceil(span.totalSeconds() / timer.length.totalSeconds())) + 1;
 }
 
 struct Outcome {
@@ -350,7 +355,9 @@ TEST_P(Timers, PayNoMoreOftenThanOnAnHonestClockAndWaitNoLongerThanTheirLength) 
     const Outcome fair = playThrough(honestFor(script), restarts);
     const Outcome played = playThrough(script, restarts);
     for (const Timer& timer : timers()) {
-        EXPECT_GT(fair.taken.at(timer.name), 1) << timer.name << " on an honest clock";
+        // Once at the start and again in the span, or once for a timer longer than the span.
+        const int leastOnAnHonestClock = timer.length < span ? 2 : 1;
+        EXPECT_GE(fair.taken.at(timer.name), leastOnAnHonestClock) << timer.name << " on an honest clock";
         EXPECT_LE(fair.taken.at(timer.name), timesInTheSpan(timer)) << timer.name << " on an honest clock";
         const int skippedDays = timer.followsLocalDays ? script.localDatesSkipped : 0;
         EXPECT_LE(played.taken.at(timer.name), fair.taken.at(timer.name) + script.forwardJumps + skippedDays)
