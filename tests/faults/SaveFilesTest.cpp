@@ -22,6 +22,7 @@
 #include <limits>
 #include <random>
 #include <regex>
+#include <set>
 #include <span>
 
 namespace faults {
@@ -235,6 +236,15 @@ void collectMembers(const engine::Json& value, MemberPath& path, std::vector<Mem
     }
 }
 
+/// Whether the game must keep a file aside when this member is missing from the top of it: every version writes it,
+/// unless it is one that older versions did not write yet, or the file is a map of names.
+bool isRequired(const std::string& file, const MemberPath& path) {
+    static const std::set<std::string, std::less<>> later{"savedOfflineTimeTicks",  "storySequencePending",
+                                                          "savedSuperCacheMoney",   "savedCashMoneyChicago",
+                                                          "savedCashMoneyLasVegas", "savedCashMoneyMiami"};
+    return path.size() == 1 && !file.starts_with("TutorialSettings.") && !later.contains(path.front());
+}
+
 /// Just under the largest file that the game reads, or well past it.
 std::size_t hugeSize(bool isReadable) {
     return isReadable ? 600'000 : 3'000'000;
@@ -334,6 +344,7 @@ TEST_F(SaveFiles, EveryMemberOfEveryRecordWithAValueThatNoGameWritesIsReadWithin
         for (std::size_t number = 0; number < mostMembers; ++number) {
             Files start = good;
             std::map<std::string, std::string> changes;
+            std::set<std::string> mustBeKept;
             int fileNumber = 0;
             for (const auto& [name, paths] : members) {
                 ++fileNumber;
@@ -350,6 +361,7 @@ TEST_F(SaveFiles, EveryMemberOfEveryRecordWithAValueThatNoGameWritesIsReadWithin
                 const std::string text = withHostile(record, path, value).pretty();
                 start[name] = name.ends_with(".dat") ? SecureOrn::EncryptString(text) : text;
                 changes[name] = pathText(path) + " as kind " + std::to_string(static_cast<int>(kind));
+                if (kind == Hostile::Missing && isRequired(name, path)) mustBeKept.insert(name);
             }
             std::string what;
             std::size_t addedBytes = 0;
@@ -368,6 +380,12 @@ TEST_F(SaveFiles, EveryMemberOfEveryRecordWithAValueThatNoGameWritesIsReadWithin
                 isAnyKept = isAnyKept || isKeptIn(damagedFolder(), start[name]);
             if (isAnyKept) {
                 EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::optional<std::string>("SaveFileDamaged"));
+            }
+            // A business that was not opened leaves its file unread.
+            const Files after = files();
+            for (const std::string& name : mustBeKept) {
+                const bool isUnread = after.contains(name) && after.at(name) == start[name];
+                EXPECT_TRUE(isKeptIn(damagedFolder(), start[name]) || isUnread) << name << " without " << changes[name];
             }
             EXPECT_EQ(takeFaults(), "");
             EXPECT_EQ(negativeNumberShown(), "");

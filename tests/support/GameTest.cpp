@@ -5,11 +5,20 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/scenefile/Assets.h"
+#include "game/foundation/saves/GameSaveData.h"
 
 #include <chrono>
 #include <thread>
 
 namespace support {
+
+std::string gameSaveWith(std::string_view members) {
+    engine::Json save = engine::toJson(game::GameSaveData{});
+    const engine::Json changes = engine::Json::parse(members);
+    for (std::size_t position = 0; position < changes.size(); ++position)
+        save.set(changes.keyAt(position), changes.at(position));
+    return save.dump();
+}
 
 GameTest::GameTest() {
     begin(false);

@@ -5,8 +5,13 @@
 #include "support/WorldTest.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace support {
+
+/// A game save as this version writes it, of a record made and never played, with these members in place of its own.
+std::string gameSaveWith(std::string_view members);
 
 /// The whole game on an empty data folder, with its platform and its server, and no scene loaded yet. A test sets up
 /// the state that it needs, opens a scene and plays it.

@@ -12,9 +12,14 @@
 namespace engine::detail {
 
 std::string_view takeFieldName(std::string_view& names) {
-    const std::string_view first = names.substr(0, names.find(','));
+    std::string_view first = names.substr(0, names.find(','));
     names.remove_prefix(std::min(first.size() + 1, names.size()));
-    return trim(first);
+    first = trim(first);
+    // A field that came later is listed as later(member): its name is the member inside.
+    constexpr std::string_view laterMark = "later(";
+    if (first.starts_with(laterMark) && first.ends_with(')'))
+        first = trim(first.substr(laterMark.size(), first.size() - laterMark.size() - 1));
+    return first;
 }
 
 std::vector<std::string_view>& fieldsBeingWritten() {
@@ -67,6 +72,10 @@ std::optional<double> readReal(const Json& json, double largest) {
 
 void throwNoField() {
     throw JsonError("the record holds none of its fields");
+}
+
+void throwMissing(std::string_view name) {
+    throw JsonError(fmt::format("/{}: missing, though every version of the game writes it", name));
 }
 
 void throwNull(std::string_view what) {

@@ -24,10 +24,15 @@
 ///         SAVED_FIELDS(amount, location)
 ///     };
 ///
-/// A record whose file names differ writes the function itself, with one `field("name", member)` for each.
+/// Every version of the game writes each field, so a file without one is damaged; a field that the record gained
+/// later is marked `later(member)`, and a file of an older version without it keeps the field's default.
+///
+/// A record whose file names differ writes the function itself, with one `field("name", member)` for each, or
+/// `field("name", engine::later(member))`.
 #define SAVED_FIELDS(...)                                                                                              \
     template <class Fields>                                                                                            \
     void savedFields(Fields& field) {                                                                                  \
+        using ::engine::later;                                                                                         \
         ::engine::detail::visitFields(field, #__VA_ARGS__, __VA_ARGS__);                                               \
     }
 
@@ -39,8 +44,20 @@ namespace engine {
 template <class T>
 Json toJson(const T& value);
 
-/// Reads into `value`, as this game writes it. A field that is absent keeps what it holds, as older games did not write
-/// every field yet, but a record with none of its fields was written by no game. That, null where no optional or
+/// A field that older versions of its record did not write yet.
+template <class T>
+struct Later {
+    T& member;
+};
+
+template <class T>
+Later<T> later(T& member) {
+    return {member};
+}
+
+/// Reads into `value`, as this game writes it. A field marked `later` that is absent keeps what it holds, as older
+/// games did not write it yet; any other absent field, like a record with none of its fields, was written by no game.
+/// That, null where no optional or
 /// shared pointer holds it, or a value of the wrong type throws a JsonError that names its path, and so do an enum
 /// that names no member and a number out of its type's range. Unknown members are ignored. A float that is null
 /// was NaN and keeps what it holds; the spellings "Infinity", "-Infinity" and "NaN" of older games read as the
@@ -69,14 +86,16 @@ std::int64_t readIntegerKey(const std::string& key);
 /// the largest number of its type. Nothing for null and "NaN", which NaN was written as.
 std::optional<double> readReal(const Json& json, double largest);
 [[noreturn]] void throwNoField();
+[[noreturn]] void throwMissing(std::string_view name);
 [[noreturn]] void throwNull(std::string_view what);
 [[noreturn]] void throwNoMember(std::int64_t value);
 [[noreturn]] void throwOutOfRange(const Json& json);
 [[noreturn]] void rethrowInside(std::string_view place, const JsonError& error);
 
 template <class Fields, class... Members>
-void visitFields(Fields& field, std::string_view names, Members&... members) {
-    const std::initializer_list<int> inOrder [[maybe_unused]] = {(field(takeFieldName(names), members), 0)...};
+void visitFields(Fields& field, std::string_view names, Members&&... members) {
+    const std::initializer_list<int> inOrder
+        [[maybe_unused]] = {(field(takeFieldName(names), std::forward<Members>(members)), 0)...};
 }
 
 template <class T>
@@ -98,21 +117,35 @@ struct FieldWriter {
         object.set(name, toJson(value));
         fieldsBeingWritten().pop_back();
     }
+    template <class T>
+    void operator()(std::string_view name, Later<T> field) {
+        (*this)(name, field.member);
+    }
     Json object = Json::object();
 };
 
 struct FieldReader {
     template <class T>
     void operator()(std::string_view name, T& value) {
+        if (!read(name, value)) missing.push_back(name);
+    }
+    template <class T>
+    void operator()(std::string_view name, Later<T> field) {
+        read(name, field.member);
+    }
+    template <class T>
+    bool read(std::string_view name, T& value) {
         ++fields;
-        if (const Json* member = object.find(name)) {
-            readPart(name, *member, value);
-            ++found;
-        }
+        const Json* member = object.find(name);
+        if (member == nullptr) return false;
+        readPart(name, *member, value);
+        ++found;
+        return true;
     }
     const Json& object;
     int fields = 0;
     int found = 0;
+    std::vector<std::string_view> missing;
 };
 
 template <class T>
@@ -154,6 +187,7 @@ void readRecord(const Json& json, T& record) {
     FieldReader reader{json};
     record.savedFields(reader);
     if (reader.fields > 0 && reader.found == 0) throwNoField();
+    if (!reader.missing.empty()) throwMissing(reader.missing.front());
     if constexpr (requires { record.afterLoad(); }) record.afterLoad();
 }
 

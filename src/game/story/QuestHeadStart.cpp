@@ -22,9 +22,10 @@ using enum TaskType;
 struct UnitState {
     int idleLevel = 0;
     int managerIndex = -1;
+    /// Only a floor's record has it: the elevator and the base are never locked.
     bool unlocked = false;
 
-    SAVED_FIELDS(idleLevel, managerIndex, unlocked)
+    SAVED_FIELDS(idleLevel, managerIndex, later(unlocked))
 };
 
 /// The open business as it stands now, any other as it was saved.

@@ -35,7 +35,7 @@ struct StoryQuestCountersSave {
     SAVED_FIELDS(activeSpecialQuest, activeStoryQuests, chapterPoints, storyCounter, chapterCounter,
                  storySequenceCounter, hasStoryProgressImplemented, storyPlayerName, mileStoneList, lastUnlockedFeature,
                  sequencesSkippedInARow, permanentlySkipStory, justFinishedStoryFight, lostStoryFights, lostFunFights,
-                 lostHeistFights, lostEventFights, storySequencePending)
+                 lostHeistFights, lostEventFights, later(storySequencePending))
 
     /// One chapter past the last is the game's end; a file may hold any other number.
     void afterLoad() {

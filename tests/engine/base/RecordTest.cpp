@@ -18,7 +18,7 @@ enum class City { NewYork = 1, Chicago = 2 };
 struct Pack {
     int amount = 3;
     City city = City::NewYork;
-    SAVED_FIELDS(amount, city)
+    SAVED_FIELDS(amount, later(city))
 };
 
 struct Shop {
@@ -33,7 +33,7 @@ struct Shop {
     std::map<City, double> prices;
     std::optional<Pack> offer;
     std::shared_ptr<Pack> gift;
-    SAVED_FIELDS(ticks, share, cash, name, packs, flags, pair, steps, prices, offer, gift)
+    SAVED_FIELDS(ticks, share, cash, name, packs, flags, pair, steps, prices, offer, later(gift))
 };
 
 /// A whole record with these members in place of its own.
@@ -65,18 +65,25 @@ TEST(Record, WritesWhatItReadInTheOrderOfItsFields) {
     EXPECT_EQ(Json::parse(saved.pretty()), saved);
 }
 
-TEST(Record, AnAbsentMemberKeepsItsDefaultButARecordWithNoneIsWrong) {
+TEST(Record, AnAbsentMemberThatCameLaterKeepsItsDefaultAndAnyOtherIsWrong) {
     Json saved = toJson(Shop{});
-    saved.erase("flags");
-    saved.set("later", 1);
-    saved.set("packs", Json::array({Json::object({{"city", 2}})}));
+    saved.erase("gift");
+    saved.set("unknown", 1);
+    saved.set("packs", Json::array({Json::object({{"amount", 1}})}));
     const auto shop = fromJson<Shop>(saved);
-    EXPECT_EQ(shop.name, "none");
+    EXPECT_EQ(shop.gift, nullptr);
     ASSERT_EQ(shop.packs.size(), 1U);
-    EXPECT_EQ(shop.packs[0].amount, 3);
+    EXPECT_EQ(shop.packs[0].city, City::NewYork);
+    EXPECT_EQ(problemIn(saved.dump()), "");
+
+    Json withoutFlags = saved;
+    withoutFlags.erase("flags");
+    EXPECT_EQ(problemIn(withoutFlags.dump()), "/flags: missing, though every version of the game writes it");
+    saved.set("packs", Json::array({Json::object({{"city", 2}})}));
+    EXPECT_EQ(problemIn(saved.dump()), "/packs/0/amount: missing, though every version of the game writes it");
 
     EXPECT_EQ(problemIn("{}"), "the record holds none of its fields");
-    EXPECT_EQ(problemIn(R"({"later":1})"), "the record holds none of its fields");
+    EXPECT_EQ(problemIn(R"({"unknown":1})"), "the record holds none of its fields");
     saved.set("packs", Json::array({Json::object()}));
     EXPECT_EQ(problemIn(saved.dump()), "/packs/0: the record holds none of its fields");
 }

@@ -7,6 +7,7 @@
 #include "platform/files/Folder.h"
 #include "platform/net/Http.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace game {
@@ -76,7 +77,9 @@ TEST_F(Cloud, UploadResetAndRestoreEndInTheSameGame) {
 
 TEST_F(Cloud, OfTwoDownloadedRecordsOfOneKindTheFirstIsWritten) {
     open("TestYard");
-    const CloudSave download(R"([{"Game":{"savedActiveSceneId":"B2"}},{"A1":{"x":1}},{"A1":{"x":2}},{"Nobody":{}}])");
+    const engine::Json game = engine::Json::parse(support::gameSaveWith(R"({"savedActiveSceneId":"B2"})"));
+    const CloudSave download(
+        fmt::format(R"([{{"Game":{}}},{{"A1":{{"x":1}}}},{{"A1":{{"x":2}}}},{{"Nobody":{{}}}}])", game.dump()));
     EXPECT_TRUE(download.ProcessDownloadedFiles());
     EXPECT_EQ(engine::Json::parse(SaveFiles::LoadJSon(FileType::A1)).dump(), R"({"x":1})");
 }

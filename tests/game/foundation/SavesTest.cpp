@@ -79,7 +79,12 @@ TEST_F(Saves, OpensslReadsOursAndWeReadItsFiles) {
 }
 
 TEST_F(Saves, OlderPlainFilesAreBroughtForward) {
-    writeRaw("Game_save.json", R"({"savedVersion":"1.1","savedCashMoneyLasVegas":{"value":500}})");
+    // That version wrote no cash for Chicago and Miami yet, nor the super cache.
+    engine::Json older =
+        engine::Json::parse(support::gameSaveWith(R"({"savedVersion":"1.1","savedCashMoneyLasVegas":{"value":500}})"));
+    for (const char* later : {"savedCashMoneyChicago", "savedCashMoneyMiami", "savedSuperCacheMoney"})
+        older.erase(later);
+    writeRaw("Game_save.json", older.dump());
     std::string lines;
     engine::log::setListener([&lines](engine::log::Level, std::string_view line) { (lines += line) += '\n'; });
     open("TestYard");
@@ -94,6 +99,30 @@ TEST_F(Saves, OlderPlainFilesAreBroughtForward) {
     SaveLoadManager::saveGameAndScene();
     open("TestYard");
     EXPECT_EQ(std::tuple(GameManager::getDiamonds(), cash(Location3)), std::tuple(4, 500));
+}
+
+TEST_F(Saves, AMissingMemberIsDamageUnlessAnOlderVersionDidNotWriteItYet) {
+    const engine::Json whole = engine::Json::parse(support::gameSaveWith(R"({"savedDiamonds":77})"));
+    for (const char* missing : {"savedBossMoney", "savedSuperCacheMoney"}) {
+        SCOPED_TRACE(missing);
+        const bool isLater = std::string_view(missing) == "savedSuperCacheMoney";
+        std::filesystem::remove_all(dataFolder().path() / "damaged");
+        restart();
+        engine::Json save = whole;
+        save.erase(missing);
+        const std::string bytes = SecureOrn::EncryptString(save.dump());
+        writeRaw("Game_save.dat", bytes);
+
+        open("StartAnimation");
+        EXPECT_EQ(GameManager::getDiamonds(), isLater ? 77 : 0);
+        if (isLater) {
+            EXPECT_FALSE(std::filesystem::exists(dataFolder().path() / "damaged/Game_save.dat"));
+            EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::nullopt);
+        } else {
+            EXPECT_EQ(engine::readTextFile(dataFolder().path() / "damaged/Game_save.dat"), bytes);
+            EXPECT_EQ(SaveFiles::takeUntoldTrouble(), "SaveFileDamaged");
+        }
+    }
 }
 
 TEST_F(Saves, DamagedGameSaveIsKeptAndCostsNoOtherFile) {

@@ -31,7 +31,7 @@ TEST_F(Start, LaterStartsGoWhereThePlayerWas) {
     for (const auto& [firstStart, save, target] : routes) {
         restart();
         platform::preferences().setInt("FirstStart", firstStart);
-        SaveFiles::SaveJSon(FileType::Game, save);
+        SaveFiles::SaveJSon(FileType::Game, support::gameSaveWith(save));
         open("StartAnimation");
         EXPECT_EQ(LoadingPanelController::getSceneToLoad(), target);
     }

@@ -18,7 +18,9 @@ protected:
                                  {"eventId", "7"},
                                  {"sceneId", "Scene_Event"},
                                  {"_eventPropertyHashKeys", Json::array({"EventTitle", "Picture", "Elsewhere"})},
-                                 {"_eventPropertyHashVals", Json::array({title, picturePath, "/etc/hostname"})}});
+                                 {"_eventPropertyHashVals", Json::array({title, picturePath, "/etc/hostname"})},
+                                 {"_eventUrlHashKeys", Json::array()},
+                                 {"_eventUrlHashVals", Json::array()}});
         };
         const Json file =
             Json::object({{"_enabledEventNames", Json::array({"Carnival"})},

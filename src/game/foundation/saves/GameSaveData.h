@@ -73,19 +73,20 @@ struct GameSaveData {
     int lasVegasStage = 0;
     int miamiStage = 0;
 
-    SAVED_FIELDS(savedActiveSceneId, productionSceneOpen, savedCashMoney, savedCashMoneyChicago,
-                 savedCashMoneyHollywood, savedCashMoneyLasVegas, savedCashMoneyMiami, savedCashMoneyEvent,
-                 savedSuperCacheMoney, savedBullets, earnedBulletsForQuest, totalEarnedBullets, savedBossMoney,
-                 savedAvailableBoostsList, savedAvailableItemsList, savedAvailableBulletItemsList,
-                 savedRunnableeBoostsList, savedAllTimeIdleCashBoost, savedAllTimeCashBoost, savedMusicOn, chestInfo,
-                 savedSceneInfos, ratedGame, startWaitTimeForwardBoost, storedBullets, savedDateTimeTicks, savedMinutes,
-                 bulletProduction, totalFloorsUnlocked, savedAppVersion, savedSoundOn, savedVersion, savedTimeTicks,
-                 numberOfMessageSaved, numberOfMessageFromServer, earnedCashForQuest, spinsAvailable,
-                 timeSinceLastFreeSpin, totalEarnedCashMoneyNewYork, totalEarnedCashMoneyChicago,
-                 totalEarnedCashMoneyHollywood, totalEarnedCashMoneyLasVegas, totalMiniGamePoints, miniGameHighscore,
-                 loginDays, lastLoginTime, eventIndex, eventState, savedDiamonds, eventInitialized, eventStartTime,
-                 eventEndTime, savedCapoHP, savedCapoFirePower, fightsLost, fightsWon, newYorkBulletStage, chicagoStage,
-                 hollywoodStage, lasVegasStage, miamiStage)
+    SAVED_FIELDS(savedActiveSceneId, productionSceneOpen, savedCashMoney, later(savedCashMoneyChicago),
+                 savedCashMoneyHollywood, later(savedCashMoneyLasVegas), later(savedCashMoneyMiami),
+                 savedCashMoneyEvent, later(savedSuperCacheMoney), savedBullets, earnedBulletsForQuest,
+                 totalEarnedBullets, savedBossMoney, savedAvailableBoostsList, savedAvailableItemsList,
+                 savedAvailableBulletItemsList, savedRunnableeBoostsList, savedAllTimeIdleCashBoost,
+                 savedAllTimeCashBoost, savedMusicOn, chestInfo, savedSceneInfos, ratedGame, startWaitTimeForwardBoost,
+                 storedBullets, savedDateTimeTicks, savedMinutes, bulletProduction, totalFloorsUnlocked,
+                 savedAppVersion, savedSoundOn, savedVersion, savedTimeTicks, numberOfMessageSaved,
+                 numberOfMessageFromServer, earnedCashForQuest, spinsAvailable, timeSinceLastFreeSpin,
+                 totalEarnedCashMoneyNewYork, totalEarnedCashMoneyChicago, totalEarnedCashMoneyHollywood,
+                 totalEarnedCashMoneyLasVegas, totalMiniGamePoints, miniGameHighscore, loginDays, lastLoginTime,
+                 eventIndex, eventState, savedDiamonds, eventInitialized, eventStartTime, eventEndTime, savedCapoHP,
+                 savedCapoFirePower, fightsLost, fightsWon, newYorkBulletStage, chicagoStage, hollywoodStage,
+                 lasVegasStage, miamiStage)
 
     static GameSaveData newGame();
     /// Reads a file of any version, and makes up for what older ones lack.

@@ -27,7 +27,7 @@ struct SaveData {
     SAVED_FIELDS(savedBaseIdleProps, savedBoostInfo, savedCalculatedOfflineEarnings, savedDateTimeTicks,
                  savedStartTimeTicksOfFastForwardBoost, savedElevatorIdleProps, savedFloorIdleBuyPrice,
                  savedFloorIdleManagerList, savedHellIdles, savedTransferStationMoney, savedVersion,
-                 savedOfflineTimeTicks)
+                 later(savedOfflineTimeTicks))
 };
 
 } // namespace game
