@@ -239,9 +239,9 @@ void collectMembers(const engine::Json& value, MemberPath& path, std::vector<Mem
 /// Whether the game must keep a file aside when this member is missing from the top of it: every version writes it,
 /// unless it is one that older versions did not write yet, or the file is a map of names.
 bool isRequired(const std::string& file, const MemberPath& path) {
-    static const std::set<std::string, std::less<>> later{"savedOfflineTimeTicks",  "storySequencePending",
-                                                          "savedSuperCacheMoney",   "savedCashMoneyChicago",
-                                                          "savedCashMoneyLasVegas", "savedCashMoneyMiami"};
+    static const std::set<std::string, std::less<>> later{
+        "savedOfflineTimeTicks",  "storySequencePending", "savedSuperCacheMoney",        "savedCashMoneyChicago",
+        "savedCashMoneyLasVegas", "savedCashMoneyMiami",  "isMiniGameStateAdjustedV1251"};
     return path.size() == 1 && !file.starts_with("TutorialSettings.") && !later.contains(path.front());
 }
 

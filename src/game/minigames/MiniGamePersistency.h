@@ -46,7 +46,8 @@ struct SavedMiniGameStats {
         field("highScore", highScore);
         field("timestampSinceLastAttack", timestampSinceLastActivation);
         field("indexOfMapIcon", indexOfMapIcon);
-        field("isMiniGameStateAdjustedV1251", isMiniGameStateAdjusted);
+        // A file from before the checkpoints changed lacks the flag, and migrates once.
+        field("isMiniGameStateAdjustedV1251", engine::later(isMiniGameStateAdjusted));
         field("killedEnemies", killedEnemies);
         field("killedEnemiesQuestStep", killedEnemiesQuestStep);
         field("FulFilledStages", FulFilledStages);

@@ -30,6 +30,24 @@ TEST_F(MiniGameSave, CountersAddUpAndComeBackAfterARestart) {
     EXPECT_NE(file.find("\"timestampSinceLastAttack\""), std::string::npos);
 }
 
+TEST_F(MiniGameSave, AFileFromBeforeTheMigrationFlagKeepsItsCountersAndMigratesOnce) {
+    SavedMiniGameStats older;
+    older.killedEnemies = 3;
+    older.isMiniGameStateAdjusted = true;
+    engine::Json file = engine::toJson(older);
+    file.erase("isMiniGameStateAdjustedV1251");
+    SaveLoadManager::SaveJSon(FileType::MiniGame, file.dump());
+
+    restart();
+    auto& store = MiniGamePersistency::GetInstance();
+    EXPECT_EQ(store.getQuestTaskProgress(TaskType::KillEnemies), 3);
+    EXPECT_FALSE(store.isMiniGameStateAdjusted);
+    EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::nullopt);
+    store.adjustMiniGameStateToNewCheckpoints(checkpoints, Location::Location1);
+    EXPECT_NE(SaveLoadManager::LoadJSon(FileType::MiniGame).find("\"isMiniGameStateAdjustedV1251\": true"),
+              std::string::npos);
+}
+
 TEST_F(MiniGameSave, TheMigrationPutsEachCityOnTheFirstCheckpointAboveItsRateOnce) {
     struct Case {
         double rate;
