@@ -18,9 +18,7 @@ protected:
                                  {"eventId", "7"},
                                  {"sceneId", "Scene_Event"},
                                  {"_eventPropertyHashKeys", Json::array({"EventTitle", "Picture", "Elsewhere"})},
-                                 {"_eventPropertyHashVals", Json::array({title, picturePath, "/etc/hostname"})},
-                                 {"_eventUrlHashKeys", Json::array()},
-                                 {"_eventUrlHashVals", Json::array()}});
+                                 {"_eventPropertyHashVals", Json::array({title, picturePath, "/etc/hostname"})}});
         };
         const Json file =
             Json::object({{"_enabledEventNames", Json::array({"Carnival"})},

@@ -31,8 +31,9 @@ public:
         std::map<std::string, std::string> _eventPropertyHash;
         std::map<std::string, std::string> _eventUrlHash;
 
-        SAVED_FIELDS(enabled, eventId, sceneId, _eventPropertyHashKeys, _eventPropertyHashVals, _eventUrlHashKeys,
-                     _eventUrlHashVals)
+        // A list that the file leaves out is empty.
+        SAVED_FIELDS(enabled, eventId, sceneId, later(_eventPropertyHashKeys), later(_eventPropertyHashVals),
+                     later(_eventUrlHashKeys), later(_eventUrlHashVals))
         void DeSerialize();
     };
 
@@ -56,7 +57,8 @@ public:
     std::vector<EventInfo4Scene> eventInfos4SceneVals;
     std::map<std::string, EventInfo4Scene> eventInfos4Scene;
 
-    SAVED_FIELDS(_enabledEventNames, eventInfos4SceneKeys, eventInfos4SceneVals)
+    // A list that the file leaves out is empty.
+    SAVED_FIELDS(later(_enabledEventNames), later(eventInfos4SceneKeys), later(eventInfos4SceneVals))
 
 private:
     /// A path inside the data folder, as only those may be shown.
