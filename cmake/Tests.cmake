@@ -15,7 +15,8 @@ if(support)
     corvado_use_precompiled(test_support Testing)
     target_link_libraries(test_tools INTERFACE test_support)
 endif()
-target_link_libraries(test_tools INTERFACE GTest::gmock_main)
+# Properties over generated sequences are written with rapidcheck's GoogleTest glue (RC_GTEST_PROP).
+target_link_libraries(test_tools INTERFACE GTest::gmock_main rapidcheck rapidcheck_gtest)
 
 set(TESTED_BY_engine engine assets)
 set(TESTED_BY_wire wire)
