@@ -8,6 +8,7 @@
 #include "game/foundation/state/GameManager.h"
 #include "platform/accounts/Attribution.h"
 #include "platform/files/Preferences.h"
+#include "support/Properties.h"
 
 #include <gmock/gmock.h>
 
@@ -203,6 +204,9 @@ TEST_F(Analytics, QuittingLogsOutUploadsAndLeavesTheNextRunANewSession) {
     restart();
     loadXml("");
     openBaseScene();
+    // As the loading screen does at every start.
+    engine::getObject("Scripts").add<UserController>();
+    frames(5);
 
     EXPECT_EQ(recorded("Logout").size(), 1U);
     EXPECT_EQ(recorded("Login").at(1)["totalSessions"], 2);
@@ -296,6 +300,38 @@ namespace game {
 namespace {
 
 using testing::Not;
+
+// A save whose player this server has never known, its database lost or the saves carried to another machine: the game
+// makes him a new account, which may take the same id with another secret, and his login is recorded once, for an
+// account that the server holds, whether the session or the account check starts first and however many frames lie
+// between them. A player whom the server knows logs in once as he is.
+TEST_F(Analytics, EachStartRecordsOneLoginForAnAccountThatTheServerHolds) {
+    support::checkCases(12, [this](bool isKnown, bool isSessionFirst, std::uint8_t framesBetween) {
+        const auto count = [this](wire::Sql sql, wire::SqlValue after = 0) {
+            return serverDatabase().queryRow(sql, {after})->at(0).integer();
+        };
+        if (isKnown) createAccount();
+        // The id that the server gives next.
+        const std::int64_t lastUser = count("SELECT coalesce(max(id), ?) FROM users");
+        if (!isKnown) UserController::SetUserId(std::to_string(lastUser + 1), "forgotten");
+        restart();
+        loadXml(R"(<Object name="Scripts"/>)");
+        scripts = engine::getObject("Scripts");
+        const std::int64_t lastEvent = count("SELECT coalesce(max(id), ?) FROM events");
+
+        if (isSessionFirst) scripts->add<Tracking>();
+        frames(framesBetween % 8);
+        scripts->add<UserController>();
+        if (!isSessionFirst) {
+            frames(framesBetween % 8);
+            scripts->add<Tracking>();
+        }
+        wait(1);
+
+        RC_ASSERT(count("SELECT count(user_id) FROM events WHERE id > ? AND stream LIKE 'Login%'", lastEvent) == 1);
+        RC_ASSERT(count("SELECT count(*) FROM events WHERE id > ? AND stream LIKE 'Login%'", lastEvent) == 1);
+    });
+}
 
 TEST_F(Analytics, WithNoServerNoEventLeavesAndNoneIsMissed) {
     serverOption = "none";

@@ -20,6 +20,8 @@ namespace {
 constexpr const char* userIdKey = "userid";
 constexpr const char* secretKey = "secret";
 
+auto& isAccountStanding = engine::state(false);
+
 } // namespace
 
 ENGINE_COMPONENT(UserController);
@@ -45,7 +47,12 @@ bool UserController::hasAccount() {
     return !GetUserId().empty() && !GetSecret().empty();
 }
 
+bool UserController::accountStands() {
+    return isAccountStanding && hasAccount();
+}
+
 void UserController::SetUserId(std::string_view newUserId, std::string_view newSecret) {
+    isAccountStanding = !newUserId.empty();
     platform::preferences().setString(userIdKey, newUserId);
     platform::preferences().deleteKey(secretKey);
     SecurePlayerPrefs::SetString(secretKey, newSecret);
@@ -83,6 +90,7 @@ void UserController::parseResult(const std::string& text) {
         return;
     }
     engine::log::info(fmt::format("User <{}> existiert bereits!", GetUserId()));
+    isAccountStanding = true;
     platform::crashReports().setUserId(GetUserId());
     // The server is there: whatever it was asked for and never answered is asked for again.
     Claims::resendAll();

@@ -21,6 +21,10 @@ public:
     static std::string GetUserId();
     static std::string GetSecret();
     static bool hasAccount();
+    /// The server has shown in this run that it holds the account: it has made it, handed it over or known it at the
+    /// start. An account kept in the preferences may be one that this server has never known.
+    static bool accountStands();
+    /// An account that the server has just given.
     static void SetUserId(std::string_view newUserId, std::string_view newSecret);
 
     /// The secret in the form that a request carries. Make it anew for each one.

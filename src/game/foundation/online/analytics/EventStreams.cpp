@@ -5,6 +5,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Screen.h"
+#include "game/foundation/online/account/UserController.h"
 #include "game/foundation/online/analytics/EventBody.h"
 #include "game/foundation/startup/SystemSettings.h"
 #include "game/foundation/util/VexLogger.h"
@@ -24,6 +25,10 @@ namespace {
 constexpr std::size_t slotsPerSide = 5;
 constexpr std::size_t gearSlots = 3;
 constexpr const char* deviceRegisteredKey = "DeviceRegistered";
+
+/// The session has begun, and its login waits for the player's account to stand on the server: a save's account may
+/// be one that this server has never known, or knows by another secret, until the game has made it anew.
+auto& isLoginDue = engine::state(false);
 
 void addAttribution(EventBody& body) {
     const auto kept = [](std::string_view key) { return platform::preferences().getString(key); };
@@ -107,6 +112,14 @@ void EventTrackingBase::startDeviceEventRequest() {
 }
 
 void EventTrackingBase::startLoginEventRequest() {
+    isLoginDue = true;
+    sendLoginOnceTheAccountStands();
+}
+
+void EventTrackingBase::sendLoginOnceTheAccountStands() {
+    if (!isLoginDue || !UserController::accountStands()) return;
+    isLoginDue = false;
+
     const platform::Device& device = platform::device();
     EventBody body;
     body.session().text("country", session.countryCode).text("platform", getPlatform()).timestamp();

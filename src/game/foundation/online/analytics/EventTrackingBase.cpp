@@ -115,6 +115,7 @@ void EventTrackingBase::update() {
     sampleFrameRate(realSeconds);
     if (!hasUserConsent) bringUpAttribution();
     startSessionIfDue();
+    sendLoginOnceTheAccountStands();
 }
 
 // Frames run only while the game draws them, never while it is minimised, and the first after a pause took no time.

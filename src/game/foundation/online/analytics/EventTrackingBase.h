@@ -78,6 +78,7 @@ private:
     static void startCreateUserEventRequest();
     static void startDeviceEventRequest();
     static void startLoginEventRequest();
+    static void sendLoginOnceTheAccountStands();
     static void sendEventRequest(std::string_view dataStream, const EventBody& body,
                                  std::function<void(bool accepted)> onDone = {});
 
