@@ -3,6 +3,7 @@
 #include "engine/base/Regex.h"
 #include "engine/base/Strings.h"
 
+#include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -38,6 +39,17 @@ bool hasControl(std::string_view text, Lines lines) {
     static const engine::Regex anyControl(R"(\p{Cc})");
     static const engine::Regex controlButLineBreak(R"([\x00-\x09\x0B-\x1F\x7F-\x9F])");
     return (lines == Lines::One ? anyControl : controlButLineBreak).occursIn(text);
+}
+
+/// A code point that Unicode has given no character yet, or one of those that it keeps for a program's own use and
+/// never gives one: no font can show either, yet a pattern of letters takes them for a letter like any other.
+bool hasNoCharacter(std::string_view text) {
+    for (auto place = text.begin(); place != text.end();) {
+        const auto character = static_cast<UChar32>(utf8::next(place, text.end()));
+        if (u_charType(character) == U_UNASSIGNED || u_hasBinaryProperty(character, UCHAR_NONCHARACTER_CODE_POINT))
+            return true;
+    }
+    return false;
 }
 
 void require(UErrorCode status, std::string_view step) {
@@ -88,7 +100,7 @@ icu::UnicodeString withBlanksFoldedAndNothingInvisible(const icu::UnicodeString&
 
 Verdict judge(std::string_view text, Rule rule) {
     if (!utf8::is_valid(text.begin(), text.end())) return Verdict::Unfit;
-    if (!hasVisibleLetter(text) || hasControl(text, rule.lines)) return Verdict::Unfit;
+    if (!hasVisibleLetter(text) || hasControl(text, rule.lines) || hasNoCharacter(text)) return Verdict::Unfit;
     return engine::utf8Length(text) > rule.longest ? Verdict::TooLong : Verdict::Fits;
 }
 
@@ -105,6 +117,18 @@ std::string withPlainLineBreaks(std::string_view text) {
     return plain;
 }
 
+namespace {
+
+icu::UnicodeString lookAlikesOf(const icu::UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(&confusables(), 0, text, skeleton, &status);
+    require(status, "compared for look-alike letters");
+    return skeleton;
+}
+
+} // namespace
+
 std::string foldedKey(std::string_view name) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* compatibility = icu::Normalizer2::getNFKCInstance(status);
@@ -113,11 +137,15 @@ std::string foldedKey(std::string_view name) {
         icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int32_t>(name.size()))), status);
     require(status, "normalised");
 
-    icu::UnicodeString skeleton;
-    uspoof_getSkeletonUnicodeString(&confusables(), 0, withBlanksFoldedAndNothingInvisible(normal), skeleton, &status);
-    require(status, "compared for look-alike letters");
-    std::string key;
-    return skeleton.toUTF8String(key);
+    // The look-alikes of the scripts are their capitals: a Cyrillic "М" is a Latin "M", though its small letter looks
+    // nothing like an "m", and an "I" is an "l". So the name is first written in capitals and compared as such; then
+    // its case is folded, and its small letters compared in turn, so that an "m" is an "rn" and a Cyrillic "е" an "e".
+    // Each letter's case thus folds with the letter that its capital looks like: "I", "i" and "l" are one.
+    icu::UnicodeString capitals = withBlanksFoldedAndNothingInvisible(normal);
+    capitals.toUpper(icu::Locale::getRoot());
+    const icu::UnicodeString key = lookAlikesOf(lookAlikesOf(capitals).foldCase());
+    std::string text;
+    return key.toUTF8String(text);
 }
 
 } // namespace wire::names

@@ -31,7 +31,7 @@ enum class Verdict {
     /// longer than it allows.
     TooLong,
     /// No name at all: broken UTF-8, nothing that shows (blanks, invisible formatting, accents with no letter under
-    /// them), or a control character.
+    /// them), a control character, or a code point that is no character (one not yet assigned, or a non-character).
     Unfit,
 };
 
@@ -46,8 +46,9 @@ std::string withPlainLineBreaks(std::string_view text);
 
 /// What a name is compared by for "already taken", so that names that only look different are one: the name in its
 /// compatibility normal form, without the characters that show nothing, its blanks folded to single spaces and
-/// trimmed, and each letter replaced by the one that Unicode's table of confusable characters gives for it, so that
-/// a Cyrillic "а" is the Latin "a". Names are kept and shown as their players wrote them; only this key is compared.
+/// trimmed, whatever the case of its letters, and each letter replaced by the one that Unicode's table of confusable
+/// characters gives for it, so that a Cyrillic "а" is the Latin "a" and a Cyrillic "М" the Latin "M". Names are kept
+/// and shown as their players wrote them; only this key is compared.
 std::string foldedKey(std::string_view name);
 
 } // namespace wire::names

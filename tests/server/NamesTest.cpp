@@ -90,6 +90,17 @@ TEST_F(NamesTest, APlayersNameNeedsALetterThatShowsAndNoControlAndMayNotLookLike
         {"the rival with a fullwidth V", "\uFF36elvet Marlowe", "duplicate_key"},
         {"the rival with a no-break space and blanks around", " Velvet\u00A0Marlowe ", "duplicate_key"},
         {"the rival's own name", "Velvet Marlowe", "duplicate_key"},
+        {"the rival in small letters", "velvet marlowe", "duplicate_key"},
+        {"the rival in capitals", "VELVET MARLOWE", "duplicate_key"},
+        {"the rival with capital I for l", "VeIvet MarIowe", "duplicate_key"},
+        {"the rival with a Cyrillic capital M", "Velvet \u041Carlowe", "duplicate_key"},
+        {"the rival with Cyrillic capitals and small letters", "V\u0435lv\u0435t \u041C\u0430rl\u043Ew\u0435",
+         "duplicate_key"},
+        {"an unassigned code point", "\u0378", "failed"},
+        {"the non-character U+FFFF", "\uFFFF", "failed"},
+        {"the non-character U+1FFFE", "\U0001FFFE", "failed"},
+        {"the last code point", "\U0010FFFF", "failed"},
+        {"the rival with an unassigned code point after it", "Velvet Marlowe\u0378", "failed"},
         {"a name with a zero-width space inside", "Ann\u200BLee", "added"},
         {"that name without it", "AnnLee", "duplicate_key"},
         {"a rival's name with an accent", "V\u00E9lvet Marlowe", "added"},
@@ -109,6 +120,17 @@ TEST_F(NamesTest, AFamilysNameMayNotLookLikeAnotherAtFoundingOrWhenEdited) {
         {"the seeded family with a Greek omicron", "Harb\u03BFr Syndicate", "duplicate_key"},
         {"another name", "Harbor Syndicates", "added"},
         {"blanks alone", "    ", "failed"},
+        {"the seeded family with capital I for l", "The MarIowe Outfit", "duplicate_key"},
+        {"the seeded family with Cyrillic capitals and small letters",
+         "\u0422h\u0435 \u041C\u0430rl\u043Ew\u0435 \u041Eutfit", "duplicate_key"},
+        {"a new family", "Milo Gang", "added"},
+        {"that family with a Cyrillic capital M", "\u041Cilo Gang", "duplicate_key"},
+        {"another new family", "Lily Hill", "added"},
+        {"that family with capital I for l", "LiIy HiII", "duplicate_key"},
+        {"that family with its last l a capital I", "Lily HilI", "duplicate_key"},
+        {"that family with its first L a capital I", "Iily Hill", "duplicate_key"},
+        {"an unassigned code point", "\u0378", "failed"},
+        {"the seeded family with a non-character after it", "Harbor Syndicate\uFFFF", "failed"},
     };
     for (const auto& [what, name, status] : cases)
         EXPECT_EQ(foundFamily(name), status) << what;
@@ -172,6 +194,26 @@ TEST_F(NamesTest, AnUpdateFoldsTheNamesOfBeforeAsNamesAreFoldedNow) {
     restart();
     EXPECT_EQ(nameAsPlayer("Ann Lee"), "duplicate_key");
     EXPECT_EQ(foundFamily("Night Owls"), "duplicate_key");
+}
+
+TEST_F(NamesTest, AnUpdateFoldsTheKeysOfTheFoldBeforeAsNamesAreFoldedNow) {
+    const Account player = createAccount();
+    ASSERT_EQ(statusOf(post(player, "create_player_profile", profileNamed("Milo Vance"))), "added");
+    ASSERT_EQ(foundFamily("Milo Gang"), "added");
+    server.reset();
+    {
+        // The keys of the fold before, which kept the case of players' names and put families' A to Z in small
+        // letters first, so that an "M" stood apart from a Cyrillic "М".
+        wire::Database database(databaseFile());
+        database.execute("UPDATE profiles SET name_key = 'Milo Vance' WHERE user_id = ?", {std::stoll(player.id)});
+        database.execute("UPDATE clans SET name_key = 'rnilo gang' WHERE name = 'Milo Gang'");
+        database.execute("UPDATE schema_versions SET version = 4 WHERE topic IN ('profiles', 'clans')");
+    }
+    restart();
+    EXPECT_EQ(nameAsPlayer("milo vance"), "duplicate_key");
+    EXPECT_EQ(foundFamily("\u041Cilo Gang"), "duplicate_key");
+    EXPECT_EQ(statusOf(post(player, "create_player_profile", profileNamed("Milo Vance"))), "notNeeded")
+        << "the player keeps his name";
 }
 
 TEST_F(NamesTest, NamesAreKeptAsWrittenAndAPastedDescriptionKeepsItsLineBreaks) {

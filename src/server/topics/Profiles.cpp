@@ -225,7 +225,7 @@ Answer addFriend(Call& call) {
 const AddTopic profiles({
     .name = "profiles",
     .needs = {"accounts"},
-    .migrations = {tables, seedRivals, addNameKeys, foldNamesAnew},
+    .migrations = {tables, seedRivals, addNameKeys, foldNamesAnew, foldNamesAnew},
     .forms =
         {
             {"create_player_profile", saveProfile, Method::Post},

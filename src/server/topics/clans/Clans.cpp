@@ -124,16 +124,6 @@ std::optional<ClanForm> clanFormIn(const Json& body, wire::names::Rule nameRule,
     return ClanForm{std::move(name), std::move(description), *logo, *type};
 }
 
-/// What a clan's name is compared by. Names of clans have always been taken without regard to the case of the letters
-/// A to Z, and the look-alikes of a capital are not those of its small letter: "I" goes with "l".
-std::string keyOf(std::string_view name) {
-    std::string lowered(name);
-    for (char& letter : lowered) {
-        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-    }
-    return wire::names::foldedKey(lowered);
-}
-
 /// Whether another clan than that one has a name that looks the same as this one, whose key is given. A name that the
 /// clan holds already stays its own, even where another's from before names had keys looks the same. The same name is
 /// taken whatever its key: a key follows the table of look-alikes of the ICU that made it.
@@ -245,7 +235,7 @@ Answer createClan(Call& call) {
     if (membershipOf(call.database, call.userId())) return failed("already in a clan");
     const auto form = clanFormIn(call.json(), wire::names::familyNameAtFounding, wire::names::familyTextAtFounding);
     if (!form) return failed("not a clan that can be founded");
-    const std::string key = keyOf(form->name);
+    const std::string key = wire::names::foldedKey(form->name);
     if (isNameTaken(call.database, form->name, key)) return Answer::withStatus("duplicate_key");
 
     const std::int64_t clan =
@@ -335,7 +325,7 @@ Answer editClan(Call& call) {
     if (!own || own->role != Boss || !clan || own->clanId != *clan) return failed("only the boss edits the clan");
     const auto form = clanFormIn(body, wire::names::familyNameWhenEdited, wire::names::familyTextWhenEdited);
     if (!form) return failed("not a clan that can be saved");
-    const std::string key = keyOf(form->name);
+    const std::string key = wire::names::foldedKey(form->name);
     if (isNameTaken(call.database, form->name, key, *clan)) return Answer::withStatus("duplicate_key");
 
     call.database.execute("UPDATE clans SET name = ?, name_key = ?, description = ?, logo = ?, type = ? WHERE id = ?",
@@ -408,7 +398,8 @@ void seedClans(wire::Database& database) {
 /// again.
 void foldNamesAnew(wire::Database& database) {
     for (const wire::SqlRow& clan : database.query("SELECT id, name FROM clans"))
-        database.execute("UPDATE clans SET name_key = ? WHERE id = ?", {keyOf(clan[1].text()), clan[0].integer()});
+        database.execute("UPDATE clans SET name_key = ? WHERE id = ?",
+                         {wire::names::foldedKey(clan[1].text()), clan[0].integer()});
 }
 
 /// Names are compared by their folded keys for "already taken"; the clans from before, the seeded ones among them, get
@@ -422,7 +413,7 @@ void addNameKeys(wire::Database& database) {
 const AddTopic clans({
     .name = "clans",
     .needs = {"accounts", "profiles"},
-    .migrations = {tables, seedClans, addNameKeys, foldNamesAnew},
+    .migrations = {tables, seedClans, addNameKeys, foldNamesAnew, foldNamesAnew},
     .forms =
         {
             {"get_all_mafias", listClans},
