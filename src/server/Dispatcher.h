@@ -25,6 +25,8 @@ private:
     Answer answerForm(const Request& request);
     Answer answerRoute(const Request& request);
 
+    /// On the database file, and let go only after the database is closed: closing a file lets go of every lock that
+    /// the process holds on it, SQLite's among them.
     wire::FileLock lock;
     std::mutex mutex;
     wire::Database database;

@@ -1,5 +1,7 @@
 #include "server/StartChecks.h"
 
+#include "engine/base/Strings.h"
+
 #include <fmt/format.h>
 
 #include <cerrno>
@@ -26,6 +28,18 @@ void requireWritableFolder(const std::filesystem::path& folder) {
     ::unlink(probe.c_str());
 }
 
+/// SQLite's findings break their lines; a refusal is one line.
+std::string oneLine(std::string_view text) {
+    std::string line;
+    for (const std::string_view part : engine::splitLines(text)) {
+        const std::string_view trimmed = engine::trim(part);
+        if (trimmed.empty()) continue;
+        if (!line.empty()) line += ": ";
+        line += trimmed;
+    }
+    return line;
+}
+
 /// SQLite's own check of every page and tree of the file, without the slower comparison of indexes with their tables.
 void requireSound(wire::Database& database, const std::filesystem::path& file) {
     std::string finding;
@@ -38,14 +52,16 @@ void requireSound(wire::Database& database, const std::filesystem::path& file) {
     }
     throw std::runtime_error(
         fmt::format("The server's database {} is damaged ({}): restore it from a copy, or move it aside to start anew",
-                    file.string(), finding));
+                    file.string(), oneLine(finding)));
 }
 
 } // namespace
 
 wire::FileLock claimDatabase(const std::filesystem::path& file) {
     requireWritableFolder(file.parent_path().empty() ? "." : file.parent_path());
-    wire::FileLock lock(file.string() + ".lock");
+    // On the database itself rather than on a file beside the path given: a link to a served database, symbolic or
+    // hard, is the same file. SQLite's own locks are of another kind and never meet this one.
+    wire::FileLock lock(file);
     if (!lock.tryTake()) {
         throw std::runtime_error(fmt::format("Another server is already serving the database {}", file.string()));
     }

@@ -10,8 +10,18 @@
 
 namespace wire {
 
-FileLock::FileLock(const std::filesystem::path& file)
-    : descriptor(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+namespace {
+
+/// A hold needs the file open, not writable: a file that may only be read is held for reading.
+int openToHold(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor >= 0 || (errno != EACCES && errno != EROFS)) return descriptor;
+    return ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+} // namespace
+
+FileLock::FileLock(const std::filesystem::path& file) : descriptor(openToHold(file)) {
     if (descriptor < 0) throw std::system_error(errno, std::generic_category(), file.string());
 }
 

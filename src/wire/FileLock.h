@@ -9,8 +9,8 @@ namespace wire {
 /// leaves none behind.
 class FileLock {
 public:
-    /// Opens the file, created readable by its owner alone if need be, and holds nothing yet. Throws
-    /// std::system_error if it cannot be opened.
+    /// Opens the file, created readable by its owner alone if need be, and holds nothing yet. The hold is on the file
+    /// itself, so that a symbolic or hard link to it is the same file. Throws std::system_error if it cannot be opened.
     explicit FileLock(const std::filesystem::path& file);
     FileLock(FileLock&& other) noexcept;
     FileLock(const FileLock&) = delete;
