@@ -78,6 +78,9 @@ void limitBody(const Request& request, std::size_t maxBytes) {
 
 Dispatcher::Dispatcher(const std::filesystem::path& databaseFile)
     : lock(claimDatabase(databaseFile)), database(openSoundDatabase(databaseFile)) {
+    // A commit is written once, to the log beside the file, and waits for the disk once before it is answered, where a
+    // rollback journal writes it twice and waits for the disk three times.
+    database.executeScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     migrate(database, allTopics());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "server/Seed.h"
+#include "wire/Database.h"
 #include "wire/Protocol.h"
 
 #include <httplib.h>
@@ -89,6 +90,9 @@ ServerFixture::Reply ServerFixture::postPath(const std::string& path, const std:
 }
 
 std::string ServerFixture::snapshot() const {
+    // What is committed waits in the log beside the file, which also holds the pages of a refused request as they were
+    // before it: copied into the file, those are the bytes that they were.
+    wire::Database(databaseFile()).executeScript("PRAGMA wal_checkpoint(TRUNCATE)");
     std::ifstream stream(databaseFile(), std::ios::binary);
     // The file's header counts commits, even empty ones.
     constexpr int headerBytes = 100;
