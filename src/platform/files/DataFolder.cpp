@@ -68,11 +68,13 @@ std::filesystem::path homeFolder() {
 } // namespace
 
 DataFolder::DataFolder(const std::filesystem::path& location, bool durable)
-    : lock(openLockFile(location)), theDisk(durable), rootFolder(folderBelow(theDisk, location, "")),
-      savesFolder(folderBelow(theDisk, location, "saves")) {
+    : lock(openLockFile(location)), theDisk(std::filesystem::absolute(location) / commitRecord, durable),
+      rootFolder(folderBelow(theDisk, location, "")), savesFolder(folderBelow(theDisk, location, "saves")) {
     if (!lock.tryTake()) {
         throw FileError(fmt::format("Another copy of the game is already using the data folder {}", location.string()));
     }
+    // Only the copy that holds the folder may finish what the last one was writing as it ended.
+    theDisk.finishCommittedBatch();
 }
 
 std::filesystem::path DataFolder::defaultLocation() {

@@ -13,6 +13,8 @@ namespace platform {
 class DataFolder {
 public:
     static constexpr std::string_view settingsFile = "settings.json";
+    /// Names the files of a change across files while the disk makes it.
+    static constexpr std::string_view commitRecord = ".commit";
 
     /// Creates the folder if need be. Throws FileError, with one line for the player, if it cannot be written or
     /// another copy of the game is using it.

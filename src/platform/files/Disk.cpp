@@ -1,5 +1,6 @@
 #include "platform/files/Disk.h"
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/core/Faults.h"
 #include "platform/files/Descriptor.h"
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <ranges>
+#include <set>
 #include <system_error>
 
 #include <fcntl.h>
@@ -39,12 +42,6 @@ void writeAll(const Descriptor& file, std::string_view bytes) {
     }
 }
 
-/// Makes a rename last. Some file systems refuse; the file is whole either way.
-void syncFolder(const std::filesystem::path& folder) {
-    const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (descriptor.isOpen()) ::fsync(descriptor.get());
-}
-
 std::optional<std::string> readFromDisk(const std::filesystem::path& file) {
     try {
         const Descriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
@@ -70,9 +67,45 @@ std::filesystem::path temporaryOf(const std::filesystem::path& file) {
     return file.parent_path() / fmt::format(".{}.new", file.filename().string());
 }
 
+bool isOnDisk(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(file, ignored).type() != std::filesystem::file_type::not_found;
+}
+
+/// Runs one step on a file, and names the file in what goes wrong.
+template <class Action>
+void naming(const std::filesystem::path& file, bool isRemoval, Action&& action) {
+    const auto cannot = [&](std::string_view why) {
+        return FileError(fmt::format("Cannot {} {}: {}", isRemoval ? "remove" : "write", file.string(), why));
+    };
+    try {
+        action();
+    } catch (const FileError&) {
+        throw;
+    } catch (const std::system_error& error) {
+        throw cannot(error.code().message());
+    } catch (const std::exception& error) {
+        throw cannot(error.what());
+    }
+}
+
 } // namespace
 
-Disk::Disk(bool durable) : durable(durable), writer([this] { writeJobs(); }) {}
+Disk::Batch::Batch(Disk& disk) : disk(disk) {
+    const std::lock_guard lock(disk.mutex);
+    if (disk.openBatches++ == 0) disk.gathering = Job{};
+}
+
+Disk::Batch::~Batch() {
+    const std::lock_guard lock(disk.mutex);
+    if (--disk.openBatches > 0) return;
+    Job job = std::move(*disk.gathering);
+    disk.gathering.reset();
+    if (!job.changes.empty()) disk.hand(std::move(job));
+}
+
+Disk::Disk(std::filesystem::path commitRecord, bool durable)
+    : commitRecord(std::move(commitRecord)), durable(durable), writer([this] { writeJobs(); }) {}
 
 Disk::~Disk() {
     {
@@ -86,10 +119,45 @@ Disk::~Disk() {
         engine::log::error(refusal.reason);
 }
 
+void Disk::finishCommittedBatch() {
+    const std::optional<std::string> text = readFromDisk(commitRecord);
+    if (!text) return;
+
+    // The record names each file with its own new bytes beside it, and nothing else may be moved by it.
+    const std::filesystem::path folder = commitRecord.parent_path();
+    const auto isOurs = [&folder](const std::filesystem::path& file) {
+        return file.is_absolute() &&
+               std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first == folder.end();
+    };
+    std::set<std::filesystem::path> folders;
+    try {
+        const engine::Json record = engine::Json::parse(*text);
+        for (const engine::Json& rename : record.at("renames")) {
+            const std::filesystem::path file = rename.at(1).asString();
+            const std::filesystem::path temporary = rename.at(0).asString();
+            if (!isOurs(file) || temporary != temporaryOf(file)) throw engine::JsonError("it names a stranger");
+            if (isOnDisk(temporary)) std::filesystem::rename(temporary, file);
+            folders.insert(file.parent_path());
+        }
+        for (const engine::Json& removal : record.at("removals")) {
+            const std::filesystem::path file = removal.asString();
+            if (!isOurs(file)) throw engine::JsonError("it names a stranger");
+            std::filesystem::remove(file);
+            folders.insert(file.parent_path());
+        }
+    } catch (const std::exception& error) {
+        engine::log::error(fmt::format("The change that the game was making as it ended is left as it was: {}: {}",
+                                       commitRecord.string(), error.what()));
+    }
+    for (const std::filesystem::path& each : folders)
+        syncFolder(each);
+    endCommit();
+}
+
 std::optional<std::string> Disk::read(const std::filesystem::path& file) const {
     {
         const std::lock_guard lock(mutex);
-        if (const Job* job = latestJobOf(file)) return job->bytes;
+        if (const Change* change = latestChangeOf(file)) return change->bytes;
     }
     return readFromDisk(file);
 }
@@ -97,23 +165,25 @@ std::optional<std::string> Disk::read(const std::filesystem::path& file) const {
 bool Disk::exists(const std::filesystem::path& file) const {
     {
         const std::lock_guard lock(mutex);
-        if (const Job* job = latestJobOf(file)) return job->bytes.has_value();
+        if (const Change* change = latestChangeOf(file)) return change->bytes.has_value();
     }
-    std::error_code ignored;
-    return std::filesystem::symlink_status(file, ignored).type() != std::filesystem::file_type::not_found;
+    return isOnDisk(file);
 }
 
 void Disk::write(const std::filesystem::path& file, std::string bytes) {
-    carryOutNow(Job{.file = file, .bytes = std::move(bytes), .isAwaited = true});
+    handOrGather(Change{.file = file, .bytes = std::move(bytes)}, true);
 }
 
 void Disk::writeLater(const std::filesystem::path& file, std::string bytes, OnFailure onFailure) {
-    const std::lock_guard lock(mutex);
-    hand(Job{.file = file, .bytes = std::move(bytes), .onFailure = std::move(onFailure)});
+    handOrGather(Change{.file = file, .bytes = std::move(bytes), .onFailure = std::move(onFailure)}, false);
 }
 
 void Disk::remove(const std::filesystem::path& file) {
-    carryOutNow(Job{.file = file, .isAwaited = true});
+    handOrGather(Change{.file = file}, true);
+}
+
+void Disk::removeLater(const std::filesystem::path& file, OnFailure onFailure) {
+    handOrGather(Change{.file = file, .onFailure = std::move(onFailure)}, false);
 }
 
 void Disk::awaitAll() {
@@ -134,10 +204,12 @@ void Disk::deliverFailures() {
         const auto toTell =
             std::ranges::partition(refused, [](const Refusal& refusal) { return refusal.job.isAwaited; });
         for (Refusal& refusal : toTell) {
-            Job& job = refusal.job;
-            const bool isLatest = lastNumberOf.at(job.file) == job.number;
-            told.emplace_back(Failure{job.file, std::move(job.bytes).value_or(""), std::move(refusal.reason), isLatest},
-                              std::move(job.onFailure));
+            for (Change& change : refusal.job.changes) {
+                const bool isLatestChange = isLatest(refusal.job, change);
+                told.emplace_back(
+                    Failure{change.file, std::move(change.bytes).value_or(""), refusal.reason, isLatestChange},
+                    std::move(change.onFailure));
+            }
         }
         refused.erase(toTell.begin(), toTell.end());
     }
@@ -170,52 +242,84 @@ void Disk::setFull(bool full) {
     isFull = full;
 }
 
-/// Called with the lock held. A newer job for a file takes the place of an older one that is still waiting, unless
-/// someone waits for that one: the file would only have held the older bytes until the newer came. The jobs left keep
-/// the order in which they were handed over.
+void Disk::stopAfter(Step step, int nth) {
+    std::unique_lock lock(mutex);
+    awaitIdle(lock);
+    stoppingStep = step;
+    stepsUntilStop = nth;
+}
+
+/// A change made inside a batch waits in it; one that somebody waits for takes the batch so far along.
+void Disk::handOrGather(Change change, bool isAwaited) {
+    std::unique_lock lock(mutex);
+    Job job;
+    if (gathering) {
+        gathering->changes.push_back(std::move(change));
+        if (!isAwaited) return;
+        job = std::exchange(*gathering, Job{});
+    } else {
+        job.changes.push_back(std::move(change));
+    }
+    job.isAwaited = isAwaited;
+    const std::uint64_t number = hand(std::move(job));
+    if (isAwaited) awaitEnd(lock, number);
+}
+
+/// Called with the lock held. The jobs keep the order in which they were handed over.
 std::uint64_t Disk::hand(Job job) {
     job.number = ++lastHanded;
-    lastNumberOf[job.file] = job.number;
-    const auto replaced = std::ranges::remove_if(
-        waiting, [&job](const Job& older) { return older.file == job.file && !older.isAwaited; });
-    // A replaced job counts as ended when this one ends.
-    waiting.erase(replaced.begin(), replaced.end());
+    for (const Change& change : job.changes)
+        lastNumberOf[change.file] = job.number;
     waiting.push_back(std::move(job));
     jobHanded.notify_one();
     return lastHanded;
-}
-
-void Disk::carryOutNow(Job job) {
-    std::unique_lock lock(mutex);
-    awaitEnd(lock, hand(std::move(job)));
 }
 
 void Disk::awaitIdle(std::unique_lock<std::mutex>& lock) {
     jobEnded.wait(lock, [this] { return lastEnded == lastHanded; });
 }
 
+/// The waiter's own change is the last of its job. The others that came with it from a batch are told as usual.
 void Disk::awaitEnd(std::unique_lock<std::mutex>& lock, std::uint64_t number) {
     jobEnded.wait(lock, [this, number] { return lastEnded >= number; });
     const auto refusal =
         std::ranges::find_if(refused, [number](const Refusal& each) { return each.job.number == number; });
     if (refusal == refused.end()) return;
 
-    std::string reason = std::move(refusal->reason);
-    refused.erase(refusal);
+    std::string reason = refusal->reason;
+    refusal->job.changes.pop_back();
+    refusal->job.isAwaited = false;
+    if (refusal->job.changes.empty()) refused.erase(refusal);
     throw FileError(reason);
 }
 
-/// Called with the lock held. The job that holds what the file is to become, if it has not reached the disk yet,
+/// Called with the lock held. The change that holds what the file is to become, if it has not reached the disk yet,
 /// including one that the disk refused and the game has not heard of.
-const Disk::Job* Disk::latestJobOf(const std::filesystem::path& file) const {
+const Disk::Change* Disk::latestChangeOf(const std::filesystem::path& file) const {
+    const auto lastIn = [&file](const Job& job) -> const Change* {
+        const auto found = std::ranges::find(job.changes | std::views::reverse, file, &Change::file);
+        return found == std::ranges::rend(job.changes) ? nullptr : &*found;
+    };
+    if (gathering) {
+        if (const Change* change = lastIn(*gathering)) return change;
+    }
     const auto last = lastNumberOf.find(file);
     if (last == lastNumberOf.end()) return nullptr;
 
-    const auto isLatest = [number = last->second](const Job& job) { return job.number == number; };
-    if (underWay && isLatest(*underWay)) return underWay;
-    if (const auto job = std::ranges::find_if(waiting, isLatest); job != waiting.end()) return &*job;
-    const auto refusal = std::ranges::find_if(refused, [&](const Refusal& each) { return isLatest(each.job); });
-    return refusal != refused.end() ? &refusal->job : nullptr;
+    const auto isLatestJob = [number = last->second](const Job& job) { return job.number == number; };
+    for (const std::deque<Job>* jobs : {&underWay, &waiting}) {
+        if (const auto job = std::ranges::find_if(*jobs, isLatestJob); job != jobs->end()) return lastIn(*job);
+    }
+    const auto refusal = std::ranges::find_if(refused, [&](const Refusal& each) { return isLatestJob(each.job); });
+    return refusal != refused.end() ? lastIn(refusal->job) : nullptr;
+}
+
+/// Called with the lock held.
+bool Disk::isLatest(const Job& job, const Change& change) const {
+    const auto later = std::ranges::find(job.changes | std::views::reverse, change.file, &Change::file);
+    const bool isGathered =
+        gathering && std::ranges::find(gathering->changes, change.file, &Change::file) != gathering->changes.end();
+    return lastNumberOf.at(change.file) == job.number && &*later == &change && !isGathered;
 }
 
 void Disk::writeJobs() {
@@ -224,64 +328,167 @@ void Disk::writeJobs() {
         jobHanded.wait(lock, [this] { return stopping || !waiting.empty(); });
         if (waiting.empty()) return;
 
-        Job job = std::move(waiting.front());
-        waiting.pop_front();
-        underWay = &job;
+        underWay = std::exchange(waiting, {});
+        const bool isGone = hasStopped;
         lock.unlock();
-        const auto because = [&job](std::string_view why) {
-            return fmt::format("Cannot {} {}: {}", job.bytes ? "write" : "remove", job.file.string(), why);
-        };
         std::optional<std::string> reason;
         try {
-            carryOut(job);
-        } catch (const std::system_error& error) {
-            reason = because(error.code().message());
+            // A program that was killed writes nothing more.
+            if (!isGone) carryOut(underWay);
+        } catch (const Stopped&) {
         } catch (const std::exception& error) {
-            reason = because(error.what());
+            reason = error.what();
         }
         lock.lock();
-        underWay = nullptr;
-        lastEnded = job.number;
-        if (reason) refused.push_back(Refusal{std::move(job), std::move(*reason)});
+        lastEnded = underWay.back().number;
+        if (reason) {
+            for (Job& job : underWay)
+                refused.push_back(Refusal{std::move(job), *reason});
+        }
+        underWay.clear();
         jobEnded.notify_all();
     }
 }
 
-void Disk::carryOut(const Job& job) {
-    if (!job.bytes) {
-        std::filesystem::remove(job.file);
+/// Everything that waited goes to the disk in one step, where only the last bytes handed over for each file count.
+void Disk::carryOut(const std::deque<Job>& jobs) {
+    std::map<std::filesystem::path, const Change*> lastOfEach;
+    for (const Job& job : jobs) {
+        for (const Change& change : job.changes)
+            lastOfEach[change.file] = &change;
+    }
+    std::vector<const Change*> changes;
+    for (const auto& [file, change] : lastOfEach) {
+        const bool isThere = change->bytes ? holds(file, *change->bytes) : !isOnDisk(file);
+        if (!isThere) changes.push_back(change);
+    }
+    if (changes.size() == 1)
+        replaceOne(*changes.front());
+    else if (changes.size() > 1)
+        replaceTogether(changes);
+}
+
+/// A single file needs no record: its rename is the commit.
+void Disk::replaceOne(const Change& change) {
+    if (!change.bytes) {
+        naming(change.file, true, [&] { std::filesystem::remove(change.file); });
+        passed(Step::Rename);
         return;
     }
-    if (holds(job.file, *job.bytes)) return;
-
-    if (watching()) watching()(job.file, *job.bytes);
-    const std::filesystem::path temporary = temporaryOf(job.file);
+    if (watching()) watching()(change.file, *change.bytes);
+    const std::filesystem::path temporary = temporaryOf(change.file);
     try {
-        replace(job.file, temporary, *job.bytes);
-    } catch (const std::exception&) {
+        naming(change.file, false, [&] {
+            writeTemporary(temporary, *change.bytes);
+            failIfAsked(Step::Rename);
+            std::filesystem::rename(temporary, change.file);
+        });
+    } catch (const FileError&) {
         ::unlink(temporary.c_str());
         const std::lock_guard lock(mutex);
         ++failed;
         throw;
     }
+    passed(Step::Rename);
+    syncFolder(change.file.parent_path());
     const std::lock_guard lock(mutex);
     ++completed;
 }
 
-void Disk::replace(const std::filesystem::path& file, const std::filesystem::path& temporary, std::string_view bytes) {
-    std::filesystem::create_directories(file.parent_path());
+void Disk::replaceTogether(const std::vector<const Change*>& changes) {
+    const auto writes = std::ranges::count_if(changes, [](const Change* change) { return change->bytes.has_value(); });
+    try {
+        std::set<std::filesystem::path> folders;
+        for (const Change* change : changes) {
+            if (!change->bytes) continue;
+            if (watching()) watching()(change->file, *change->bytes);
+            naming(change->file, false, [&] { writeTemporary(temporaryOf(change->file), *change->bytes); });
+            folders.insert(change->file.parent_path());
+        }
+        // The new files must be found wherever the record is.
+        for (const std::filesystem::path& folder : folders)
+            syncFolder(folder);
+        naming(commitRecord, false, [&] { commit(changes); });
+    } catch (const FileError&) {
+        for (const Change* change : changes)
+            ::unlink(temporaryOf(change->file).c_str());
+        ::unlink(temporaryOf(commitRecord).c_str());
+        const std::lock_guard lock(mutex);
+        failed += static_cast<int>(writes);
+        throw;
+    }
+
+    // Committed: from here on each file is renamed, by the next start at the latest. A file that the system refuses
+    // to rename, which no rename within a folder that was just written should meet, keeps its old bytes and is
+    // logged, and the others go on.
+    std::set<std::filesystem::path> folders;
+    for (const Change* change : changes) {
+        try {
+            if (change->bytes)
+                std::filesystem::rename(temporaryOf(change->file), change->file);
+            else
+                std::filesystem::remove(change->file);
+        } catch (const std::filesystem::filesystem_error& error) {
+            engine::log::error(fmt::format("Cannot finish the change of {}: {}", change->file.string(), error.what()));
+            continue;
+        }
+        passed(Step::Rename);
+        folders.insert(change->file.parent_path());
+    }
+    for (const std::filesystem::path& folder : folders)
+        syncFolder(folder);
+    endCommit();
+    const std::lock_guard lock(mutex);
+    completed += static_cast<int>(writes);
+}
+
+void Disk::writeTemporary(const std::filesystem::path& temporary, std::string_view bytes) {
+    std::filesystem::create_directories(temporary.parent_path());
     const Descriptor descriptor(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     require(descriptor.isOpen());
 
     failIfAsked(Step::Write);
     writeAll(descriptor, bytes);
+    passed(Step::Write);
 
     failIfAsked(Step::Sync);
     if (durable) require(::fsync(descriptor.get()) == 0);
+    passed(Step::Sync);
+}
 
+/// The record names every file of the change; once it is in place, the change is made.
+void Disk::commit(const std::vector<const Change*>& changes) {
+    engine::Json renames = engine::Json::array();
+    engine::Json removals = engine::Json::array();
+    for (const Change* change : changes) {
+        if (change->bytes)
+            renames.push(engine::Json::array({temporaryOf(change->file).string(), change->file.string()}));
+        else
+            removals.push(change->file.string());
+    }
+    const engine::Json record =
+        engine::Json::object({{"renames", std::move(renames)}, {"removals", std::move(removals)}});
+    const std::filesystem::path temporary = temporaryOf(commitRecord);
+    writeTemporary(temporary, record.dump());
     failIfAsked(Step::Rename);
-    std::filesystem::rename(temporary, file);
-    if (durable) syncFolder(file.parent_path());
+    std::filesystem::rename(temporary, commitRecord);
+    syncFolder(commitRecord.parent_path());
+    passed(Step::Rename);
+}
+
+/// The record goes only once every rename lasts, and must be gone for good before any later change writes files of
+/// the same names that it would move.
+void Disk::endCommit() {
+    std::error_code ignored;
+    std::filesystem::remove(commitRecord, ignored);
+    syncFolder(commitRecord.parent_path());
+}
+
+/// Makes a rename last. Some file systems refuse; the file is whole either way.
+void Disk::syncFolder(const std::filesystem::path& folder) const {
+    if (!durable) return;
+    const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.isOpen()) ::fsync(descriptor.get());
 }
 
 Disk::Watcher& Disk::watching() {
@@ -295,6 +502,14 @@ void Disk::failIfAsked(Step step) {
     if (step == Step::Write && isFull) throw std::system_error(outOfSpace);
     if (step != failingStep || stepsUntilFailure == 0) return;
     if (--stepsUntilFailure == 0) throw std::system_error(outOfSpace);
+}
+
+void Disk::passed(Step step) {
+    const std::lock_guard lock(mutex);
+    if (step != stoppingStep || stepsUntilStop == 0) return;
+    if (--stepsUntilStop > 0) return;
+    hasStopped = true;
+    throw Stopped{};
 }
 
 } // namespace platform

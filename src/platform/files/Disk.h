@@ -21,11 +21,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Reads and writes whole files. Whenever a write is cut off, the file holds either its old bytes or its new ones.
+/// Reads and writes whole files. However the program ends, killed at any moment, the next start finds the files as
+/// they were after some write or batch that was handed over, with everything handed over before it and nothing after.
 ///
-/// The writing is done on a thread of the disk's own, one file after another in the order in which they were handed
-/// over, so that a save never holds up a frame while the disk makes it last. A read, and the question whether a file
-/// exists, always answer with the last bytes handed over for that file, whether or not they have reached it yet.
+/// The writing is done on a thread of the disk's own, so that a save never holds up a frame while the disk makes it
+/// last. The thread takes everything that waits at once and brings it to the disk in one step: the new bytes of each
+/// file go to a file of their own and are synced, a small record that names them is renamed into place (the commit),
+/// and then they are renamed over the files. A start finishes a record that it finds before anything is read. A read,
+/// and the question whether a file exists, always answer with the last bytes handed over for that file, whether or
+/// not they have reached it yet.
 class Disk {
 public:
     enum class Step { Write, Sync, Rename };
@@ -33,7 +37,7 @@ public:
     /// A write handed over with `writeLater` that the disk refused.
     struct Failure {
         std::filesystem::path file;
-        /// What the write was to bring. The file still holds what it held before.
+        /// What the write was to bring; empty for a removal. The file still holds what it held before.
         std::string bytes;
         std::string reason;
         /// False once a later write or removal of the same file has been handed over, which then holds the truth.
@@ -41,12 +45,36 @@ public:
     };
     using OnFailure = std::function<void(const Failure& failure)>;
 
-    /// Without `durable`, a write survives the end of the program but not a power cut; it is many times quicker.
-    explicit Disk(bool durable);
+    /// One change of the game across files. While a batch lives, every write and removal handed over on this disk
+    /// joins it, and they reach the disk together once the outermost batch ends: the next start finds all of them or
+    /// none. A write that waits for the disk inside a batch takes the batch so far along with it.
+    ///
+    ///     const Disk::Batch batch(disk);
+    ///     disk.writeLater(shop, shopBytes, {});
+    ///     disk.writeLater(claims, claimsBytes, {});
+    class Batch {
+    public:
+        explicit Batch(Disk& disk);
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+
+    private:
+        Disk& disk;
+    };
+
+    /// `commitRecord` is where a batch names its files while it replaces them; its folder must be on the same file
+    /// system as theirs. Without `durable`, a write survives the end of the program but not a power cut; it is many
+    /// times quicker.
+    Disk(std::filesystem::path commitRecord, bool durable);
     Disk(const Disk&) = delete;
     Disk& operator=(const Disk&) = delete;
     /// Carries out everything handed over before the writer stops. Failures that were not told yet are logged.
     ~Disk();
+
+    /// Renames the files of a batch that was committed and cut off before it was done. Called once, as the program
+    /// starts and before anything is read, by whoever holds the folder's lock.
+    void finishCommittedBatch();
 
     /// Nothing if there is no such file. Throws FileError if there is one that cannot be read.
     std::optional<std::string> read(const std::filesystem::path& file) const;
@@ -59,8 +87,11 @@ public:
     void writeLater(const std::filesystem::path& file, std::string bytes, OnFailure onFailure);
     /// Waits until the file is gone. A missing file is no error. Throws FileError.
     void remove(const std::filesystem::path& file);
+    /// Returns at once, as `writeLater` does.
+    void removeLater(const std::filesystem::path& file, OnFailure onFailure);
 
-    /// Waits until everything handed over so far is on the disk or refused.
+    /// Waits until everything handed over so far is on the disk or refused. A batch that is still open is not handed
+    /// over yet.
     void awaitAll();
     /// The same, and then tells the failures.
     void flush();
@@ -70,10 +101,15 @@ public:
     int completedWrites() const;
     int failedWrites() const;
 
-    /// For tests: the `nth` write handed over from now on fails at that step.
+    /// For tests: the `nth` write, sync or rename from now on of that step fails, as it would for want of space, and
+    /// with it everything that the disk was bringing in the same step. A batch's files, once it is committed, are
+    /// renamed without fail.
     void failAt(Step step, int nth = 1);
     /// For tests: while the disk is full, every write handed over fails as it would for want of space.
     void setFull(bool full);
+    /// For tests: the disk acts as if the program were killed right after the `nth` step of that kind from now on
+    /// (a removal counts as a rename). It leaves the files as they are then, and carries out nothing more.
+    void stopAfter(Step step, int nth);
 
     using Watcher = std::function<void(const std::filesystem::path& file, std::string_view bytes)>;
     /// For tests: from now on each disk, before it begins to write a file, shows the watcher the bytes to come. It is
@@ -82,38 +118,55 @@ public:
 
 private:
     /// A write, or a removal where there are no bytes.
-    struct Job {
-        std::uint64_t number = 0;
+    struct Change {
         std::filesystem::path file;
         std::optional<std::string> bytes;
         OnFailure onFailure;
-        /// Someone waits for this one to end, so no later job may take its place.
+    };
+    /// What was handed over in one call, or in one batch: it reaches the disk whole or not at all.
+    struct Job {
+        std::uint64_t number = 0;
+        std::vector<Change> changes;
+        /// Someone waits for this one to end, and hears of its failure by an exception.
         bool isAwaited = false;
     };
     struct Refusal {
         Job job;
         std::string reason;
     };
+    /// The program was killed, as a test had asked.
+    struct Stopped {};
 
+    void handOrGather(Change change, bool isAwaited);
     std::uint64_t hand(Job job);
-    void carryOutNow(Job job);
     void awaitIdle(std::unique_lock<std::mutex>& lock);
     void awaitEnd(std::unique_lock<std::mutex>& lock, std::uint64_t number);
-    const Job* latestJobOf(const std::filesystem::path& file) const;
+    const Change* latestChangeOf(const std::filesystem::path& file) const;
+    bool isLatest(const Job& job, const Change& change) const;
     void writeJobs();
-    void carryOut(const Job& job);
-    void replace(const std::filesystem::path& file, const std::filesystem::path& temporary, std::string_view bytes);
+    void carryOut(const std::deque<Job>& jobs);
+    void replaceOne(const Change& change);
+    void replaceTogether(const std::vector<const Change*>& changes);
+    void writeTemporary(const std::filesystem::path& temporary, std::string_view bytes);
+    void commit(const std::vector<const Change*>& changes);
+    void endCommit();
+    void syncFolder(const std::filesystem::path& folder) const;
     void failIfAsked(Step step);
+    void passed(Step step);
     static Watcher& watching();
 
+    const std::filesystem::path commitRecord;
     const bool durable;
 
     mutable std::mutex mutex;
     std::condition_variable jobHanded;
     std::condition_variable jobEnded;
     std::deque<Job> waiting;
-    /// The job that the writer is carrying out, which stays whole while it does.
-    const Job* underWay = nullptr;
+    /// The jobs that the writer is carrying out, which stay whole while it does.
+    std::deque<Job> underWay;
+    /// What the open batches have gathered.
+    std::optional<Job> gathering;
+    int openBatches = 0;
     std::vector<Refusal> refused;
     std::map<std::filesystem::path, std::uint64_t> lastNumberOf;
     std::uint64_t lastHanded = 0;
@@ -125,6 +178,9 @@ private:
     Step failingStep = Step::Write;
     int stepsUntilFailure = 0;
     bool isFull = false;
+    Step stoppingStep = Step::Write;
+    int stepsUntilStop = 0;
+    bool hasStopped = false;
 
     std::thread writer;
 };
