@@ -70,7 +70,8 @@ std::optional<PendingClaim> Claims::take(const std::string& id) {
 bool Claims::answered(const std::string& id, const engine::Json& answer) {
     const std::optional<PendingClaim> claim = take(id);
     if (!claim) return false;
-    // The payment saves first, so that the claim is never gone from the disk before what it paid is there.
+    // What the claim pays and its end reach the disk together: a kill in between would pay it twice or never.
+    const SaveBatch batch;
     const ClaimKind* kind = kindNamed(claim->kind);
     if (kind && kind->pay) kind->pay(*claim, answer);
     SaveLoadManager::SaveToJSon(FileType::Claims, record());

@@ -126,6 +126,8 @@ void SaveFiles::tellNotWritten(std::string_view reason) {
     troubles.try_emplace("SaveFileNotWritten", false);
 }
 
+SaveBatch::SaveBatch() : batch(platform::dataFolder().disk()) {}
+
 std::optional<std::string> SaveFiles::takeUntoldTrouble() {
     // The preferences beside the saves are the platform's, which keeps their damaged file aside by itself.
     if (platform::dataFolder().root().hasMetDamage()) troubles.try_emplace("SaveFileDamaged", false);

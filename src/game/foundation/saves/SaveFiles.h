@@ -3,6 +3,7 @@
 #include "engine/base/Record.h"
 #include "engine/base/State.h"
 #include "game/foundation/saves/FileType.h"
+#include "platform/files/Disk.h"
 
 #include <functional>
 #include <map>
@@ -55,6 +56,24 @@ private:
     static inline auto& unwritten = engine::state<std::map<std::string, std::string>>();
     /// By message key, whether it was shown.
     static inline auto& troubles = engine::state<std::map<std::string, bool>>();
+};
+
+/// One change of the game across files: every save made while it lives, and every file of the platform's written
+/// then, reaches the disk in one step with the others once the outermost batch ends, so that after a kill the next
+/// start finds all of them or none. A reward and what it was paid from, a claim's payment and its end:
+///
+///     const SaveBatch batch;
+///     GameManager::addBossMoney(amount);
+///     SaveLoadManager::saveGameAndScene();
+///     SaveLoadManager::SaveToJSon(FileType::Claims, claims);
+///
+/// A read inside it gives what was saved in it. A save that waits for the disk takes the batch so far along.
+class SaveBatch {
+public:
+    SaveBatch();
+
+private:
+    platform::Disk::Batch batch;
 };
 
 } // namespace game

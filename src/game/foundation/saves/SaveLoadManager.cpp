@@ -74,6 +74,8 @@ void SaveLoadManager::Save(bool saveGameDataOnly, bool saveSceneDataOnly) {
     const auto hub = findScripts<ProductionHub>();
     if (!manager || !manager->isLoaded || !gameSave || (!hub && !saveGameDataOnly)) return;
 
+    // The game save counts what the business earned: the two belong together.
+    const SaveBatch batch;
     if (!saveSceneDataOnly) {
         gameSave->capture();
         SaveToJSon(FileType::Game, *gameSave);
@@ -87,9 +89,12 @@ void SaveLoadManager::saveGameAndScene() {
 
 void SaveLoadManager::SaveAllToServer() {
     markOfflineStart();
-    TutorialSettings::Save(true);
-    SaveHooks::callAll(&SaveHooks::saveBeforeUpload);
-    saveGameAndScene();
+    {
+        const SaveBatch batch;
+        TutorialSettings::Save(true);
+        SaveHooks::callAll(&SaveHooks::saveBeforeUpload);
+        saveGameAndScene();
+    }
     CloudSave::uploadJsonToServer();
 }
 

@@ -117,6 +117,8 @@ void SceneChangeManager::saveGameData(bool loadingProductionScene) {
 
     BulletOfflineManager::setTimeWhenBulletOfflineManagerIsInactive();
     GameManager::productionSceneOpen = loadingProductionScene;
+    // The scene that is left is saved whole, with the features that it changed.
+    const SaveBatch batch;
     SaveLoadManager::saveGameAndScene();
     SaveHooks::callAll(&SaveHooks::saveBeforeSwitch);
 }
