@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "server/Seed.h"
+#include "support/Properties.h"
 #include "wire/ClanRules.h"
 #include "wire/Protocol.h"
 
@@ -124,6 +125,98 @@ TEST_F(EarlyClaims, ARacketeeringIsCollectedOnlyOnceItsTimeHasRunByTheServersClo
     letTheRacketeeringRun(1);
     EXPECT_EQ(claim(Kind::Racketeering, "at-once").json()["status"].text(), "deleted");
     EXPECT_EQ(claim(Kind::Racketeering, "a-second-early").json()["status"].text(), "racketeering_not_found");
+}
+
+TEST_F(EarlyClaims, ARacketeeringEndedAtOnceIsCollectedAtOnceByItsPlayerAlone) {
+    EXPECT_EQ(get(player, "end_racketeering", {racketeering}).json()["status"].text(), "ended");
+    const Account other = createAccount();
+    EXPECT_EQ(get(other, "end_racketeering", {racketeering}).json()["status"].text(), "racketeering_not_found");
+    EXPECT_EQ(claim(Kind::Racketeering, "at-once").json()["status"].text(), "deleted");
+    EXPECT_EQ(get(player, "end_racketeering", {racketeering}).json()["status"].text(), "racketeering_not_found")
+        << "it has been collected";
+}
+
+/// What a player does to his racketeerings, in the order that the property draws.
+struct RacketeeringStep {
+    enum class Kind { Start, EndAtOnce, LetTimePass, Collect };
+    Kind kind = Kind::Start;
+    int seconds = 0;
+};
+
+void showValue(const RacketeeringStep& step, std::ostream& out) {
+    constexpr std::array names{"start", "end at once", "let seconds pass:", "collect"};
+    out << names.at(static_cast<std::size_t>(step.kind));
+    if (step.kind == RacketeeringStep::Kind::LetTimePass) out << " " << step.seconds;
+}
+
+} // namespace
+} // namespace server
+
+namespace rc {
+
+template <>
+struct Arbitrary<server::RacketeeringStep> {
+    static Gen<server::RacketeeringStep> arbitrary() {
+        using Step = server::RacketeeringStep;
+        const int whole = wire::clans::baseDurationOf(server::commonRarity);
+        return gen::oneOf(gen::just(Step{Step::Kind::Start}), gen::just(Step{Step::Kind::EndAtOnce}),
+                          gen::just(Step{Step::Kind::Collect}), gen::map(gen::inRange(0, whole + 2), [](int seconds) {
+                              return Step{Step::Kind::LetTimePass, seconds};
+                          }));
+    }
+};
+
+} // namespace rc
+
+namespace server {
+namespace {
+
+// Over any steps of one player, a collect pays exactly when a plain account of them says: he has a racketeering that he
+// has not collected, and either its whole time has run by the server's clock since he started it, or he has ended it
+// at once since. Starting another gives up the one before.
+TEST_F(EarlyClaims, ACollectPaysOnceTheTimeHasRunOrTheRacketeeringWasEndedAtOnce) {
+    support::checkCases(60, [this](const std::vector<RacketeeringStep>& steps) {
+        const Account owner = createAccount();
+        struct Running {
+            std::string id;
+            std::int64_t started = 0;
+            bool isEndedAtOnce = false;
+            bool isCollected = false;
+        };
+        std::optional<Running> running;
+        std::int64_t now = 0;
+        int claims = 0;
+        for (const RacketeeringStep& step : steps) {
+            switch (step.kind) {
+            case RacketeeringStep::Kind::Start: {
+                const std::string offer = fmt::format(
+                    R"({{"duration":{},"timestamp":0,"rarity":"Common","PowerUp":1,"InstantCash":0,"Chest":0,)"
+                    R"("CardSet":0,"Ticket":0,"SkillPoint":0,"BossMoney":0}})",
+                    wire::clans::baseDurationOf(commonRarity));
+                running = Running{post(owner, "create_racketeering", offer).json().at("racketeering_id").text(), now};
+                break;
+            }
+            case RacketeeringStep::Kind::EndAtOnce:
+                if (!running) break;
+                get(owner, "end_racketeering", {running->id});
+                running->isEndedAtOnce = !running->isCollected;
+                break;
+            case RacketeeringStep::Kind::LetTimePass:
+                letTheRacketeeringRun(step.seconds);
+                now += step.seconds;
+                break;
+            case RacketeeringStep::Kind::Collect: {
+                if (!running) break;
+                const bool isDue = now - running->started >= wire::clans::baseDurationOf(commonRarity);
+                const bool shouldPay = !running->isCollected && (isDue || running->isEndedAtOnce);
+                const Reply reply = get(owner, "delete_racketeering", {running->id, fmt::format("claim-{}", ++claims)});
+                RC_ASSERT((reply.json()["status"].text() == "deleted") == shouldPay);
+                running->isCollected = running->isCollected || shouldPay;
+                break;
+            }
+            }
+        }
+    });
 }
 
 } // namespace

@@ -180,6 +180,7 @@ TEST_F(Forms, NoRequestReadsOrChangesAPlayersThingsWithoutHisSecret) {
         {"player_racketeering", {}, {}},
         {"update_racketeering", {"1"}, {}},
         {"delete_racketeering", {"1"}, {}},
+        {"end_racketeering", {"1"}, {}},
         {"saveOutOfMemory", {"1.0.0", "PC", "Linux", "12"}, {}},
         {"statistic_ads", {"3"}, {}},
     };

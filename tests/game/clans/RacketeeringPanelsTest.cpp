@@ -9,7 +9,9 @@
 #include "game/foundation/state/GameManager.h"
 #include "game/idle/boosts/BoostInfo.h"
 #include "platform/net/Http.h"
+#include "server/Server.h"
 #include "support/GameTest.h"
+#include "support/TemporaryFolder.h"
 
 #include <chrono>
 #include <thread>
@@ -20,11 +22,30 @@ namespace {
 /// The racketeering scene over a business, on the game's own server.
 class RacketeeringPanelsTest : public support::GameTest {
 protected:
-    RacketeeringPanelsTest() {
+    RacketeeringPanelsTest() { enter(); }
+
+    static void enter() {
         open("QuarterScene");
         UserController::RequestCreateUser();
         settleUntil([] { return UserController::hasAccount(); });
         open("RacketeeringScene", engine::LoadMode::Added);
+    }
+
+    /// The Invite button ends it, and the collect pays at once: the server has heard of the end.
+    void startHurryAndCollect() {
+        play(R"(wait 1
+                tap SelectButton
+                wait 1.5
+                tap OfferCard(Clone)[1]/BottomPanel/StartButton
+                wait 0.5)");
+        settleUntil([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+        play(R"(wait 2
+                tap InviteButton
+                wait 0.5
+                tap CollectButton
+                wait 0.5)");
+        settleUntil([] { return !RacketeeringManager::getActiveRacketeering().has_value(); });
+        play("wait 1");
     }
 
     static void settleUntil(const std::function<bool()>& done) {
@@ -58,12 +79,10 @@ TEST_F(RacketeeringPanelsTest, APlayerStartsARacketeeringHurriesItAndCollectsOnc
     shot("racket-running.png");
 
     const int money = GameManager::getBossMoney();
+    // The countdown ends, and the server, which has heard of it, pays at once.
     play(R"(tap InviteButton
-            wait 0.5)");
-    // The countdown has ended; the server pays by its own clock, once the whole time has run.
-    engine::clock().shift(
-        engine::TimeSpan::fromSeconds(RacketeeringManager::getDurationForExpeditionInSeconds(first.rarityType)));
-    play(R"(tap CollectButton
+            wait 0.5
+            tap CollectButton
             wait 0.5)");
     settleUntil([] { return !RacketeeringManager::getActiveRacketeering().has_value(); });
     play("wait 1");
@@ -81,6 +100,19 @@ TEST_F(RacketeeringPanelsTest, APlayerStartsARacketeeringHurriesItAndCollectsOnc
     EXPECT_FALSE(stage->playerAt(0));
     EXPECT_EQ(stage->cameraBlend(), 0);
     EXPECT_EQ(RacketeeringManager::getAllRacketeerings().size(), 4U);
+}
+
+TEST_F(RacketeeringPanelsTest, OnAServerApartFromTheGameTheRacketeeringEndedAtOnceIsCollectedAtOnce) {
+    const support::TemporaryFolder serverFolder;
+    std::optional<server::Server> apart(std::in_place, serverFolder.path() / "server.db");
+    serverOption = apart->address();
+    restart();
+    enter();
+
+    startHurryAndCollect();
+
+    EXPECT_TRUE(isVisible("CongratulationsPanel"));
+    EXPECT_EQ(RacketeeringManager::getRacketeeringIdsAlreadyParticipated().size(), 1U);
 }
 
 TEST_F(RacketeeringPanelsTest, FiguresWearTheirHeadOnTheSuitThatGoesWithIt) {

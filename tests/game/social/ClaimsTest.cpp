@@ -232,15 +232,15 @@ TEST_F(ClaimsGame, ASecondGameOnTheAccountIsRefusedAndItsMailGoesWithANote) {
     EXPECT_EQ(textAt("NotEnoughCash/Text"), "Already collected by another game on this account.");
 }
 
-TEST_F(ClaimsGame, ARacketeeringIsCollectedOnlyOnceItsTimeHasRun) {
+TEST_F(ClaimsGame, ARacketeeringIsCollectedOnlyOnceItsTimeHasRunOrItWasEndedAtOnce) {
     const int money = startRacketeering();
     GameManager::setBossMoney(0);
-    RacketeeringManager::setRemainingRacketeeringTimeOn0();
     collectRacketeering();
     EXPECT_EQ(GameManager::getBossMoney(), 0) << "the server's clock says it still runs";
     EXPECT_TRUE(RacketeeringManager::getActiveRacketeering().has_value());
 
-    letTheRacketeeringRun();
+    // As the Invite button does.
+    RacketeeringManager::setRemainingRacketeeringTimeOn0();
     collectRacketeering();
     EXPECT_EQ(GameManager::getBossMoney(), money);
     EXPECT_FALSE(RacketeeringManager::getActiveRacketeering().has_value());

@@ -19,6 +19,8 @@ namespace game {
 namespace {
 
 constexpr std::string_view rerollKey = "RerollButtonPressed";
+/// The start of a racketeering ended at once.
+constexpr double endedAtOnce = 1;
 
 /// The save file. The date is ISO 8601 in UTC.
 struct RacketeeringSaveData {
@@ -223,9 +225,14 @@ void RacketeeringManager::addNewRacketeeringToCounter() {
 void RacketeeringManager::setRemainingRacketeeringTimeOn0() {
     std::optional<Racketeering>& active = state().activeRacketeering;
     if (!active) return;
-    active->startDate = 1;
+    active->startDate = endedAtOnce;
     countDown();
     saveToJSONS();
+}
+
+bool RacketeeringManager::isEndedAtOnce(int racketeeringId) {
+    const std::optional<Racketeering>& active = state().activeRacketeering;
+    return active && active->id == racketeeringId && active->startDate == endedAtOnce;
 }
 
 void RacketeeringManager::finishActiveRacketeering() {

@@ -53,7 +53,10 @@ public:
     static void refreshActiveRacketeering(const std::vector<PlayerProfileDisplay>& allPlayersParticipating);
     static void rerollRacketeerings();
     static void addNewRacketeeringToCounter();
+    /// Ends the running racketeering at once, as the Invite button does: its start moves to the first second of 1970.
     static void setRemainingRacketeeringTimeOn0();
+    /// The running racketeering of that id was ended so.
+    static bool isEndedAtOnce(int racketeeringId);
     /// The running racketeering was collected: it ends, its id is kept so that it is never joined again, and this
     /// saves.
     static void finishActiveRacketeering();

@@ -130,7 +130,15 @@ void DeleteRacketeeringRequest::send(const PendingClaim& claim) {
     racketeeringId = static_cast<int>(claim.thing);
     claimId = claim.id;
     waitingForResponse = true;
-    sendGet(accountPath(claim.thing, claim.id));
+    if (RacketeeringManager::isEndedAtOnce(racketeeringId))
+        run(endAtOnceAndCollect(claim.thing, claim.id));
+    else
+        sendGet(accountPath(claim.thing, claim.id));
+}
+
+engine::Routine DeleteRacketeeringRequest::endAtOnceAndCollect(std::int64_t racketeering, std::string claim) {
+    co_await EndRacketeeringRequest::GetInstance().requestEndRacketeering(static_cast<int>(racketeering));
+    sendGet(accountPath(racketeering, claim));
 }
 
 void DeleteRacketeeringRequest::parseResult(const std::string& text) {

@@ -54,7 +54,20 @@ private:
     RacketeeringScreen screen;
 };
 
-/// Collects the running racketeering, by a claim that the server answers only once its time has run.
+/// Tells the server that the player has ended his racketeering at once, as the Invite button does, so that it pays on
+/// collecting before its time has run.
+class EndRacketeeringRequest : public FormBase {
+public:
+    static EndRacketeeringRequest& GetInstance() { return racketeeringForm<EndRacketeeringRequest>(); }
+    EndRacketeeringRequest() : FormBase("end_racketeering") {}
+
+    /// Ends whatever the answer, which the collect after it reads: "ended", or "racketeering_not_found" for one that
+    /// has been collected.
+    engine::RoutineHandle requestEndRacketeering(int id) { return sendGet(accountPath(id)); }
+};
+
+/// Collects the running racketeering, by a claim that the server answers only once its time has run or once it was
+/// ended at once: the server hears of such an end again first, in case its first word was lost.
 class DeleteRacketeeringRequest : public FormBase {
 public:
     static DeleteRacketeeringRequest& GetInstance() { return racketeeringForm<DeleteRacketeeringRequest>(); }
@@ -70,6 +83,7 @@ public:
 
 private:
     void send(const PendingClaim& claim);
+    engine::Routine endAtOnceAndCollect(std::int64_t racketeering, std::string claim);
     void parseResult(const std::string& text) override;
     void parseHTTPError(const platform::HttpResponse& response) override;
 

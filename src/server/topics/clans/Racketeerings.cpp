@@ -46,6 +46,12 @@ constexpr wire::Sql tables = R"(
     CREATE INDEX racketeering_participants_by_user ON racketeering_participants (user_id, ended);
 )";
 
+// The running racketeering's Invite button ends the player's part in it at once, as the game lets him: from then on his
+// collect pays, whatever the clock says.
+constexpr wire::Sql endsAtOnce = R"(
+    ALTER TABLE racketeering_participants ADD COLUMN ended_at_once INTEGER NOT NULL DEFAULT 0;
+)";
+
 /// The reward kinds as the upload names them, in the order of the table's columns.
 struct RewardKey {
     std::string_view key;
@@ -214,13 +220,30 @@ std::optional<std::int64_t> endOf(wire::Database& database, std::int64_t rackete
     return row->at(2).integer() + wire::clans::baseDurationOf(rarity) - wire::clans::timeReductionOf(rarity, joiners);
 }
 
-/// Each participant collects once, when the time has run.
+bool isEndedAtOnce(wire::Database& database, std::int64_t racketeering, std::int64_t user) {
+    return database
+        .queryRow("SELECT 1 FROM racketeering_participants "
+                  "WHERE racketeering_id = ? AND user_id = ? AND ended_at_once",
+                  {racketeering, user})
+        .has_value();
+}
+
+/// The player's part in a racketeering that he has not collected yet.
+Answer endRacketeeringAtOnce(Call& call) {
+    const int ended = call.database.execute("UPDATE racketeering_participants SET ended_at_once = 1 "
+                                            "WHERE racketeering_id = ? AND user_id = ? AND NOT ended",
+                                            {call.integer(0), call.userId()});
+    return Answer::withStatus(ended > 0 ? "ended" : "racketeering_not_found");
+}
+
+/// Each participant collects once, when the time has run or once he has ended it at once.
 Answer collectRacketeering(Call& call) {
     const std::int64_t racketeering = call.integer(0);
     const Claim claim{.kind = "racketeering", .thing = racketeering, .id = claimIdOf(call.value(1))};
     const auto end = endOf(call.database, racketeering);
     if (!end) return Answer::withStatus("racketeering_not_found");
-    if (call.now.unixSeconds() < *end) return Answer::withStatus("failed");
+    if (call.now.unixSeconds() < *end && !isEndedAtOnce(call.database, racketeering, call.userId()))
+        return Answer::withStatus("failed");
 
     const auto take = [&call, racketeering]() -> std::optional<Answer> {
         const int ended = call.database.execute("UPDATE racketeering_participants SET ended = 1 "
@@ -235,7 +258,7 @@ Answer collectRacketeering(Call& call) {
 const AddTopic racketeerings({
     .name = "racketeerings",
     .needs = {"accounts", "profiles", "claims"},
-    .migrations = {tables},
+    .migrations = {tables, endsAtOnce},
     .forms =
         {
             {"create_racketeering", createRacketeering, Method::Post},
@@ -243,6 +266,7 @@ const AddTopic racketeerings({
             {"player_racketeering", describeOwnRacketeering},
             {"update_racketeering", joinRacketeering},
             {"delete_racketeering", collectRacketeering},
+            {"end_racketeering", endRacketeeringAtOnce},
         },
 });
 
