@@ -102,28 +102,57 @@ Answer Dispatcher::answer(const Request& request) {
     }
 }
 
-std::size_t Dispatcher::maxBodyBytes(Method method, std::string_view path) {
-    if (!path.starts_with(wire::apiPath)) return defaultMaxBodyBytes;
+Dispatcher::Head Dispatcher::headOf(Method method, std::string_view path) {
+    if (!path.starts_with(wire::apiPath)) return {};
 
-    // The form's key follows the signature, which the answer checks.
+    // The form's key follows the signature, which is checked later.
     const std::vector<std::string_view> segments = engine::split(path.substr(wire::apiPath.size()), '/');
-    const std::optional<std::string> key = segments.size() > 1 ? engine::uriUnescape(segments[1]) : std::nullopt;
+    const auto segment = [&segments](std::size_t index) {
+        return index < segments.size() ? engine::uriUnescape(segments[index]) : std::nullopt;
+    };
+    const std::optional<std::string> key = segment(1);
     const Form* form = key ? formNamed(*key, method) : nullptr;
-    return form ? form->maxBodyBytes : defaultMaxBodyBytes;
+    if (!form) return {};
+    const std::optional<std::string> account = form->access == Access::Anyone ? std::nullopt : segment(2);
+    return {.maxBodyBytes = form->maxBodyBytes, .account = account.value_or("")};
 }
 
-Answer Dispatcher::answerForm(const Request& request) {
+std::optional<Answer> Dispatcher::refusalBeforeBody(const Request& head) {
+    const std::scoped_lock lock(mutex);
+    try {
+        if (head.path.starts_with(wire::apiPath)) {
+            std::optional<Call> call;
+            checkedForm(head, call);
+        } else {
+            findRoute(head);
+        }
+        return std::nullopt;
+    } catch (const Refusal& refusal) {
+        return Answer::refusal(refusal.status, refusal.what());
+    } catch (const std::exception& error) {
+        engine::log::error(fmt::format("The server failed to check a request: {}", error.what()));
+        return Answer::refusal(Status::Failed, "the server failed");
+    }
+}
+
+const Form& Dispatcher::checkedForm(const Request& request, std::optional<Call>& call) {
     std::vector<std::string> values = unescapedSegments(signedPart(request.path));
     const Form& form = findForm(takeFirst(values), request.method);
-    limitBody(request, form.maxBodyBytes);
 
     const bool carriesAccount = form.access != Access::Anyone;
     const std::string id = carriesAccount ? takeFirst(values) : "";
     const std::string apiSecret = carriesAccount ? takeFirst(values) : "";
-    Call call(database, request, std::move(values));
-    call.identify(id, apiSecret);
-    if (form.access == Access::Account && !call.hasUser()) throw Refusal(Status::Forbidden, "unknown user");
-    return form.handle(call);
+    call.emplace(database, request, std::move(values));
+    call->identify(id, apiSecret);
+    if (form.access == Access::Account && !call->hasUser()) throw Refusal(Status::Forbidden, "unknown user");
+    return form;
+}
+
+Answer Dispatcher::answerForm(const Request& request) {
+    std::optional<Call> call;
+    const Form& form = checkedForm(request, call);
+    limitBody(request, form.maxBodyBytes);
+    return form.handle(*call);
 }
 
 Answer Dispatcher::answerRoute(const Request& request) {

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <string>
 
 namespace server {
 
@@ -17,11 +19,21 @@ public:
 
     /// Every failure becomes an answer with an HTTP error.
     Answer answer(const Request& request);
-    /// The longest body that the form or address of the path takes, known before the body is read, so that a
-    /// longer one need not be.
-    static std::size_t maxBodyBytes(Method method, std::string_view path);
+    /// What a request's line tells before anything is checked: the longest body that its form or address takes, so
+    /// that a longer one need not be read, and the account that it names, if its form carries one.
+    struct Head {
+        std::size_t maxBodyBytes = defaultMaxBodyBytes;
+        std::string account;
+    };
+    static Head headOf(Method method, std::string_view path);
+    /// The refusal of a request before its body is read: an unknown form or address, a wrong signature, an account
+    /// that does not exist or a wrong secret. Nothing if the caller may send the body.
+    std::optional<Answer> refusalBeforeBody(const Request& head);
 
 private:
+    /// The form that the path names, with the caller identified in the call. Refuses a caller that the form does not
+    /// take.
+    const Form& checkedForm(const Request& request, std::optional<Call>& call);
     Answer answerForm(const Request& request);
     Answer answerRoute(const Request& request);
 

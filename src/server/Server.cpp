@@ -15,7 +15,8 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
-#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/rfc7230.hpp>
+#include <boost/beast/http/span_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <fmt/format.h>
 
@@ -23,8 +24,11 @@
 #include <limits>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
+#include <ranges>
 #include <thread>
+#include <unordered_map>
 
 namespace server {
 namespace {
@@ -33,7 +37,6 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using Tcp = asio::ip::tcp;
-using IncomingRequest = http::request<http::string_body>;
 
 constexpr const char* loopback = "127.0.0.1";
 /// A request's line and headers. The games' take a few hundred bytes.
@@ -72,9 +75,49 @@ std::map<std::string, std::string> queryOf(std::string_view text) {
     return query;
 }
 
+/// A request's body, which grows as its bytes arrive rather than being set aside at the length that its headers
+/// claim.
+struct GrowingBody {
+    using value_type = std::string;
+
+    static std::uint64_t size(const value_type& body) { return body.size(); }
+
+    class reader {
+    public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields>& /*header*/, value_type& body) : body(body) {}
+
+        void init(const boost::optional<std::uint64_t>& /*length*/, beast::error_code& error) { error = {}; }
+
+        template <class Buffers>
+        std::size_t put(const Buffers& buffers, beast::error_code& error) {
+            const std::size_t before = body.size();
+            body.resize(before + asio::buffer_size(buffers));
+            error = {};
+            return asio::buffer_copy(asio::buffer(body.data() + before, body.size() - before), buffers);
+        }
+
+        void finish(beast::error_code& error) { error = {}; }
+
+    private:
+        value_type& body;
+    };
+};
+
+using IncomingRequest = http::request<GrowingBody>;
+
+/// The path and query of a request's target, also when it names the server before them, as HTTP lets a caller do.
+std::string_view originOf(std::string_view target) {
+    const std::size_t schemeEnd = target.find("://");
+    const std::string scheme = engine::toLower(target.substr(0, schemeEnd));
+    if (schemeEnd == std::string_view::npos || (scheme != "http" && scheme != "https")) return target;
+    const std::size_t pathStart = target.find('/', schemeEnd + 3);
+    return pathStart == std::string_view::npos ? "/" : target.substr(pathStart);
+}
+
 Request requestOf(IncomingRequest incoming, Method method) {
     // Still escaped, since the signature covers the escapes.
-    const std::string_view target = viewOf(incoming.target());
+    const std::string_view target = originOf(viewOf(incoming.target()));
     const std::size_t queryMark = target.find('?');
     Request request{.method = method, .path = std::string(target.substr(0, queryMark))};
     if (queryMark != std::string_view::npos) request.query = queryOf(target.substr(queryMark + 1));
@@ -101,6 +144,19 @@ bool isMalformed(const beast::error_code& error) {
     return ofHttp && error != http::error::end_of_stream && error != http::error::partial_message;
 }
 
+/// The rules of HTTP/1.1 that the parser leaves to the server: one Host, and no coding of a body but chunks.
+std::optional<std::string_view> brokenRuleOf(const IncomingRequest& header) {
+    const bool needsHost = header.version() >= 11;
+    if (needsHost && header.count(http::field::host) != 1) return "a request names one host";
+    const auto [first, last] = header.equal_range(http::field::transfer_encoding);
+    for (const auto& field : std::ranges::subrange(first, last)) {
+        for (const auto& coding : http::token_list(field.value())) {
+            if (!beast::iequals(coding, "chunked")) return "the body's encoding is unknown";
+        }
+    }
+    return std::nullopt;
+}
+
 class Connection;
 
 /// Who may come in, and what the bodies held cost. Only the connections' thread asks.
@@ -118,31 +174,101 @@ public:
     std::optional<Seat> admit(Connection& connection);
     void leave(Seat seat);
 
-    /// Holds room for a body if there is that much left.
-    bool reserve(std::size_t bytes) {
-        if (bytes > bounds.bodyBytesInFlight - bodyBytes) return false;
-        bodyBytes += bytes;
-        return true;
+    /// Whether the room for bodies, in all or the caller's share of it, is used up.
+    bool isFull(const std::string& caller) const {
+        return bodyBytes >= bounds.bodyBytesInFlight || heldBy(caller) >= bounds.bodyBytesPerCaller;
     }
 
-    void release(std::size_t bytes) { bodyBytes -= bytes; }
+    /// Takes room for bytes of a body that have come, if there is that much left in all and in the caller's share.
+    bool take(const std::string& caller, std::size_t bytes) {
+        const bool fits = bytes <= bounds.bodyBytesInFlight - std::min(bodyBytes, bounds.bodyBytesInFlight) &&
+                          bytes <= bounds.bodyBytesPerCaller - std::min(heldBy(caller), bounds.bodyBytesPerCaller);
+        if (fits) takeAnyway(caller, bytes);
+        return fits;
+    }
 
+    /// For an answer, which is sent whatever the room, since its handler has acted.
+    void takeAnyway(const std::string& caller, std::size_t bytes) {
+        bodyBytes += bytes;
+        callers[caller] += bytes;
+    }
+
+    void release(const std::string& caller, std::size_t bytes) {
+        if (bytes == 0) return;
+        bodyBytes -= bytes;
+        const auto held = callers.find(caller);
+        held->second -= bytes;
+        if (held->second == 0) callers.erase(held);
+    }
+
+    /// Requests that wait for the handlers' thread or are with it.
+    std::size_t waiting = 0;
     const Bounds bounds;
 
 private:
     /// The oldest connection that may give way, from the address if it has one.
     Connection* longestWaiting(const std::optional<asio::ip::address>& from) const;
 
+    std::size_t heldBy(const std::string& caller) const {
+        const auto held = callers.find(caller);
+        return held == callers.end() ? 0 : held->second;
+    }
+
     /// In the order they were taken.
     std::list<Connection*> open;
     std::map<asio::ip::address, std::size_t> openFrom;
     std::size_t bodyBytes = 0;
+    /// What each caller holds of the room, by its account or, for a request that names none, its address.
+    std::map<std::string, std::size_t> callers;
+};
+
+/// The body of an answer while its callers take it in. A long one is kept once for all who read the same bytes at
+/// once, as players' games that load a save, and holds room once.
+class KeptAnswer {
+public:
+    KeptAnswer(Admission& admission, std::string bytes, std::string caller)
+        : admission(admission), bytes(std::move(bytes)), caller(std::move(caller)) {
+        admission.takeAnyway(this->caller, this->bytes.size());
+    }
+
+    KeptAnswer(const KeptAnswer&) = delete;
+    KeptAnswer& operator=(const KeptAnswer&) = delete;
+    ~KeptAnswer() { admission.release(caller, bytes.size()); }
+
+    Admission& admission;
+    const std::string bytes;
+    const std::string caller;
+};
+
+/// Long answers being sent, by a hash of their bytes. Only the connections' thread asks.
+class KeptAnswers {
+public:
+    /// Answers shorter than this are each kept by their own connection.
+    static constexpr std::size_t sharedFrom = 64 * kilobyte;
+
+    std::shared_ptr<const KeptAnswer> keep(Admission& admission, std::string bytes, std::size_t hash,
+                                           const std::string& caller) {
+        if (bytes.size() < sharedFrom) return std::make_shared<const KeptAnswer>(admission, std::move(bytes), caller);
+        std::erase_if(kept, [](const auto& entry) { return entry.second.expired(); });
+        const auto [first, last] = kept.equal_range(hash);
+        for (auto entry = first; entry != last; ++entry) {
+            std::shared_ptr<const KeptAnswer> same = entry->second.lock();
+            if (same && same->bytes == bytes) return same;
+        }
+        auto answer = std::make_shared<const KeptAnswer>(admission, std::move(bytes), caller);
+        kept.emplace(hash, answer);
+        return answer;
+    }
+
+private:
+    std::unordered_multimap<std::size_t, std::weak_ptr<const KeptAnswer>> kept;
 };
 
 /// What the connections share. It outlives all of them.
 struct Serving {
     Dispatcher dispatcher;
     Admission admission;
+    KeptAnswers answers;
 };
 
 /// One caller's connection, which carries one request and its answer, each within its deadline. It lives for as long
@@ -161,7 +287,7 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     ~Connection() {
-        serving.admission.release(reservedBytes);
+        serving.admission.release(caller, bodyBytes);
         if (seat) serving.admission.leave(*seat);
     }
 
@@ -171,7 +297,8 @@ public:
         return seat.has_value();
     }
 
-    /// Closes it to make room for another: what it was waiting for ends with an error that answers nobody.
+    /// Closes it to make room for another: what it was waiting for ends with an error that answers nobody, and a
+    /// request that came whole but was not yet looked at goes no further.
     void giveWay() {
         serving.admission.leave(*std::exchange(seat, std::nullopt));
         stream.close();
@@ -185,55 +312,94 @@ public:
     void start() {
         // One deadline for the whole request, however its bytes come.
         stream.expires_after(serving.admission.bounds.readingDeadline);
-        http::async_read_header(
-            stream, buffer, parser,
-            [self = shared_from_this()](beast::error_code error, std::size_t /*bytes*/) { self->readBody(error); });
+        http::async_read_header(stream, buffer, parser,
+                                [self = shared_from_this()](beast::error_code error, std::size_t /*bytes*/) {
+                                    if (self->seat) self->checkHeader(error);
+                                });
     }
 
 private:
-    void readBody(const beast::error_code& error) {
+    /// Everything that the line and headers can tell is settled here, before a byte of the body is read.
+    void checkHeader(const beast::error_code& error) {
         if (error) return refuse(error);
         const IncomingRequest& header = parser.get();
         method = methodOf(header.method());
         if (!method) return send(Answer::refusal(Status::NotFound, "no such address"));
-        if (header.count(http::field::transfer_encoding) != 0 && !parser.chunked()) {
-            return send(Answer::refusal(Status::BadRequest, "the body's encoding is unknown"));
-        }
+        if (const auto broken = brokenRuleOf(header)) return send(Answer::refusal(Status::BadRequest, *broken));
 
-        const std::string_view target = viewOf(header.target());
-        const std::size_t limit = Dispatcher::maxBodyBytes(*method, target.substr(0, target.find('?')));
+        const std::string_view target = originOf(viewOf(header.target()));
+        const Dispatcher::Head head = Dispatcher::headOf(*method, target.substr(0, target.find('?')));
+        caller = head.account.empty() ? address.to_string() : "account " + head.account;
         const boost::optional<std::uint64_t> length = parser.content_length();
-        if (length && *length > limit) return send(Answer::refusal(Status::TooLarge, "the body is too large"));
-        // A chunked body tells its length only at its end.
-        const std::size_t needed = length ? *length : (parser.chunked() ? limit : 0);
-        if (!serving.admission.reserve(needed)) return send(busy());
-        reservedBytes = needed;
-        parser.body_limit(limit);
+        if (length && *length > head.maxBodyBytes) {
+            return send(Answer::refusal(Status::TooLarge, "the body is too large"));
+        }
+        if (serving.admission.waiting >= serving.admission.bounds.waitingRequests || serving.admission.isFull(caller)) {
+            return send(busy());
+        }
+        parser.body_limit(head.maxBodyBytes);
 
-        const auto onBody = [self = shared_from_this()](beast::error_code bodyError, std::size_t /*bytes*/) {
-            self->handle(bodyError);
-        };
-        if (needed > 0 && beast::iequals(header[http::field::expect], "100-continue")) {
-            asio::async_write(stream, asio::buffer(goAhead.data(), goAhead.size()),
-                              [this, onBody](beast::error_code writeError, std::size_t /*bytes*/) {
-                                  if (!writeError) http::async_read(stream, buffer, parser, onBody);
-                              });
+        const bool hasBody = parser.chunked() || length.value_or(0) > 0;
+        if (hasBody) {
+            checkCaller();
         } else {
-            http::async_read(stream, buffer, parser, onBody);
+            handle();
         }
     }
 
+    /// Only a caller whom the form takes may send a body, so that nobody holds room with a body that would be refused.
+    void checkCaller() {
+        ++serving.admission.waiting;
+        asio::post(handlers, [self = shared_from_this(), head = requestOf(parser.get(), *method)]() mutable {
+            std::optional<Answer> refusal = self->serving.dispatcher.refusalBeforeBody(head);
+            const auto connections = self->stream.get_executor();
+            asio::post(connections, [self = std::move(self), refusal = std::move(refusal)]() mutable {
+                --self->serving.admission.waiting;
+                if (!self->seat) return;
+                if (refusal) return self->send(std::move(*refusal));
+                self->goAheadWithBody();
+            });
+        });
+    }
+
+    void goAheadWithBody() {
+        if (!beast::iequals(parser.get()[http::field::expect], "100-continue")) return readBody();
+        asio::async_write(stream, asio::buffer(goAhead.data(), goAhead.size()),
+                          [self = shared_from_this()](beast::error_code error, std::size_t /*bytes*/) {
+                              if (!error && self->seat) self->readBody();
+                          });
+    }
+
+    /// Takes room for what has come of the body after each read, so that a body holds only as much as it has sent.
+    void readBody() {
+        http::async_read_some(stream, buffer, parser,
+                              [self = shared_from_this()](beast::error_code error, std::size_t /*bytes*/) {
+                                  if (!self->seat) return;
+                                  if (error) return self->refuse(error);
+                                  const std::size_t arrived = self->parser.get().body().size() - self->bodyBytes;
+                                  if (!self->serving.admission.take(self->caller, arrived)) {
+                                      return self->send(busy());
+                                  }
+                                  self->bodyBytes += arrived;
+                                  if (self->parser.is_done()) return self->handle();
+                                  self->readBody();
+                              });
+    }
+
     /// Hands the request to the handlers' thread, and its answer back to this one.
-    void handle(const beast::error_code& error) {
-        if (error) return refuse(error);
+    void handle() {
         withHandlers = true;
+        ++serving.admission.waiting;
         asio::post(handlers, [self = shared_from_this(), request = requestOf(parser.release(), *method)]() mutable {
             Answer answer = self->serving.dispatcher.answer(request);
             // Gone before its room is given back.
             request = {};
+            const std::size_t hash =
+                answer.body.size() < KeptAnswers::sharedFrom ? 0 : std::hash<std::string>()(answer.body);
             const auto connections = self->stream.get_executor();
-            asio::post(connections, [self = std::move(self), answer = std::move(answer)]() mutable {
-                self->send(std::move(answer));
+            asio::post(connections, [self = std::move(self), answer = std::move(answer), hash]() mutable {
+                --self->serving.admission.waiting;
+                self->send(std::move(answer), hash);
             });
         });
     }
@@ -243,19 +409,14 @@ private:
         if (isMalformed(error)) send(Answer::refusal(Status::BadRequest, "the request is malformed"));
     }
 
-    void send(Answer answer) {
+    /// An answer once made is sent, whatever the room: a refusal for room comes before the handler acts.
+    void send(Answer answer, std::size_t hash = 0) {
         withHandlers = false;
-        serving.admission.release(std::exchange(reservedBytes, 0));
-        // An answer stays in memory until its caller has taken it in, as long as ten seconds for one who reads
-        // slowly, so it holds room as a body being read does.
-        if (serving.admission.reserve(answer.body.size())) {
-            reservedBytes = answer.body.size();
-        } else {
-            answer = busy();
-        }
+        serving.admission.release(caller, std::exchange(bodyBytes, 0));
+        kept = serving.answers.keep(serving.admission, std::move(answer.body), hash, caller);
         response.result(static_cast<unsigned>(answer.status));
         response.set(http::field::content_type, answer.contentType);
-        response.body() = std::move(answer.body);
+        response.body() = http::span_body<const char>::value_type(kept->bytes.data(), kept->bytes.size());
         response.keep_alive(false);
         response.prepare_payload();
         stream.expires_after(serving.admission.bounds.writingDeadline);
@@ -266,8 +427,8 @@ private:
     }
 
     void linger() {
-        serving.admission.release(std::exchange(reservedBytes, 0));
         response = {};
+        kept.reset();
         beast::error_code ignored;
         stream.socket().shutdown(Tcp::socket::shutdown_send, ignored);
         stream.expires_after(lingering);
@@ -287,12 +448,15 @@ private:
     beast::tcp_stream stream;
     asio::ip::address address;
     beast::flat_buffer buffer{readBufferBytes};
-    http::request_parser<http::string_body> parser;
+    http::request_parser<GrowingBody> parser;
     std::optional<Method> method;
     std::optional<Admission::Seat> seat;
     bool withHandlers = false;
-    std::size_t reservedBytes = 0;
-    http::response<http::string_body> response;
+    /// Whose share of the room the body and the answer take.
+    std::string caller;
+    std::size_t bodyBytes = 0;
+    std::shared_ptr<const KeptAnswer> kept;
+    http::response<http::span_body<const char>> response;
 };
 
 std::optional<Admission::Seat> Admission::admit(Connection& connection) {

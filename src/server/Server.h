@@ -19,9 +19,16 @@ struct Bounds {
     /// it.
     std::size_t connections = 1000;
     std::size_t connectionsPerAddress = 500;
-    /// The bodies of all the requests being read and answered, and of the answers being sent; a request whose body
-    /// would pass it is turned away as busy before its body is read, and an answer that would is sent as that refusal.
+    /// Requests that wait for the handlers or are with them. One past it is turned away as busy once its headers
+    /// have come, before anything else is read.
+    std::size_t waitingRequests = 64;
+    /// The bodies of all the requests being read and answered, and of the answers being sent, as their bytes come.
+    /// Once it or a caller's share of it is used up, a request is turned away as busy before its handler acts; a
+    /// body that would pass either as it comes is turned away then. An answer is sent whatever the room, since its
+    /// handler has acted, and a long one that several callers take in at once holds room once. A caller is the
+    /// account that a form names, and otherwise the address.
     std::size_t bodyBytesInFlight = 64 * kilobyte * kilobyte;
+    std::size_t bodyBytesPerCaller = 16 * kilobyte * kilobyte;
     /// From the connection's opening to the last byte of its request, and from the answer's first byte to its last.
     std::chrono::milliseconds readingDeadline = std::chrono::seconds(5);
     std::chrono::milliseconds writingDeadline = std::chrono::seconds(10);

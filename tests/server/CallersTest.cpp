@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -210,6 +211,16 @@ public:
         return {};
     }
 
+    /// Its resident memory, from the kernel's own account of the process.
+    std::size_t residentBytes() const {
+        std::ifstream status(fmt::format("/proc/{}/status", id));
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmRSS:"))
+                return engine::parseInt(engine::trim(line.substr(6, line.size() - 9))).value_or(0) * kilobyte;
+        }
+        return 0;
+    }
+
     /// Sends it SIGTERM and tells how long it took to end, or nothing if it outlived the patience.
     std::optional<Seconds> stop(Seconds patience) {
         const auto start = Clock::now();
@@ -232,6 +243,100 @@ private:
     int output = -1;
     bool hasEnded = false;
 };
+
+/// Callers who each send one request, take in what comes until the server closes, and connect again at once, all
+/// from one address, as a client that retries does.
+class Storm {
+public:
+    Storm(int port, std::size_t callers, std::string request) : port(port), request(std::move(request)) {
+        for (std::size_t caller = 0; caller < callers; ++caller)
+            sockets.push_back(connectAnew());
+    }
+
+    Storm(const Storm&) = delete;
+    Storm& operator=(const Storm&) = delete;
+    ~Storm() { stop(); }
+
+    /// Goes on for that long, then closes every connection. Tells how many answers came whole.
+    int blow(Seconds length) {
+        const Clock::time_point until = after(length);
+        std::vector<pollfd> waiting(sockets.size());
+        std::vector<char> piece(1 << 16);
+        while (Clock::now() < until) {
+            for (std::size_t index = 0; index < sockets.size(); ++index) {
+                const bool sent = sockets[index].sent;
+                waiting[index] = {sockets[index].handle, static_cast<short>(sent ? POLLIN : POLLOUT), 0};
+            }
+            if (::poll(waiting.data(), waiting.size(), 50) <= 0) continue;
+            for (std::size_t index = 0; index < sockets.size(); ++index) {
+                Socket& socket = sockets[index];
+                if (waiting[index].revents == 0) continue;
+                if (!socket.sent) {
+                    socket.sent = ::send(socket.handle, request.data(), request.size(), MSG_NOSIGNAL) > 0;
+                    if (!socket.sent) reconnect(socket);
+                    continue;
+                }
+                const ssize_t got = ::recv(socket.handle, piece.data(), piece.size(), 0);
+                if (got > 0 &&
+                    std::string_view(piece.data(), static_cast<std::size_t>(got)).starts_with("HTTP/1.1 200"))
+                    ++answered;
+                if (got <= 0) reconnect(socket);
+            }
+        }
+        stop();
+        return answered;
+    }
+
+private:
+    struct Socket {
+        int handle = -1;
+        bool sent = false;
+    };
+
+    Socket connectAnew() const {
+        const int handle = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        ::inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
+        ::connect(handle, reinterpret_cast<const sockaddr*>(&remote), sizeof remote);
+        return {handle};
+    }
+
+    void reconnect(Socket& socket) const {
+        ::close(socket.handle);
+        socket = connectAnew();
+    }
+
+    void stop() {
+        for (const Socket& socket : sockets)
+            ::close(socket.handle);
+        sockets.clear();
+    }
+
+    int port;
+    std::string request;
+    std::vector<Socket> sockets;
+    int answered = 0;
+};
+
+/// The most that the process holds while the work runs, sampled every few milliseconds, less what it held before.
+template <typename Work>
+std::size_t memoryGrowthDuring(const ServerProgram& program, Work work) {
+    const std::size_t before = program.residentBytes();
+    std::atomic<bool> done = false;
+    std::size_t most = before;
+    std::thread sampling([&] {
+        while (!done) {
+            most = std::max(most, program.residentBytes());
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    work();
+    done = true;
+    sampling.join();
+    return most - before;
+}
+
+constexpr std::size_t megabyte = kilobyte * kilobyte;
 
 using CallersTest = ServerFixture;
 using Account = ServerFixture::Account;
@@ -374,46 +479,47 @@ TEST_F(CallersTest, AWholeRequestAndAWholeAnswerEachHaveADeadline) {
     EXPECT_LT(since(start).count(), 15);
 }
 
-TEST_F(CallersTest, BodiesInFlightAreBoundedTogether) {
+TEST_F(CallersTest, BodiesTakeRoomAsTheyComeAndTogetherWithAnswersAreBounded) {
     restart({.bodyBytesInFlight = kilobyte * kilobyte});
     const Account player = createAccount();
+    const Account another = createAccount();
     const std::string save = saveOfBytes(700 * kilobyte);
-    const std::string header = fmt::format("POST {} HTTP/1.1\r\nHost: game\r\nContent-Length: {}\r\n",
-                                           pathOf(player, "saveJSON"), save.size());
+    const auto upload = [&save](const Account& account) {
+        return fmt::format("POST {} HTTP/1.1\r\nHost: game\r\nContent-Length: {}\r\n", pathOf(account, "saveJSON"),
+                           save.size());
+    };
 
-    // The go-ahead tells that its body's room is held.
+    // The go-ahead holds no room: the body takes it as it comes.
     Caller first(port());
-    first.send(header + "Expect: 100-continue\r\n\r\n");
+    first.send(upload(player) + "Expect: 100-continue\r\n\r\n");
     ASSERT_EQ(first.status(Seconds(5)), 100);
     Caller second(port());
-    second.send(header + "\r\n" + save);
-    EXPECT_EQ(second.status(Seconds(5)), 503);
+    second.send(upload(another) + "\r\n" + save);
+    EXPECT_EQ(second.status(Seconds(5)), 200);
+
+    const std::string_view firstHalf = std::string_view(save).substr(0, save.size() / 2);
+    first.send(firstHalf);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Caller third(port());
+    third.send(upload(another) + "\r\n" + save);
+    EXPECT_EQ(third.status(Seconds(5)), 503);
     Caller small(port());
     small.send(postRequest(std::string(wire::eventPath) + "Login", "{}"));
     EXPECT_EQ(small.status(Seconds(5)), 200);
-
-    first.send(save);
+    first.send(std::string_view(save).substr(firstHalf.size()));
     EXPECT_EQ(first.status(Seconds(5)), 200);
-    Caller again(port());
-    again.send(header + "\r\n" + save);
-    EXPECT_EQ(again.status(Seconds(5)), 200);
-}
 
-TEST_F(CallersTest, AnswersBeingTakenInShareTheRoomForBodies) {
-    restart({.bodyBytesInFlight = kilobyte * kilobyte});
-    const Account player = createAccount();
-    ASSERT_EQ(post(player, "saveJSON", saveOfBytes(700 * kilobyte)).status, 200);
+    // An answer read slowly holds room once, however many take it in.
     const std::string load = getRequest(pathOf(player, "loadJSON"));
-
     auto slowReader = std::make_unique<Caller>(port(), "127.0.0.1", 4096);
     slowReader->send(load);
     ASSERT_TRUE(slowReader->startsHearing(Seconds(5)));
-    Caller second(port());
-    second.send(load);
-    EXPECT_EQ(second.status(Seconds(5)), 503);
-    Caller small(port());
-    small.send(getRequest("/"));
-    EXPECT_EQ(small.status(Seconds(5)), 200);
+    Caller sameAnswer(port());
+    sameAnswer.send(load);
+    EXPECT_EQ(sameAnswer.status(Seconds(5)), 200);
+    Caller fourth(port());
+    fourth.send(upload(another) + "\r\n" + save);
+    EXPECT_EQ(fourth.status(Seconds(5)), 503);
 
     // Its room comes back once the server sees that its caller has gone.
     slowReader.reset();
@@ -421,10 +527,118 @@ TEST_F(CallersTest, AnswersBeingTakenInShareTheRoomForBodies) {
     int status = 0;
     while (status != 200 && Clock::now() < until) {
         Caller again(port());
-        again.send(load);
+        again.send(upload(another) + "\r\n" + save);
         status = again.status(Seconds(5));
     }
     EXPECT_EQ(status, 200);
+}
+
+TEST_F(CallersTest, ACallerHoldsABoundedShareOfTheRoomAndOthersAreServed) {
+    restart({.bodyBytesInFlight = 2 * kilobyte * kilobyte, .bodyBytesPerCaller = kilobyte * kilobyte});
+    const Account player = createAccount();
+    const Account another = createAccount();
+    const std::string save = saveOfBytes(700 * kilobyte);
+    const auto upload = [&save](const Account& account) {
+        return fmt::format("POST {} HTTP/1.1\r\nHost: game\r\nContent-Length: {}\r\n\r\n", pathOf(account, "saveJSON"),
+                           save.size());
+    };
+
+    // Uploads of one account that stall, all from one address as every caller on this machine is.
+    Caller stalling(port());
+    stalling.send(upload(player) + save.substr(0, 600 * kilobyte));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Caller pastItsShare(port());
+    pastItsShare.send(upload(player) + save);
+    EXPECT_EQ(pastItsShare.status(Seconds(5)), 503);
+    Caller other(port());
+    other.send(upload(another) + save);
+    EXPECT_EQ(other.status(Seconds(5)), 200);
+}
+
+TEST_F(CallersTest, CallersPastTheBoundWhoRetryLeaveNoWorkBehindThem) {
+    ServerProgram program(folder / "program");
+    const std::string address = program.address();
+    SavingPlayer player(address, 0);
+    const std::string scores = getRequest(pathOf(player.account, "get_score"));
+
+    // Twenty past the bound of one address.
+    Storm storm(portOf(address), 520, scores);
+    int answered = 0;
+    const std::size_t growth = memoryGrowthDuring(program, [&] { answered = storm.blow(Seconds(2)); });
+    EXPECT_GT(answered, 0);
+    EXPECT_LT(growth, 32 * megabyte) << "the server grew by " << growth / megabyte << " MB";
+
+    Caller another(portOf(address), "127.0.0.2");
+    another.send(scores);
+    const auto start = Clock::now();
+    EXPECT_EQ(another.status(Seconds(10)), 200);
+    EXPECT_LT(since(start).count(), 1);
+}
+
+TEST_F(CallersTest, UploadsThatSendOnlyTheirHeadersHoldNoRoom) {
+    ServerProgram program(folder / "program");
+    const std::string address = program.address();
+    SavingPlayer player(address, 0);
+    const std::string unsigned_ = "POST /api/V2/no-signature/saveJSON HTTP/1.1\r\nHost: game\r\n";
+    const std::string signed_ = "POST " + pathOf(player.account, "saveJSON") + " HTTP/1.1\r\nHost: game\r\n";
+
+    std::vector<std::unique_ptr<Caller>> uploads;
+    const std::size_t growth = memoryGrowthDuring(program, [&] {
+        for (int caller = 0; caller < 16; ++caller) {
+            const std::string& start = caller % 4 < 2 ? unsigned_ : signed_;
+            const char* framing =
+                caller % 2 == 0 ? "Content-Length: 4194304\r\n\r\n" : "Transfer-Encoding: chunked\r\n\r\n";
+            uploads.push_back(std::make_unique<Caller>(portOf(address)));
+            uploads.back()->send(start + framing);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(SavingPlayer::statusOf(player.client.Get(pathOf(player.account, "get_score"))), 200);
+        EXPECT_EQ(player.store(), 200);
+    });
+    EXPECT_LT(growth, 16 * megabyte) << "the server grew by " << growth / megabyte << " MB";
+}
+
+TEST_F(CallersTest, SlowReadersOfABigSaveLeaveRoomForEveryoneElse) {
+    ServerProgram program(folder / "program");
+    const std::string address = program.address();
+    SavingPlayer reading(address, 4 * megabyte);
+    ASSERT_EQ(reading.store(), 200);
+    SavingPlayer another(address, 4 * megabyte);
+
+    std::vector<std::unique_ptr<Caller>> slowReaders;
+    const std::size_t growth = memoryGrowthDuring(program, [&] {
+        for (int caller = 0; caller < 16; ++caller) {
+            slowReaders.push_back(std::make_unique<Caller>(portOf(address), "127.0.0.1", 4096));
+            slowReaders.back()->send(getRequest(pathOf(reading.account, "loadJSON")));
+            EXPECT_TRUE(slowReaders.back()->startsHearing(Seconds(5)));
+        }
+        EXPECT_EQ(another.store(), 200);
+        EXPECT_TRUE(another.load() == another.save) << "the other caller's save did not come back";
+    });
+    EXPECT_LT(growth, 40 * megabyte) << "the server grew by " << growth / megabyte << " MB";
+}
+
+TEST_F(CallersTest, AFormThatChangesStateIsRefusedBeforeItActsOrAnsweredWithWhatItDid) {
+    const Account player = createAccount();
+    const Account friendly = createAccount();
+    const std::string save = saveOfBytes(700 * kilobyte);
+    ASSERT_EQ(post(player, "saveJSON", save).status, 200);
+    // Room for the save's answer and a few bytes more.
+    restart({.bodyBytesInFlight = save.size() + 8});
+
+    Caller slowReader(port(), "127.0.0.1", 4096);
+    slowReader.send(getRequest(pathOf(player, "loadJSON")));
+    ASSERT_TRUE(slowReader.startsHearing(Seconds(5)));
+    const std::string before = snapshot();
+    Caller asking(port());
+    asking.send(getRequest(pathOf(friendly, "send_friend_request", {player.id, "False"})));
+    const int status = asking.status(Seconds(5));
+    if (status == 503) {
+        EXPECT_TRUE(snapshot() == before) << "refused as busy, yet the friend was added";
+    } else {
+        EXPECT_EQ(status, 200);
+        EXPECT_TRUE(snapshot() != before) << "answered, yet nothing changed";
+    }
 }
 
 TEST_F(CallersTest, FramingFollowsTheRulesOfHttpAndATooLongBodyIsRefusedBeforeItIsRead) {
@@ -446,6 +660,15 @@ TEST_F(CallersTest, FramingFollowsTheRulesOfHttpAndATooLongBodyIsRefusedBeforeIt
         {"a length beside a chunked body",
          event + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 400},
         {"an encoding other than chunks", event + "Transfer-Encoding: gzip\r\n\r\n{}", 400},
+        {"an encoding before chunks", event + "Transfer-Encoding: gzip, chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 400},
+        {"an absolute target",
+         fmt::format("POST http://127.0.0.1:{}{}Login HTTP/1.1\r\nHost: game\r\n", port(), wire::eventPath) +
+             "Content-Length: 2\r\n\r\n{}",
+         200},
+        {"no host", fmt::format("POST {}Login HTTP/1.1\r\n", wire::eventPath) + "Content-Length: 2\r\n\r\n{}", 400},
+        {"two hosts", event + "Host: game\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {"no host before HTTP/1.1",
+         fmt::format("POST {}Login HTTP/1.0\r\n", wire::eventPath) + "Content-Length: 2\r\n\r\n{}", 200},
         {"a length past any form's", event + "Content-Length: 1000000000000\r\n\r\n", 413},
         {"a length past the address's", event + "Content-Length: 100000\r\n\r\n{", 413},
         {"a save past the form's length",

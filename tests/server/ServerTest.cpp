@@ -50,7 +50,8 @@ std::optional<Seconds> trickle(int port, const SlowRequest& request) {
 TEST_F(ServerTest, CallersThatTrickleTheirRequestsInHoldUpNoOtherAndAreCutOff) {
     const std::vector<SlowRequest> slowRequests{
         {.opening = "GET / HTTP/1.1\r\n", .piece = "X-Slow: 1\r\n"},
-        {.opening = "POST / HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n", .piece = " "},
+        {.opening = "POST /prod/eventracking/Login HTTP/1.1\r\nHost: game\r\nContent-Length: 100\r\n\r\n",
+         .piece = " "},
     };
     std::vector<std::future<std::optional<Seconds>>> slowCallers(8);
     for (std::size_t caller = 0; caller < slowCallers.size(); ++caller) {
