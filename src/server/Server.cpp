@@ -21,6 +21,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <limits>
 #include <list>
 #include <map>
@@ -386,22 +388,51 @@ private:
                               });
     }
 
-    /// Hands the request to the handlers' thread, and its answer back to this one.
+    /// Hands the request to the handlers' thread, and its answer back to this one. A request whose caller has gone by
+    /// the time the handlers take it up goes no further.
     void handle() {
         withHandlers = true;
+        waits = true;
         ++serving.admission.waiting;
+        watchForLeaving();
         asio::post(handlers, [self = shared_from_this(), request = requestOf(parser.release(), *method)]() mutable {
+            const auto connections = self->stream.get_executor();
+            if (self->callerLeft) {
+                request = {};
+                return asio::post(connections, [self = std::move(self)] { self->stopWaiting(); });
+            }
             Answer answer = self->serving.dispatcher.answer(request);
             // Gone before its room is given back.
             request = {};
             const std::size_t hash =
                 answer.body.size() < KeptAnswers::sharedFrom ? 0 : std::hash<std::string>()(answer.body);
-            const auto connections = self->stream.get_executor();
             asio::post(connections, [self = std::move(self), answer = std::move(answer), hash]() mutable {
-                --self->serving.admission.waiting;
-                self->send(std::move(answer), hash);
+                self->stopWaiting();
+                if (self->seat) self->send(std::move(answer), hash);
             });
         });
+    }
+
+    /// A caller who closes its connection while its request waits has left: its seat and its buffer go at once, and
+    /// the request, which counts among those waiting until the handlers pass it by, goes no further.
+    void watchForLeaving() {
+        stream.socket().async_read_some(asio::buffer(unread),
+                                        [self = shared_from_this()](beast::error_code error, std::size_t /*bytes*/) {
+                                            if (error == asio::error::operation_aborted) return;
+                                            if (!error) return self->watchForLeaving();
+                                            self->leave();
+                                        });
+    }
+
+    void leave() {
+        callerLeft = true;
+        buffer.clear();
+        buffer.shrink_to_fit();
+        if (seat) giveWay();
+    }
+
+    void stopWaiting() {
+        if (std::exchange(waits, false)) --serving.admission.waiting;
     }
 
     void refuse(const beast::error_code& error) {
@@ -430,6 +461,7 @@ private:
         response = {};
         kept.reset();
         beast::error_code ignored;
+        stream.socket().cancel(ignored);
         stream.socket().shutdown(Tcp::socket::shutdown_send, ignored);
         stream.expires_after(lingering);
         drain();
@@ -452,6 +484,12 @@ private:
     std::optional<Method> method;
     std::optional<Admission::Seat> seat;
     bool withHandlers = false;
+    /// Whether its request counts among those waiting for the handlers.
+    bool waits = false;
+    /// Read by the handlers' thread.
+    std::atomic<bool> callerLeft = false;
+    /// What a caller sends after its request, which nobody reads.
+    std::array<char, kilobyte> unread{};
     /// Whose share of the room the body and the answer take.
     std::string caller;
     std::size_t bodyBytes = 0;
@@ -490,6 +528,8 @@ Connection* Admission::longestWaiting(const std::optional<asio::ip::address>& fr
 Bounds withinOpenFiles(Bounds bounds) {
     bounds.connections = std::min(bounds.connections, wire::openFileLimit() / 2);
     bounds.connectionsPerAddress = std::min(bounds.connectionsPerAddress, bounds.connections);
+    // So that the connections with the handlers leave seats to give way to newcomers.
+    bounds.waitingRequests = std::min(bounds.waitingRequests, bounds.connections / 2);
     return bounds;
 }
 

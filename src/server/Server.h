@@ -19,8 +19,8 @@ struct Bounds {
     /// it.
     std::size_t connections = 1000;
     std::size_t connectionsPerAddress = 500;
-    /// Requests that wait for the handlers or are with them. One past it is turned away as busy once its headers
-    /// have come, before anything else is read.
+    /// Requests that wait for the handlers or are with them, at most half the connections. One past it is turned away
+    /// as busy once its headers have come, before anything else is read.
     std::size_t waitingRequests = 64;
     /// The bodies of all the requests being read and answered, and of the answers being sent, as their bytes come.
     /// Once it or a caller's share of it is used up, a request is turned away as busy before its handler acts; a

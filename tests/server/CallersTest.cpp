@@ -1,4 +1,5 @@
 #include "server/ServerFixture.h"
+#include "support/Properties.h"
 
 #include "engine/base/Strings.h"
 #include "server/Topic.h"
@@ -568,6 +569,8 @@ TEST_F(CallersTest, CallersPastTheBoundWhoRetryLeaveNoWorkBehindThem) {
     EXPECT_GT(answered, 0);
     EXPECT_LT(growth, 32 * megabyte) << "the server grew by " << growth / megabyte << " MB";
 
+    // Once the server has seen them go, what they asked for is no one's work.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     Caller another(portOf(address), "127.0.0.2");
     another.send(scores);
     const auto start = Clock::now();
@@ -620,25 +623,125 @@ TEST_F(CallersTest, SlowReadersOfABigSaveLeaveRoomForEveryoneElse) {
 
 TEST_F(CallersTest, AFormThatChangesStateIsRefusedBeforeItActsOrAnsweredWithWhatItDid) {
     const Account player = createAccount();
-    const Account friendly = createAccount();
     const std::string save = saveOfBytes(700 * kilobyte);
     ASSERT_EQ(post(player, "saveJSON", save).status, 200);
-    // Room for the save's answer and a few bytes more.
-    restart({.bodyBytesInFlight = save.size() + 8});
 
-    Caller slowReader(port(), "127.0.0.1", 4096);
-    slowReader.send(getRequest(pathOf(player, "loadJSON")));
-    ASSERT_TRUE(slowReader.startsHearing(Seconds(5)));
-    const std::string before = snapshot();
-    Caller asking(port());
-    asking.send(getRequest(pathOf(friendly, "send_friend_request", {player.id, "False"})));
-    const int status = asking.status(Seconds(5));
-    if (status == 503) {
-        EXPECT_TRUE(snapshot() == before) << "refused as busy, yet the friend was added";
-    } else {
-        EXPECT_EQ(status, 200);
-        EXPECT_TRUE(snapshot() != before) << "answered, yet nothing changed";
+    // A slow reader's answer fills the room to the byte, or leaves less than an answer's worth.
+    for (const std::size_t slack : {0, 8}) {
+        restart({.bodyBytesInFlight = save.size() + slack});
+        const Account friendly = createAccount();
+        auto slowReader = std::make_unique<Caller>(port(), "127.0.0.1", 4096);
+        slowReader->send(getRequest(pathOf(player, "loadJSON")));
+        ASSERT_TRUE(slowReader->startsHearing(Seconds(5)));
+
+        const std::string befriend = getRequest(pathOf(friendly, "send_friend_request", {player.id, "False"}));
+        Caller asking(port());
+        asking.send(befriend);
+        const int status = asking.status(Seconds(5));
+        EXPECT_TRUE(status == 200 || status == 503) << slack << ": " << status;
+
+        // Asked again once the room is back, the server tells whether the first was done.
+        slowReader.reset();
+        const Clock::time_point until = after(Seconds(5));
+        Reply again = get(friendly, "send_friend_request", {player.id, "False"});
+        while (again.status != 200 && Clock::now() < until)
+            again = get(friendly, "send_friend_request", {player.id, "False"});
+        ASSERT_EQ(again.status, 200);
+        EXPECT_EQ(again.json().at("status").text(), status == 200 ? "already_exists" : "added")
+            << "with " << slack << " bytes left the first answer was " << status;
     }
+}
+
+/// What another caller on this machine does beside an honest one.
+enum class Move {
+    /// Connects and sends nothing.
+    Idle,
+    /// Sends the headers of a signed upload and part of its body, and stalls.
+    PartOfABody,
+    /// Asks for the big save and takes nothing in.
+    SlowReader,
+    /// Asks again and again, connecting anew at once and closing before the answer.
+    Retrying,
+    /// Goes away without a word, the one that came first.
+    GivesWay,
+    /// Asks, as a game does, to befriend a new player: a form that changes state.
+    Honest,
+};
+
+void showValue(Move move, std::ostream& out) {
+    constexpr std::array names{"Idle", "PartOfABody", "SlowReader", "Retrying", "GivesWay", "Honest"};
+    out << names.at(static_cast<std::size_t>(move));
+}
+
+TEST_F(CallersTest, AnHonestCallerIsAnsweredInTimeAndTheAnswerTellsWhatWasDone) {
+    const std::string bigSave = saveOfBytes(200 * kilobyte);
+    const Account reader = createAccount();
+    ASSERT_EQ(post(reader, "saveJSON", bigSave).status, 200);
+
+    support::checkCases(60, [&] {
+        const auto moves = *rc::gen::container<std::vector<Move>>(
+            *rc::gen::inRange<std::size_t>(1, 14), rc::gen::element(Move::Idle, Move::PartOfABody, Move::SlowReader,
+                                                                    Move::Retrying, Move::GivesWay, Move::Honest));
+        // From the room that a slow reader's answer fills to the byte, to room enough for any answer.
+        const std::size_t slack = *rc::gen::inRange<std::size_t>(0, 40);
+        restart({.connections = 24,
+                 .connectionsPerAddress = 24,
+                 .waitingRequests = 8,
+                 .bodyBytesInFlight = bigSave.size() + slack,
+                 .readingDeadline = std::chrono::seconds(2),
+                 .writingDeadline = std::chrono::seconds(2)});
+        const Account asker = createAccount();
+        std::vector<Account> strangers;
+        for (std::size_t count = std::ranges::count(moves, Move::Honest); strangers.size() < count;)
+            strangers.push_back(createAccount());
+
+        std::vector<std::unique_ptr<Caller>> others;
+        const auto open = [this, &others](int receiveWindowBytes = 0) -> Caller& {
+            others.push_back(std::make_unique<Caller>(port(), "127.0.0.1", receiveWindowBytes));
+            return *others.back();
+        };
+        // Whom the honest caller asked to befriend, and whether the answer said it was done.
+        std::vector<std::pair<std::string, bool>> asked;
+        for (const Move move : moves) {
+            switch (move) {
+            case Move::Idle: open(); break;
+            case Move::PartOfABody:
+                open().send(fmt::format("POST {} HTTP/1.1\r\nHost: game\r\nContent-Length: {}\r\n\r\n",
+                                        pathOf(reader, "saveJSON"), bigSave.size()) +
+                            bigSave.substr(0, bigSave.size() / 4));
+                break;
+            case Move::SlowReader: open(4096).send(getRequest(pathOf(reader, "loadJSON"))); break;
+            case Move::Retrying:
+                for (int again = 0; again < 30; ++again)
+                    Caller(port()).send(getRequest(pathOf(reader, "get_score")));
+                break;
+            case Move::GivesWay:
+                if (!others.empty()) others.erase(others.begin());
+                break;
+            case Move::Honest: {
+                const Account befriending = strangers[asked.size()];
+                Caller honest(port());
+                honest.send(getRequest(pathOf(asker, "send_friend_request", {befriending.id, "False"})));
+                const int status = honest.status(Seconds(3));
+                RC_ASSERT(status == 200 || status == 503);
+                asked.emplace_back(befriending.id, status == 200);
+                break;
+            }
+            }
+        }
+
+        // Once the others have gone and the server has seen it, asking again tells whether each was done.
+        others.clear();
+        for (const auto& [befriending, wasDone] : asked) {
+            const auto askAgain = [&] { return get(asker, "send_friend_request", {befriending, "False"}); };
+            const Clock::time_point until = after(Seconds(5));
+            Reply again = askAgain();
+            while (again.status != 200 && Clock::now() < until)
+                again = askAgain();
+            RC_ASSERT(again.status == 200);
+            RC_ASSERT(again.json().at("status").text() == (wasDone ? "already_exists" : "added"));
+        }
+    });
 }
 
 TEST_F(CallersTest, FramingFollowsTheRulesOfHttpAndATooLongBodyIsRefusedBeforeItIsRead) {
