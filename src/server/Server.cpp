@@ -149,7 +149,7 @@ bool isMalformed(const beast::error_code& error) {
 /// The rules of HTTP/1.1 that the parser leaves to the server: one Host, and no coding of a body but chunks.
 std::optional<std::string_view> brokenRuleOf(const IncomingRequest& header) {
     const bool needsHost = header.version() >= 11;
-    if (needsHost && header.count(http::field::host) != 1) return "a request names one host";
+    if (needsHost && header.count(http::field::host) != 1) return "an HTTP/1.1 request names exactly one host";
     const auto [first, last] = header.equal_range(http::field::transfer_encoding);
     for (const auto& field : std::ranges::subrange(first, last)) {
         for (const auto& coding : http::token_list(field.value())) {
@@ -229,7 +229,7 @@ private:
 class KeptAnswer {
 public:
     KeptAnswer(Admission& admission, std::string bytes, std::string caller)
-        : admission(admission), bytes(std::move(bytes)), caller(std::move(caller)) {
+        : bytes(std::move(bytes)), admission(admission), caller(std::move(caller)) {
         admission.takeAnyway(this->caller, this->bytes.size());
     }
 
@@ -237,8 +237,10 @@ public:
     KeptAnswer& operator=(const KeptAnswer&) = delete;
     ~KeptAnswer() { admission.release(caller, bytes.size()); }
 
-    Admission& admission;
     const std::string bytes;
+
+private:
+    Admission& admission;
     const std::string caller;
 };
 
