@@ -249,6 +249,12 @@ void Disk::stopAfter(Step step, int nth) {
     stepsUntilStop = nth;
 }
 
+bool Disk::hasStopped() {
+    std::unique_lock lock(mutex);
+    awaitIdle(lock);
+    return isStopped;
+}
+
 /// A change made inside a batch waits in it; one that somebody waits for takes the batch so far along.
 void Disk::handOrGather(Change change, bool isAwaited) {
     std::unique_lock lock(mutex);
@@ -329,7 +335,7 @@ void Disk::writeJobs() {
         if (waiting.empty()) return;
 
         underWay = std::exchange(waiting, {});
-        const bool isGone = hasStopped;
+        const bool isGone = isStopped;
         lock.unlock();
         std::optional<std::string> reason;
         try {
@@ -508,7 +514,7 @@ void Disk::passed(Step step) {
     const std::lock_guard lock(mutex);
     if (step != stoppingStep || stepsUntilStop == 0) return;
     if (--stepsUntilStop > 0) return;
-    hasStopped = true;
+    isStopped = true;
     throw Stopped{};
 }
 

@@ -110,6 +110,8 @@ public:
     /// For tests: the disk acts as if the program were killed right after the `nth` step of that kind from now on
     /// (a removal counts as a rename). It leaves the files as they are then, and carries out nothing more.
     void stopAfter(Step step, int nth);
+    /// For tests: whether the disk has stopped so, once it has carried out all that was handed over.
+    bool hasStopped();
 
     using Watcher = std::function<void(const std::filesystem::path& file, std::string_view bytes)>;
     /// For tests: from now on each disk, before it begins to write a file, shows the watcher the bytes to come. It is
@@ -180,7 +182,7 @@ private:
     bool isFull = false;
     Step stoppingStep = Step::Write;
     int stepsUntilStop = 0;
-    bool hasStopped = false;
+    bool isStopped = false;
 
     std::thread writer;
 };

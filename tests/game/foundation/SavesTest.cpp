@@ -175,6 +175,32 @@ TEST_F(Saves, FailedWriteLeavesTheOldFileAndTheGameGoesOn) {
     EXPECT_EQ(GameManager::getDiamonds(), 3);
 }
 
+// The game is killed after each write, sync and rename of a save of game and scene in turn: the next start finds the
+// business's level and the boss money as they were before that save, or both as it left them.
+TEST_F(Saves, AKillDuringASaveOfGameAndSceneLeavesTheOldPairOrTheNew) {
+    using Step = platform::Disk::Step;
+    for (const Step step : {Step::Write, Step::Sync, Step::Rename}) {
+        // Each file's new bytes, then the record that commits them.
+        for (int nth = 1; nth <= 3; ++nth) {
+            OneLevelHub& hub = openBusiness("Scene_A1");
+            SaveLoadManager::Save();
+            const std::pair before(hub.level, GameManager::getBossMoney());
+            const std::pair after(before.first + 1, before.second + 1);
+            hub.level = after.first;
+            GameManager::setBossMoney(after.second);
+
+            platform::dataFolder().disk().stopAfter(step, nth);
+            SaveLoadManager::Save();
+            ASSERT_TRUE(platform::dataFolder().disk().hasStopped());
+            restart();
+            const std::pair found(openBusiness("Scene_A1").level, GameManager::getBossMoney());
+            EXPECT_TRUE(found == before || found == after)
+                << "after step " << static_cast<int>(step) << " " << nth << ": level " << found.first << " with "
+                << found.second << " boss money, from " << before.first << " with " << before.second;
+        }
+    }
+}
+
 // A save handed to the disk, which refuses it, and the same text saved again by one that waits for the disk.
 TEST_F(Saves, ASaveThatWaitsIsOnTheDiskWhenAnEarlierOneOfTheSameTextWasRefused) {
     const std::string json = R"({"stage":4})";
