@@ -1,10 +1,13 @@
 #include "engine/Engine.h"
+#include "game/capos/shards/CapoKeyManager.h"
 #include "game/clans/racketeering/RacketeeringManager.h"
 #include "game/clans/racketeering/RacketeeringRequests.h"
 #include "game/foundation/online/account/UserController.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/shop/ShopItemsManager.h"
 #include "game/social/gifts/FreeGifts.h"
 #include "game/social/mail/MailBoxPanelController.h"
+#include "platform/files/DataFolder.h"
 #include "platform/files/Preferences.h"
 #include "platform/net/Http.h"
 #include "server/Seed.h"
@@ -29,10 +32,10 @@ constexpr int giftId = 7;
 /// player starts with boss money among its rewards.
 class ClaimsGame : public support::GameTest {
 public:
-    ClaimsGame() {
+    explicit ClaimsGame(std::string_view mailReward = R"({"type":"bossmoney","value":25,"icon":""})") {
         std::ofstream(seed) << R"({"mails":[{"mail_id":1,"title":"Welcome","message":"","mail_type":"gift",)"
                             << R"("display_icon":"","sender_info":"The Don",)"
-                            << R"("reward_detail":[{"type":"bossmoney","value":25,"icon":""}]}],)"
+                            << R"("reward_detail":[)" << mailReward << "]}],"
                             << R"("gifts":[{"id":7,"titel":"Daily","type":"BossMoney","amount":40,"duration":0}],)"
                             << R"("bonuses":[{"id":1,"money":750}]})";
         server.emplace(serverFolder.path() / "server.db");
@@ -183,10 +186,14 @@ TEST_P(LostAnswers, AClaimWhoseAnswerGotLostPaysOnceWithTheNextListAfterARestart
     EXPECT_EQ(GameManager::getBossMoney(), 0) << "paid once, in the run before";
 }
 
-// The answer is lost and the game quits. The next start, on its loading screen, finds the server and sends the claim
-// again, before the player opens any screen of its kind.
-TEST_P(LostAnswers, TheNextStartSendsAClaimAgainThatGotNoAnswer) {
+// The answer is lost and the game quits. The next start finds the server on its loading screen, which has no save to
+// pay into, and sends the claim again once the first business has loaded its saves, before the player opens any screen
+// of its kind.
+TEST_P(LostAnswers, TheNextStartSendsAClaimAgainThatGotNoAnswerOnceABusinessHasLoadedItsSaves) {
     const Kind& kind = GetParam();
+    open("Scene_A1");
+    const double saved = GameManager::getBossMoney();
+    startAgain();
     kind.prepare(*this);
     const int paid = paidBy(kind, *this);
     GameManager::setBossMoney(0);
@@ -196,13 +203,115 @@ TEST_P(LostAnswers, TheNextStartSendsAClaimAgainThatGotNoAnswer) {
 
     startAgain();
     open("LoadingScene");
-    untilAnswered([] { return GameManager::getBossMoney() > 0; });
+    untilAnswered([] { return UserController::accountStands(); });
     settle();
-    EXPECT_EQ(GameManager::getBossMoney(), paid);
+    EXPECT_EQ(GameManager::getBossMoney(), 0) << "paid on the loading screen";
+    open("Scene_A1");
+    untilAnswered([saved] { return GameManager::getBossMoney() > saved; });
+    settle();
+    EXPECT_EQ(GameManager::getBossMoney(), saved + paid);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, LostAnswers, testing::ValuesIn(kinds),
                          [](const testing::TestParamInfo<Kind>& kind) { return std::string(kind.param.name); });
+
+/// A welcome mail that pays into one file: the game save, the shop's or the shards'.
+struct SavedReward {
+    const char* name;
+    const char* reward;
+    int paid;
+    int (*held)();
+};
+
+const std::array savedRewards{
+    SavedReward{"BossMoney", R"({"type":"bossmoney","value":25,"icon":""})", 25,
+                [] { return static_cast<int>(GameManager::getBossMoney()); }},
+    SavedReward{"Safe", R"({"type":"raresafe","value":1,"icon":""})", 1,
+                [] { return ShopItemsManager::getSafeAmount(SafeRarityTypes::RareSafe); }},
+    SavedReward{"Shards", R"({"type":"masterkey","value":2,"icon":""})", 2, &CapoKeyManager::getMasterKeyAmount},
+};
+
+void PrintTo(const SavedReward& reward, std::ostream* out) {
+    *out << reward.name;
+}
+
+/// The player in the first business, where the game saves what it pays.
+class SavedClaims : public ClaimsGame, public testing::WithParamInterface<SavedReward> {
+public:
+    SavedClaims() : ClaimsGame(GetParam().reward) { enterBusiness(); }
+
+    void enterBusiness() {
+        open("Scene_A1");
+        settle();
+    }
+
+    /// What the saves hold, as a new run reads them in the business.
+    int saved() {
+        restart();
+        useSeed();
+        enterBusiness();
+        return GetParam().held();
+    }
+
+    void collectWelcomeMail() {
+        openMailBox();
+        play("tap MailRow(Clone)/CollectButton\nwait 0.5");
+        settle();
+    }
+
+    /// A new player, with the welcome mail of his own.
+    void startAsNewPlayer(const std::string& name) {
+        otherDataFolder = dataFolder().path() / name;
+        restart();
+        useSeed();
+        UserController::RequestCreateUser();
+        untilAnswered([] { return UserController::hasAccount(); });
+        enterBusiness();
+    }
+};
+
+// The collect's answer is lost and the game is left with the claim open. The next start finds the server on its
+// loading screen; the claim pays once the business has loaded the saves that it pays into, and is in them after a
+// restart.
+TEST_P(SavedClaims, AClaimSentAgainAtTheNextStartIsInTheSavesAfterARestart) {
+    const int before = GetParam().held();
+    platform::http().loseNextAnswers("removeMail");
+    collectWelcomeMail();
+    ASSERT_EQ(GetParam().held(), before);
+
+    boot();
+    untilAnswered([] { return UserController::accountStands(); });
+    settle();
+    enterBusiness();
+    EXPECT_EQ(saved(), before + GetParam().paid);
+}
+
+// The game is killed after each rename of the collect's payment in turn, before it quits. The next start holds the
+// payment once: the claim that the kill left open pays with the mail box's next list, and one that ended paid nothing
+// again.
+TEST_P(SavedClaims, AKillAfterAnyRenameOfAPaymentLeavesItPaidOnce) {
+    for (int nth = 1;; ++nth) {
+        startAsNewPlayer("kill after rename " + std::to_string(nth));
+        const int before = GetParam().held();
+        openMailBox();
+        platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, nth);
+        play("tap MailRow(Clone)/CollectButton\nwait 0.5");
+        settle();
+        const bool wasKilled = platform::dataFolder().disk().hasStopped();
+
+        restart();
+        useSeed();
+        enterBusiness();
+        openMailBox();
+        EXPECT_EQ(saved(), before + GetParam().paid) << "killed after rename " << nth;
+        if (!wasKilled) break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, SavedClaims, testing::ValuesIn(savedRewards),
+                         [](const testing::TestParamInfo<SavedReward>& reward) {
+                             return std::string(reward.param.name);
+                         });
 
 // Two copies of the game on one account list the welcome mail; the other one, which speaks to the server as the game
 // does, collects it first.

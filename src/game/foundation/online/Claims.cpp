@@ -5,6 +5,7 @@
 #include "wire/Crypto.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -87,6 +88,15 @@ void Claims::resendOf(std::string_view kind) {
     if (!named || !named->resend) return;
     for (const PendingClaim& claim : pendingOf(kind))
         named->resend(claim);
+}
+
+void Claims::serverFound() {
+    isResendDue = true;
+    if (SaveLoadManager::isSaving()) savesStand();
+}
+
+void Claims::savesStand() {
+    if (std::exchange(isResendDue, false)) resendAll();
 }
 
 void Claims::resendAll() {

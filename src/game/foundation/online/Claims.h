@@ -64,7 +64,12 @@ public:
 
     /// Sends the kind's pending claims again, for the server is there.
     static void resendOf(std::string_view kind);
-    static void resendAll();
+    /// The server is there, as the game starts: every pending claim is sent again once the saves that it pays into
+    /// stand, at once in a business and else as the next one loads. On the loading screen a payment would be saved
+    /// nowhere, and the business's save, as it loads, would write over it.
+    static void serverFound();
+    /// A business has loaded its saves.
+    static void savesStand();
 
     static void addKind(const ClaimKind& kind);
 
@@ -77,8 +82,11 @@ private:
     static Record& record();
     static std::optional<PendingClaim> take(const std::string& id);
     static const ClaimKind* kindNamed(std::string_view name);
+    static void resendAll();
 
     static inline auto& loaded = engine::state<std::optional<Record>>();
+    /// The server was found in this run, and the claims were not sent again since.
+    static inline bool& isResendDue = engine::state(false);
 };
 
 struct AddClaimKind {

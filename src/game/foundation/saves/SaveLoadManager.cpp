@@ -4,6 +4,7 @@
 #include "game/foundation/Scripts.h"
 #include "game/foundation/cloud/CloudSave.h"
 #include "game/foundation/notifications/NotificationManager.h"
+#include "game/foundation/online/Claims.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
 #include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveData.h"
@@ -83,6 +84,11 @@ void SaveLoadManager::Save(bool saveGameDataOnly, bool saveSceneDataOnly) {
     if (hub && !saveGameDataOnly) writeScene(*hub);
 }
 
+bool SaveLoadManager::isSaving() {
+    const auto manager = findScripts<SaveLoadManager>();
+    return manager && manager->isLoaded && gameSave && findScripts<ProductionHub>() && !isOutdatedSaveLoaded();
+}
+
 void SaveLoadManager::saveGameAndScene() {
     Save(!findScripts<ProductionHub>());
 }
@@ -122,6 +128,7 @@ void SaveLoadManager::onCreate() {
         if (findScripts<GameSceneManager>()) offerFreshStart();
     } else if (hub) {
         after(saveInterval, [] { Save(); });
+        Claims::savesStand();
     }
 }
 

@@ -26,6 +26,8 @@ public:
     static std::optional<SaveData> getSaveDataForSceneId(std::string_view sceneId);
     static void saveSpecificScene(std::string_view sceneId, const SaveData& save);
 
+    /// Whether `Save()` writes the game save and a business's: in a production scene once both are loaded.
+    static bool isSaving();
     /// A production scene has been restored from its save.
     static bool SceneLoaded() { return sceneLoaded; }
     static bool isOutdatedSaveLoaded();

@@ -93,7 +93,7 @@ void UserController::parseResult(const std::string& text) {
     isAccountStanding = true;
     platform::crashReports().setUserId(GetUserId());
     // The server is there: whatever it was asked for and never answered is asked for again.
-    Claims::resendAll();
+    Claims::serverFound();
 }
 
 void UserController::openInfoPanel() {
