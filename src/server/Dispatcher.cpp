@@ -88,8 +88,10 @@ Answer Dispatcher::answer(const Request& request) {
     const std::scoped_lock lock(mutex);
     try {
         Answer answer;
+        const std::int64_t rowsBefore = database.rowsChanged();
         database.transaction(
             [&] { answer = request.path.starts_with(wire::apiPath) ? answerForm(request) : answerRoute(request); });
+        answer.changedState = database.rowsChanged() != rowsBefore;
         return answer;
     } catch (const Refusal& refusal) {
         return Answer::refusal(refusal.status, refusal.what());

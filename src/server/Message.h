@@ -44,6 +44,9 @@ struct Answer {
     Status status = Status::Ok;
     std::string contentType = "application/json";
     std::string body = "{}";
+    /// Whether the handler changed what the database holds, so that the answer must reach its caller whatever the
+    /// server's load. Set by the dispatcher.
+    bool changedState = false;
 };
 
 /// Thrown by a handler to answer with an HTTP error; whatever it has changed is undone. The reason is sent to the

@@ -181,15 +181,19 @@ public:
         return bodyBytes >= bounds.bodyBytesInFlight || heldBy(caller) >= bounds.bodyBytesPerCaller;
     }
 
-    /// Takes room for bytes of a body that have come, if there is that much left in all and in the caller's share.
-    bool take(const std::string& caller, std::size_t bytes) {
-        const bool fits = bytes <= bounds.bodyBytesInFlight - std::min(bodyBytes, bounds.bodyBytesInFlight) &&
-                          bytes <= bounds.bodyBytesPerCaller - std::min(heldBy(caller), bounds.bodyBytesPerCaller);
-        if (fits) takeAnyway(caller, bytes);
-        return fits;
+    /// Whether there is that much left in all and in the caller's share.
+    bool fits(const std::string& caller, std::size_t bytes) const {
+        return bytes <= bounds.bodyBytesInFlight - std::min(bodyBytes, bounds.bodyBytesInFlight) &&
+               bytes <= bounds.bodyBytesPerCaller - std::min(heldBy(caller), bounds.bodyBytesPerCaller);
     }
 
-    /// For an answer, which is sent whatever the room, since its handler has acted.
+    /// Takes room for bytes of a body that have come, if they fit.
+    bool take(const std::string& caller, std::size_t bytes) {
+        const bool doesFit = fits(caller, bytes);
+        if (doesFit) takeAnyway(caller, bytes);
+        return doesFit;
+    }
+
     void takeAnyway(const std::string& caller, std::size_t bytes) {
         bodyBytes += bytes;
         callers[caller] += bytes;
@@ -247,11 +251,14 @@ private:
 /// Long answers being sent, by a hash of their bytes. Only the connections' thread asks.
 class KeptAnswers {
 public:
-    /// Answers shorter than this are each kept by their own connection.
+    /// Answers shorter than this, as all but a save's, are each kept by their own connection, whatever the room: a
+    /// connection holds as much for its reads.
     static constexpr std::size_t sharedFrom = 64 * kilobyte;
 
+    /// The answer with these bytes, kept once; nothing if it is long, not kept yet and past the room, unless its
+    /// handler changed something and it must be sent.
     std::shared_ptr<const KeptAnswer> keep(Admission& admission, std::string bytes, std::size_t hash,
-                                           const std::string& caller) {
+                                           const std::string& caller, bool whateverTheRoom) {
         if (bytes.size() < sharedFrom) return std::make_shared<const KeptAnswer>(admission, std::move(bytes), caller);
         std::erase_if(kept, [](const auto& entry) { return entry.second.expired(); });
         const auto [first, last] = kept.equal_range(hash);
@@ -259,6 +266,7 @@ public:
             std::shared_ptr<const KeptAnswer> same = entry->second.lock();
             if (same && same->bytes == bytes) return same;
         }
+        if (!whateverTheRoom && !admission.fits(caller, bytes.size())) return nullptr;
         auto answer = std::make_shared<const KeptAnswer>(admission, std::move(bytes), caller);
         kept.emplace(hash, answer);
         return answer;
@@ -442,11 +450,16 @@ private:
         if (isMalformed(error)) send(Answer::refusal(Status::BadRequest, "the request is malformed"));
     }
 
-    /// An answer once made is sent, whatever the room: a refusal for room comes before the handler acts.
+    /// An answer that tells of a change is sent whatever the room. One that changed nothing may still be turned
+    /// away as busy, which tells the truth of it.
     void send(Answer answer, std::size_t hash = 0) {
         withHandlers = false;
         serving.admission.release(caller, std::exchange(bodyBytes, 0));
-        kept = serving.answers.keep(serving.admission, std::move(answer.body), hash, caller);
+        kept = serving.answers.keep(serving.admission, std::move(answer.body), hash, caller, answer.changedState);
+        if (!kept) {
+            answer = busy();
+            kept = serving.answers.keep(serving.admission, std::move(answer.body), 0, caller, true);
+        }
         response.result(static_cast<unsigned>(answer.status));
         response.set(http::field::content_type, answer.contentType);
         response.body() = http::span_body<const char>::value_type(kept->bytes.data(), kept->bytes.size());
@@ -530,8 +543,8 @@ Connection* Admission::longestWaiting(const std::optional<asio::ip::address>& fr
 Bounds withinOpenFiles(Bounds bounds) {
     bounds.connections = std::min(bounds.connections, wire::openFileLimit() / 2);
     bounds.connectionsPerAddress = std::min(bounds.connectionsPerAddress, bounds.connections);
-    // So that the connections with the handlers leave seats to give way to newcomers.
-    bounds.waitingRequests = std::min(bounds.waitingRequests, bounds.connections / 2);
+    // So that the connections with the handlers leave seats, also of one address, to give way to newcomers.
+    bounds.waitingRequests = std::min(bounds.waitingRequests, bounds.connectionsPerAddress / 2);
     return bounds;
 }
 

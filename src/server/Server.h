@@ -19,14 +19,14 @@ struct Bounds {
     /// it.
     std::size_t connections = 1000;
     std::size_t connectionsPerAddress = 500;
-    /// Requests that wait for the handlers or are with them, at most half the connections. One past it is turned away
-    /// as busy once its headers have come, before anything else is read.
+    /// Requests that wait for the handlers or are with them, at most half the connections of one address. One past it
+    /// is turned away as busy once its headers have come, before anything else is read.
     std::size_t waitingRequests = 64;
     /// The bodies of all the requests being read and answered, and of the answers being sent, as their bytes come.
     /// Once it or a caller's share of it is used up, a request is turned away as busy before its handler acts; a
-    /// body that would pass either as it comes is turned away then. An answer is sent whatever the room, since its
-    /// handler has acted, and a long one that several callers take in at once holds room once. A caller is the
-    /// account that a form names, and otherwise the address.
+    /// body that would pass either as it comes is turned away then. An answer whose handler changed something is sent
+    /// whatever the room, as is a short one; a long one that several callers take in at once holds room once. A
+    /// caller is the account that a form names, and otherwise the address.
     std::size_t bodyBytesInFlight = 64 * kilobyte * kilobyte;
     std::size_t bodyBytesPerCaller = 16 * kilobyte * kilobyte;
     /// From the connection's opening to the last byte of its request, and from the answer's first byte to its last.

@@ -128,6 +128,10 @@ bool Database::isReadOnly() const {
     return sqlite3_db_readonly(connection.get(), "main") == 1;
 }
 
+std::int64_t Database::rowsChanged() const {
+    return sqlite3_total_changes64(connection.get());
+}
+
 void Database::transaction(const std::function<void()>& work) {
     run("SAVEPOINT work");
     try {

@@ -76,6 +76,8 @@ public:
 
     /// Whether SQLite opened the file for reading alone, as it does with one that it may not write.
     bool isReadOnly() const;
+    /// The rows that statements have inserted, changed or deleted since the connection opened.
+    std::int64_t rowsChanged() const;
 
     /// Keeps all that `work` changes, or nothing if it throws. Transactions may nest.
     void transaction(const std::function<void()>& work);

@@ -484,6 +484,8 @@ TEST_F(CallersTest, BodiesTakeRoomAsTheyComeAndTogetherWithAnswersAreBounded) {
     restart({.bodyBytesInFlight = kilobyte * kilobyte});
     const Account player = createAccount();
     const Account another = createAccount();
+    const Account reading = createAccount();
+    ASSERT_EQ(post(reading, "saveJSON", saveOfBytes(600 * kilobyte)).status, 200);
     const std::string save = saveOfBytes(700 * kilobyte);
     const auto upload = [&save](const Account& account) {
         return fmt::format("POST {} HTTP/1.1\r\nHost: game\r\nContent-Length: {}\r\n", pathOf(account, "saveJSON"),
@@ -518,6 +520,10 @@ TEST_F(CallersTest, BodiesTakeRoomAsTheyComeAndTogetherWithAnswersAreBounded) {
     Caller sameAnswer(port());
     sameAnswer.send(load);
     EXPECT_EQ(sameAnswer.status(Seconds(5)), 200);
+    // Another long answer would pass the room: its handler changed nothing, and it is refused as busy.
+    Caller otherAnswer(port());
+    otherAnswer.send(getRequest(pathOf(reading, "loadJSON")));
+    EXPECT_EQ(otherAnswer.status(Seconds(5)), 503);
     Caller fourth(port());
     fourth.send(upload(another) + "\r\n" + save);
     EXPECT_EQ(fourth.status(Seconds(5)), 503);
