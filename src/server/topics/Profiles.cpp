@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "server/Seed.h"
 #include "server/Topic.h"
+#include "server/topics/ScoreTallies.h"
 #include "wire/Names.h"
 
 #include <array>
@@ -43,17 +44,25 @@ constexpr wire::Sql tables = R"(
     );
 )";
 
-/// These three tell whether anything changed.
-bool storeScore(wire::Database& database, std::int64_t user, std::string_view board, double score) {
-    return database.execute("INSERT INTO scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET score = ?3 "
-                            "WHERE score != ?3",
-                            {user, board, score}) > 0;
+enum class Keep { Latest, Highest };
+
+/// Tells whether anything changed.
+bool storeScore(wire::Database& database, std::int64_t user, std::string_view board, double score,
+                Keep keep = Keep::Latest) {
+    const auto held = database.queryRow("SELECT score FROM scores WHERE user_id = ? AND board = ?", {user, board});
+    if (held) {
+        const double before = held->at(0).real();
+        if (before == score || (keep == Keep::Highest && before > score)) return false;
+        tallyScore(database, board, before, -1);
+    }
+    database.execute("INSERT INTO scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET score = ?3",
+                     {user, board, score});
+    tallyScore(database, board, score, 1);
+    return true;
 }
 
 bool storeHighScore(wire::Database& database, std::int64_t user, double score) {
-    return database.execute("INSERT INTO scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET score = ?3 "
-                            "WHERE score < ?3",
-                            {user, miniGameBoard, score}) > 0;
+    return storeScore(database, user, miniGameBoard, score, Keep::Highest);
 }
 
 bool storeProfile(wire::Database& database, std::int64_t user, const Json& profile) {
@@ -72,6 +81,8 @@ bool storeProfile(wire::Database& database, std::int64_t user, const Json& profi
 }
 
 void seedRivals(wire::Database& database) {
+    // A score is tallied as it is stored. On a database of before the tallies, this step has run long ago.
+    database.executeScript(scoreTallies);
     std::int64_t id = 0;
     for (const Json& rival : readSeed("rivals"))
         storeProfile(database, --id, rival);
@@ -96,6 +107,11 @@ void addNameKeys(wire::Database& database) {
     foldNamesAnew(database);
 }
 
+/// The ranks are read from the tallies of the scores, which count those from before here.
+void tallyScoresOfBefore(wire::Database& database) {
+    tallyAllScores(database);
+}
+
 Answer saveProfile(Call& call) {
     const Json profile = call.json();
     const std::string& name = profile.at("name").asString();
@@ -116,19 +132,22 @@ Answer saveProfile(Call& call) {
     return Answer::withStatus(changed ? "updated" : "notNeeded");
 }
 
-/// Equal scores share a place. A player with no score on that board counts as having 0.
-Json standingOf(wire::Database& database, std::int64_t user, std::string_view board) {
+/// A player with no score on that board counts as having 0.
+double scoreOf(wire::Database& database, std::int64_t user, std::string_view board) {
     const auto own = database.queryRow("SELECT score FROM scores WHERE user_id = ? AND board = ?", {user, board});
-    const double score = own ? own->at(0).real() : 0;
-    const auto ahead = database.queryRow(
-        "SELECT count(*) FROM scores JOIN profiles USING (user_id) WHERE board = ? AND score > ?", {board, score});
-    return Json::object({{"score", score}, {"rank", ahead->at(0).integer() + 1}});
+    return own ? own->at(0).real() : 0;
 }
 
-// These two give rows of id, name, picture, last location and VIP index.
+/// Equal scores share a place.
+Json standingOf(wire::Database& database, std::int64_t user, std::string_view board) {
+    const double score = scoreOf(database, user, board);
+    return Json::object({{"score", score}, {"rank", playersAbove(database, board, score) + 1}});
+}
+
+// These two give rows of id, name, picture, last location and VIP index; the top scorers' also their score.
 std::vector<wire::SqlRow> topScorers(wire::Database& database, std::string_view board) {
-    return database.query("SELECT user_id, name, picture, last_location, vip FROM profiles JOIN scores USING (user_id) "
-                          "WHERE board = ? ORDER BY score DESC, user_id LIMIT ?",
+    return database.query("SELECT user_id, name, picture, last_location, vip, score FROM scores "
+                          "JOIN profiles USING (user_id) WHERE board = ? ORDER BY score DESC, user_id LIMIT ?",
                           {board, topScorerCount});
 }
 
@@ -144,15 +163,36 @@ Json describe(const wire::SqlRow& player) {
         {{"name", player[1].text()}, {"picture", player[2].integer()}, {"lastUnlockedLocation", player[3].text()}});
 }
 
+Json entryOf(const wire::SqlRow& player, const Json& score, std::int64_t rank) {
+    Json entry = describe(player);
+    entry.set("score", score);
+    entry.set("rank", rank);
+    entry.set("VIPIndex", player[4].integer());
+    return entry;
+}
+
 Json leaderboard(wire::Database& database, const std::vector<wire::SqlRow>& players, std::string_view board) {
     Json entries = Json::array();
     for (const wire::SqlRow& player : players) {
         const Json standing = standingOf(database, player[0].integer(), board);
-        Json entry = describe(player);
-        entry.set("score", standing["score"]);
-        entry.set("rank", standing["rank"]);
-        entry.set("VIPIndex", player[4].integer());
-        entries.push(std::move(entry));
+        entries.push(entryOf(player, standing["score"], standing["rank"].toInt64()));
+    }
+    return entries;
+}
+
+/// Everyone above a top scorer is before him on the page, so that his place follows from the first one's.
+Json topBoard(wire::Database& database, std::string_view board) {
+    const std::vector<wire::SqlRow> players = topScorers(database, board);
+    Json entries = Json::array();
+    std::int64_t rank = 0;
+    for (std::size_t place = 0; place < players.size(); ++place) {
+        const double score = players[place][5].real();
+        if (place == 0) {
+            rank = playersAbove(database, board, score) + 1;
+        } else if (score != players[place - 1][5].real()) {
+            rank = entries.at(0)["rank"].toInt64() + static_cast<std::int64_t>(place);
+        }
+        entries.push(entryOf(players[place], score, rank));
     }
     return entries;
 }
@@ -170,7 +210,7 @@ Answer listScores(Call& call) {
     Json boards = Json::object();
     Json ownPlaces = Json::object();
     for (const char* board : rankedBoards) {
-        boards.set(board, leaderboard(call.database, topScorers(call.database, board), board));
+        boards.set(board, topBoard(call.database, board));
         ownPlaces.set(board, standingOf(call.database, call.userId(), board)["rank"]);
     }
     Json friends = Json::array();
@@ -182,7 +222,7 @@ Answer listScores(Call& call) {
 Answer listMiniGameScores(Call& call) {
     storeHighScore(call.database, call.userId(), call.number(0));
 
-    const Json top = leaderboard(call.database, topScorers(call.database, miniGameBoard), miniGameBoard);
+    const Json top = topBoard(call.database, miniGameBoard);
     const Json friends = leaderboard(call.database, friendsOfCaller(call), miniGameBoard);
     return Json::object({{"MiniGame", Json::object({{"TopScorer", top}, {"Friends", friends}})},
                          {"OwnRanking", standingOf(call.database, call.userId(), miniGameBoard)["rank"]}});
@@ -204,7 +244,7 @@ Answer listFriends(Call& call) {
                                    {"picture", player[2].integer()},
                                    {"lastUnlockedLocation", withoutEscapes(player[3].text())}});
         for (const char* board : cityBoards)
-            entry.set(board, standingOf(call.database, player[0].integer(), board)["score"]);
+            entry.set(board, scoreOf(call.database, player[0].integer(), board));
         list.push(std::move(entry));
     }
     return Json(list.dump());
@@ -225,7 +265,7 @@ Answer addFriend(Call& call) {
 const AddTopic profiles({
     .name = "profiles",
     .needs = {"accounts"},
-    .migrations = {tables, seedRivals, addNameKeys, foldNamesAnew, foldNamesAnew},
+    .migrations = {tables, seedRivals, addNameKeys, foldNamesAnew, foldNamesAnew, tallyScoresOfBefore},
     .forms =
         {
             {"create_player_profile", saveProfile, Method::Post},

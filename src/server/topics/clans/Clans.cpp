@@ -410,10 +410,13 @@ void addNameKeys(wire::Database& database) {
     foldNamesAnew(database);
 }
 
+/// The list of clans is read a page at a time in this order.
+constexpr wire::Sql pagesInOrder = "CREATE INDEX IF NOT EXISTS clans_by_experience ON clans (experience DESC, id)";
+
 const AddTopic clans({
     .name = "clans",
     .needs = {"accounts", "profiles"},
-    .migrations = {tables, seedClans, addNameKeys, foldNamesAnew, foldNamesAnew},
+    .migrations = {tables, seedClans, addNameKeys, foldNamesAnew, foldNamesAnew, pagesInOrder},
     .forms =
         {
             {"get_all_mafias", listClans},
