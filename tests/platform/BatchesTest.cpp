@@ -180,5 +180,30 @@ TEST(Batches, ARefusedBatchChangesNoFileAndTellsEachWrite) {
     }
 }
 
+// Killed once the batch is committed, and the data folder moved before the next start: that start finishes it. A record
+// that names a file outside its folder moves nothing.
+TEST(Batches, AStartFinishesACommittedBatchWhereverTheFolderWentAndNothingOutsideIt) {
+    const support::TemporaryFolder folder;
+    const std::filesystem::path before = folder.path() / "before";
+    {
+        Disk disk(before / ".commit", false);
+        disk.write(before / names[0], "old game");
+        disk.stopAfter(Disk::Step::Rename, 1);
+        const Disk::Batch batch(disk);
+        disk.writeLater(before / names[0], "new game", {});
+        disk.writeLater(before / names[1], "new claims", {});
+    }
+    std::filesystem::rename(before, folder.path() / "after");
+    EXPECT_EQ(filesOnStart(folder.path() / "after"), (Files{{names[0], "new game"}, {names[1], "new claims"}}));
+
+    folder.write("inside/.commit", R"({"renames":["../outside"],"removals":["../kept"]})");
+    folder.write(".outside.new", "stranger");
+    folder.write("kept", "kept");
+    filesOnStart(folder.path() / "inside");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "outside"));
+    EXPECT_EQ(folder.read("kept"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "inside/.commit"));
+}
+
 } // namespace
 } // namespace platform

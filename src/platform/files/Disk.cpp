@@ -123,25 +123,26 @@ void Disk::finishCommittedBatch() {
     const std::optional<std::string> text = readFromDisk(commitRecord);
     if (!text) return;
 
-    // The record names each file with its own new bytes beside it, and nothing else may be moved by it.
+    // The record names files below its own folder, so that it holds when the data folder moves, and nothing else.
     const std::filesystem::path folder = commitRecord.parent_path();
-    const auto isOurs = [&folder](const std::filesystem::path& file) {
-        return file.is_absolute() &&
-               std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first == folder.end();
+    const auto fileNamed = [&folder](const engine::Json& name) {
+        const std::filesystem::path relative = name.asString();
+        const bool isBelow = !relative.empty() && relative.is_relative() &&
+                             std::ranges::find(relative, std::filesystem::path("..")) == relative.end();
+        if (!isBelow) throw engine::JsonError(fmt::format("it names {}", relative.string()));
+        return folder / relative;
     };
     std::set<std::filesystem::path> folders;
     try {
         const engine::Json record = engine::Json::parse(*text);
-        for (const engine::Json& rename : record.at("renames")) {
-            const std::filesystem::path file = rename.at(1).asString();
-            const std::filesystem::path temporary = rename.at(0).asString();
-            if (!isOurs(file) || temporary != temporaryOf(file)) throw engine::JsonError("it names a stranger");
-            if (isOnDisk(temporary)) std::filesystem::rename(temporary, file);
+        for (const engine::Json& name : record.at("renames")) {
+            const std::filesystem::path file = fileNamed(name);
+            // Gone once it was renamed before the end.
+            if (isOnDisk(temporaryOf(file))) std::filesystem::rename(temporaryOf(file), file);
             folders.insert(file.parent_path());
         }
-        for (const engine::Json& removal : record.at("removals")) {
-            const std::filesystem::path file = removal.asString();
-            if (!isOurs(file)) throw engine::JsonError("it names a stranger");
+        for (const engine::Json& name : record.at("removals")) {
+            const std::filesystem::path file = fileNamed(name);
             std::filesystem::remove(file);
             folders.insert(file.parent_path());
         }
@@ -467,10 +468,8 @@ void Disk::commit(const std::vector<const Change*>& changes) {
     engine::Json renames = engine::Json::array();
     engine::Json removals = engine::Json::array();
     for (const Change* change : changes) {
-        if (change->bytes)
-            renames.push(engine::Json::array({temporaryOf(change->file).string(), change->file.string()}));
-        else
-            removals.push(change->file.string());
+        const std::string name = change->file.lexically_relative(commitRecord.parent_path()).string();
+        (change->bytes ? renames : removals).push(name);
     }
     const engine::Json record =
         engine::Json::object({{"renames", std::move(renames)}, {"removals", std::move(removals)}});

@@ -63,8 +63,8 @@ public:
         Disk& disk;
     };
 
-    /// `commitRecord` is where a batch names its files while it replaces them; its folder must be on the same file
-    /// system as theirs. Without `durable`, a write survives the end of the program but not a power cut; it is many
+    /// `commitRecord` is where a batch names its files while it replaces them; every file that the disk writes lies
+    /// below its folder. Without `durable`, a write survives the end of the program but not a power cut; it is many
     /// times quicker.
     Disk(std::filesystem::path commitRecord, bool durable);
     Disk(const Disk&) = delete;
