@@ -28,7 +28,8 @@ def waiting_connections(server):
 
 
 class Recorder(http.server.BaseHTTPRequestHandler):
-    """A server that takes every request, answers it with an empty object, and notes its path."""
+    """A server that takes every request, answers that it was done, and notes its path. The game logs a session in
+    only once the server has said that it holds the player's account."""
 
     def do_GET(self):
         self.answer()
@@ -40,9 +41,10 @@ class Recorder(http.server.BaseHTTPRequestHandler):
     def answer(self):
         self.server.paths.append(self.path)
         self.send_response(200)
-        self.send_header("Content-Length", "2")
+        answer = b'{"status":"updated"}'
+        self.send_header("Content-Length", str(len(answer)))
         self.end_headers()
-        self.wfile.write(b"{}")
+        self.wfile.write(answer)
 
     def log_message(self, *arguments):
         pass
