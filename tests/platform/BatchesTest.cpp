@@ -3,6 +3,7 @@
 
 #include <array>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -178,6 +179,39 @@ TEST(Batches, ARefusedBatchChangesNoFileAndTellsEachWrite) {
             EXPECT_FALSE(std::filesystem::exists(folder.path() / "saves/.Game.dat.new"));
         }
     }
+}
+
+// Writes that wait together go to the disk in one step; a file that the system refuses there, a folder in its place,
+// costs only the write or batch that holds it.
+TEST(Batches, AFileThatTheDiskRefusesCostsOnlyTheBatchThatHoldsIt) {
+    const support::TemporaryFolder folder;
+    folder.write("saves/Broken.dat/inside", "a folder where the file should be");
+    Disk disk(folder.path() / ".commit", false);
+    // The writer holds on to the first file until the others wait behind it.
+    std::mutex handing;
+    std::unique_lock allHanded(handing);
+    Disk::watchWrites([&handing](const std::filesystem::path& file, std::string_view) {
+        if (file.filename() == "First.dat") const std::lock_guard wait(handing);
+    });
+    disk.writeLater(folder.path() / "saves/First.dat", "first", {});
+
+    std::vector<std::string> told;
+    const auto tell = [&told](const Disk::Failure& failure) { told.push_back(failure.file.filename()); };
+    disk.writeLater(folder.path() / names[0], "new game", tell);
+    {
+        const Disk::Batch batch(disk);
+        disk.writeLater(folder.path() / "saves/Broken.dat", "broken", tell);
+        disk.writeLater(folder.path() / "saves/Shop.dat", "new shop", tell);
+    }
+    disk.writeLater(folder.path() / names[1], "new claims", tell);
+    allHanded.unlock();
+    disk.flush();
+    Disk::watchWrites({});
+
+    EXPECT_EQ(told, (std::vector<std::string>{"Broken.dat", "Shop.dat"}));
+    EXPECT_EQ(folder.read(names[0]), "new game");
+    EXPECT_EQ(folder.read(names[1]), "new claims");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "saves/Shop.dat"));
 }
 
 // Killed once the batch is committed, and the data folder moved before the next start: that start finishes it. A record

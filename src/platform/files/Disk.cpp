@@ -72,15 +72,23 @@ bool isOnDisk(const std::filesystem::path& file) {
     return std::filesystem::symlink_status(file, ignored).type() != std::filesystem::file_type::not_found;
 }
 
+/// What the system refused, and for which file.
+class Refused : public FileError {
+public:
+    Refused(std::filesystem::path file, const std::string& why) : FileError(why), file(std::move(file)) {}
+
+    std::filesystem::path file;
+};
+
 /// Runs one step on a file, and names the file in what goes wrong.
 template <class Action>
 void naming(const std::filesystem::path& file, bool isRemoval, Action&& action) {
     const auto cannot = [&](std::string_view why) {
-        return FileError(fmt::format("Cannot {} {}: {}", isRemoval ? "remove" : "write", file.string(), why));
+        return Refused(file, fmt::format("Cannot {} {}: {}", isRemoval ? "remove" : "write", file.string(), why));
     };
     try {
         action();
-    } catch (const FileError&) {
+    } catch (const Refused&) {
         throw;
     } catch (const std::system_error& error) {
         throw cannot(error.code().message());
@@ -336,32 +344,59 @@ void Disk::writeJobs() {
         if (waiting.empty()) return;
 
         underWay = std::exchange(waiting, {});
+        // A program that was killed writes nothing more.
         const bool isGone = isStopped;
         lock.unlock();
-        std::optional<std::string> reason;
-        try {
-            // A program that was killed writes nothing more.
-            if (!isGone) carryOut(underWay);
-        } catch (const Stopped&) {
-        } catch (const std::exception& error) {
-            reason = error.what();
-        }
+        const std::map<const Job*, std::string> refusals = isGone ? std::map<const Job*, std::string>() : carryOutAll();
         lock.lock();
         lastEnded = underWay.back().number;
-        if (reason) {
-            for (Job& job : underWay)
-                refused.push_back(Refusal{std::move(job), *reason});
+        for (Job& job : underWay) {
+            if (const auto refusal = refusals.find(&job); refusal != refusals.end())
+                refused.push_back(Refusal{std::move(job), refusal->second});
         }
         underWay.clear();
         jobEnded.notify_all();
     }
 }
 
+/// The jobs under way that the disk refused, with the reason. A file that it refuses costs only the jobs that hold
+/// it: the others go to the disk without them.
+std::map<const Disk::Job*, std::string> Disk::carryOutAll() {
+    std::vector<const Job*> jobs;
+    for (const Job& job : underWay)
+        jobs.push_back(&job);
+    std::map<const Job*, std::string> refusals;
+    while (!jobs.empty()) {
+        try {
+            carryOut(jobs);
+            break;
+        } catch (const Stopped&) {
+            break;
+        } catch (const Refused& refusal) {
+            const auto holdsFile = [&refusal](const Job* job) {
+                return std::ranges::find(job->changes, refusal.file, &Change::file) != job->changes.end();
+            };
+            // A record that cannot be written stands for them all.
+            const bool isOneOfTheirs = std::ranges::any_of(jobs, holdsFile);
+            const auto isRefused = [&](const Job* job) { return !isOneOfTheirs || holdsFile(job); };
+            for (const Job* job : jobs) {
+                if (isRefused(job)) refusals.emplace(job, refusal.what());
+            }
+            std::erase_if(jobs, isRefused);
+        } catch (const std::exception& error) {
+            for (const Job* job : jobs)
+                refusals.emplace(job, error.what());
+            break;
+        }
+    }
+    return refusals;
+}
+
 /// Everything that waited goes to the disk in one step, where only the last bytes handed over for each file count.
-void Disk::carryOut(const std::deque<Job>& jobs) {
+void Disk::carryOut(const std::vector<const Job*>& jobs) {
     std::map<std::filesystem::path, const Change*> lastOfEach;
-    for (const Job& job : jobs) {
-        for (const Change& change : job.changes)
+    for (const Job* job : jobs) {
+        for (const Change& change : job->changes)
             lastOfEach[change.file] = &change;
     }
     std::vector<const Change*> changes;
@@ -390,7 +425,7 @@ void Disk::replaceOne(const Change& change) {
             failIfAsked(Step::Rename);
             std::filesystem::rename(temporary, change.file);
         });
-    } catch (const FileError&) {
+    } catch (const Refused&) {
         ::unlink(temporary.c_str());
         const std::lock_guard lock(mutex);
         ++failed;
@@ -409,14 +444,19 @@ void Disk::replaceTogether(const std::vector<const Change*>& changes) {
         for (const Change* change : changes) {
             if (!change->bytes) continue;
             if (watching()) watching()(change->file, *change->bytes);
-            naming(change->file, false, [&] { writeTemporary(temporaryOf(change->file), *change->bytes); });
+            naming(change->file, false, [&] {
+                // The one rename that a folder just written refuses, which must be known before the commit.
+                if (std::filesystem::is_directory(change->file))
+                    throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+                writeTemporary(temporaryOf(change->file), *change->bytes);
+            });
             folders.insert(change->file.parent_path());
         }
         // The new files must be found wherever the record is.
         for (const std::filesystem::path& folder : folders)
             syncFolder(folder);
         naming(commitRecord, false, [&] { commit(changes); });
-    } catch (const FileError&) {
+    } catch (const Refused&) {
         for (const Change* change : changes)
             ::unlink(temporaryOf(change->file).c_str());
         ::unlink(temporaryOf(commitRecord).c_str());

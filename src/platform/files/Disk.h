@@ -102,8 +102,8 @@ public:
     int failedWrites() const;
 
     /// For tests: the `nth` write, sync or rename from now on of that step fails, as it would for want of space, and
-    /// with it everything that the disk was bringing in the same step. A batch's files, once it is committed, are
-    /// renamed without fail.
+    /// with it the batch that holds the file, or everything that the disk was bringing in the same step where it is
+    /// the record. A batch's files, once it is committed, are renamed without fail.
     void failAt(Step step, int nth = 1);
     /// For tests: while the disk is full, every write handed over fails as it would for want of space.
     void setFull(bool full);
@@ -146,7 +146,8 @@ private:
     const Change* latestChangeOf(const std::filesystem::path& file) const;
     bool isLatest(const Job& job, const Change& change) const;
     void writeJobs();
-    void carryOut(const std::deque<Job>& jobs);
+    std::map<const Job*, std::string> carryOutAll();
+    void carryOut(const std::vector<const Job*>& jobs);
     void replaceOne(const Change& change);
     void replaceTogether(const std::vector<const Change*>& changes);
     void writeTemporary(const std::filesystem::path& temporary, std::string_view bytes);
