@@ -280,11 +280,19 @@ void Disk::handOrGather(Change change, bool isAwaited) {
     if (isAwaited) awaitEnd(lock, number);
 }
 
-/// Called with the lock held. The jobs keep the order in which they were handed over.
+/// Called with the lock held. The jobs keep the order in which they were handed over. All that waits reaches the disk
+/// in the same step, so a waiting write of a single file that this job writes too can go: nobody waits for it, and it
+/// would only have held the file until these bytes came.
 std::uint64_t Disk::hand(Job job) {
     job.number = ++lastHanded;
     for (const Change& change : job.changes)
         lastNumberOf[change.file] = job.number;
+    const auto isReplaced = [&job](const Job& older) {
+        return !older.isAwaited && older.changes.size() == 1 &&
+               std::ranges::find(job.changes, older.changes.front().file, &Change::file) != job.changes.end();
+    };
+    // A replaced job counts as ended when this one ends.
+    std::erase_if(waiting, isReplaced);
     waiting.push_back(std::move(job));
     jobHanded.notify_one();
     return lastHanded;
