@@ -22,7 +22,8 @@ public:
 };
 
 /// Reads and writes whole files. However the program ends, killed at any moment, the next start finds the files as
-/// they were after some write or batch that was handed over, with everything handed over before it and nothing after.
+/// they were after some write or batch that was handed over, with everything handed over before it but what the disk
+/// refused, and nothing after.
 ///
 /// The writing is done on a thread of the disk's own, so that a save never holds up a frame while the disk makes it
 /// last. The thread takes everything that waits at once and brings it to the disk in one step: the new bytes of each
