@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scenefile/Assets.h"
 #include "game/foundation/saves/GameSaveData.h"
+#include "platform/files/DataFolder.h"
 
 #include <chrono>
 #include <thread>
@@ -28,6 +29,14 @@ GameTest::~GameTest() = default;
 
 void GameTest::restart() {
     begin(false);
+}
+
+void GameTest::kill() {
+    platform::Disk& disk = platform::dataFolder().disk();
+    disk.awaitAll();
+    disk.setFull(true);
+    driver.reset();
+    run.reset();
 }
 
 void GameTest::boot() {

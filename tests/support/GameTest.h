@@ -22,6 +22,10 @@ protected:
 
     /// Quits and starts again on the same folder, with no scene loaded.
     void restart();
+    /// Ends the run as a kill some while after the last frame would: all that the game handed to the disk has reached
+    /// it, and nothing more is written, on the way out or after. The next `restart()` or `boot()` starts on the files
+    /// so left.
+    void kill();
     /// Quits and starts again as the program does, from the first scene.
     void boot();
     /// Loads a scene in place of all others, or over them, and runs its first frames.

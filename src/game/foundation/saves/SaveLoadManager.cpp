@@ -73,7 +73,8 @@ ENGINE_COMPONENT(SaveLoadManager);
 void SaveLoadManager::Save(bool saveGameDataOnly, bool saveSceneDataOnly) {
     const auto manager = findScripts<SaveLoadManager>();
     const auto hub = findScripts<ProductionHub>();
-    if (!manager || !manager->isLoaded || !gameSave || (!hub && !saveGameDataOnly)) return;
+    // Outside a production scene too: a reward paid in the fight hub lives in the game save.
+    if (!manager || !manager->isLoaded || !gameSave) return;
 
     // The game save counts what the business earned: the two belong together.
     const SaveBatch batch;
@@ -90,7 +91,7 @@ bool SaveLoadManager::isSaving() {
 }
 
 void SaveLoadManager::saveGameAndScene() {
-    Save(!findScripts<ProductionHub>());
+    Save();
 }
 
 void SaveLoadManager::SaveAllToServer() {

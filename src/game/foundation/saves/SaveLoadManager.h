@@ -15,9 +15,9 @@ class SaveLoadManager : public engine::Component, public SaveFiles {
 public:
     using FileType = game::FileType;
 
-    /// Outside a production scene this writes nothing unless `saveGameDataOnly` is set.
+    /// The game save, and the scene's save where a production scene stands; either alone if asked.
     static void Save(bool saveGameDataOnly = false, bool saveSceneDataOnly = false);
-    /// The game save, and the scene save where there is one.
+    /// The same as `Save()`.
     static void saveGameAndScene();
     /// Saves every feature's record and uploads them all.
     static void SaveAllToServer();

@@ -1,0 +1,179 @@
+#include "engine/base/DateTime.h"
+#include "engine/base/Json.h"
+#include "engine/core/Scenes.h"
+#include "game/capos/collection/CapoManager.h"
+#include "game/capos/safes/Safes.h"
+#include "game/capos/shards/CapoKeyManager.h"
+#include "game/clans/racketeering/Racketeering.h"
+#include "game/fightmodes/bullets/InstantBulletsManager.h"
+#include "game/fightmodes/heist/HeistManager.h"
+#include "game/fightmodes/heist/HeistShop.h"
+#include "game/foundation/online/Claims.h"
+#include "game/foundation/state/GameManager.h"
+#include "game/foundation/time/GameClock.h"
+#include "game/gear/chests/ChestManager.h"
+#include "game/idle/boosts/BoostManager.h"
+#include "game/idle/boosts/InstantCashManager.h"
+#include "game/idle/managers/SuperManagerController.h"
+#include "game/progression/daily/DailyCalendar.h"
+#include "game/shop/ShopItemsManager.h"
+#include "game/social/gifts/FreeGifts.h"
+#include "game/social/league/EventRankingController.h"
+#include "game/social/league/SeasonPass.h"
+#include "game/social/mail/MailRewards.h"
+#include "support/GameTest.h"
+#include "support/Properties.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+
+namespace game {
+namespace {
+
+using engine::Json;
+
+/// All that the player owns that a reward can bring, but the cities' cash, which the businesses earn as time goes, and
+/// what the places that pay keep of what they have paid.
+std::string holdings() {
+    Json held = Json::object();
+    held.set("boss money", GameManager::getBossMoney());
+    held.set("diamonds", GameManager::getDiamonds());
+    held.set("power-ups", engine::toJson(BoostManager::getInstance().availableBoostsList));
+    held.set("vouchers", engine::toJson(InstantCashManager::getInstance().availableItemsList));
+    held.set("bullet vouchers", engine::toJson(InstantBulletsManager::availableItemsList));
+    for (const auto& [name, kind] :
+         {std::pair{"rare safes", SafeRarityTypes::RareSafe}, {"legendary safes", SafeRarityTypes::LegendarySafe}})
+        held.set(name, ShopItemsManager::getSafeAmount(kind));
+    held.set("chests", Json::array({ChestManager::woodenchests, ChestManager::commonchests, ChestManager::rarechests,
+                                    ChestManager::epicchests, ChestManager::legendarychests}));
+    held.set("card packs", Json::array({ShopItemsManager::commonCardPacks, ShopItemsManager::rareCardPacks,
+                                        ShopItemsManager::epicCardPacks, ShopItemsManager::legendaryCardPacks}));
+    held.set("tickets", ShopItemsManager::revolverTickets);
+    held.set("keys", Json::array({CapoKeyManager::getMasterKeyAmount(), CapoKeyManager::getLegendaryKeyAmount()}));
+    Json capos = Json::object();
+    for (const CapoPtr& capo : CapoManager::ownedCapoList)
+        capos.set(capo->fullName, capo->amount);
+    held.set("capos", capos);
+    // The heist's state is read by the fight scene alone.
+    if (engine::findAny<HeistManager>()) {
+        held.set("heist points", HeistManager::totalHeistPoints);
+        held.set("heist goods bought", engine::toJson(HeistManager::itemBoughtList));
+    }
+    held.set("daily reward's day", DailyCalendar::nextDay());
+    held.set("season", Json::array({EventRankingController::record().totalSeasonPoints,
+                                    engine::toJson(SuperManagerController::collectedRewards)}));
+    return held.dump();
+}
+
+/// A place that pays, in the scene where the player takes it.
+struct Payer {
+    std::string_view place;
+    std::string_view scene;
+    std::function<void()> pay;
+    /// What earlier play would have saved for it.
+    std::function<void()> prepare = [] {};
+};
+
+/// Three rows open, as earned and saved in earlier fights: a voucher, a power-up and three mysterious safes.
+void earnThreeRowsOfTheSeasonPass(engine::DateTime month) {
+    EventRankingController::record().seasonPassMonth = month.ticks();
+    EventRankingController::record().totalSeasonPoints = 80;
+    EventRankingController::Save();
+}
+
+/// As the server's answer to the claim pays it.
+void claim(std::string_view kind, const Json& pays, const Json& answer) {
+    static std::int64_t thing = 0;
+    const std::optional<PendingClaim> claim = Claims::open(kind, ++thing, pays);
+    Claims::answered(claim.value().id, answer);
+}
+
+const std::vector<Payer> payers{
+    {"a free gift", "FightSystemScene",
+     [] {
+         const FreeGift safes{.id = 1, .type = FreeGift::FreeGiftItemType::LegendarySafe, .amount = 2};
+         claim("gift", engine::toJson(safes), Json::object());
+     }},
+    {"a bonus code", "FightSystemScene", [] { claim("bonus", {}, Json::object({{"money", "750"}})); }},
+    {"the heist shop's power-up", "FightSystemScene", [] { HeistShop::buyShopItem(0); },
+     [] {
+         HeistManager::totalHeistPoints = HeistShop::item(0).cost;
+         HeistManager::itemBoughtList.clear();
+         HeistManager::saveHeist();
+     }},
+    {"the season pass's month end", "FightSystemScene", [] { SeasonPass::endSeasonIfDue(); },
+     [] { earnThreeRowsOfTheSeasonPass(GameClock::utcNow().addMonths(-1)); }},
+    {"a row of the season pass", "FightSystemScene", [] { SeasonPass::collect(1, false); },
+     [] { earnThreeRowsOfTheSeasonPass(GameClock::utcNow()); }},
+    {"a mail's power-up in the fight hub", "FightSystemScene", [] { MailRewards::grant("powerupx10", 600, "2", ""); }},
+    {"a mail's safe in a business", "Scene_A1", [] { MailRewards::grant("legendarysafe", 2, "", ""); }},
+    {"the daily reward", "Scene_A1", [] { DailyCalendar::collect(1); }},
+    {"a racketeering's power-up", "QuarterScene",
+     [] { RacketeeringReward(Rarity::Rare, RacketeeringRewards::PowerUp).grant(); }},
+    {"a racketeering's voucher", "QuarterScene",
+     [] { RacketeeringReward(Rarity::Epic, RacketeeringRewards::InstantCash).grant(); }},
+    {"a chest's cards", "QuarterScene",
+     [] {
+         ChestManager::addRareChest();
+         ChestManager::open(Card::RarityType::Rare);
+     }},
+    {"a safe's capo", "FightSystemScene",
+     [] {
+         ShopItemsManager::addSafe(SafeRarityTypes::RareSafe, 1);
+         Safes::OpenMysteriousSafe(false, 1);
+     }},
+};
+
+/// How a run ends after a payment, if it does.
+enum class Ending { None, Quit, Kill };
+
+class PaidThenKilled : public support::GameTest {
+protected:
+    static void pay(const Payer& payer) {
+        open(payer.scene);
+        frames(5);
+        payer.prepare();
+        payer.pay();
+    }
+
+    /// What the next start holds, in the scene where the payer paid.
+    void end(Ending ending, const Payer& payer) {
+        if (ending == Ending::Kill) kill();
+        restart();
+        open(payer.scene);
+        frames(5);
+    }
+};
+
+TEST_F(PaidThenKilled, EachPlaceThatPaysHasItsRewardOnTheDiskASecondLater) {
+    for (const Payer& payer : payers) {
+        pay(payer);
+        wait(1);
+        const std::string paid = holdings();
+        end(Ending::Kill, payer);
+        EXPECT_EQ(holdings(), paid) << payer.place;
+    }
+}
+
+// Payments at any of the places, one after another, the game killed or left at any moment after one or going on: each
+// start holds all that was paid before it.
+TEST_F(PaidThenKilled, EveryStartHoldsWhatWasPaidBeforeIt) {
+    support::checkCases(30, [this] {
+        const int payments = *rc::gen::inRange(1, 6);
+        for (int payment = 0; payment < payments; ++payment) {
+            const Payer& payer = payers.at(*rc::gen::inRange<std::size_t>(0, payers.size()));
+            pay(payer);
+            frames(*rc::gen::inRange(0, 120));
+            const Ending ending = *rc::gen::element(Ending::None, Ending::Quit, Ending::Kill);
+            if (ending == Ending::None) continue;
+            const std::string paid = holdings();
+            end(ending, payer);
+            RC_ASSERT(holdings() == paid);
+        }
+    });
+}
+
+} // namespace
+} // namespace game
