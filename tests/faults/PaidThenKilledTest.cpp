@@ -21,6 +21,7 @@
 #include "game/social/league/EventRankingController.h"
 #include "game/social/league/SeasonPass.h"
 #include "game/social/mail/MailRewards.h"
+#include "platform/files/DataFolder.h"
 #include "support/GameTest.h"
 #include "support/Properties.h"
 
@@ -173,6 +174,35 @@ TEST_F(PaidThenKilled, EveryStartHoldsWhatWasPaidBeforeIt) {
             RC_ASSERT(holdings() == paid);
         }
     });
+}
+
+// A payment that writes several files, killed after each step of the disk in turn: the next start holds all of it, with
+// what it was paid from, or none of it.
+TEST_F(PaidThenKilled, APaymentKilledAtAnyRenameIsThereWholeOrNotAtAll) {
+    const std::vector<std::string_view> severalFiles{"the season pass's month end", "the daily reward",
+                                                     "the heist shop's power-up", "a mail's safe in a business"};
+    constexpr int steps = 12;
+    for (const Payer& payer : payers) {
+        if (std::ranges::count(severalFiles, payer.place) == 0) continue;
+        bool wasWhole = false;
+        for (int step = 1; step <= steps && !wasWhole; ++step) {
+            restart();
+            open(payer.scene);
+            frames(5);
+            payer.prepare();
+            platform::dataFolder().disk().awaitAll();
+            const std::string before = holdings();
+            platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, step);
+            payer.pay();
+            const std::string paid = holdings();
+            end(Ending::Kill, payer);
+            const std::string held = holdings();
+            EXPECT_TRUE(held == before || held == paid)
+                << payer.place << " killed after rename " << step << ": " << held;
+            wasWhole = held == paid;
+        }
+        EXPECT_TRUE(wasWhole) << payer.place << " never reached the disk";
+    }
 }
 
 } // namespace

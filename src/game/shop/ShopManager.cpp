@@ -135,9 +135,12 @@ void ShopManager::ProcessPurchase(const platform::Purchase& purchase, const std:
     const Product& product = productWithId(purchase.product.id);
     const bool isFirst = !ShopItemsManager::didFirstPurchase;
 
-    getBoughtItem(product);
-    if (onGranted) engine::guarded("purchase", onGranted);
-    saveAllThatIsSold();
+    {
+        const SaveBatch batch;
+        getBoughtItem(product);
+        if (onGranted) engine::guarded("purchase", onGranted);
+        saveAllThatIsSold();
+    }
 
     if (inShop) inShop->presentPurchase(product);
     if (inShop && isFirst) showInShop("FreeCapoCongrat");

@@ -203,6 +203,7 @@ void StoryQuestPanelController::OnCollectButtonClicked(QuestBox& box) {
     child("QuestArrow").setActive(false);
     if (missionInfoPanel) std::exchange(missionInfoPanel, nullptr)->object().destroy();
 
+    const SaveBatch batch;
     box.quest()->questTask.fulfilled = true;
     const StoryQuest collected = *box.quest();
     collectReward(collected.questTask, box.rewardOrigin());

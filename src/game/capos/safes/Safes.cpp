@@ -68,6 +68,7 @@ void finishOpening() {
 }
 
 CapoGrant open(SafeRarityTypes kind, Capo::CapoClass capoClass) {
+    const SaveBatch batch;
     int* const counter = guaranteeCounter(kind);
     const bool guaranteed = counter && CapoDraws::countTowardsGuarantee(*counter);
     const CapoPtr capo = CapoDraws::drawFromSafe(kind, StoryQuestManager::chapterCounter, guaranteed, capoClass);
@@ -100,6 +101,8 @@ std::optional<int> leftUntilGuarantee(SafeRarityTypes kind) {
 }
 
 std::optional<CapoGrant> buy(SafeRarityTypes kind, Capo::CapoClass capoClass) {
+    // The safe from the stock, or its price, goes with the capo that it gives.
+    const SaveBatch batch;
     const bool isInStock = owned(kind) > 0;
     switch (kind) {
     case NormalSafe:

@@ -176,18 +176,22 @@ void conclude(FightManager& fightManager) {
 
     const Battle& battle = *fightManager.battle();
     const bool won = battle.board.getGameWinningCapo()->isCapoFriendly;
-    if (int* counter = lostInARowCounter()) *counter = won ? 0 : *counter + 1;
-    FightReports::trackFightResults(battle, fightManager.getFightId(), won);
-    playSound(won ? "win" : "loss");
-    if (won)
-        win(battle);
-    else
-        lose(battle);
+    {
+        // What the fight won, and the fight's end, reach the disk together.
+        const SaveBatch batch;
+        if (int* counter = lostInARowCounter()) *counter = won ? 0 : *counter + 1;
+        FightReports::trackFightResults(battle, fightManager.getFightId(), won);
+        playSound(won ? "win" : "loss");
+        if (won)
+            win(battle);
+        else
+            lose(battle);
 
-    fightManager.resetScene();
-    StoryQuestManager::saveQuestsToJson();
-    FightSystemPersistency::saveToJson();
-    SaveLoadManager::saveGameAndScene();
+        fightManager.resetScene();
+        StoryQuestManager::saveQuestsToJson();
+        FightSystemPersistency::saveToJson();
+        SaveLoadManager::saveGameAndScene();
+    }
 
     // A new player has no hub to go back to.
     if (!won && isFirstFight()) FightSceneController::initFirstFight();

@@ -124,6 +124,7 @@ bool HeistShop::isSoldOut(int slot) {
 bool HeistShop::buyShopItem(int slot) {
     if (!isOnSale(slot) || isSoldOut(slot) || HeistManager::totalHeistPoints < item(slot).cost) return false;
 
+    const SaveBatch batch;
     item(slot).goods.grant();
     HeistManager::addHeistPoints(-item(slot).cost);
     HeistManager::itemBoughtList.push_back(slot);

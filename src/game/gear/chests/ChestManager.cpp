@@ -26,6 +26,7 @@ int& ChestManager::countOf(Card::RarityType kind) {
 
 std::vector<Card> ChestManager::open(Card::RarityType kind) {
     if (countOf(kind) <= 0) return {};
+    const SaveBatch batch;
     const bool isFirstChest = isTutorialRunning() && kind <= Card::RarityType::Common;
     std::vector<Card> cards = CardManager::buyChest(isFirstChest ? Card::RarityType::Start : kind);
     --countOf(kind);

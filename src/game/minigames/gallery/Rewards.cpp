@@ -77,6 +77,7 @@ void MiniGameRewardManager::payOwed() {
 }
 
 void MiniGameRewardManager::getStoryMiniGameRewards() {
+    const SaveBatch batch;
     owed = false;
     const int stage = std::clamp(MiniGameManager::levelStage, 0, LevelManager::lastPlayedStage);
     constexpr int mode = 1;

@@ -122,6 +122,8 @@ void SpinController::endSpinMode(bool endWithSuccess) {
 
 void SpinController::cashOut() {
     if (!currentlyInSpinMode) return;
+    // What the spins won, with the spin that they used up.
+    const SaveBatch batch;
 
     const RevolverSpin& ended = spin();
     if (!ended.getCurrentlyEarnedRewards().empty()) {

@@ -80,6 +80,8 @@ bool restartIfMissed() {
 }
 
 Goods collect(int factor) {
+    // The reward and the day that it takes, in the preferences, reach the disk together.
+    const SaveBatch batch;
     reportFirstCollection();
     const int day = nextDay();
     Goods reward = rewards()[static_cast<std::size_t>(day)];

@@ -49,10 +49,14 @@ engine::Routine DonPanelController::takeOffer() {
 }
 
 void DonPanelController::OnVideoWatched() const {
-    const CongratulationsInfo granted = offer.grant(promised);
-    QuestReport::special(TaskType::SPECIAL_WATCH_DON_BOOST);
-    ShopItemsManager::SaveShopItemsToJSON();
-    SaveLoadManager::saveGameAndScene();
+    CongratulationsInfo granted;
+    {
+        const SaveBatch batch;
+        granted = offer.grant(promised);
+        QuestReport::special(TaskType::SPECIAL_WATCH_DON_BOOST);
+        ShopItemsManager::SaveShopItemsToJSON();
+        SaveLoadManager::saveGameAndScene();
+    }
     endOffer(true);
 
     VideoReward{"DonBonus", granted.name, promised}.reportComplete();

@@ -76,6 +76,7 @@ std::optional<ReferralReward> collectNextReward() {
     if (!isRewardReadyToCollect()) return std::nullopt;
     const auto next = static_cast<std::size_t>(PlayerProfileController::getRewardCollectedForReferrals());
     const ReferralReward& reward = allRefferalRewards().at(next);
+    const SaveBatch batch;
     grant(reward);
     // The power-ups and vouchers live in the game save, the safes in the shop's; the chests' cards save themselves.
     SaveLoadManager::Save(true);

@@ -94,6 +94,8 @@ int EventRankingController::placeOfPlayer() {
 }
 
 EventRankingController::News EventRankingController::InitRankingEvent() {
+    // The prize, and the league that has ended with it.
+    const SaveBatch batch;
     bool& isInitialized = EventInfoController::eventInitialized;
     const bool isActive = EventInfoController::IsEventActive();
     const bool isWeekend = isActive || EventInfoController::IsNewEvent();

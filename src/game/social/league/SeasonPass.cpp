@@ -36,6 +36,7 @@ bool isMember() {
 }
 
 void grantAndSave(const std::vector<Goods>& rewards) {
+    const SaveBatch batch;
     for (const Goods& reward : rewards)
         reward.grant();
     SaveLoadManager::Save();
@@ -110,6 +111,8 @@ bool collect(int row, bool premium) {
 
 bool endSeasonIfDue() {
     if (!HasMonthPassed(EventRankingController::getSeasonPassMonth())) return false;
+    // The rows paid and the season that starts afresh, or neither: a kill in between would pay them twice.
+    const SaveBatch batch;
     for (int row = 0; row < stageNow(); ++row) {
         collect(row, false);
         if (isMember()) collect(row, true);

@@ -175,6 +175,7 @@ std::string picture(std::string_view kind) {
 }
 
 void grant(std::string_view kind, int amount, const std::string& message, const std::string& displayMessage) {
+    const SaveBatch batch;
     grantOnce(kind, amount, message, displayMessage);
     saveEverything();
 }

@@ -40,8 +40,11 @@ void ShopOfferManager::buyProduct(const std::string& productName) {
 }
 
 void ShopOfferManager::addProducts(const ShopPackage& package) {
-    package.grant();
-    SaveLoadManager::saveGameAndScene();
+    {
+        const SaveBatch batch;
+        package.grant();
+        SaveLoadManager::saveGameAndScene();
+    }
     showProducts(package);
 }
 
