@@ -95,6 +95,10 @@ if("tests/tools" IN_LIST folders)
     add_test(NAME tools COMMAND ${PYTHON} -m unittest discover tests/tools WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endif()
 
+# Only the game's own clock reads the machine's, which is seen in what the compiled game calls.
+add_test(NAME clock-reads COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/cmake/check_clock_reads.py ${PROJECT_BINARY_DIR}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+
 # Short legs of the campaign, each played from a fixture save that the campaign player made, as tests/campaign/ plays
 # all of it. A leg that meets a dead end stops there within a few days of play.
 function(campaign_leg name save until)

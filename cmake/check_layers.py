@@ -15,6 +15,11 @@ MAY_INCLUDE = {
     "app/": ("engine/", "wire/", "platform/", "game/", "server/"),
 }
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*["<]([^">]+)[">]', re.MULTILINE)
+# The time of day is the game's own clock's to read: a player sets the machine's clock as he likes, and every timer of
+# the game must take one time. So no other file of the game includes a header that reads it, and no header anywhere
+# includes the engine's, which would hand it on.
+WALL_CLOCK = ("engine/base/WallClock.h", "ctime", "time.h", "sys/time.h", "sys/timeb.h")
+OWN_CLOCK = "game/foundation/time/"
 
 
 def violations(root):
@@ -29,10 +34,20 @@ def violations(root):
         text = path.read_text(encoding="utf-8")
         for match in INCLUDE.finditer(text):
             header = match.group(1)
+            line = text.count("\n", 0, match.start()) + 1
             is_ours = header.startswith((*MAY_INCLUDE, "../"))
             if is_ours and not header.startswith((layer, *MAY_INCLUDE[layer])):
-                line = text.count("\n", 0, match.start()) + 1
                 yield f"{path}:{line}: error: {layer} must not include {header}"
+            if reads_wall_clock(name, path.suffix, header):
+                yield f"{path}:{line}: error: only {OWN_CLOCK} reads the time of day, and {header} reads it"
+
+
+def reads_wall_clock(name, suffix, header):
+    if header not in WALL_CLOCK:
+        return False
+    in_game = name.startswith("game/") and not name.startswith(OWN_CLOCK)
+    hands_it_on = suffix == ".h" and header == WALL_CLOCK[0]
+    return in_game or hands_it_on
 
 
 if __name__ == "__main__":

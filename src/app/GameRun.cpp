@@ -4,10 +4,12 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/State.h"
+#include "engine/base/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/devtools/DevTools.h"
 #include "game/foundation/Boot.h"
+#include "game/foundation/time/GameClock.h"
 #include "platform/Services.h"
 #include "platform/desktop/Notifications.h"
 #include "platform/net/Http.h"
@@ -59,15 +61,26 @@ void GameRun::connect(const Options& options) {
     if (!wire::serverAddress.get().empty()) return;
 
     try {
-        embeddedServer = std::make_unique<server::Server>(options.dataFolder / "server.db", 0, embeddedServerBounds);
+        noteGameLead();
+        embeddedServer = std::make_unique<server::Server>(options.dataFolder / "server.db", 0, embeddedServerBounds,
+                                                          [this] { return serverTime(); });
         wire::serverAddress.set(embeddedServer->address());
     } catch (const std::exception& error) {
         engine::log::error(fmt::format("Playing without a server: {}", error.what()));
     }
 }
 
+void GameRun::noteGameLead() {
+    gameLeadTicks = (game::GameClock::utcNow() - engine::WallClock::utcNow()).ticks();
+}
+
+engine::DateTime GameRun::serverTime() const {
+    return engine::WallClock::utcNow() + engine::TimeSpan(gameLeadTicks.load());
+}
+
 void GameRun::step(double realSeconds) {
     if (quitted) return;
+    if (embeddedServer) noteGameLead();
     if (isMinimised()) {
         // No frame runs, but what the game sent on its way out must still reach the server: the player may never
         // come back to this window.

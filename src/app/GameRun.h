@@ -1,13 +1,16 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+class DateTime;
 class World;
-}
+} // namespace engine
 namespace game::DevTools {
 struct Tool;
 }
@@ -59,8 +62,13 @@ public:
 
 private:
     void connect(const Options& options);
+    /// The embedded server runs on threads of its own, where the game's clock cannot be read, so it adds to the
+    /// machine's clock the game's lead over it as the last frame found it.
+    void noteGameLead();
+    engine::DateTime serverTime() const;
 
     std::unique_ptr<platform::Services> services;
+    std::atomic<std::int64_t> gameLeadTicks = 0;
     std::unique_ptr<server::Server> embeddedServer;
     std::unique_ptr<engine::World> world;
     bool quitted = false;

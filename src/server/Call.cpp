@@ -1,6 +1,7 @@
 #include "server/Call.h"
 
 #include "engine/base/Strings.h"
+#include "engine/base/WallClock.h"
 #include "wire/Crypto.h"
 #include "wire/Protocol.h"
 
@@ -16,8 +17,12 @@ std::string entryOf(const std::map<std::string, std::string>& entries, const std
 
 } // namespace
 
-Call::Call(wire::Database& database, const Request& request, std::vector<std::string> values)
-    : database(database), request(request), values(std::move(values)) {}
+engine::DateTime machineTime() {
+    return engine::WallClock::utcNow();
+}
+
+Call::Call(wire::Database& database, const Request& request, std::vector<std::string> values, engine::DateTime now)
+    : database(database), now(now), request(request), values(std::move(values)) {}
 
 std::int64_t Call::userId() const {
     if (!user) throw Refusal(Status::Forbidden, "unknown user");

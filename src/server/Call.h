@@ -6,6 +6,7 @@
 #include "wire/Database.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,11 +14,17 @@
 
 namespace server {
 
+/// Where a server takes its time from. One that stands alone reads its machine's clock; the game's own takes the
+/// game's clock, so that what the game shows as ended has ended for its server too. Called from the handlers' thread.
+using Clock = std::function<engine::DateTime()>;
+/// The machine's clock, in UTC.
+engine::DateTime machineTime();
+
 /// One request as its handler sees it. Whatever is missing or malformed ends the call as a bad request, so a handler
 /// simply takes what it needs.
 class Call {
 public:
-    Call(wire::Database& database, const Request& request, std::vector<std::string> values);
+    Call(wire::Database& database, const Request& request, std::vector<std::string> values, engine::DateTime now);
 
     /// The caller, whose secret has been checked. Refuses the call if there is none.
     std::int64_t userId() const;
@@ -39,8 +46,8 @@ public:
     std::string query(std::string_view name) const;
 
     wire::Database& database;
-    /// By the game's own clock when the server is embedded.
-    const engine::DateTime now = engine::DateTime::utcNow();
+    /// By the server's clock, taken as the call began.
+    const engine::DateTime now;
 
 private:
     const Request& request;

@@ -76,8 +76,8 @@ void limitBody(const Request& request, std::size_t maxBytes) {
 
 } // namespace
 
-Dispatcher::Dispatcher(const std::filesystem::path& databaseFile)
-    : lock(claimDatabase(databaseFile)), database(openSoundDatabase(databaseFile)) {
+Dispatcher::Dispatcher(const std::filesystem::path& databaseFile, Clock clock)
+    : clock(std::move(clock)), lock(claimDatabase(databaseFile)), database(openSoundDatabase(databaseFile)) {
     // A commit is written once, to the log beside the file, and waits for the disk once before it is answered, where a
     // rollback journal writes it twice and waits for the disk three times.
     database.executeScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
@@ -144,7 +144,7 @@ const Form& Dispatcher::checkedForm(const Request& request, std::optional<Call>&
     const bool carriesAccount = form.access != Access::Anyone;
     const std::string id = carriesAccount ? takeFirst(values) : "";
     const std::string apiSecret = carriesAccount ? takeFirst(values) : "";
-    call.emplace(database, request, std::move(values));
+    call.emplace(database, request, std::move(values), clock());
     call->identify(id, apiSecret);
     if (form.access == Access::Account && !call->hasUser()) throw Refusal(Status::Forbidden, "unknown user");
     return form;
@@ -162,7 +162,7 @@ Answer Dispatcher::answerRoute(const Request& request) {
     limitBody(request, defaultMaxBodyBytes);
 
     const std::string rest = request.path.substr(route.path.size());
-    Call call(database, request, rest.empty() ? std::vector<std::string>() : unescapedSegments(rest));
+    Call call(database, request, rest.empty() ? std::vector<std::string>() : unescapedSegments(rest), clock());
     return route.handle(call);
 }
 

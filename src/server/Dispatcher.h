@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Call.h"
 #include "server/Topic.h"
 #include "wire/FileLock.h"
 
@@ -15,7 +16,7 @@ class Dispatcher {
 public:
     /// Throws std::runtime_error, with one line for whoever started the server, if another server serves the file, if
     /// it or its folder cannot be written, or if it is damaged.
-    explicit Dispatcher(const std::filesystem::path& databaseFile);
+    Dispatcher(const std::filesystem::path& databaseFile, Clock clock);
 
     /// Every failure becomes an answer with an HTTP error.
     Answer answer(const Request& request);
@@ -37,6 +38,7 @@ private:
     Answer answerForm(const Request& request);
     Answer answerRoute(const Request& request);
 
+    Clock clock;
     /// On the database file, and let go only after the database is closed: closing a file lets go of every lock that
     /// the process holds on it, SQLite's among them.
     wire::FileLock lock;

@@ -554,8 +554,9 @@ Bounds withinOpenFiles(Bounds bounds) {
 /// read and no deadline.
 class Server::Listener {
 public:
-    Listener(const std::filesystem::path& databaseFile, int wantedPort, const Bounds& bounds)
-        : serving{.dispatcher = Dispatcher(databaseFile), .admission = Admission(withinOpenFiles(bounds))} {
+    Listener(const std::filesystem::path& databaseFile, int wantedPort, const Bounds& bounds, Clock clock)
+        : serving{.dispatcher = Dispatcher(databaseFile, std::move(clock)),
+                  .admission = Admission(withinOpenFiles(bounds))} {
         listen(wantedPort);
         accept();
         thread = std::thread([this] { connections.run(); });
@@ -629,8 +630,8 @@ private:
     std::thread thread;
 };
 
-Server::Server(const std::filesystem::path& databaseFile, int port, const Bounds& bounds)
-    : listener(std::make_unique<Listener>(databaseFile, port, bounds)) {}
+Server::Server(const std::filesystem::path& databaseFile, int port, const Bounds& bounds, Clock clock)
+    : listener(std::make_unique<Listener>(databaseFile, port, bounds, std::move(clock))) {}
 
 Server::~Server() = default;
 

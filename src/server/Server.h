@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Call.h"
 #include "server/Topic.h"
 
 #include <chrono>
@@ -35,11 +36,12 @@ struct Bounds {
 };
 
 /// The game server: HTTP on loopback over one SQLite file. It answers from threads of its own for as long as this
-/// object lives. Keys come from wire::settings() and the time from engine::clock(), so inside the game it shares both.
+/// object lives. Keys come from wire::settings(), so inside the game it shares them, and the time from its clock.
 class Server {
 public:
     /// Port 0 takes a free one. Throws std::runtime_error if the database or the port cannot be had.
-    explicit Server(const std::filesystem::path& databaseFile, int port = 0, const Bounds& bounds = {});
+    explicit Server(const std::filesystem::path& databaseFile, int port = 0, const Bounds& bounds = {},
+                    Clock clock = &machineTime);
     /// Lets the handler under way finish, and drops every connection.
     ~Server();
 

@@ -3,6 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
+#include "engine/base/WallClock.h"
 #include "wire/Crypto.h"
 
 #include <fmt/format.h>
@@ -48,7 +49,7 @@ std::string signedPath(std::string_view form) {
 }
 
 std::string makeApiSecret(std::string_view secret) {
-    const std::string time = std::to_string(engine::DateTime::utcNow().unixMilliseconds());
+    const std::string time = std::to_string(engine::WallClock::utcNow().unixMilliseconds());
     return toSegmentText(aesEncrypt(engine::Json::object({{"time", time}, {"secret", secret}}).dump(), apiKey()));
 }
 

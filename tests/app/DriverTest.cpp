@@ -1,5 +1,6 @@
 #include "drive/Sight.h"
 #include "engine/base/Json.h"
+#include "engine/base/WallClock.h"
 #include "engine/graphics/Text.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/physics/Collider.h"
@@ -121,10 +122,10 @@ TEST_F(PlayDriver, AnIncludedScriptReadsTheValuesItIsGiven) {
 }
 
 TEST_F(PlayDriver, OnlyTheWallClockMovesWhileMinimised) {
-    const engine::DateTime before = engine::DateTime::utcNow();
+    const engine::DateTime before = engine::WallClock::utcNow();
     const std::int64_t frame = engine::clock().frameCount();
     play("minimise\nwait 60\nclock +3600\nclock -30");
-    EXPECT_EQ(engine::DateTime::utcNow(), before.addSeconds(3630));
+    EXPECT_EQ(engine::WallClock::utcNow(), before.addSeconds(3630));
     EXPECT_EQ(engine::clock().frameCount(), frame);
 }
 

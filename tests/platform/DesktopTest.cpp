@@ -1,5 +1,6 @@
 #include "platform/desktop/Desktop.h"
 #include "PlatformTest.h"
+#include "engine/base/WallClock.h"
 #include "platform/desktop/CrashReports.h"
 #include "platform/desktop/Device.h"
 #include "platform/desktop/Notifications.h"
@@ -17,7 +18,7 @@ using DesktopTest = PlatformTest;
 
 void remindIn(int id, double hours) {
     notifications().schedule(
-        {.id = id, .title = "Boss", .text = "Come back", .fireTime = engine::DateTime::now().addHours(hours)});
+        {.id = id, .title = "Boss", .text = "Come back", .fireTime = engine::WallClock::localNow().addHours(hours)});
 }
 
 TEST_F(DesktopTest, AReminderIsShownOnceAtItsLatestTime) {

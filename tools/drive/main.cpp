@@ -2,6 +2,7 @@
 #include "drive/StoppedClock.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
+#include "engine/base/WallClock.h"
 #include "engine/core/Faults.h"
 #include "game/devtools/DevTools.h"
 #include "platform/files/Disk.h"
@@ -99,7 +100,7 @@ int play(Options options) {
         played = playScript(driver, options.script);
         run.quit();
     }
-    drive::keepStoppedClock(options.run.dataFolder, engine::clock().utcNow());
+    drive::keepStoppedClock(options.run.dataFolder, engine::WallClock::utcNow());
     return played && engine::faults().empty() ? 0 : 1;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/base/Clock.h"
 
+#include "engine/base/WallClock.h"
+
 #include <date/tz.h>
 
 #include <chrono>
@@ -30,15 +32,16 @@ const date::time_zone* findZone(std::string_view name) {
 
 } // namespace
 
-DateTime Clock::utcNow() const {
-    if (simulated) return DateTime(simulatedTicks, DateTime::Kind::Utc);
+DateTime WallClock::utcNow() {
+    const Clock& wall = clock();
+    if (wall.simulated) return DateTime(wall.simulatedTicks, DateTime::Kind::Utc);
     const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
     return DateTime::fromUnixSeconds(0) + TimeSpan(sinceEpoch.count());
 }
 
-DateTime Clock::localNow() const {
+DateTime WallClock::localNow() {
     const DateTime utc = utcNow();
-    return DateTime((utc + utcOffsetAt(utc)).ticks(), DateTime::Kind::Local);
+    return DateTime((utc + clock().utcOffsetAt(utc)).ticks(), DateTime::Kind::Local);
 }
 
 TimeSpan Clock::utcOffsetAt(DateTime utc) const {
@@ -55,7 +58,7 @@ void Clock::simulate(DateTime utcStart) {
 }
 
 void Clock::shift(TimeSpan amount) {
-    if (simulated) simulatedTicks = (utcNow() + amount).ticks();
+    if (simulated) simulatedTicks = (WallClock::utcNow() + amount).ticks();
 }
 
 void Clock::setZone(std::string_view name) {

@@ -13,11 +13,9 @@ class time_zone;
 namespace engine {
 
 /// The game's only source of time. The wall clock is the machine's, or a simulated one that moves with the frames;
-/// it may be read from any thread. Frame time belongs to the main thread.
+/// it may be set and read from any thread, and is read through `WallClock`. Frame time belongs to the main thread.
 class Clock {
 public:
-    DateTime utcNow() const;
-    DateTime localNow() const;
     /// How far local time is ahead of UTC at that instant.
     TimeSpan utcOffsetAt(DateTime utc) const;
 
@@ -44,6 +42,8 @@ public:
     void reset();
 
 private:
+    friend class WallClock;
+
     std::atomic<bool> simulated = false;
     std::atomic<std::int64_t> simulatedTicks = 0;
     std::atomic<bool> hasOwnZone = false;

@@ -97,18 +97,6 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
             minute * TimeSpan::ticksPerMinute + second * TimeSpan::ticksPerSecond;
 }
 
-DateTime DateTime::now() {
-    return clock().localNow();
-}
-
-DateTime DateTime::utcNow() {
-    return clock().utcNow();
-}
-
-DateTime DateTime::today() {
-    return now().date();
-}
-
 DateTime DateTime::fromUnixSeconds(double seconds) {
     return DateTime(unixEpochTicks, Kind::Utc).addSeconds(seconds);
 }

@@ -24,11 +24,6 @@ public:
     /// Throws std::out_of_range if there is no such day or time.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, Kind kind = Kind::Unspecified);
 
-    /// These three read `engine::clock()`. `now` and `today` are local.
-    static DateTime now();
-    static DateTime utcNow();
-    static DateTime today();
-
     static DateTime fromUnixSeconds(double seconds);
     static int daysInMonth(int year, int month);
 

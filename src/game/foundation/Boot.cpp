@@ -5,7 +5,9 @@
 #include "engine/scenefile/Translator.h"
 #include "game/foundation/panels/BackStack.h"
 #include "game/foundation/text/Locale.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/foundation/util/Taps.h"
+#include "platform/desktop/Notifications.h"
 
 namespace game {
 namespace {
@@ -26,6 +28,8 @@ void setUp() {
     engine::setTranslator(&Locale::find);
     engine::world().setHookOrder(hookOrder);
     engine::Control::setSoundPlayer(&playSound, &isSound);
+    // The reminders are set by the game's clock, so the game's clock says when they are due.
+    platform::notifications().takeClock(&GameClock::utcNow);
     backStack();
 }
 

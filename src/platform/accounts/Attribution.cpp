@@ -2,6 +2,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
+#include "engine/base/WallClock.h"
 #include "platform/Answers.h"
 
 #include <fstream>
@@ -33,7 +34,7 @@ void Attribution::sendEvent(std::string_view name, const Values& values) {
         members.set(key, value);
 
     const engine::Json line =
-        engine::Json::object({{"time", engine::DateTime::utcNow().toIso()}, {"event", name}, {"values", members}});
+        engine::Json::object({{"time", engine::WallClock::utcNow().toIso()}, {"event", name}, {"values", members}});
     std::ofstream(file, std::ios::app) << line.dump() << '\n';
 }
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/Notifications.h"
 
 #include "engine/base/Record.h"
+#include "engine/base/WallClock.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/files/Folder.h"
 
@@ -27,9 +28,15 @@ void Notifications::Entry::savedFields(Fields& field) {
     notification.fireTime = engine::DateTime(fireTicks, engine::DateTime::Kind::Utc);
 }
 
-Notifications::Notifications(Folder& folder, Desktop& desktop) : folder(folder), desktop(desktop) {
+Notifications::Notifications(Folder& folder, Desktop& desktop)
+    : folder(folder), desktop(desktop), now(&engine::WallClock::utcNow) {
     folder.loadJson(fileName,
                     [this](const engine::Json& json) { entries = engine::fromJson<std::vector<Entry>>(json); });
+    deliverDue();
+}
+
+void Notifications::takeClock(Clock clock) {
+    now = std::move(clock);
     deliverDue();
 }
 
@@ -69,8 +76,12 @@ const Notifications::Entry* Notifications::entryOf(int id) const {
 
 std::vector<Notification> Notifications::deliverDue() {
     std::vector<Notification> due;
+    // The clock is asked only when a reminder waits: the game's clock writes down what it reads, and a run without
+    // reminders, such as a simulator's, leaves the files as they were.
+    if (std::ranges::all_of(entries, &Entry::delivered)) return due;
+    const engine::DateTime moment = now();
     for (Entry& entry : entries) {
-        if (entry.delivered || entry.notification.fireTime > engine::DateTime::utcNow()) continue;
+        if (entry.delivered || entry.notification.fireTime > moment) continue;
         entry.delivered = true;
         due.push_back(entry.notification);
     }

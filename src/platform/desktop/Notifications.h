@@ -2,6 +2,7 @@
 
 #include "engine/base/DateTime.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +28,13 @@ enum class NotificationStatus { Unknown, Scheduled, Delivered };
 /// due while it was closed counts as delivered, since the player is back already.
 class Notifications {
 public:
+    using Clock = std::function<engine::DateTime()>;
+
     Notifications(Folder& folder, Desktop& desktop);
+
+    /// The clock that the reminders are set by, which says when one is due; the machine's until the game gives its own.
+    /// What is due by it already fell due while the game was closed.
+    void takeClock(Clock clock);
 
     /// Replaces any notification of the same id.
     void schedule(Notification notification);
@@ -56,6 +63,7 @@ private:
 
     Folder& folder;
     Desktop& desktop;
+    Clock now;
     std::vector<Entry> entries;
     std::optional<Notification> opened;
 };

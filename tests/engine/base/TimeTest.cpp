@@ -1,5 +1,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/WallClock.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,8 @@ TEST_F(TimeTest, TicksCountFromTheYearOne) {
 
 TEST_F(TimeTest, ArithmeticStopsAtTheEndsOfTheCalendar) {
     EXPECT_EQ(DateTime().addDays(-1), DateTime());
-    EXPECT_EQ(DateTime::now().addSeconds(std::numeric_limits<double>::infinity()).year(), 9999);
-    EXPECT_EQ(DateTime::now().addSeconds(std::numeric_limits<double>::quiet_NaN()), DateTime::now());
+    EXPECT_EQ(WallClock::localNow().addSeconds(std::numeric_limits<double>::infinity()).year(), 9999);
+    EXPECT_EQ(WallClock::localNow().addSeconds(std::numeric_limits<double>::quiet_NaN()), WallClock::localNow());
     EXPECT_EQ(DateTime(std::numeric_limits<std::int64_t>::min()), DateTime());
 }
 
@@ -44,7 +45,7 @@ TEST_F(TimeTest, TimeStampsReadBackAsTheyWereWritten) {
 }
 
 TEST_F(TimeTest, TimeScaleStopsGameTimeButNotTheWallClock) {
-    const DateTime start = DateTime::utcNow();
+    const DateTime start = WallClock::utcNow();
     clock().advance(0.5);
     clock().setTimeScale(0);
     clock().advance(0.25);
@@ -53,15 +54,15 @@ TEST_F(TimeTest, TimeScaleStopsGameTimeButNotTheWallClock) {
     EXPECT_EQ(clock().deltaTime(), 0);
     EXPECT_EQ(clock().unscaledTime(), 0.75);
     EXPECT_EQ(clock().frameCount(), 2);
-    EXPECT_EQ((DateTime::utcNow() - start).totalSeconds(), 0.75);
+    EXPECT_EQ((WallClock::utcNow() - start).totalSeconds(), 0.75);
 }
 
 TEST_F(TimeTest, LocalTimeFollowsTheZoneIntoSummer) {
     clock().setZone("America/New_York");
-    EXPECT_EQ(DateTime::now().hour(), 7);
+    EXPECT_EQ(WallClock::localNow().hour(), 7);
     clock().shift(TimeSpan::fromDays(180));
-    EXPECT_EQ(DateTime::now().hour(), 8);
-    EXPECT_EQ(DateTime::now().unixSeconds(), DateTime::utcNow().unixSeconds());
+    EXPECT_EQ(WallClock::localNow().hour(), 8);
+    EXPECT_EQ(WallClock::localNow().unixSeconds(), WallClock::utcNow().unixSeconds());
     EXPECT_THROW(clock().setZone("Nowhere/Town"), std::invalid_argument);
 }
 

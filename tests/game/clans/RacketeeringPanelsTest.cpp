@@ -115,6 +115,29 @@ TEST_F(RacketeeringPanelsTest, OnAServerApartFromTheGameTheRacketeeringEndedAtOn
     EXPECT_EQ(RacketeeringManager::getRacketeeringIdsAlreadyParticipated().size(), 1U);
 }
 
+TEST_F(RacketeeringPanelsTest, ARacketeeringFinishedOnTheGamesClockIsPaidAfterTheClockWasSetBack) {
+    play(R"(wait 1
+            tap SelectButton
+            wait 1.5
+            tap OfferCard(Clone)[1]/BottomPanel/StartButton
+            wait 0.5)");
+    settleUntil([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+    const double duration = RacketeeringManager::getDurationForExpeditionInSeconds(
+        RacketeeringManager::getActiveRacketeering()->rarityType);
+    // The racketeering runs its time, a few seconds of it after the machine's clock was set back an hour.
+    engine::clock().shift(engine::TimeSpan::fromSeconds(duration - 5));
+    play(R"(wait 0.5
+            clock -3600
+            wait 6)");
+    EXPECT_TRUE(isVisible("CollectButton"));
+    EXPECT_EQ(textAt("ActiveRacketeeringPanel/TopPanel/RacketeeringTimeText"), "Finished");
+    play(R"(tap CollectButton
+            wait 0.5)");
+    settleUntil([] { return !RacketeeringManager::getActiveRacketeering().has_value(); });
+    play("wait 1");
+    EXPECT_TRUE(isVisible("CongratulationsPanel"));
+}
+
 TEST_F(RacketeeringPanelsTest, FiguresWearTheirHeadOnTheSuitThatGoesWithIt) {
     auto& stage = *engine::findComponent<ExpeditionStage>("Stage");
     stage.ActivatePlayer(1, 4, "Ann");

@@ -1,3 +1,4 @@
+#include "engine/base/WallClock.h"
 #include "game/clans/racketeering/RacketeeringManager.h"
 #include "game/clans/racketeering/RacketeeringRequests.h"
 #include "game/foundation/saves/SaveLoadManager.h"
@@ -76,7 +77,7 @@ TEST_F(RacketeeringRulesTest, ANewUtcDayBringsNewOffersAndAnotherReroll) {
     open("Scene_A1");
     EXPECT_EQ(RacketeeringManager::getAllRacketeerings().front().startDate, today.front().startDate);
     EXPECT_TRUE(platform::preferences().hasKey("RerollButtonPressed"));
-    EXPECT_NE(savedFile().find(engine::DateTime::utcNow().format("yyyy-MM-dd")), std::string::npos);
+    EXPECT_NE(savedFile().find(engine::WallClock::utcNow().format("yyyy-MM-dd")), std::string::npos);
 
     RacketeeringManager::addNewRacketeeringToCounter();
     engine::clock().advance(24 * 3600);

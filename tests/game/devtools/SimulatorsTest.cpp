@@ -20,6 +20,12 @@ using Rarity = Capo::CapoRarityType;
 
 class Simulators : public support::GameTest {
 protected:
+    /// As the program runs a simulator: without a server.
+    Simulators() {
+        serverOption = app::GameRun::noServer;
+        restart();
+    }
+
     std::vector<std::string> runTool(std::string_view name, std::uint64_t seed) {
         engine::random().seed(seed);
         return DevTools::runSimulator(*DevTools::find(name), [] { frames(1); });

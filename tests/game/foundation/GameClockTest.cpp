@@ -1,5 +1,6 @@
 #include "game/foundation/time/GameClock.h"
 #include "FoundationTest.h"
+#include "engine/base/WallClock.h"
 #include "game/foundation/time/StoredTime.h"
 #include "platform/files/Preferences.h"
 
@@ -121,7 +122,7 @@ TEST_F(GameClockTest, ALastUseThatAnOlderGameKeptInLocalTimeCountsFromWhenItWas)
         engine::clock().simulate(start);
         engine::clock().setZone(zone);
         platform::preferences().deleteAll();
-        const DateTime twoHoursAgo = engine::clock().localNow() - TimeSpan::fromHours(2);
+        const DateTime twoHoursAgo = engine::WallClock::localNow() - TimeSpan::fromHours(2);
         platform::preferences().setString(lastFreeSafe.key, std::to_string(twoHoursAgo.ticks()));
         restart();
         EXPECT_EQ(lastFreeSafe.elapsedSpan().totalHours(), 2) << zone;

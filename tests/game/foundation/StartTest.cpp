@@ -1,8 +1,10 @@
 #include "FoundationTest.h"
+#include "engine/base/WallClock.h"
 #include "engine/graphics/Screen.h"
 #include "game/foundation/notifications/NotificationManager.h"
 #include "game/foundation/scenes/LoadingPanelController.h"
 #include "game/foundation/startup/SystemSettings.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/desktop/Device.h"
 #include "platform/desktop/Notifications.h"
 
@@ -75,7 +77,7 @@ TEST_F(Start, LowMemoryAlertsOnce) {
 
 TEST_F(Start, EachPauseMovesTheRemindersUnlessTheyAreOff) {
     const auto hoursUntil = [](int id) {
-        return (platform::notifications().find(id)->fireTime - engine::DateTime::utcNow()).totalHours();
+        return (platform::notifications().find(id)->fireTime - engine::WallClock::utcNow()).totalHours();
     };
     open("TestYard");
     play("minimise\nclock +3600\nrestore\nminimise\nrestore");
@@ -105,8 +107,18 @@ TEST_F(Start, TheRemindersThatNoFlowSendsGoOutOnTheirOwnChannels) {
         const auto notification = platform::notifications().find(id);
         ASSERT_TRUE(notification) << id;
         EXPECT_EQ(std::tie(notification->channel, notification->text), std::tie(channel, text));
-        EXPECT_NEAR((notification->fireTime - engine::DateTime::utcNow()).totalSeconds(), seconds, 0.1);
+        EXPECT_NEAR((notification->fireTime - engine::WallClock::utcNow()).totalSeconds(), seconds, 0.1);
     }
+}
+
+TEST_F(Start, AReminderDueOnTheGamesClockIsShownAfterTheClockWasSetBackADay) {
+    open("TestYard");
+    NotificationManager::sendBarrierNotificationAndroid(100);
+    play("clock -86400\nwait 99");
+    EXPECT_TRUE(platform::desktop().shownNotices().empty());
+    play("wait 2");
+    EXPECT_EQ(platform::notifications().status(0), platform::NotificationStatus::Delivered);
+    EXPECT_EQ(platform::desktop().shownNotices().size(), 1u);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/base/DateTime.h"
+#include "engine/base/WallClock.h"
 #include "game/foundation/Foundation.h"
 #include "game/minigames/gallery/Entry.h"
 #include "game/minigames/gallery/Health.h"
@@ -131,12 +132,14 @@ TEST_F(GalleryRules, TheFieldFitsTallAndBroadScreens) {
 }
 
 TEST_F(GalleryRules, AClockSetBackGivesNoFreeStart) {
-    platform::preferences().setString("FreeMiniGame", std::to_string(engine::DateTime::now().addDays(30).ticks()));
+    platform::preferences().setString("FreeMiniGame",
+                                      std::to_string(engine::WallClock::localNow().addDays(30).ticks()));
     EXPECT_NEAR(MiniGameStartPanelController::secondsUntilFreeStart(), 86400, 1);
     // The day counts from when the clock was seen set back, not from the day it had shown.
     const auto stored = engine::parseInt64(platform::preferences().getString("FreeMiniGame"));
-    EXPECT_LE(stored.value_or(0), engine::DateTime::now().ticks());
-    platform::preferences().setString("FreeMiniGame", std::to_string(engine::DateTime::now().addDays(-2).ticks()));
+    EXPECT_LE(stored.value_or(0), engine::WallClock::localNow().ticks());
+    platform::preferences().setString("FreeMiniGame",
+                                      std::to_string(engine::WallClock::localNow().addDays(-2).ticks()));
     EXPECT_LT(MiniGameStartPanelController::secondsUntilFreeStart(), 0);
 }
 

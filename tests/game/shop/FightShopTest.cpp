@@ -1,5 +1,6 @@
 #include "ShopTest.h"
 
+#include "engine/base/WallClock.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "platform/accounts/Attribution.h"
 
@@ -116,7 +117,7 @@ TEST_F(Deliveries, OneThatEndsUncollectedMakesWayForTheNext) {
 }
 
 TEST_F(Deliveries, TwoOfBossMoneyArePaidAsOnePremiumDelivery) {
-    const auto now = engine::DateTime::utcNow();
+    const auto now = engine::WallClock::utcNow();
     const BossMoneyDelivery delivery{{now.addDays(5).ticks(), now.addDays(-2).ticks()}, 100};
     ShopItemsManager::bossMoneyDeliveries = {delivery, delivery};
     ShopItemsManager::SaveShopItemsToJSON();

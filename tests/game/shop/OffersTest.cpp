@@ -1,4 +1,5 @@
 #include "ShopTest.h"
+#include "engine/base/WallClock.h"
 #include "game/capos/cards/CapoReveal.h"
 #include "game/capos/collection/CapoCatalogue.h"
 #include "game/capos/collection/CapoManager.h"
@@ -20,6 +21,7 @@ namespace game {
 namespace {
 
 using engine::DateTime;
+using engine::WallClock;
 using testing::Contains;
 using Rarity = Capo::CapoRarityType;
 
@@ -36,7 +38,7 @@ protected:
     }
 
     static void openWindow(IAPOffers which, double hours) {
-        ShopItemsManager::setPackageTimeStamp(DateTime::utcNow().addHours(hours), which);
+        ShopItemsManager::setPackageTimeStamp(WallClock::utcNow().addHours(hours), which);
         ShopItemsManager::SaveShopItemsToJSON();
     }
 
@@ -292,7 +294,7 @@ TEST(OfferCountdownTexts, GoToTheNearestSecondAsEveryCountdownDoes) {
 }
 
 TEST_F(Offers, TheCapoOfferLastsADayFromItsStart) {
-    platform::preferences().setString("BigCapoOffer", std::to_string(DateTime::now().addHours(-15).ticks()));
+    platform::preferences().setString("BigCapoOffer", std::to_string(WallClock::localNow().addHours(-15).ticks()));
     place("CapoOfferEntry");
     EXPECT_EQ(textAt("TimeFrame"), "8:59:59");
     EXPECT_TRUE(CapoPackOfferPanelController::isOfferAvailable());
@@ -340,7 +342,7 @@ TEST_F(Offers, FloorsBringTheClubAndTheCitysPackage) {
 TEST_F(Offers, TheFightMenuLeadsFromOneCapoOfferToTheNext) {
     CapoManager::setPlayerCapoName("Vito");
     CapoManager::addPlayerCapoToList();
-    platform::preferences().setString("BigCapoOffer", std::to_string(DateTime::now().ticks()));
+    platform::preferences().setString("BigCapoOffer", std::to_string(WallClock::localNow().ticks()));
     enter("FightSystemScene");
     tap("OffersUnlocked/OkButton");
     EXPECT_TRUE(isVisible("FightSystemShopPanel"));

@@ -1,4 +1,5 @@
 #include "ShopTest.h"
+#include "engine/base/WallClock.h"
 #include "game/foundation/online/account/UserController.h"
 #include "game/shop/offers/IAPOfferManager.h"
 #include "game/shop/offers/server/RequestShopOffers.h"
@@ -90,7 +91,7 @@ TEST_F(ServerOffers, ThePanelSellsWhatItLists) {
 
 TEST_F(ServerOffers, TheListHandsOverTheLastPackageOfAName) {
     auto& list = place<ShopOfferManager>("ShopOfferList");
-    const engine::DateTime now = engine::DateTime::now();
+    const engine::DateTime now = engine::WallClock::localNow();
     list.addShopOffer({offer.productName, now.addSeconds(3725.5), now.addHours(-1), {}});
     list.addShopOffer({offer.productName, now.addHours(-1), now.addHours(-2), offer.shopPackage});
     wait(0.5);

@@ -1,6 +1,7 @@
 #include "ShopTest.h"
 
 #include "engine/base/Numbers.h"
+#include "engine/base/WallClock.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/capos/shards/CapoKeyManager.h"
 #include "game/foundation/saves/GameSaveData.h"
@@ -14,7 +15,7 @@ using Gains = std::vector<std::string>;
 
 std::string hoursFromNow(engine::DateTime date) {
     if (date == engine::DateTime()) return "closed";
-    return fmt::format("{}h", engine::roundToInt((date - engine::DateTime::utcNow()).totalHours()));
+    return fmt::format("{}h", engine::roundToInt((date - engine::WallClock::utcNow()).totalHours()));
 }
 
 std::string valueText(const engine::Json& value) {

@@ -1,4 +1,5 @@
 #include "StoryTest.h"
+#include "engine/base/WallClock.h"
 #include "engine/graphics/Canvas.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/online/analytics/BossMoneyPurchase.h"
@@ -33,7 +34,7 @@ double cash() {
 void leaveOnSpecialQuest(double seconds) {
     const double ticksActive = (24 * 60 * 60 - seconds) * engine::TimeSpan::ticksPerSecond;
     Quests::activeSpecialQuest->timestampSinceQuestActive =
-        static_cast<double>(engine::DateTime::utcNow().ticks()) - ticksActive;
+        static_cast<double>(engine::WallClock::utcNow().ticks()) - ticksActive;
 }
 
 SpecialQuestRenewal& specialBox() {

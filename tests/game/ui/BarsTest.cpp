@@ -1,3 +1,4 @@
+#include "engine/base/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/fight/raids/CapoAttackController.h"
@@ -30,7 +31,7 @@ protected:
     }
 
     static void endOfferIn(IAPOffers offer, double hours) {
-        ShopItemsManager::setPackageTimeStamp(engine::DateTime::utcNow().addHours(hours), offer);
+        ShopItemsManager::setPackageTimeStamp(engine::WallClock::utcNow().addHours(hours), offer);
     }
     static float scrollPosition() { return engine::getComponent<engine::ScrollView>("Scroll View").verticalPosition(); }
 };

@@ -1,3 +1,4 @@
+#include "engine/base/WallClock.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/widgets/Button.h"
 #include "game/fight/lineups/FightLevelManager.h"
@@ -92,7 +93,7 @@ TEST_F(BusinessBars, ButtonsOpenTheirPanelsAndTheBackKeyReturns) {
 }
 
 TEST_F(BusinessBars, OnlyTheCitysOwnPackageIsOfferedUntilItIsBought) {
-    ShopItemsManager::setCityTimeStamp(engine::DateTime::now().addHours(2.5), Location::Location4);
+    ShopItemsManager::setCityTimeStamp(engine::WallClock::localNow().addHours(2.5), Location::Location4);
     enter("Scene_B4");
     EXPECT_EQ(textAt("LasVegasPack"), "2h:29m");
     EXPECT_FALSE(isVisible("ChicagoPack"));

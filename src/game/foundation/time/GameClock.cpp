@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/State.h"
+#include "engine/base/WallClock.h"
 #include "platform/files/Preferences.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ std::int64_t advance(Reckoning& clock, std::int64_t machine) {
 } // namespace
 
 DateTime GameClock::utcNow() {
-    const std::int64_t machine = engine::clock().utcNow().ticks();
+    const std::int64_t machine = engine::WallClock::utcNow().ticks();
     const std::scoped_lock lock(reckoningGuard);
     if (!reckoning.loaded) load(reckoning);
     return DateTime(advance(reckoning, machine), DateTime::Kind::Utc);
@@ -104,7 +105,7 @@ DateTime GameClock::today() {
 }
 
 TimeSpan GameClock::lead() {
-    return utcNow() - engine::clock().utcNow();
+    return utcNow() - engine::WallClock::utcNow();
 }
 
 TimeSpan GameClock::since(DateTime stamp) {
