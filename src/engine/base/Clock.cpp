@@ -30,6 +30,15 @@ const date::time_zone* findZone(std::string_view name) {
     }
 }
 
+/// None where the machine names no zone that the database knows; its offsets then stand for its rules.
+const date::time_zone* machineZone() {
+    try {
+        return date::current_zone();
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
 } // namespace
 
 DateTime WallClock::utcNow() {
@@ -64,6 +73,25 @@ void Clock::shift(TimeSpan amount) {
 void Clock::setZone(std::string_view name) {
     zone = findZone(name);
     hasOwnZone = true;
+}
+
+DateTime Clock::localDayStart(DateTime localDate, DateTime notBefore) const {
+    const date::time_zone* rules = hasOwnZone ? zone.load() : machineZone();
+    const DateTime midnight(localDate.date().ticks(), DateTime::Kind::Local);
+    if (!rules) return midnight.toUtc();
+
+    const auto day =
+        date::local_seconds(std::chrono::seconds((midnight - DateTime(1970, 1, 1)).ticks() / TimeSpan::ticksPerSecond));
+    const auto atOffset = [day](std::chrono::seconds offset) {
+        return date::sys_seconds(day.time_since_epoch() - offset);
+    };
+    const date::local_info info = rules->get_info(day);
+    const auto earliest = DateTime(notBefore.ticks(), DateTime::Kind::Utc).unixSeconds();
+    date::sys_seconds start = atOffset(info.first.offset);
+    if (info.result == date::local_info::nonexistent) start = info.first.end;
+    if (info.result == date::local_info::ambiguous && start.time_since_epoch().count() < earliest)
+        start = atOffset(info.second.offset);
+    return DateTime::fromUnixSeconds(static_cast<double>(start.time_since_epoch().count()));
 }
 
 void Clock::advance(double realSeconds) {

@@ -26,6 +26,10 @@ public:
     void shift(TimeSpan amount);
     /// Takes a zone such as "Europe/Berlin" in place of the machine's. Throws std::invalid_argument if it is unknown.
     void setZone(std::string_view name);
+    /// The first instant, in UTC and not before `notBefore`, at which the local day of that date begins by the zone's
+    /// own rules: where the clocks jump over midnight, the day begins at the jump; where they go back over it, at the
+    /// first midnight that has not passed.
+    DateTime localDayStart(DateTime localDate, DateTime notBefore) const;
 
     /// Starts a frame that comes `realSeconds` after the last one.
     void advance(double realSeconds);

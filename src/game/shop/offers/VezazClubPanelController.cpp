@@ -5,6 +5,7 @@
 #include "game/shop/offers/OfferCountdown.h"
 #include "game/ui/rewards/AnimateRewardsScript.h"
 
+#include "game/foundation/time/CalendarDays.h"
 #include "game/foundation/time/GameClock.h"
 #include <fmt/format.h>
 
@@ -22,7 +23,7 @@ std::string giftText(int amount, std::string_view nameKey) {
 }
 
 std::string timeTillNextDay() {
-    return OfferCountdown::usualText((GameClock::today().addDays(1) - GameClock::localNow()).totalSeconds());
+    return OfferCountdown::usualText(secondsToNextLocalDay());
 }
 
 } // namespace

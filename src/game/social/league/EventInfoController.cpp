@@ -4,6 +4,7 @@
 #include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveHooks.h"
 #include "game/foundation/saves/TutorialSettings.h"
+#include "game/foundation/time/CalendarDays.h"
 #include "game/foundation/time/GameClock.h"
 
 namespace game {
@@ -29,10 +30,6 @@ DateTime defaultStart() {
     const DateTime today = GameClock::utcNow().date();
     if (!EventInfoController::IsDayDuringEventTime(today.dayOfWeek())) return next(DayOfWeek::Friday);
     return today.addDays(-daysFromTo(DayOfWeek::Friday, today.dayOfWeek()));
-}
-
-std::string countdownTo(DateTime moment) {
-    return TimeSpanToString(moment - GameClock::utcNow());
 }
 
 void writeWindow(GameSaveData& save) {
@@ -91,12 +88,13 @@ double EventInfoController::calculateLeftTime() {
 }
 
 std::string EventInfoController::GetTimeStringUntilFriday() {
-    return countdownTo(next(DayOfWeek::Friday));
+    return TimeSpanToString(secondsUntilLocalDay(next(DayOfWeek::Friday)));
 }
 
 std::string EventInfoController::GetTimeUntilEndOfThisDay() {
     // The day's fights come back at midnight UTC, wherever the player is.
-    return countdownTo(GameClock::utcNow().date().addDays(1));
+    const DateTime now = GameClock::utcNow();
+    return TimeSpanToString(now.date().addDays(1) - now);
 }
 
 void EventInfoController::start() {
