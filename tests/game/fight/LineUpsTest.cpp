@@ -4,6 +4,7 @@
 #include "game/fight/lineups/FloorFightValueController.h"
 #include "game/fight/lineups/PrestigeFightValues.h"
 #include "game/fight/results/RaidRetries.h"
+#include "game/foundation/time/CalendarDays.h"
 #include "game/progression/skills/SkillTreeCards.h"
 #include "game/progression/skills/SkillTreeManager.h"
 #include "game/shop/ShopItemsManager.h"
@@ -122,13 +123,16 @@ TEST_F(LineUps, RewardsFollowChapterAndStage) {
 TEST_F(LineUps, TheRetriesDayTurnsWithTheUtcDate) {
     using engine::DateTime;
     const std::int64_t stamp = DateTime(2026, 3, 10).addHours(23.5).ticks();
-    EXPECT_FALSE(RaidRetries::hasDayPassed(stamp, DateTime(2026, 3, 10).addHours(22.5)));
-    EXPECT_TRUE(RaidRetries::hasDayPassed(stamp, DateTime(2026, 3, 11)));
-    EXPECT_TRUE(RaidRetries::hasDayPassed(stamp, DateTime(2026, 2, 27)));
+    EXPECT_FALSE(hasDayTurned(stamp, DateTime(2026, 3, 10).addHours(22.5), Calendar::Local));
+    EXPECT_TRUE(hasDayTurned(stamp, DateTime(2026, 3, 11), Calendar::Local));
+    EXPECT_TRUE(hasDayTurned(stamp, DateTime(2026, 2, 27), Calendar::Local));
     // Taken on the first of a month east of the date line, and looked at again the evening before, west of it.
     const std::int64_t firstOfTheMonth = DateTime(2026, 4, 1).addHours(0.5).ticks();
-    EXPECT_FALSE(RaidRetries::hasDayPassed(firstOfTheMonth, DateTime(2026, 3, 31).addHours(23)));
-    EXPECT_FALSE(RaidRetries::hasDayPassed(firstOfTheMonth, DateTime(2026, 3, 30).addHours(23)));
+    EXPECT_FALSE(hasDayTurned(firstOfTheMonth, DateTime(2026, 3, 31).addHours(23), Calendar::Local));
+    EXPECT_FALSE(hasDayTurned(firstOfTheMonth, DateTime(2026, 3, 30).addHours(23), Calendar::Local));
+    // UTC moves with no zone, so a UTC stamp from a later month was left by a clock that ran ahead, however near.
+    EXPECT_TRUE(hasDayTurned(firstOfTheMonth, DateTime(2026, 3, 31).addHours(23), Calendar::Utc));
+    EXPECT_FALSE(hasDayTurned(stamp, DateTime(2026, 3, 10).addHours(22.5), Calendar::Utc));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "game/foundation/time/CalendarDays.h"
 #include "game/foundation/time/GameClock.h"
 #include <algorithm>
 #include <stdexcept>
@@ -90,16 +91,9 @@ void RacketeeringManager::saveToJSONS() {
                              .savedRacketeeringIdsParticipated = day.racketeeringIdsParticipated});
 }
 
-int RacketeeringManager::MonthDifference(engine::DateTime lValue, engine::DateTime rValue) {
-    constexpr int monthsPerYear = 12;
-    return (lValue.year() - rValue.year()) * monthsPerYear + lValue.month() - rValue.month();
-}
-
 void RacketeeringManager::resetRacketeerings() {
     Day& day = state();
-    const engine::DateTime saved = day.todayDate.date();
-    const engine::DateTime today = GameClock::utcNow().date();
-    if ((today - saved).totalDays() < 1 && MonthDifference(saved, today) < 1) return;
+    if (!hasDayTurnedSince(day.todayDate.ticks(), Calendar::Utc)) return;
 
     makeOffers();
     day.todayDate = GameClock::utcNow();

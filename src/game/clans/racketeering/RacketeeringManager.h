@@ -29,7 +29,6 @@ public:
     static RacketeeringReward createRacketeeringReward(Rarity rarityType);
     /// Any index outside 1 to 6 gives boss money.
     static RacketeeringRewards getRewardTypeForRacketeering(int index);
-    static int MonthDifference(engine::DateTime lValue, engine::DateTime rValue);
     static int getTimeReductionForFriend(Rarity rarityType, int friendsAmount);
 
     /// Makes the day's offers when the saved day is over.

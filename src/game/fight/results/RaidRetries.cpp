@@ -2,6 +2,7 @@
 
 #include "game/fight/FightManager.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/foundation/time/CalendarDays.h"
 #include "game/foundation/time/GameClock.h"
 #include "platform/files/Preferences.h"
 
@@ -9,8 +10,6 @@ namespace game::RaidRetries {
 namespace {
 
 constexpr std::string_view counterKey = "AttackButton";
-/// From the first zone to see a date to the last.
-constexpr double widestZoneGapInHours = 26;
 
 int retriesToday() {
     return platform::preferences().getInt(counterKey);
@@ -37,17 +36,11 @@ void count() {
 }
 
 void resetOnNewDay() {
-    if (!hasDayPassed(FightManager::lastDay, GameClock::localNow())) return;
+    // The stamp is the player's local time, so the day turns at the player's midnight: read against the UTC date, it
+    // let the free retry back at every look for hours each day west of Greenwich.
+    if (!hasDayTurnedSince(FightManager::lastDay, Calendar::Local)) return;
     platform::preferences().setInt(counterKey, 0);
     FightManager::lastDay = GameClock::localNow().ticks();
-}
-
-bool hasDayPassed(std::int64_t stampTicks, engine::DateTime localNow) {
-    const engine::DateTime stamp(stampTicks);
-    if (stampTicks == 0 || localNow.date() > stamp.date()) return true;
-    // Local time goes back by no more than this when the player moves west, which is no clock that ran ahead.
-    const bool isAheadByAMoveWest = (stamp - localNow).totalHours() <= widestZoneGapInHours;
-    return !isAheadByAMoveWest && GameManager::MonthDifference(stamp, localNow) > 0;
 }
 
 } // namespace game::RaidRetries

@@ -6,6 +6,7 @@
 #include "game/fight/lineups/EnemyCapo.h"
 #include "game/fightmodes/heist/Heist.h"
 #include "game/foundation/Foundation.h"
+#include "game/foundation/time/CalendarDays.h"
 #include "game/foundation/time/GameClock.h"
 #include "game/shop/ShopItemsManager.h"
 
@@ -58,10 +59,8 @@ int HeistManager::getHeistReward() {
 }
 
 bool HeistManager::isHeistOver() {
-    const DateTime firstDay = DateTime(heistDate).date();
-    const DateTime today = GameClock::utcNow().date();
     // A clock that was set back by a few days must not bring a new heist; one that was far ahead must not block it.
-    return today > firstDay || GameManager::MonthDifference(firstDay, today) > 0;
+    return hasDayTurnedSince(heistDate, Calendar::Utc);
 }
 
 double HeistManager::secondsUntilNextHeist() {

@@ -26,6 +26,7 @@
 #include "platform/accounts/SocialNetwork.h"
 #include "platform/files/Preferences.h"
 
+#include "game/foundation/time/CalendarDays.h"
 #include "game/foundation/time/GameClock.h"
 #include <algorithm>
 #include <limits>
@@ -240,19 +241,12 @@ void GameManager::SetLoginDate(std::int64_t ticks) {
 }
 
 void GameManager::CheckIfNewDayStarted() {
-    const DateTime lastDay = DateTime(loginDate).date();
-    const DateTime today = GameClock::utcNow().date();
-    const bool isAnotherDay = today > lastDay || MonthDifference(lastDay, today) >= 1;
     // The stamp is in UTC: held against local ticks, a day counted late in the UTC day west of Greenwich waited
     // into the next one.
-    if (!isAnotherDay || loginDate >= GameClock::utcNow().ticks()) return;
+    if (!hasDayTurnedSince(loginDate, Calendar::Utc) || loginDate >= GameClock::utcNow().ticks()) return;
 
     ++loginDays;
     loginDate = GameClock::utcNow().ticks();
-}
-
-int GameManager::MonthDifference(DateTime left, DateTime right) {
-    return (left.year() - right.year()) * 12 + left.month() - right.month();
 }
 
 void GameManager::setNewsFeedAnimationObjectsState(int numberOnServer) {

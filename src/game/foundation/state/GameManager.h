@@ -133,7 +133,6 @@ public:
     /// Zero stands for now.
     static void SetLoginDate(std::int64_t ticks);
     static void CheckIfNewDayStarted();
-    static int MonthDifference(engine::DateTime left, engine::DateTime right);
 
     static inline int& numberOfNewsfeedMessageSaved = engine::state(0);
     static inline int& numberOfNewsfeedMessageServer = engine::state(0);

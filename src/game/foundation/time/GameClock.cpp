@@ -3,10 +3,10 @@
 #include "engine/base/Clock.h"
 #include "engine/base/State.h"
 #include "engine/base/WallClock.h"
+#include "game/foundation/time/StoredTime.h"
 #include "platform/files/Preferences.h"
 
 #include <algorithm>
-#include <charconv>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -40,23 +40,16 @@ struct Reckoning {
 Reckoning& reckoning = engine::state<Reckoning>();
 std::mutex reckoningGuard;
 
-std::int64_t readTicks(std::string_view key) {
-    const std::string text = platform::preferences().getString(key);
-    std::int64_t ticks = 0;
-    std::from_chars(text.data(), text.data() + text.size(), ticks);
-    return std::max<std::int64_t>(ticks, 0);
-}
-
 void writeTicks(std::string_view key, std::int64_t ticks) {
     platform::preferences().setString(key, std::to_string(ticks));
 }
 
 void load(Reckoning& clock) {
     clock.loaded = true;
-    clock.latest = readTicks(latestKey);
+    clock.latest = storedTicks(latestKey);
     clock.storedLatest = clock.latest;
-    clock.lead = readTicks(leadKey);
-    clock.leadUntil = readTicks(leadUntilKey);
+    clock.lead = storedTicks(leadKey);
+    clock.leadUntil = storedTicks(leadUntilKey);
 }
 
 void storeLead(const Reckoning& clock) {

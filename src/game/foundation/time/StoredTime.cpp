@@ -20,10 +20,6 @@ constexpr std::array keptInLocalTime{"FreeSafeOpened", "FreeBulletsOpened", "Fre
 /// Set once the moments above are in UTC, by this game or by the first start that turned them into it.
 constexpr std::string_view inUtcKey = "StoredTimesInUtc";
 
-std::int64_t storedTicks(std::string_view key) {
-    return std::max<std::int64_t>(engine::parseInt64(platform::preferences().getString(key)).value_or(0), 0);
-}
-
 /// Read as UTC, a local moment would make a wait in a zone east of Greenwich start again, and one west of it end early.
 void keepStoredTimesInUtc() {
     auto& preferences = platform::preferences();
@@ -39,6 +35,10 @@ void keepStoredTimesInUtc() {
 }
 
 } // namespace
+
+std::int64_t storedTicks(std::string_view key) {
+    return std::max<std::int64_t>(engine::parseInt64(platform::preferences().getString(key)).value_or(0), 0);
+}
 
 engine::TimeSpan StoredTime::elapsedSpan() const {
     keepStoredTimesInUtc();
