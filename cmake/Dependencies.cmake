@@ -17,6 +17,7 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 
 # These ask for language and POSIX versions, and redefine macros, that the precompiled headers have already settled.
 set_property(TARGET PkgConfig::RE2 PkgConfig::SDL GTest::gtest GTest::gtest_main GTest::gmock GTest::gmock_main

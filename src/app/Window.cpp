@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include "app/GameRun.h"
+#include "app/WindowWatch.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Renderer.h"
@@ -53,6 +54,7 @@ void startVideo() {
     // If the display does not answer, SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!driverIsChosen && (driver == "offscreen" || driver == "dummy")) failToOpen("the display does not answer");
+    WindowWatch::begin();
 }
 
 SDL_Window* openTallWindow() {
@@ -62,9 +64,11 @@ SDL_Window* openTallWindow() {
     const int height = static_cast<int>(static_cast<float>(usable.h) * shareOfDisplayHeight);
 
     // Made for OpenGL from the start: the renderer would otherwise make the window anew, and a close that came to the
-    // first one would be lost.
-    SDL_Window* window = SDL_CreateWindow("Corvado", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16,
-                                          height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // first one would be lost. It shows once the renderer has it, since the graphics driver cannot start on a window
+    // that another program has destroyed meanwhile.
+    SDL_Window* window =
+        SDL_CreateWindow("Corvado", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) failToOpen(SDL_GetError());
     SDL_SetWindowMinimumSize(window, narrowestWindow, narrowestWindow * 4 / 3);
     return window;
@@ -83,11 +87,14 @@ void handleKey(const SDL_KeyboardEvent& key) {
 
 } // namespace
 
-Window::Window() : window(openTallWindow(), &SDL_DestroyWindow), renderer(nullptr, &SDL_DestroyRenderer) {}
+Window::Window()
+    : window(openTallWindow(), &SDL_DestroyWindow), watch(std::make_unique<WindowWatch>(*window)),
+      renderer(nullptr, &SDL_DestroyRenderer) {}
 
 Window::~Window() {
     renderer.reset();
     window.reset();
+    watch->settle();
     SDL_Quit();
 }
 
@@ -101,6 +108,7 @@ void Window::play(GameRun& run) {
     engine::PageReader firstPages = engine::PageReader::forNextFrame(pixelSizeOfScreen());
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) failToOpen(SDL_GetError());
+    SDL_ShowWindow(window.get());
 
     engine::Renderer painter(renderer.get(), std::move(firstPages));
     draw(painter);
@@ -113,6 +121,9 @@ void Window::play(GameRun& run) {
         const bool wasMinimised = run.isMinimised();
         for (SDL_Event event; SDL_PollEvent(&event) != 0;)
             handle(event, run);
+        // A window that another program destroyed is closed, and the game ends as at a close.
+        if (watch->isGone()) run.quit();
+        if (run.hasQuit()) break;
 
         const SteadyClock::time_point now = SteadyClock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
@@ -143,6 +154,7 @@ void Window::draw(engine::Renderer& painter) {
 void Window::handle(const SDL_Event& event, GameRun& run) {
     engine::Input& input = engine::input();
     switch (event.type) {
+    case SDL_SYSWMEVENT: watch->see(event); break;
     case SDL_QUIT: run.quit(); break;
     case SDL_WINDOWEVENT: handleWindow(event, run); break;
     case SDL_KEYDOWN: handleKey(event.key); break;

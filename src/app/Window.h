@@ -16,6 +16,7 @@ class Renderer;
 namespace app {
 
 class GameRun;
+class WindowWatch;
 
 /// The game's window: it turns mouse and keys into the engine's input, and draws a frame after each step.
 class Window {
@@ -40,6 +41,7 @@ private:
     engine::Vec2 toScreen(int x, int y) const;
 
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<WindowWatch> watch;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
 };
 

@@ -39,6 +39,8 @@ def _x11():
     library.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     library.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(_Event)]
     library.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    library.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    library.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     return library
 
 
@@ -46,7 +48,9 @@ class DesktopTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.data = self.folder / "data"
-        display = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "1280x1200x24", "-fbdir", self.folder, "-noreset",
+        # A free display unless one is named, as on a machine where several people run these at once.
+        chosen = [os.environ["CORVADO_DISPLAY"]] if "CORVADO_DISPLAY" in os.environ else []
+        display = self.start("Xvfb", *chosen, "-displayfd", "1", "-screen", "0", "1280x1200x24", "-fbdir", self.folder, "-noreset",
                              stdout=subprocess.PIPE)
         self.environment = {**os.environ, "DISPLAY": f":{int(display.stdout.readline())}",
                             "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "none"}
@@ -95,6 +99,15 @@ class DesktopTest(unittest.TestCase):
         event.client.format = 32
         event.client.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
         x11.XSendEvent(display, int(window), 0, 0, ctypes.byref(event))
+        x11.XCloseDisplay(display)
+
+    def destroy(self, window):
+        """As another program can: the window is gone, without a word to the game first."""
+        x11 = _x11()
+        display = x11.XOpenDisplay(self.environment["DISPLAY"].encode())
+        self.assertTrue(display)
+        x11.XDestroyWindow(display, int(window))
+        x11.XSync(display, 0)
         x11.XCloseDisplay(display)
 
     def close_window(self):

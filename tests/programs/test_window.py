@@ -140,6 +140,20 @@ class WindowTest(DesktopTest):
         self.ask_to_close(window)
         self.assertEqual(self.game.wait(timeout=30), 0)
 
+    def test_a_window_destroyed_from_outside_ends_the_game_as_a_close_does(self):
+        for delay in (0, 0.05, 0.1, 0.2, 3):
+            with self.subTest(delay=delay):
+                data = self.folder / f"data-{delay}"
+                game = self.start(BUILD / "corvado", "--data", data, env=self.environment, stderr=subprocess.PIPE,
+                                  text=True)
+                window = wait_for(lambda: self.windows("^Corvado$"), "the window", seconds=30)[0]
+                time.sleep(delay)
+                self.destroy(window)
+                self.assertEqual(game.wait(timeout=30), 0, game.stderr.read())
+                self.assertFalse((data / "crashes.log").exists())
+                # Whatever the game had to keep it wrote before it ended, as at a close.
+                self.assertTrue((data / "preferences.json").exists())
+
     def test_a_data_folder_that_cannot_be_used_is_told_in_a_box(self):
         self.data.write_text("not a folder")
         self.tell_why_not_started("Cannot write to the data folder")
