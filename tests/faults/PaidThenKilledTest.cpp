@@ -12,6 +12,7 @@
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/time/GameClock.h"
 #include "game/gear/chests/ChestManager.h"
+#include "game/gear/workercards/CardManager.h"
 #include "game/idle/boosts/BoostManager.h"
 #include "game/idle/boosts/InstantCashManager.h"
 #include "game/idle/managers/SuperManagerController.h"
@@ -57,6 +58,10 @@ std::string holdings() {
     for (const CapoPtr& capo : CapoManager::ownedCapoList)
         capos.set(capo->fullName, capo->amount);
     held.set("capos", capos);
+    int cardCopies = 0;
+    for (const CardManager::OwnedCard& owned : CardManager::getCardList())
+        cardCopies += owned.copies;
+    held.set("worker cards", Json::array({std::ssize(CardManager::getCardList()), cardCopies}));
     // The heist's state is read by the fight scene alone.
     if (engine::findAny<HeistManager>()) {
         held.set("heist points", HeistManager::totalHeistPoints);
@@ -104,7 +109,9 @@ const std::vector<Payer> payers{
          HeistManager::itemBoughtList.clear();
          HeistManager::saveHeist();
      }},
-    {"the season pass's month end", "FightSystemScene", [] { SeasonPass::endSeasonIfDue(); },
+    // The pass pays the month's rows as it opens, here over the map.
+    {"the season pass's month end", "MapScene",
+     [] { engine::scenes().loadNow("SeasonScene", engine::LoadMode::Added); },
      [] { earnThreeRowsOfTheSeasonPass(GameClock::utcNow().addMonths(-1)); }},
     {"a row of the season pass", "FightSystemScene", [] { SeasonPass::collect(1, false); },
      [] { earnThreeRowsOfTheSeasonPass(GameClock::utcNow()); }},
@@ -132,11 +139,14 @@ enum class Ending { None, Quit, Kill };
 
 class PaidThenKilled : public support::GameTest {
 protected:
-    static void pay(const Payer& payer) {
+    /// What the player held before.
+    static std::string pay(const Payer& payer) {
         open(payer.scene);
         frames(5);
         payer.prepare();
+        const std::string before = holdings();
         payer.pay();
+        return before;
     }
 
     /// What the next start holds, in the scene where the payer paid.
@@ -150,9 +160,10 @@ protected:
 
 TEST_F(PaidThenKilled, EachPlaceThatPaysHasItsRewardOnTheDiskASecondLater) {
     for (const Payer& payer : payers) {
-        pay(payer);
+        const std::string before = pay(payer);
         wait(1);
         const std::string paid = holdings();
+        EXPECT_NE(paid, before) << payer.place << " paid nothing";
         end(Ending::Kill, payer);
         EXPECT_EQ(holdings(), paid) << payer.place;
     }
@@ -194,6 +205,7 @@ TEST_F(PaidThenKilled, APaymentKilledAtAnyRenameIsThereWholeOrNotAtAll) {
             const std::string before = holdings();
             platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, step);
             payer.pay();
+            frames(2);
             const std::string paid = holdings();
             end(Ending::Kill, payer);
             const std::string held = holdings();
