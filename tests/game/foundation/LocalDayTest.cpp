@@ -3,6 +3,7 @@
 #include "game/foundation/time/GameClock.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/offers/VezazClubPanelController.h"
+#include "game/social/league/EventInfoController.h"
 #include "support/GameTest.h"
 
 #include <date/tz.h>
@@ -70,6 +71,14 @@ TEST_P(NightsOfAChange, CountTheRealSecondsToTheNextLocalDayAndTheClubPaysThen) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, NightsOfAChange, testing::ValuesIn(nights));
+
+TEST_F(LocalDay, TheWaitForTheWeekendLeagueRunsToThePlayersOwnFriday) {
+    // A Thursday at noon UTC: Friday begins eleven hours later in Berlin and sixteen hours later in New York.
+    for (const auto& [zone, wait] : {std::pair{"Europe/Berlin", "11h"}, {"America/New_York", "16h"}, {"UTC", "12h"}}) {
+        standAt(zone, utc(2026, 3, 26, 12, 0));
+        EXPECT_EQ(EventInfoController::GetTimeStringUntilFriday(), wait) << zone;
+    }
+}
 
 /// The plain reading of a local day's start: the first second at which the zone's clock shows a later date than it
 /// shows now, found by looking at its clock minute by minute and then second by second.
