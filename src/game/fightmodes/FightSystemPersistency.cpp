@@ -46,11 +46,20 @@ void FightSystemPersistency::saveToJson() {
 }
 
 void FightSystemPersistency::loadJSON() {
-    const std::optional<FightSystemSave> stored = readFile();
+    std::optional<FightSystemSave> stored;
+    // The capos are taken in while the file is read, so that whatever they meet in it makes the file damaged.
+    const bool isRead = SaveLoadManager::readJSon(FileType::FightSystem, [&stored](const engine::Json& json) {
+        stored = engine::fromJson<FightSystemSave>(json);
+        CapoManager::SetPlayerCapoSave(stored->savedPlayerCapo);
+        CapoManager::SetOwnedCapoList(stored->savedCapos);
+    });
+    if (!isRead && stored) {
+        // Not half a collection: the game goes on as one that has none yet.
+        stored.reset();
+        CapoManager::SetOwnedCapoList({});
+    }
     const FightSystemSave save = stored.value_or(firstSave());
     if (stored) {
-        CapoManager::SetPlayerCapoSave(save.savedPlayerCapo);
-        CapoManager::SetOwnedCapoList(save.savedCapos);
         FightLevelManager::savedFormation = save.savedFormation;
         FightManager::lastDay = save.savedLastDay;
     }

@@ -37,10 +37,15 @@ struct StoryQuestCountersSave {
                  sequencesSkippedInARow, permanentlySkipStory, justFinishedStoryFight, lostStoryFights, lostFunFights,
                  lostHeistFights, lostEventFights, later(storySequencePending))
 
-    /// One chapter past the last is the game's end; a file may hold any other number.
+    /// One chapter past the last is the game's end; a file may hold any other number. The points count the chapter's
+    /// tasks done.
     void afterLoad() {
         const int pastLastChapter = StoryQuest::chapterDictionary.rbegin()->first + 1;
         chapterCounter = std::clamp(chapterCounter, 0, pastLastChapter);
+        chapterPoints = std::max(chapterPoints, 0);
+        const auto chapter = StoryQuest::chapterDictionary.find(chapterCounter);
+        if (chapter != StoryQuest::chapterDictionary.end())
+            chapterPoints = std::min(chapterPoints, static_cast<int>(chapter->second.size()));
     }
 
     /// Calls `pair` with each field and the state that it stands for.

@@ -109,6 +109,11 @@ int Capo::getCapoMaxStarLevel() const {
     return rulesOf(*this).maxStarLevel;
 }
 
+int Capo::lastLevel() const {
+    const auto tableLength = static_cast<int>(CapoTables::healthByRarity().at(capoRarityType).size());
+    return std::min(GetCapoMaxLevel(getCapoMaxStarLevel()), tableLength);
+}
+
 double Capo::GetCapoUpgradeCost(int levelAmount) const {
     double cost = 0;
     for (int from = level; from < level + levelAmount; ++from) {

@@ -62,6 +62,8 @@ struct Capo {
     int GetCapoMaxLevel(int stars) const;
     int levelsLeft() const { return GetCapoMaxLevel(starLevel) - level; }
     int getCapoMaxStarLevel() const;
+    /// The highest level of his rarity, at its last star, within the tables of his numbers.
+    int lastLevel() const;
     /// Bullets for that many levels from the current one.
     double GetCapoUpgradeCost(int levelAmount) const;
     /// The cards that the next star asks for; none at the last star.

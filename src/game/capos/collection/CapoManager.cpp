@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "game/capos/collection/CapoCatalogue.h"
-#include "game/capos/collection/CapoTables.h"
 #include "game/capos/shards/CapoKeyManager.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/fightmodes/FightSystemPersistency.h"
@@ -61,11 +60,10 @@ CapoSave recordOf(const Capo& capo) {
     return record;
 }
 
-/// A file may hold what the tables have no row for: each value is taken as far as they reach.
+/// A file may hold what the tables have no row for: each value is taken as far as the capo's own rarity reaches.
 void applyProgress(Capo& capo, const CapoSave& record) {
-    const int lastStar = static_cast<int>(CapoTables::maxLevelsByStar().size()) - 1;
-    capo.starLevel = std::clamp(record.starLevel, 0, lastStar);
-    capo.level = std::clamp(record.level, 1, capo.GetCapoMaxLevel(lastStar));
+    capo.starLevel = std::clamp(record.starLevel, 0, capo.getCapoMaxStarLevel());
+    capo.level = std::clamp(record.level, 1, capo.lastLevel());
     capo.amount = std::max(record.amount, 0);
 }
 

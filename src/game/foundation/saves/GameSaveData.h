@@ -5,6 +5,8 @@
 #include "game/gear/chests/ChestInfo.h"
 #include "game/idle/boosts/InstantCash.h"
 
+#include <algorithm>
+
 namespace game {
 
 /// The game save. Foundation fills in what `GameManager` holds; every other feature adds its own through `SaveHooks`.
@@ -87,6 +89,12 @@ struct GameSaveData {
                  eventIndex, eventState, savedDiamonds, eventInitialized, eventStartTime, eventEndTime, savedCapoHP,
                  savedCapoFirePower, fightsLost, fightsWon, newYorkBulletStage, chicagoStage, hollywoodStage,
                  lasVegasStage, miamiStage)
+
+    /// The fights are counted from none.
+    void afterLoad() {
+        fightsLost = std::max(fightsLost, 0);
+        fightsWon = std::max(fightsWon, 0);
+    }
 
     static GameSaveData newGame();
     /// Reads a file of any version, and makes up for what older ones lack.

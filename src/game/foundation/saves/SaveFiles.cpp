@@ -84,7 +84,8 @@ std::string SaveFiles::readText(const SaveFile& file, const std::function<void(c
         if (!json.isObject() && !json.isArray()) throw engine::JsonError("it holds no record");
         use(json);
         return text;
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
+        // Whatever a record's reading meets, a table that it indexes past its end too, the file was not the game's.
         VexLogger::Error("LoadJSon for path = " + name + ": " + error.what());
         saves().keepDamaged(name);
         troubles.try_emplace("SaveFileDamaged", false);

@@ -28,8 +28,9 @@ Collection addAllOwnedGearCards() {
     for (const GearSaveCardData& entry : record->gearSaveCardList) {
         const GearCardPtr card = GearData::getBaseGearCardById(entry.id);
         if (!card) continue;
-        card->amount = entry.amount;
-        card->level = entry.level;
+        // A file may hold a level past the card's table, or a debt of copies.
+        card->amount = std::max(entry.amount, 0);
+        card->level = std::clamp(entry.level, 0, LevelCalculator::lastLevel(card->gearCardRarity));
         card->isUsed = entry.isUsed;
         loaded.cards.push_back(card);
     }

@@ -1,0 +1,182 @@
+#include "FaultsTest.h"
+
+#include "engine/base/Json.h"
+#include "engine/scenefile/Assets.h"
+#include "game/capos/collection/CapoManager.h"
+#include "game/foundation/saves/FileType.h"
+#include "game/foundation/saves/SaveFiles.h"
+#include "game/foundation/saves/SecureOrn.h"
+#include "game/foundation/saves/TutorialSettings.h"
+#include "game/foundation/state/GameManager.h"
+#include "game/gear/collection/GearManager.h"
+#include "game/gear/collection/LevelCalculator.h"
+#include "game/story/StoryQuestManager.h"
+
+#include <functional>
+#include <limits>
+
+namespace faults {
+namespace {
+
+using SaveFiles = FaultsTest;
+
+/// Late enough that every kind of record holds something: capos, gear, cards and six businesses.
+constexpr std::string_view fullGame = "chapter-16";
+constexpr std::string_view playSome = "wait 2\nminimise\nrestore\nwait 2";
+
+/// The name of that record among the files, as the game wrote it.
+std::string nameOf(const Files& files, game::FileType type) {
+    const game::SaveFile file(type);
+    return files.contains(file.encryptedName()) ? file.encryptedName() : file.plainName();
+}
+
+/// Members from the top of a record; a number steps into a list.
+using MemberPath = std::vector<std::string>;
+
+/// The value with the member at `path` set to `value`, or taken out where there is none.
+engine::Json withMember(engine::Json value, std::span<const std::string> path, const std::optional<engine::Json>& to) {
+    if (path.empty()) return to.value_or(engine::Json::object());
+    const std::string& step = path.front();
+    if (value.isArray()) {
+        const auto index = static_cast<std::size_t>(std::stoul(step));
+        engine::Json changed = engine::Json::array();
+        for (std::size_t position = 0; position < value.size(); ++position) {
+            if (position != index)
+                changed.push(value.at(position));
+            else if (path.size() > 1 || to)
+                changed.push(withMember(value.at(position), path.subspan(1), to));
+        }
+        return changed;
+    }
+    if (path.size() == 1 && !to) {
+        value.erase(step);
+        return value;
+    }
+    return value.set(step, withMember(value[step], path.subspan(1), to));
+}
+
+Files withChange(const Files& good, game::FileType type, const MemberPath& path,
+                 const std::optional<engine::Json>& to) {
+    Files changed = good;
+    const std::string name = nameOf(good, type);
+    const std::string text = withMember(engine::Json::parse(plainText(name, good.at(name))), path, to).pretty();
+    changed[name] = name.ends_with(".dat") ? game::SecureOrn::EncryptString(text) : text;
+    return changed;
+}
+
+bool isKeptIn(const std::filesystem::path& folder, const std::string& bytes) {
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+        if (engine::readTextFile(entry.path()) == bytes) return true;
+    }
+    return false;
+}
+
+/// The second capo of the fixture's list is a common one at his rarity's last star.
+game::CapoPtr secondCapo() {
+    for (const game::CapoPtr& capo : game::CapoManager::ownedCapoList) {
+        if (capo->fullName == "Bowler Bob") return capo;
+    }
+    return nullptr;
+}
+
+double secondCapoLevel() {
+    const game::CapoPtr capo = secondCapo();
+    return capo ? capo->level : -1;
+}
+
+double secondCapoStar() {
+    const game::CapoPtr capo = secondCapo();
+    return capo ? capo->starLevel : -1;
+}
+
+double firstGearLevel() {
+    const game::GearCardList& cards = game::GearManager::GetAllOwnedGearCards();
+    return cards.empty() ? -1 : cards.front()->level;
+}
+
+TEST_F(SaveFiles, EveryValueThatIndexesATableIsReadWithinItOrTheFileIsKeptAsDamaged) {
+    using game::FileType;
+    bootFrom(fullGame);
+    play(playSome);
+    const Files good = files();
+    const int capos = game::CapoManager::getAmountOfCapos();
+    const double chapterTasks = game::StoryQuestManager::getQuestsInChapter();
+    const double lastGearLevel =
+        game::LevelCalculator::lastLevel(game::GearManager::GetAllOwnedGearCards().front()->gearCardRarity);
+    ASSERT_GT(capos, 2);
+
+    /// Nothing for a file that must be kept aside as damaged.
+    struct Case {
+        std::string what;
+        FileType type;
+        MemberPath path;
+        std::optional<engine::Json> value;
+        std::function<double()> read;
+        double expected = 0;
+    };
+    constexpr auto largest = std::numeric_limits<std::int32_t>::max();
+    const auto chapterPoints = [] { return game::StoryQuestManager::chapterPoints; };
+    const std::vector<Case> cases{
+        {"a common capo's level past his table",
+         FileType::FightSystem,
+         {"savedCapos", "1", "level"},
+         99,
+         secondCapoLevel,
+         40},
+        {"a common capo's level of 2^31-1",
+         FileType::FightSystem,
+         {"savedCapos", "1", "level"},
+         largest,
+         secondCapoLevel,
+         40},
+        {"a common capo's level of a billion",
+         FileType::FightSystem,
+         {"savedCapos", "1", "level"},
+         1'000'000'000,
+         secondCapoLevel,
+         40},
+        {"a common capo's star past his rarity's last",
+         FileType::FightSystem,
+         {"savedCapos", "1", "starLevel"},
+         5,
+         secondCapoStar,
+         1},
+        {"a gear card's level past its table",
+         FileType::GearCards,
+         {"gearSaveCardList", "0", "level"},
+         1'000'000'000,
+         firstGearLevel,
+         lastGearLevel},
+        {"tasks done below none", FileType::StoryQuest, {"chapterPoints"}, -5, chapterPoints, 0},
+        {"more tasks done than the chapter has",
+         FileType::StoryQuest,
+         {"chapterPoints"},
+         1'000'000'000,
+         chapterPoints,
+         chapterTasks},
+        {"fights won below none", FileType::Game, {"fightsWon"}, -1, [] { return game::GameManager::fightsWon; }, 0},
+        {"fights lost below none", FileType::Game, {"fightsLost"}, -1, [] { return game::GameManager::fightsLost; }, 0},
+    };
+    for (const auto& [what, type, path, value, read, expected] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(damagedFolder());
+        const Files start = withChange(good, type, path, value);
+        bootOn(start);
+        play(playSome);
+        EXPECT_EQ(takeFaults(), "");
+        const bool isKept = isKeptIn(damagedFolder(), start.at(nameOf(start, type)));
+        if (read) {
+            EXPECT_FALSE(isKept);
+            EXPECT_EQ(read(), expected);
+            EXPECT_EQ(game::CapoManager::getAmountOfCapos(), capos);
+            EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::nullopt);
+        } else {
+            EXPECT_TRUE(isKept);
+            EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::optional<std::string>("SaveFileDamaged"));
+        }
+    }
+}
+
+} // namespace
+} // namespace faults
