@@ -157,6 +157,16 @@ TEST_F(SaveFiles, EveryValueThatIndexesATableIsReadWithinItOrTheFileIsKeptAsDama
          chapterTasks},
         {"fights won below none", FileType::Game, {"fightsWon"}, -1, [] { return game::GameManager::fightsWon; }, 0},
         {"fights lost below none", FileType::Game, {"fightsLost"}, -1, [] { return game::GameManager::fightsLost; }, 0},
+        {"a skill tree that counts none of its skills", FileType::Skilltree, {"numSkills"}, 0, {}},
+        {"a skill tree that counts -1 skills", FileType::Skilltree, {"numSkills"}, -1, {}},
+        {"a skill tree that counts one more", FileType::Skilltree, {"numSkills"}, 101, {}},
+        {"a worker card of the wooden chest's rarity", FileType::CardList, {"savedCardList", "0", "rarity"}, 0, {}},
+        {"a worker card of the tutorial chest's rarity", FileType::CardList, {"savedCardList", "2", "rarity"}, 5, {}},
+        {"tutorial settings without the first business", FileType::TutorialSettings, {"A1"}, std::nullopt, {}},
+        {"tutorial settings without the second", FileType::TutorialSettings, {"A2"}, std::nullopt, {}},
+        {"tutorial settings without the event's", FileType::TutorialSettings, {"Event"}, std::nullopt, {}},
+        {"tutorial settings without the last step", FileType::TutorialSettings, {"TutorialFinished"}, std::nullopt, {}},
+        {"tutorial settings that hold nothing", FileType::TutorialSettings, {}, engine::Json::object(), {}},
     };
     for (const auto& [what, type, path, value, read, expected] : cases) {
         SCOPED_TRACE(what);

@@ -11,6 +11,7 @@
 #include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/saves/SecureOrn.h"
 #include "game/foundation/state/GameManager.h"
+#include "game/foundation/state/Location.h"
 #include "game/idle/managers/SuperManagerController.h"
 #include "platform/files/DataFolder.h"
 
@@ -18,6 +19,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 #include <random>
@@ -217,8 +220,14 @@ constexpr std::string_view fullGame = "chapter-16";
 enum class Hostile { Null, Missing, EmptyRecord, WrongType, Huge, Negative, PastTable, HugeText, LongList };
 constexpr int hostileKinds = static_cast<int>(Hostile::LongList) + 1;
 
-/// Where a member stands in a record: the names and positions from the top. A list is entered at its first item only.
+/// Where a member stands in a record: the names and positions from the top.
 using MemberPath = std::vector<std::string>;
+
+/// A list is entered at its first, second, middle and last items: a fault may sit at any but the first.
+std::set<std::size_t> itemsEntered(std::size_t size) {
+    if (size == 0) return {};
+    return {0, std::min<std::size_t>(1, size - 1), size / 2, size - 1};
+}
 
 void collectMembers(const engine::Json& value, MemberPath& path, std::vector<MemberPath>& found) {
     if (value.isObject()) {
@@ -228,21 +237,38 @@ void collectMembers(const engine::Json& value, MemberPath& path, std::vector<Mem
             collectMembers(value.at(position), path, found);
             path.pop_back();
         }
-    } else if (value.isArray() && !value.empty()) {
-        path.emplace_back("0");
-        found.push_back(path);
-        collectMembers(value.at(0), path, found);
-        path.pop_back();
+    } else if (value.isArray()) {
+        for (const std::size_t item : itemsEntered(value.size())) {
+            path.push_back(std::to_string(item));
+            found.push_back(path);
+            collectMembers(value.at(item), path, found);
+            path.pop_back();
+        }
     }
 }
 
+/// The member at `path`.
+engine::Json memberAt(engine::Json value, const MemberPath& path) {
+    for (const std::string& step : path)
+        value = value.isArray() ? value.at(std::stoul(step)) : value[step];
+    return value;
+}
+
+/// The keys of the tutorial settings that every file of this version holds: a new game writes each business's, and
+/// every save the first tutorial's last step. Without "Version" the file is an older game's, which the game takes up.
+bool isTutorialKeyOfEveryFile(const std::string& key) {
+    return key == "TutorialFinished" || std::ranges::find(game::sceneOrderList(), key) != game::sceneOrderList().end();
+}
+
 /// Whether the game must keep a file aside when this member is missing from the top of it: every version writes it,
-/// unless it is one that older versions did not write yet, or the file is a map of names.
+/// unless it is one that older versions did not write yet.
 bool isRequired(const std::string& file, const MemberPath& path) {
     static const std::set<std::string, std::less<>> later{
         "savedOfflineTimeTicks",  "storySequencePending", "savedSuperCacheMoney",        "savedCashMoneyChicago",
         "savedCashMoneyLasVegas", "savedCashMoneyMiami",  "isMiniGameStateAdjustedV1251"};
-    return path.size() == 1 && !file.starts_with("TutorialSettings.") && !later.contains(path.front());
+    if (path.size() != 1) return false;
+    if (file.starts_with("TutorialSettings.")) return isTutorialKeyOfEveryFile(path.front());
+    return !later.contains(path.front());
 }
 
 /// Just under the largest file that the game reads, or well past it.
@@ -284,7 +310,7 @@ engine::Json withHostile(const engine::Json& record, std::span<const std::string
     if (record.isArray()) {
         changed = engine::Json::array();
         for (std::size_t index = 0; index < record.size(); ++index) {
-            const bool isOnPath = index == 0;
+            const bool isOnPath = index == std::stoul(path.front());
             if (isOnPath && path.size() == 1 && !value) continue;
             changed.push(isOnPath ? withHostile(record.at(index), path.subspan(1), value) : record.at(index));
         }
@@ -352,9 +378,7 @@ TEST_F(SaveFiles, EveryMemberOfEveryRecordWithAValueThatNoGameWritesIsReadWithin
                 const auto kind = static_cast<Hostile>((number + fileNumber + round / 2 + kindOffset) % hostileKinds);
                 const engine::Json record = engine::Json::parse(plainText(name, good.at(name)));
                 const MemberPath& path = paths[number];
-                engine::Json member = record;
-                for (const std::string& step : path)
-                    member = member.isArray() ? member.at(0) : member[step];
+                const engine::Json member = memberAt(record, path);
                 const std::optional<engine::Json> value = hostileValue(member, kind, isReadableSize);
                 if (path.empty() && !value) continue;
 
@@ -410,6 +434,107 @@ TEST_F(SaveFiles, EveryMemberOfEveryRecordWithAValueThatNoGameWritesIsReadWithin
 std::string nameOf(const Files& files, game::FileType type) {
     const game::SaveFile file(type);
     return files.contains(file.encryptedName()) ? file.encryptedName() : file.plainName();
+}
+
+/// An enum member that names a member of its type, but one that the record's own table has no row for.
+struct UnallowedMember {
+    std::string_view file;
+    std::string_view member;
+    std::vector<int> values;
+};
+const std::vector<UnallowedMember>& unallowedMembers() {
+    static const std::vector<UnallowedMember> table{
+        // The kinds of chest that are no cards: Wooden and the tutorial's Start.
+        {"CardList.", "rarity", {0, 5}},
+        // A skill is paid for in one of the five lanes.
+        {"Skilltree.", "skillColor", {0}},
+    };
+    return table;
+}
+
+/// A member that counts the items of a list beside it.
+struct CountOfList {
+    std::string_view file;
+    std::string_view count;
+    std::string_view list;
+};
+constexpr std::array countsOfLists{CountOfList{"Skilltree.", "numSkills", "skillNames"}};
+
+/// Values that contradict what the game writes beside them, at `path`: a count beside its list, each enum member that
+/// the record's table does not allow there, and none for a tutorial key that every file holds. Nothing where the member
+/// is none of these.
+std::vector<std::optional<engine::Json>> contradictions(const std::string& file, const engine::Json& record,
+                                                        const MemberPath& path) {
+    if (path.empty()) return {};
+    if (file.starts_with("TutorialSettings.")) {
+        if (path.size() == 1 && isTutorialKeyOfEveryFile(path.front())) return {std::nullopt};
+        return {};
+    }
+    MemberPath parentPath = path;
+    parentPath.pop_back();
+    const engine::Json parent = memberAt(record, parentPath);
+    std::vector<std::optional<engine::Json>> values;
+    for (const auto& [kind, count, list] : countsOfLists) {
+        if (!file.starts_with(kind) || path.back() != count) continue;
+        const auto items = static_cast<std::int64_t>(parent[list].size());
+        for (const std::int64_t wrong : {std::int64_t{0}, std::int64_t{-1}, items - 1, items + 1})
+            values.emplace_back(wrong);
+    }
+    for (const auto& [kind, name, unallowed] : unallowedMembers()) {
+        if (!file.starts_with(kind) || path.back() != name) continue;
+        for (const int value : unallowed)
+            values.emplace_back(value);
+    }
+    return values;
+}
+
+TEST_F(SaveFiles, ACountBesideItsListATutorialKeyThatEveryFileHoldsOrAnEnumMemberThatTheTableDeniesIsDamage) {
+    bootFrom(fullGame);
+    play(playSome);
+    const Files good = files();
+
+    // Every contradiction of every file, each file in turn with one of its own.
+    std::map<std::string, std::vector<std::pair<MemberPath, std::optional<engine::Json>>>> changesOf;
+    std::size_t most = 0;
+    for (const auto& [name, bytes] : good) {
+        const engine::Json record = engine::Json::parse(plainText(name, bytes));
+        std::vector<MemberPath> paths;
+        MemberPath path;
+        collectMembers(record, path, paths);
+        auto& changes = changesOf[name];
+        for (const MemberPath& member : paths) {
+            for (std::optional<engine::Json>& value : contradictions(name, record, member))
+                changes.emplace_back(member, std::move(value));
+        }
+        most = std::max(most, changes.size());
+    }
+    ASSERT_FALSE(changesOf[nameOf(good, game::FileType::Skilltree)].empty());
+    ASSERT_FALSE(changesOf[nameOf(good, game::FileType::CardList)].empty());
+    ASSERT_FALSE(changesOf[nameOf(good, game::FileType::TutorialSettings)].empty());
+
+    for (std::size_t number = 0; number < most; ++number) {
+        Files start = good;
+        std::string what;
+        for (const auto& [name, changes] : changesOf) {
+            if (number >= changes.size()) continue;
+            const auto& [path, value] = changes[number];
+            const std::string text =
+                withHostile(engine::Json::parse(plainText(name, good.at(name))), path, value).pretty();
+            start[name] = name.ends_with(".dat") ? SecureOrn::EncryptString(text) : text;
+            what += name + pathText(path) + (value ? " as " + value->dump() : " taken out") + "; ";
+        }
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(damagedFolder());
+        bootOn(start);
+        play(playSome);
+
+        for (const auto& [name, changes] : changesOf) {
+            if (number < changes.size()) EXPECT_TRUE(isKeptIn(damagedFolder(), start[name])) << name;
+        }
+        EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::optional<std::string>("SaveFileDamaged"));
+        EXPECT_EQ(takeFaults(), "");
+        if (HasFailure()) return;
+    }
 }
 
 /// The files with one member of that record's top level set to `value`.

@@ -6,6 +6,7 @@
 #include "game/foundation/saves/SecurePlayerPrefs.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/state/GameSceneManager.h"
+#include "game/foundation/state/Location.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/VideoAds.h"
 #include "platform/files/DataFolder.h"
@@ -293,18 +294,37 @@ TEST_F(Saves, TimedSaveComesOnce) {
     EXPECT_EQ(savedLevel().asInt(), 1);
 }
 
+/// A file of this version, as a new game writes it, with the first business's step and the marker given.
+std::string tutorialFileWith(int firstStep, int finishedMarker, std::string_view without = {}) {
+    engine::Json file = engine::Json::object();
+    for (const std::string& sceneId : sceneOrderList())
+        file.set(sceneId, 0);
+    file.set("A1", firstStep).set("TutorialFinished", finishedMarker).set("Version", 2);
+    if (!without.empty()) file.erase(without);
+    return file.dump();
+}
+
 TEST_F(Saves, OldTutorialFilesCountAsFinished) {
-    const std::map<std::string, int> steps{{R"({"A1":20,"Version":1})", 46},
-                                           {R"({"A1":20,"A3":1,"Version":1})", 20},
-                                           {R"({"A1":38,"A3":1})", 46},
-                                           {R"({"A1":20,"Version":2})", 20},
-                                           {R"({"A1":30,"TutorialFinished":30,"Version":2})", 46},
-                                           {R"({"B1":3})", 0}};
+    const std::map<std::string, int> steps{{R"({"A1":20,"Version":1})", 46}, {R"({"A1":20,"A3":1,"Version":1})", 20},
+                                           {R"({"A1":38,"A3":1})", 46},      {tutorialFileWith(20, 46), 20},
+                                           {tutorialFileWith(30, 30), 46},   {R"({"B1":3})", 0}};
     for (const auto& [file, step] : steps) {
         SaveFiles::SaveJSon(FileType::TutorialSettings, file);
         TutorialSettings::Reload();
         EXPECT_EQ(TutorialSettings::GetInt("A1"), step) << file;
     }
+    EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::nullopt);
+
+    // A file of this version holds every business's step: one without a business's was not the game's.
+    SaveFiles::SaveJSon(FileType::TutorialSettings, tutorialFileWith(20, 46, "B3"));
+    TutorialSettings::Reload();
+    EXPECT_EQ(TutorialSettings::GetInt("A1"), 0);
+    EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::optional<std::string>("SaveFileDamaged"));
+    // What the game writes in its place holds them all.
+    TutorialSettings::SetInt("A1", 3);
+    TutorialSettings::Reload();
+    EXPECT_EQ(TutorialSettings::GetInt("A1"), 3);
+    EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::nullopt);
 
     restart();
     platform::preferences().setInt("ChicagoBought", 1);

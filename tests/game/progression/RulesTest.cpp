@@ -84,12 +84,24 @@ TEST_F(Rules, EveryCardHasFactorsAPictureAndASentence) {
 
 TEST_F(Rules, ABadSkillFileLoadsAsFarAsItMakesSense) {
     SaveLoadManager::SaveToJSon(FileType::Skilltree,
-                                SkilltreeSaveData{.numSkills = 9,
-                                                  .skillNames = {"Old", "Other", "Unmatched"},
-                                                  .skilltreeInfos = {{99, sceneSkill, "A1"}, {1, sceneSkill, "A1"}}});
+                                SkilltreeSaveData{.numSkills = 2,
+                                                  .skillNames = {"Old", "Other"},
+                                                  .skilltreeInfos = {{99, sceneSkill, "A1", SkillColors::Red},
+                                                                     {1, sceneSkill, "A1", SkillColors::Red}}});
     Tree::Reload();
     EXPECT_NEAR(Tree::getSkillFactor(sceneSkill), 1.825 * 1.4, 1e-6);
     EXPECT_FALSE(Tree::isLocked());
+    EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::nullopt);
+
+    // A count beside lists that disagree with it is no tree that the game wrote.
+    SaveLoadManager::SaveToJSon(FileType::Skilltree,
+                                SkilltreeSaveData{.numSkills = 9,
+                                                  .skillNames = {"Old", "Other", "Unmatched"},
+                                                  .skilltreeInfos = {{99, sceneSkill, "A1", SkillColors::Red},
+                                                                     {1, sceneSkill, "A1", SkillColors::Red}}});
+    Tree::Reload();
+    EXPECT_EQ(Tree::getSkillFactor(sceneSkill), 1);
+    EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::optional<std::string>("SaveFileDamaged"));
 
     Tree::registerCards(SkillTreeCards::unlearned());
     EXPECT_EQ(Tree::getSkillFactor(sceneSkill, "A1"), 1);

@@ -9,6 +9,21 @@ namespace {
 
 constexpr int fileVersion = 2;
 
+/// A new game writes each business's step, and every save of this version the version and the first tutorial's last
+/// step: a file of this version without one was not the game's. An older game's file is taken up as it stands.
+void requireWhatTheGameWrites(const std::map<std::string, int, std::less<>>& read) {
+    if (read.empty()) throw engine::JsonError("it holds no step");
+    const auto version = read.find("Version");
+    if (version == read.end() || version->second < fileVersion) return;
+
+    std::vector<std::string> keys = sceneOrderList();
+    keys.emplace_back("TutorialFinished");
+    for (const std::string& key : keys) {
+        if (!read.contains(key))
+            throw engine::JsonError("/" + key + ": missing, though every file of its version has it");
+    }
+}
+
 } // namespace
 
 int TutorialSettings::GetInt(std::string_view key, int initialValue) {
@@ -30,13 +45,21 @@ void TutorialSettings::Save(bool forceSave) {
     Entries& written = entries();
     written.insert_or_assign("Version", fileVersion);
     written.insert_or_assign("TutorialFinished", finishedStep);
+    // A business without a step is one whose tutorial has not begun, as a new game writes it.
+    for (const std::string& sceneId : sceneOrderList())
+        written.try_emplace(sceneId, 0);
     SaveFiles::SaveJSonLater(FileType::TutorialSettings, engine::toJson(written).pretty() + '\n');
 }
 
 void TutorialSettings::Reload() {
     isLoaded = true;
     hasChanges = false;
-    dict = SaveFiles::LoadFromJSon<Entries>(FileType::TutorialSettings).value_or(Entries());
+    dict.clear();
+    SaveFiles::readJSon(FileType::TutorialSettings, [](const engine::Json& json) {
+        auto read = engine::fromJson<Entries>(json);
+        requireWhatTheGameWrites(read);
+        dict = std::move(read);
+    });
     upgradeOldFile();
 }
 

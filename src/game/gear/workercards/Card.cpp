@@ -42,6 +42,11 @@ int Card::getNeededCards4RarityAndLevel(RarityType rarity, int level) {
     return level >= 0 && level < std::ssize(needed) ? needed.at(static_cast<std::size_t>(level)) : 0;
 }
 
+void Card::afterLoad() const {
+    if (levelsOf(rarity).needed.empty())
+        throw engine::JsonError(fmt::format("/rarity: {} is a chest's, not a card's", engine::enumName(rarity)));
+}
+
 std::string Card::ToString() const {
     return fmt::format("{};{};{};{};{}", engine::enumName(idleType), engine::enumName(rarity), level, cardId,
                        active ? "True" : "False");

@@ -28,6 +28,8 @@ struct Card {
     int level = 0;
     bool active = false;
     SAVED_FIELDS(cardId, idleType, rarity, level, active)
+    /// The kinds of chest that are no cards are no card's rarity.
+    void afterLoad() const;
 };
 
 } // namespace game

@@ -154,9 +154,7 @@ SkillTreeManager::Tree SkillTreeManager::LoadSkilltree() {
 
     for (const SkillColors lane : SkilltreeInfo::lanes)
         read.points[lane] = engine::toInt(save->pointsOf(lane));
-    const auto declared = static_cast<std::size_t>(std::max(save->numSkills, 0));
-    const std::size_t count = std::min({declared, save->skillNames.size(), save->skilltreeInfos.size()});
-    for (std::size_t index = 0; index < count; ++index) {
+    for (std::size_t index = 0; index < save->skillNames.size(); ++index) {
         SkilltreeInfo skill = save->skilltreeInfos[index];
         skill.level = std::clamp(skill.level, 0, SkilltreeInfo::maxLevel);
         if (!read.skills.contains(save->skillNames[index])) read.skills.set(save->skillNames[index], skill);

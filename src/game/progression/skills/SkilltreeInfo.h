@@ -4,6 +4,10 @@
 #include "game/foundation/state/Location.h"
 #include "game/progression/skills/SkillItemType.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 namespace game {
 
 /// One skill: what it scales, which lane pays for it, and how far it has been learned.
@@ -23,6 +27,11 @@ struct SkilltreeInfo {
     std::string sceneID{};
     SkillColors skillColor = SkillColors::Unknown;
     SAVED_FIELDS(level, skillItem, sceneID, skillColor)
+    /// Every skill is paid for in one of the lanes.
+    void afterLoad() const {
+        if (std::ranges::find(lanes, skillColor) == lanes.end())
+            throw engine::JsonError("/skillColor: " + std::to_string(static_cast<int>(skillColor)) + " is no lane");
+    }
 
     float getFactor() const { return getFactor(level); }
     /// 1 before the first level, and for a type that has no factors.

@@ -2,6 +2,9 @@
 
 #include "game/progression/skills/SkilltreeInfo.h"
 
+#include <string>
+#include <utility>
+
 namespace game {
 
 /// The skill tree's file. The two lists run side by side.
@@ -18,6 +21,13 @@ struct SkilltreeSaveData {
     bool isLocked = false;
     SAVED_FIELDS(Version, redSkillpoints, blueSkillpoints, orangeSkillpoints, purpleSkillpoints, turquoiseSkillpoints,
                  numSkills, skillNames, skilltreeInfos, isLocked)
+    /// The count and the two lists are written together: where they disagree, the file was not the game's.
+    void afterLoad() const {
+        if (std::cmp_equal(numSkills, skillNames.size()) && skillNames.size() == skilltreeInfos.size()) return;
+        throw engine::JsonError("/numSkills: " + std::to_string(numSkills) + " beside " +
+                                std::to_string(skillNames.size()) + " names and " +
+                                std::to_string(skilltreeInfos.size()) + " skills");
+    }
 
     float& pointsOf(SkillColors lane) {
         const std::array points{&redSkillpoints, &blueSkillpoints, &orangeSkillpoints, &purpleSkillpoints,
