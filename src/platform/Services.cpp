@@ -24,6 +24,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 namespace platform {
 
 struct Services::Parts {
@@ -109,6 +111,11 @@ Services::Services(const Options& options) {
     if (living) throw std::logic_error("There is a platform::Services object already");
     parts = std::make_unique<Parts>(options);
     if (!options.attached && !options.language.empty()) parts->device.language = options.language;
+    // As a file that is no JSON object: going on with the built-in keys could make every save unreadable.
+    if (parts->root.sizeOf(DataFolder::settingsFile).value_or(0) > Folder::largestFile) {
+        throw std::runtime_error(fmt::format("{} is larger than any settings file; mend or remove it",
+                                             parts->root.pathOf(DataFolder::settingsFile).string()));
+    }
     settings().load(parts->root.pathOf(DataFolder::settingsFile));
     living = parts.get();
 }

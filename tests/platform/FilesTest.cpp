@@ -223,6 +223,28 @@ TEST_F(FilesTest, BrokenPreferencesAreKeptAndTheGameStarts) {
     EXPECT_EQ(folder.read("damaged/preferences.json"), R"({"userid": "4)");
 }
 
+TEST_F(FilesTest, APlatformFilePastTheLargestThatIsWrittenIsKeptAsDamagedUnread) {
+    // Valid, and far larger than the game writes: reading it would cost many times its size at every start.
+    const std::string huge = R"({"filler": ")" + std::string(Folder::largestFile, 'x') + R"("})";
+    const std::string hugeList = "[" + std::string(Folder::largestFile, ' ') + "]";
+    folder.write("preferences.json", huge);
+    folder.write("notifications.json", hugeList);
+    restart();
+    EXPECT_FALSE(preferences().hasKey("filler"));
+    EXPECT_TRUE(dataFolder().hasMetDamage());
+    EXPECT_EQ(folder.read("damaged/preferences.json"), huge);
+    EXPECT_EQ(folder.read("damaged/notifications.json"), hugeList);
+
+    // Just within the bound, the file is the player's.
+    const std::string large = R"({"filler": ")" + std::string(Folder::largestFile - 16, 'x') + R"("})";
+    folder.write("preferences.json", large);
+    restart();
+    EXPECT_TRUE(preferences().hasKey("filler"));
+
+    folder.write("settings.json", huge);
+    EXPECT_THAT([&] { restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("larger than any settings file")));
+}
+
 TEST_F(FilesTest, TheSettingsFileOverridesDefaultsOfTheSameTypeAndMustBeReadable) {
     const Setting<std::string> key{"key", "built in"};
     const Setting<int> port{"port", 80};

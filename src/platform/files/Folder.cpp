@@ -81,8 +81,15 @@ void Folder::keepDamaged(std::string_view name) {
     }
 }
 
+std::optional<std::uintmax_t> Folder::sizeOf(std::string_view name) const {
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(pathOf(name), failure);
+    return failure ? std::nullopt : std::optional(size);
+}
+
 void Folder::loadJson(std::string_view name, const std::function<void(const engine::Json&)>& use) {
     try {
+        if (sizeOf(name).value_or(0) > largestFile) throw engine::JsonError("it is larger than any that is written");
         if (const std::optional<std::string> text = read(name)) use(engine::Json::parse(*text));
     } catch (const std::runtime_error& error) {
         engine::log::error(fmt::format("Cannot load {}: {}", name, error.what()));

@@ -3,6 +3,7 @@
 #include "engine/base/Json.h"
 #include "platform/files/Disk.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,6 +18,10 @@ namespace platform {
 /// as does everything that the disk refuses.
 class Folder {
 public:
+    /// More than ten times the largest file of a game at its end. A file beyond it was not written by the game, and
+    /// reading it would cost many times its size.
+    static constexpr std::uintmax_t largestFile = std::uintmax_t{1} << 20;
+
     Folder(Disk& disk, std::filesystem::path location, std::filesystem::path damagedFolder);
 
     const std::filesystem::path& path() const { return location; }
@@ -40,8 +45,11 @@ public:
     void keepDamaged(std::string_view name);
     bool hasMetDamage() const { return metDamage; }
 
+    /// Nothing if the disk cannot tell it; the file is not read.
+    std::optional<std::uintmax_t> sizeOf(std::string_view name) const;
+
     /// For the platform's own small files, which the game can do without: hands the file's value to `use`. A file that
-    /// cannot be read, or for which `use` throws, is logged and kept as damaged.
+    /// cannot be read, is larger than `largestFile`, or for which `use` throws, is logged and kept as damaged.
     void loadJson(std::string_view name, const std::function<void(const engine::Json&)>& use);
     /// Logs a failure and returns false.
     bool saveJson(std::string_view name, const engine::Json& value);
