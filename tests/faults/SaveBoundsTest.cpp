@@ -4,6 +4,7 @@
 #include "engine/scenefile/Assets.h"
 #include "game/capos/collection/CapoManager.h"
 #include "game/foundation/saves/FileType.h"
+#include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveFiles.h"
 #include "game/foundation/saves/SecureOrn.h"
 #include "game/foundation/saves/TutorialSettings.h"
@@ -11,6 +12,7 @@
 #include "game/gear/collection/GearManager.h"
 #include "game/gear/collection/LevelCalculator.h"
 #include "game/story/StoryQuestManager.h"
+#include "platform/files/Folder.h"
 
 #include <functional>
 #include <limits>
@@ -186,6 +188,83 @@ TEST_F(SaveFiles, EveryValueThatIndexesATableIsReadWithinItOrTheFileIsKeptAsDama
             EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::optional<std::string>("SaveFileDamaged"));
         }
     }
+}
+
+/// The largest text of a record that the game reads back.
+constexpr std::size_t largestRecord = platform::Folder::largestFile;
+
+TEST_F(SaveFiles, WhatTheGameWritesOfALongListItsNextStartReadsWhole) {
+    bootFrom(fullGame);
+    play(playSome);
+    const Files good = files();
+    const std::string business = nameOf(good, game::FileType::A2);
+
+    // Half a megabyte of amounts for a getaway car, in a plain file that is no longer than the game reads.
+    engine::Json record = engine::Json::parse(plainText(business, good.at(business)));
+    const engine::Json amount = engine::Json::object({{"value", 1.5}});
+    engine::Json amounts = engine::Json::array();
+    for (std::size_t size = 0; size < 500'000; size += amount.dump().size() + 1)
+        amounts.push(amount);
+    engine::Json base = record["savedBaseIdleProps"];
+    base.set("_getAwayCarMoneyList", amounts);
+    record.set("savedBaseIdleProps", base);
+    Files start = good;
+    start.erase(business);
+    const std::string plain = game::SaveFile(game::FileType::A2).plainName();
+    start[plain] = record.dump();
+    ASSERT_LT(start[plain].size(), largestRecord);
+
+    std::filesystem::remove_all(damagedFolder());
+    bootOn(start);
+    game::SaveFiles::STOP_SAVING = false;
+    play("until-scene Scene_A2 30\nwait 2\nminimise\nrestore\nwait 1");
+    EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::nullopt);
+    const Files written = files();
+    for (const auto& [name, bytes] : written)
+        EXPECT_LE(plainText(name, bytes).size(), largestRecord) << name;
+
+    bootOn(written);
+    play(playSome);
+    EXPECT_FALSE(std::filesystem::exists(damagedFolder())) << "on the next start";
+    EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::nullopt);
+    EXPECT_EQ(takeFaults(), "");
+}
+
+TEST_F(SaveFiles, ARecordAtTheLargestSizeThatItsReaderTakesIsWrittenAndReadBackWhole) {
+    bootFrom(fullGame);
+    play(playSome);
+    game::SaveFiles::STOP_SAVING = false;
+    const Files good = files();
+    const std::string gameSave = nameOf(good, game::FileType::Game);
+    engine::Json record = engine::Json::parse(plainText(gameSave, good.at(gameSave)));
+
+    // A text member that the record keeps as it is, long enough that the record is written at the bound or past it.
+    const auto recordOfSize = [&record](std::size_t size) {
+        record.set("ratedGame", "");
+        const std::size_t bare = record.pretty().size();
+        return record.set("ratedGame", std::string(size - bare, 'r')).pretty();
+    };
+    for (const std::size_t size : {largestRecord - 1, largestRecord}) {
+        SCOPED_TRACE(size);
+        const std::string text = recordOfSize(size);
+        ASSERT_EQ(text.size(), size);
+        EXPECT_TRUE(game::SaveFiles::SaveJSon(game::FileType::Game, text));
+        EXPECT_EQ(game::SaveFiles::LoadJSon(game::FileType::Game), text);
+        const auto read = game::SaveFiles::LoadFromJSon<game::GameSaveData>(game::FileType::Game);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(engine::toJson(*read).pretty(), text);
+        EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::nullopt);
+    }
+
+    // One byte more is not written, where the next start would keep all of it aside: the file stays as it was.
+    const Files before = files();
+    const std::string past = recordOfSize(largestRecord + 1);
+    EXPECT_FALSE(game::SaveFiles::SaveJSon(game::FileType::Game, past));
+    EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::optional<std::string>("SaveFileNotWritten"));
+    EXPECT_EQ(files(), before);
+    // The game goes on from it in this run.
+    EXPECT_EQ(game::SaveFiles::LoadJSon(game::FileType::Game), past);
+    EXPECT_EQ(takeFaults(), "");
 }
 
 } // namespace

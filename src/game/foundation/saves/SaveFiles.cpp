@@ -6,21 +6,13 @@
 #include "platform/files/DataFolder.h"
 #include "platform/files/Folder.h"
 
-#include <filesystem>
+#include <fmt/format.h>
 
 namespace game {
 namespace {
 
-/// More than ten times the largest file of a game at its end. A file beyond it was not written by this game, and
-/// reading it would cost many times its size.
-constexpr std::uintmax_t largestFile = std::uintmax_t{1} << 20;
-
-/// The file's size, without reading it; nothing if the disk cannot tell it.
-std::optional<std::uintmax_t> sizeOf(const std::string& name) {
-    std::error_code failure;
-    const std::uintmax_t size = std::filesystem::file_size(platform::saves().pathOf(name), failure);
-    return failure ? std::nullopt : std::optional(size);
-}
+/// The most that a record's text may hold, as the game writes it, pretty-printed and before it is encrypted.
+constexpr std::size_t largestRecord = platform::Folder::largestFile;
 
 } // namespace
 
@@ -31,10 +23,19 @@ bool SaveFiles::JsonOrEncryptedFileExists(const SaveFile& file) {
            saves().exists(file.plainName());
 }
 
+bool SaveFiles::isBeyondItsReader(const std::string& name, const std::string& json) {
+    if (json.size() <= largestRecord) return false;
+    // The next start would keep it aside as damaged and lose all of it: the old file stays, and the player hears.
+    tellNotWritten(fmt::format("{} would hold {} bytes, more than the game reads", name, json.size()));
+    unwritten[name] = json;
+    return true;
+}
+
 bool SaveFiles::SaveJSon(const SaveFile& file, const std::string& json) {
     if (STOP_SAVING) return false;
 
     const std::string name = file.encryptedName();
+    if (isBeyondItsReader(name, json)) return false;
     // The disk leaves a file alone that holds these bytes already. What a read gives may be only on its way there.
     const bool written = changeDisk([&] { saves().write(name, SecureOrn::EncryptString(json)); });
     if (written)
@@ -48,6 +49,7 @@ void SaveFiles::SaveJSonLater(const SaveFile& file, const std::string& json) {
     if (STOP_SAVING) return;
 
     const std::string name = file.encryptedName();
+    if (isBeyondItsReader(name, json)) return;
     const auto onFailure = [name](const platform::Disk::Failure& failure) {
         tellNotWritten(failure.reason);
         // The game goes on from what the disk refused, unless a later save of the same file has taken its place.
@@ -75,13 +77,19 @@ std::string SaveFiles::readText(const SaveFile& file, const std::function<void(c
     const bool isEncrypted = saves().exists(file.encryptedName());
     const std::string name = isEncrypted ? file.encryptedName() : file.plainName();
     try {
-        if (pending == unwritten.end() && sizeOf(name).value_or(0) > largestFile)
+        if (pending != unwritten.end()) {
+            use(engine::Json::parse(pending->second));
+            return pending->second;
+        }
+        // The bound is on the text that the record is written as; a file too long even encrypted is not read at all.
+        if (saves().sizeOf(name).value_or(0) > SecureOrn::encryptedSize(largestRecord))
             throw engine::JsonError("it is larger than any record that the game writes");
-        std::string text = pending != unwritten.end() ? pending->second : saves().read(name).value_or("");
-        if (pending == unwritten.end() && isEncrypted) text = SecureOrn::DecryptString(text);
+        std::string text = saves().read(name).value_or("");
+        if (isEncrypted) text = SecureOrn::DecryptString(text);
 
         const engine::Json json = engine::Json::parse(text);
         if (!json.isObject() && !json.isArray()) throw engine::JsonError("it holds no record");
+        if (text.size() > largestRecord) throw engine::JsonError("it holds more than any record that the game writes");
         use(json);
         return text;
     } catch (const std::exception& error) {

@@ -50,6 +50,8 @@ public:
 private:
     static std::string readText(const SaveFile& file, const std::function<void(const engine::Json&)>& use);
     static bool changeDisk(const std::function<void()>& change);
+    /// A record that its reader would refuse is not written; the game goes on from it and says so.
+    static bool isBeyondItsReader(const std::string& name, const std::string& json);
     static void tellNotWritten(std::string_view reason);
 
     /// By file name, what the disk refused: the game goes on from this, and the next save tries again.

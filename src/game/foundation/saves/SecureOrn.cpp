@@ -24,4 +24,11 @@ std::string SecureOrn::DecryptString(std::string_view base64) {
     return wire::aesDecrypt(wire::fromBase64(base64), cipherKey());
 }
 
+std::size_t SecureOrn::encryptedSize(std::size_t textSize) {
+    // Padded to the next whole block, then four characters for every three bytes.
+    constexpr std::size_t block = 16;
+    const std::size_t padded = (textSize / block + 1) * block;
+    return (padded + 2) / 3 * 4;
+}
+
 } // namespace game

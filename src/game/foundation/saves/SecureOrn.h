@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ public:
     static std::string EncryptString(std::string_view text);
     /// Throws wire::CryptoError.
     static std::string DecryptString(std::string_view base64);
+    /// The length of what a text of that many bytes encrypts to.
+    static std::size_t encryptedSize(std::size_t textSize);
 };
 
 } // namespace game

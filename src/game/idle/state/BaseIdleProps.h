@@ -39,9 +39,15 @@ public:
     void afterLoad() {
         keepLevelWithin(BaseRules::lastLevel);
         claimManagers();
+        // One car, and a porter for each that the base's last level has: a file may hold amounts that nobody carries.
+        keepAtMost(_getAwayCarMoneyList, 1);
+        keepAtMost(_transportWorkerMoneyList, BaseRules::mostWorkers);
     }
 
 private:
+    static void keepAtMost(std::vector<IdleNumber>& amounts, std::size_t most) {
+        amounts.resize(std::min(amounts.size(), most));
+    }
     static IdleNumber& entry(std::vector<IdleNumber>& amounts, std::size_t number) {
         if (number >= amounts.size()) amounts.resize(number + 1);
         return amounts[number];

@@ -50,7 +50,7 @@ double BaseRules::correctedValue(double value, IdleTypeIds id, int level) const 
 }
 
 int BaseRules::workers(int level) const {
-    static constexpr Band byShownLevel[] = {{19, 1}, {99, 2}, {299, 3}, {499, 4}, {ever, 5}};
+    static constexpr Band byShownLevel[] = {{19, 1}, {99, 2}, {299, 3}, {499, 4}, {ever, mostWorkers}};
     return engine::toInt(lookUp(byShownLevel, level + 1));
 }
 

@@ -14,6 +14,8 @@ public:
     double correctedValue(double value, IdleTypeIds id, int level) const override;
     int workers(int level) const override;
     static constexpr int lastLevel = 2399;
+    /// Porters at the last level.
+    static constexpr std::size_t mostWorkers = 5;
     int maxLevel() const override { return lastLevel; }
     float effectValue(Titles title, Effect effect) const override;
 
