@@ -86,10 +86,10 @@ std::string SaveFiles::readText(const SaveFile& file, const std::function<void(c
             throw engine::JsonError("it is larger than any record that the game writes");
         std::string text = saves().read(name).value_or("");
         if (isEncrypted) text = SecureOrn::DecryptString(text);
+        if (text.size() > largestRecord) throw engine::JsonError("it holds more than any record that the game writes");
 
         const engine::Json json = engine::Json::parse(text);
         if (!json.isObject() && !json.isArray()) throw engine::JsonError("it holds no record");
-        if (text.size() > largestRecord) throw engine::JsonError("it holds more than any record that the game writes");
         use(json);
         return text;
     } catch (const std::exception& error) {
