@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Json.h"
 #include "engine/scenefile/Assets.h"
+#include "game/capos/collection/CapoManager.h"
 #include "game/fight/lineups/FightLadder.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/fightmodes/bullets/BulletManager.h"
@@ -16,6 +17,7 @@
 #include "platform/files/DataFolder.h"
 
 #include "drive/Sight.h"
+#include "support/Properties.h"
 
 #include <malloc.h>
 
@@ -428,6 +430,89 @@ TEST_F(SaveFiles, EveryMemberOfEveryRecordWithAValueThatNoGameWritesIsReadWithin
         }
         ++kindOffset;
     }
+}
+
+/// Every owned capo stands within his rarity's own tables.
+bool areCaposWithinTheirTables() {
+    return std::ranges::all_of(game::CapoManager::ownedCapoList, [](const game::CapoPtr& capo) {
+        return capo->starLevel >= 0 && capo->starLevel <= capo->getCapoMaxStarLevel() && capo->level >= 1 &&
+               capo->level <= capo->lastLevel();
+    });
+}
+
+/// A value that a file may hold in place of `original`: a number of any size or sign where it held a number, a value
+/// of another type, or null.
+engine::Json generatedValue(const engine::Json& original) {
+    if (original.isNumber() && *rc::gen::inRange(0, 3) > 0) {
+        if (original.type() == engine::Json::Type::Integer && *rc::gen::arbitrary<bool>())
+            return *rc::gen::element<std::int64_t>(std::numeric_limits<std::int32_t>::max(), -1, 0, 99, 1'000'000'000,
+                                                   std::numeric_limits<std::int64_t>::max());
+        if (original.type() == engine::Json::Type::Integer) return *rc::gen::inRange(-3, 200);
+        return *rc::gen::element(-1e300, -680248.95, -0.5, 0.5, 99.5, 1e9, 1e300);
+    }
+    return *rc::gen::arbitrary<bool>() ? otherType(original) : engine::Json();
+}
+
+TEST_F(SaveFiles, AnyValueInAnyMemberIsReadWithinItsBoundsOrKeptAsDamagedAndWhatTheGameWritesReadsBackWhole) {
+    bootFrom(fullGame);
+    play(playSome);
+    const Files good = files();
+    const int capos = game::CapoManager::getAmountOfCapos();
+    std::vector<std::pair<std::string, MemberPath>> members;
+    for (const auto& [name, bytes] : good) {
+        std::vector<MemberPath> paths;
+        MemberPath path;
+        collectMembers(engine::Json::parse(plainText(name, bytes)), path, paths);
+        for (MemberPath& member : paths)
+            members.emplace_back(name, std::move(member));
+    }
+
+    support::checkCases(40, [&] {
+        const auto& [name, path] = *rc::gen::elementOf(members);
+        const engine::Json record = engine::Json::parse(plainText(name, good.at(name)));
+        const engine::Json original = memberAt(record, path);
+        const engine::Json value = generatedValue(original);
+        const auto kindOf = [](const engine::Json& json) {
+            return json.isNumber() ? engine::Json::Type::Real : json.type();
+        };
+        const bool isOtherType = !value.isNull() && kindOf(value) != kindOf(original);
+        RC_TAG(name.substr(0, name.find('.')));
+
+        Files start = good;
+        const std::string text = withHostile(record, path, value).pretty();
+        start[name] = name.ends_with(".dat") ? SecureOrn::EncryptString(text) : text;
+        std::filesystem::remove_all(damagedFolder());
+        bootOn(start);
+        game::SaveFiles::STOP_SAVING = false;
+        play(playSome);
+
+        // The honest outcome: the file kept aside and told, or read whole within its bounds; a business that was not
+        // opened leaves its file unread.
+        const Files after = files();
+        const bool isKept = isKeptIn(damagedFolder(), start[name]);
+        const bool isUnread = !isKept && after.contains(name) && after.at(name) == start[name];
+        RC_ASSERT(takeFaults() == "");
+        RC_ASSERT(game::SaveFiles::takeUntoldTrouble() ==
+                  (isKept ? std::optional<std::string>("SaveFileDamaged") : std::nullopt));
+        if (isOtherType) RC_ASSERT(isKept || isUnread);
+        if (!isKept) {
+            RC_ASSERT(negativeNumberShown() == "");
+            RC_ASSERT(game::CapoManager::getAmountOfCapos() == capos);
+            RC_ASSERT(areCaposWithinTheirTables());
+        }
+        const int caposRead = game::CapoManager::getAmountOfCapos();
+
+        // What it wrote, the next start reads whole; a damaged file that nothing has replaced is met again.
+        std::filesystem::remove_all(damagedFolder());
+        bootOn(after);
+        play(playSome);
+        RC_ASSERT(takeFaults() == "");
+        for (const auto& [written, bytes] : after) {
+            if (!start.contains(written) || start.at(written) != bytes) RC_ASSERT(!isKeptIn(damagedFolder(), bytes));
+        }
+        RC_ASSERT(game::SaveFiles::takeUntoldTrouble().has_value() == std::filesystem::exists(damagedFolder()));
+        RC_ASSERT(game::CapoManager::getAmountOfCapos() == caposRead);
+    });
 }
 
 /// The name of that record among the files, as the game wrote it.
