@@ -1,7 +1,9 @@
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "server/Server.h"
+#include "server/topics/ScoreTallies.h"
 #include "wire/Database.h"
+#include "wire/Names.h"
 #include "wire/Protocol.h"
 
 #include <benchmark/benchmark.h>
@@ -150,16 +152,17 @@ public:
             database.transaction([&] {
                 for (std::int64_t rival = 1; rival <= count; ++rival) {
                     const std::int64_t id = -1'000'000 - rival;
-                    database.execute("INSERT INTO profiles (user_id, name, name_key, picture, vip, last_location) "
-                                     "VALUES (?, ?, ?, 1, 0, 'A1')",
-                                     {id, fmt::format("Rival {}", rival), fmt::format("rival {}", rival)});
+                    const std::string name = fmt::format("Rival {}", rival);
+                    database.execute(
+                        "INSERT INTO profiles (user_id, name, name_key, written_key, picture, vip, last_location) "
+                        "VALUES (?, ?, ?, ?, 1, 0, 'A1')",
+                        {id, name, wire::names::foldedKey(name), wire::names::writtenKey(name)});
                     for (const char* board : {"NewYork", "Chicago", "Hollywood", "LasVegas", "Miami", "MiniGame"})
                         database.execute("INSERT INTO scores (user_id, board, score) VALUES (?, ?, ?)",
                                          {id, board, static_cast<double>(points(random))});
                 }
-                // The server's update counts the scores anew at its start, as it counts those of a database from
-                // before its boards had tallies.
-                database.execute("UPDATE schema_versions SET version = version - 1 WHERE topic = 'profiles'");
+                // As the server's update counts the scores of a database from before its boards had tallies.
+                server::tallyAllScores(database);
             });
         }
         start();

@@ -127,25 +127,37 @@ icu::UnicodeString lookAlikesOf(const icu::UnicodeString& text) {
     return skeleton;
 }
 
-} // namespace
-
-std::string foldedKey(std::string_view name) {
+/// The name in its compatibility normal form, with nothing that shows nothing and its blanks folded.
+icu::UnicodeString cleaned(std::string_view name) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* compatibility = icu::Normalizer2::getNFKCInstance(status);
     require(status, "normalised");
     const icu::UnicodeString normal = compatibility->normalize(
         icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int32_t>(name.size()))), status);
     require(status, "normalised");
+    return withBlanksFoldedAndNothingInvisible(normal);
+}
 
+std::string utf8Of(const icu::UnicodeString& key) {
+    std::string text;
+    return key.toUTF8String(text);
+}
+
+} // namespace
+
+std::string foldedKey(std::string_view name) {
     // The look-alikes of the scripts are their capitals: a Cyrillic "М" is a Latin "M", though its small letter looks
     // nothing like an "m", and an "I" is an "l". So the name is first written in capitals and compared as such; then
     // its case is folded, and its small letters compared in turn, so that an "m" is an "rn" and a Cyrillic "е" an "e".
-    // Each letter's case thus folds with the letter that its capital looks like: "I", "i" and "l" are one.
-    icu::UnicodeString capitals = withBlanksFoldedAndNothingInvisible(normal);
+    // Each letter's case thus folds with the letter that its capital looks like: "I", "i" and "l" are one, as "ALI"
+    // is both "Ali" and "ALL".
+    icu::UnicodeString capitals = cleaned(name);
     capitals.toUpper(icu::Locale::getRoot());
-    const icu::UnicodeString key = lookAlikesOf(lookAlikesOf(capitals).foldCase());
-    std::string text;
-    return key.toUTF8String(text);
+    return utf8Of(lookAlikesOf(lookAlikesOf(capitals).foldCase()));
+}
+
+std::string writtenKey(std::string_view name) {
+    return utf8Of(lookAlikesOf(lookAlikesOf(cleaned(name)).foldCase()));
 }
 
 } // namespace wire::names

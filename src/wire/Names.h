@@ -48,7 +48,13 @@ std::string withPlainLineBreaks(std::string_view text);
 /// compatibility normal form, without the characters that show nothing, its blanks folded to single spaces and
 /// trimmed, whatever the case of its letters, and each letter replaced by the one that Unicode's table of confusable
 /// characters gives for it, so that a Cyrillic "а" is the Latin "a" and a Cyrillic "М" the Latin "M". Names are kept
-/// and shown as their players wrote them; only this key is compared.
+/// and shown as their players wrote them; only the keys are compared.
 std::string foldedKey(std::string_view name);
+
+/// The other key that "already taken" compares: the name as `foldedKey` cleans it, each letter replaced by the one
+/// that it looks like as written, then its case folded and its small letters replaced in turn. It catches the small
+/// letters that look like another letter than their capitals do, which `foldedKey` folds by their capitals: a Greek
+/// "ν" looks like a "v", its capital like an "N". Two names are one where either key is the same.
+std::string writtenKey(std::string_view name);
 
 } // namespace wire::names

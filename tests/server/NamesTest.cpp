@@ -52,6 +52,14 @@ protected:
         return statusOf(post(createAccount(), "create_vezaz_family", familyNamed(name, description)));
     }
 
+    /// Takes the database back to the given version of the profiles' and the clans' tables, from before their names
+    /// had a key as written.
+    static void backToVersion(wire::Database& database, int version) {
+        database.executeScript("DROP INDEX profiles_by_written_key; ALTER TABLE profiles DROP COLUMN written_key;"
+                               "DROP INDEX clans_by_written_key; ALTER TABLE clans DROP COLUMN written_key;");
+        database.execute("UPDATE schema_versions SET version = ? WHERE topic IN ('profiles', 'clans')", {version});
+    }
+
     /// Gives a player and a family names that a server from before keys took, and takes the database back to before
     /// keys, so that the next start gives every name its key as it does to a real one from then.
     void nameFromBeforeKeys(const std::string& player, const std::string& playerName, const std::string& clan,
@@ -61,9 +69,9 @@ protected:
             wire::Database database(databaseFile());
             database.execute("UPDATE profiles SET name = ? WHERE user_id = ?", {playerName, std::stoll(player)});
             database.execute("UPDATE clans SET name = ? WHERE id = ?", {clanName, std::stoll(clan)});
+            backToVersion(database, 2);
             database.executeScript("DROP INDEX profiles_by_name_key; ALTER TABLE profiles DROP COLUMN name_key;"
-                                   "DROP INDEX clans_by_name_key; ALTER TABLE clans DROP COLUMN name_key;"
-                                   "UPDATE schema_versions SET version = 2 WHERE topic IN ('profiles', 'clans');");
+                                   "DROP INDEX clans_by_name_key; ALTER TABLE clans DROP COLUMN name_key;");
         }
         restart();
     }
@@ -96,6 +104,8 @@ TEST_F(NamesTest, APlayersNameNeedsALetterThatShowsAndNoControlAndMayNotLookLike
         {"the rival with a Cyrillic capital M", "Velvet \u041Carlowe", "duplicate_key"},
         {"the rival with Cyrillic capitals and small letters", "V\u0435lv\u0435t \u041C\u0430rl\u043Ew\u0435",
          "duplicate_key"},
+        {"the rival with a Greek small nu for its v", "\u03BDelvet Marlowe", "duplicate_key"},
+        {"the rival with a Greek small sigma for its o", "Velvet Marl\u03C3we", "duplicate_key"},
         {"an unassigned code point", "\u0378", "failed"},
         {"the non-character U+FFFF", "\uFFFF", "failed"},
         {"the non-character U+1FFFE", "\U0001FFFE", "failed"},
@@ -105,6 +115,7 @@ TEST_F(NamesTest, APlayersNameNeedsALetterThatShowsAndNoControlAndMayNotLookLike
         {"that name without it", "AnnLee", "duplicate_key"},
         {"a rival's name with an accent", "V\u00E9lvet Marlowe", "added"},
         {"Cyrillic", "\u041D\u043E\u0447\u043D\u0430\u044F \u0421\u043E\u0432\u0430", "added"},
+        {"that name in capitals", "\u041D\u041E\u0427\u041D\u0410\u042F \u0421\u041E\u0412\u0410", "duplicate_key"},
     };
     for (const auto& [what, name, status] : cases)
         EXPECT_EQ(nameAsPlayer(name), status) << what;
@@ -129,6 +140,9 @@ TEST_F(NamesTest, AFamilysNameMayNotLookLikeAnotherAtFoundingOrWhenEdited) {
         {"that family with capital I for l", "LiIy HiII", "duplicate_key"},
         {"that family with its last l a capital I", "Lily HilI", "duplicate_key"},
         {"that family with its first L a capital I", "Iily Hill", "duplicate_key"},
+        {"that family in capitals", "LILY HILL", "duplicate_key"},
+        {"the seeded family with a Cyrillic small ghe for its r", "Ha\u0433bor Syndicate", "duplicate_key"},
+        {"the seeded family with a Greek small upsilon for its u", "The Marlowe O\u03C5tfit", "duplicate_key"},
         {"an unassigned code point", "\u0378", "failed"},
         {"the seeded family with a non-character after it", "Harbor Syndicate\uFFFF", "failed"},
     };
@@ -171,8 +185,8 @@ TEST_F(NamesTest, TheSameNameIsTakenWhateverKeyAnotherTableOfLookAlikesGaveIt) {
     server.reset();
     {
         wire::Database database(databaseFile());
-        database.execute("UPDATE profiles SET name_key = 'a key of an older ICU'");
-        database.execute("UPDATE clans SET name_key = 'a key of an older ICU'");
+        database.execute("UPDATE profiles SET name_key = 'a key of an older ICU', written_key = name_key");
+        database.execute("UPDATE clans SET name_key = 'a key of an older ICU', written_key = name_key");
     }
     restart();
     EXPECT_EQ(nameAsPlayer("Velvet Marlowe"), "duplicate_key");
@@ -189,7 +203,7 @@ TEST_F(NamesTest, AnUpdateFoldsTheNamesOfBeforeAsNamesAreFoldedNow) {
         wire::Database database(databaseFile());
         database.execute("UPDATE profiles SET name_key = 'AnnLee' WHERE user_id = ?", {std::stoll(player.id)});
         database.execute("UPDATE clans SET name_key = 'nightowls' WHERE name = 'Night\u3164Owls'");
-        database.execute("UPDATE schema_versions SET version = 3 WHERE topic IN ('profiles', 'clans')");
+        backToVersion(database, 3);
     }
     restart();
     EXPECT_EQ(nameAsPlayer("Ann Lee"), "duplicate_key");
@@ -207,10 +221,11 @@ TEST_F(NamesTest, AnUpdateFoldsTheKeysOfTheFoldBeforeAsNamesAreFoldedNow) {
         wire::Database database(databaseFile());
         database.execute("UPDATE profiles SET name_key = 'Milo Vance' WHERE user_id = ?", {std::stoll(player.id)});
         database.execute("UPDATE clans SET name_key = 'rnilo gang' WHERE name = 'Milo Gang'");
-        database.execute("UPDATE schema_versions SET version = 4 WHERE topic IN ('profiles', 'clans')");
+        backToVersion(database, 4);
     }
     restart();
     EXPECT_EQ(nameAsPlayer("milo vance"), "duplicate_key");
+    EXPECT_EQ(nameAsPlayer("Milo \u03BDance"), "duplicate_key") << "a Greek small nu for the v";
     EXPECT_EQ(foundFamily("\u041Cilo Gang"), "duplicate_key");
     EXPECT_EQ(statusOf(post(player, "create_player_profile", profileNamed("Milo Vance"))), "notNeeded")
         << "the player keeps his name";

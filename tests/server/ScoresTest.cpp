@@ -130,6 +130,8 @@ protected:
         wire::Database(databaseFile())
             .executeScript("PRAGMA journal_mode = DELETE; DROP TABLE score_tallies; DROP INDEX scores_by_place;"
                            "CREATE INDEX scores_by_board ON scores (board, score); DROP INDEX clans_by_experience;"
+                           "DROP INDEX profiles_by_written_key; ALTER TABLE profiles DROP COLUMN written_key;"
+                           "DROP INDEX clans_by_written_key; ALTER TABLE clans DROP COLUMN written_key;"
                            "UPDATE schema_versions SET version = 5 WHERE topic IN ('profiles', 'clans');");
         restart();
     }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wire::names {
@@ -39,6 +40,11 @@ TEST(Names, NamesThatOnlyLookDifferentShareTheirKey) {
 
     for (const char* other : {"Velvet Marlow", "VelvetMarlowe", "Velvet Marlowe Jr", "V\u00E9lvet Marlowe"})
         EXPECT_NE(foldedKey(other), key) << other;
+
+    // Small letters that look like another letter than their capitals do.
+    for (const char* written : {"\u03BDelvet Marlowe", "Velvet Marl\u03C3we", "Velvet Ma\u0433lowe", "Velvet Marlowe"})
+        EXPECT_EQ(writtenKey(written), writtenKey("velvet marlowe")) << written;
+    EXPECT_NE(writtenKey("Velvet"), writtenKey("Nelnet"));
 }
 
 TEST(Names, ARuleTakesALetterThatShowsNoControlAndNotTooMany) {
@@ -79,72 +85,89 @@ TEST(Names, PastedLineEndsBecomePlainLineBreaks) {
     EXPECT_EQ(judge(withPlainLineBreaks("Our rules\r\nare ours"), familyTextAtFounding), Verdict::Fits);
 }
 
-/// A letter as it looks, and the ways to write it in Latin, Cyrillic and Greek, capitals among them, that look like it
-/// or differ from it only by case. The "m" looks like "rn", as it is written in `lookAlikeLetters`'s plain model.
-struct Letter {
-    char looks;
-    std::vector<const char*> writings;
+/// A way to write a letter of Latin, Cyrillic or Greek, with what it looks like as written and what its capital looks
+/// like. The two differ where a small letter looks unlike its capital: a Greek "ν" looks like a "v", its capital like
+/// an "N", and an "i" like an "i", its capital like an "l". An "m" looks like the "rn" that it is often written as.
+struct Writing {
+    const char* text;
+    const char* looks;
+    const char* capitalLooks;
 };
 
-const std::array<Letter, 25> lookAlikeLetters{{
-    {'a', {"a", "A", "\u0430", "\u0410", "\u03B1", "\u0391"}},
-    {'b', {"b", "B", "\u0412", "\u0392"}},
-    {'c', {"c", "C", "\u0441", "\u0421"}},
-    {'d', {"d", "D"}},
-    {'e', {"e", "E", "\u0435", "\u0415", "\u0395"}},
-    {'f', {"f", "F"}},
-    {'g', {"g", "G"}},
-    {'h', {"h", "H", "\u041D", "\u0397"}},
-    {'k', {"k", "K", "\u041A", "\u039A", "\u03BA"}},
-    {'l', {"l", "L", "I", "i", "\u0406", "\u0456", "\u0399", "\u03B9"}},
-    {'m', {"m", "M", "\u041C", "\u039C", "rn", "RN"}},
-    {'n', {"n", "N", "\u039D"}},
-    {'o', {"o", "O", "\u043E", "\u041E", "\u03BF", "\u039F"}},
-    {'p', {"p", "P", "\u0440", "\u0420", "\u03C1", "\u03A1"}},
-    {'r', {"r", "R"}},
-    {'s', {"s", "S"}},
-    {'t', {"t", "T", "\u0422", "\u03A4", "\u03C4"}},
-    {'u', {"u", "U"}},
-    {'v', {"v", "V"}},
-    {'w', {"w", "W"}},
-    {'x', {"x", "X", "\u0445", "\u0425", "\u03C7", "\u03A7"}},
-    {'y', {"y", "Y", "\u0443", "\u0423", "\u03A5"}},
-    {'z', {"z", "Z", "\u0396"}},
-    {' ', {" ", "\u00A0", "  "}},
-    {'q', {"q", "Q"}},
+const std::array<Writing, 87> writings{{
+    {"a", "a", "a"},           {"A", "a", "a"},      {"\u0430", "a", "a"},   {"\u0410", "a", "a"},
+    {"\u0391", "a", "a"},      {"b", "b", "b"},      {"B", "b", "b"},        {"\u0412", "b", "b"},
+    {"\u0392", "b", "b"},      {"c", "c", "c"},      {"C", "c", "c"},        {"\u0441", "c", "c"},
+    {"\u0421", "c", "c"},      {"d", "d", "d"},      {"D", "d", "d"},        {"e", "e", "e"},
+    {"E", "e", "e"},           {"\u0435", "e", "e"}, {"\u0415", "e", "e"},   {"\u0395", "e", "e"},
+    {"f", "f", "f"},           {"F", "f", "f"},      {"g", "g", "g"},        {"G", "g", "g"},
+    {"h", "h", "h"},           {"H", "h", "h"},      {"\u041D", "h", "h"},   {"\u0397", "h", "h"},
+    {"k", "k", "k"},           {"K", "k", "k"},      {"\u041A", "k", "k"},   {"\u039A", "k", "k"},
+    {"l", "l", "l"},           {"L", "l", "l"},      {"I", "l", "l"},        {"i", "i", "l"},
+    {"\u0406", "l", "l"},      {"\u0456", "i", "l"}, {"\u0399", "l", "l"},   {"\u03B9", "i", "l"},
+    {"m", "rn", "rn"},         {"M", "rn", "rn"},    {"\u041C", "rn", "rn"}, {"\u039C", "rn", "rn"},
+    {"rn", "rn", "rn"},        {"RN", "rn", "rn"},   {"n", "n", "n"},        {"N", "n", "n"},
+    {"\u039D", "n", "n"},      {"\u03BD", "v", "n"}, {"o", "o", "o"},        {"O", "o", "o"},
+    {"\u043E", "o", "o"},      {"\u041E", "o", "o"}, {"\u03BF", "o", "o"},   {"\u039F", "o", "o"},
+    {"\u03C3", "o", "\u0283"}, {"p", "p", "p"},      {"P", "p", "p"},        {"\u0440", "p", "p"},
+    {"\u0420", "p", "p"},      {"\u03C1", "p", "p"}, {"\u03A1", "p", "p"},   {"r", "r", "r"},
+    {"R", "r", "r"},           {"s", "s", "s"},      {"S", "s", "s"},        {"t", "t", "t"},
+    {"T", "t", "t"},           {"\u0422", "t", "t"}, {"\u03A4", "t", "t"},   {"u", "u", "u"},
+    {"U", "u", "u"},           {"\u03C5", "u", "y"}, {"v", "v", "v"},        {"V", "v", "v"},
+    {"x", "x", "x"},           {"X", "x", "x"},      {"\u0445", "x", "x"},   {"\u0425", "x", "x"},
+    {"\u03A7", "x", "x"},      {"y", "y", "y"},      {"Y", "y", "y"},        {"\u0443", "y", "y"},
+    {" ", " ", " "},           {"\u00A0", " ", " "}, {"q", "q", "q"},
 }};
 
-/// What the letters look like, with an "m" as the "rn" that it looks like and blanks as the one that they show.
-std::string lookOf(const std::vector<std::size_t>& letters) {
-    std::string look;
+using Letters = std::vector<std::size_t>;
+
+/// What the name looks like, by one of the two looks of its letters; a run of blanks shows as one.
+std::string lookOf(const Letters& letters, const char* Writing::* look) {
+    std::string shown;
     for (const std::size_t letter : letters) {
-        const char looks = lookAlikeLetters.at(letter).looks;
-        look += looks == 'm' ? "rn" : std::string(1, looks);
+        const std::string part = writings.at(letter).*look;
+        if (part != " " || !shown.ends_with(' ')) shown += part;
     }
-    return look;
+    return shown;
 }
 
-std::string writtenAtRandom(const std::vector<std::size_t>& letters) {
+/// Between two letters that show, so that no blank of it is trimmed away.
+std::string written(const Letters& letters) {
     std::string name = "x";
+    for (const std::size_t letter : letters)
+        name += writings.at(letter).text;
+    return name + "x";
+}
+
+/// Up to 12 letters, each drawn from the whole table: a range is drawn from in proportion to the size.
+rc::Gen<Letters> lettersOfAName() {
+    const auto anyWriting = rc::gen::resize(100, rc::gen::inRange<std::size_t>(0, writings.size()));
+    return rc::gen::resize(12, rc::gen::nonEmpty(rc::gen::container<Letters>(anyWriting)));
+}
+
+/// The name with each letter written another way that looks the same by that look.
+Letters rewritten(const Letters& letters, const char* Writing::* look) {
+    Letters others;
     for (const std::size_t letter : letters) {
-        const auto& writings = lookAlikeLetters.at(letter).writings;
-        name += writings.at(*rc::gen::inRange<std::size_t>(0, writings.size()));
+        std::vector<std::size_t> alike;
+        for (std::size_t other = 0; other < writings.size(); ++other)
+            if (std::string_view(writings.at(other).*look) == writings.at(letter).*look) alike.push_back(other);
+        others.push_back(*rc::gen::elementOf(alike));
     }
-    return name;
+    return others;
 }
 
-rc::Gen<std::vector<std::size_t>> lettersOfAName() {
-    return rc::gen::resize(12, rc::gen::nonEmpty(rc::gen::container<std::vector<std::size_t>>(
-                                   rc::gen::inRange<std::size_t>(0, lookAlikeLetters.size()))));
+bool takenBeside(const std::string& name, const std::string& other) {
+    return foldedKey(name) == foldedKey(other) || writtenKey(name) == writtenKey(other);
 }
 
-RC_GTEST_PROP(Names, NamesThatLookAlikeShareAKeyAndNamesThatLookApartDoNot, ()) {
-    const auto letters = *lettersOfAName();
-    const auto others = *lettersOfAName();
-    const std::string name = writtenAtRandom(letters);
-    RC_ASSERT(foldedKey(name) == foldedKey(writtenAtRandom(letters)));
-    const bool looksAlike = lookOf(letters) == lookOf(others);
-    RC_ASSERT((foldedKey(name) == foldedKey(writtenAtRandom(others))) == looksAlike);
+RC_GTEST_PROP(Names, NamesThatLookAlikeAsWrittenOrInCapitalsAreOneAndNamesThatLookApartAreNot, ()) {
+    const Letters letters = *lettersOfAName();
+    const Letters others = *rc::gen::oneOf(lettersOfAName(), rc::gen::just(rewritten(letters, &Writing::looks)),
+                                           rc::gen::just(rewritten(letters, &Writing::capitalLooks)));
+    const bool looksAlike = lookOf(letters, &Writing::looks) == lookOf(others, &Writing::looks) ||
+                            lookOf(letters, &Writing::capitalLooks) == lookOf(others, &Writing::capitalLooks);
+    RC_ASSERT(takenBeside(written(letters), written(others)) == looksAlike);
 }
 
 /// Code points that are no character: the non-characters, and the planes 4 to 13, none of which holds one yet.
@@ -179,7 +202,7 @@ std::string utf8Of(char32_t code) {
 }
 
 RC_GTEST_PROP(Names, ANameThatHoldsACodePointThatIsNoCharacterIsRefused, ()) {
-    const std::string name = writtenAtRandom(*lettersOfAName());
+    const std::string name = written(*lettersOfAName());
     const auto place = *rc::gen::inRange<std::size_t>(0, name.size() + 1);
     RC_ASSERT(judge(name, playerName) != Verdict::Unfit || name.size() > playerName.longest);
     const std::string spoilt = name.substr(0, place) + utf8Of(*noCharacter()) + name.substr(place);

@@ -88,15 +88,23 @@ void seedRivals(wire::Database& database) {
         storeProfile(database, --id, rival);
 }
 
-void storeNameKey(wire::Database& database, std::int64_t user, std::string_view key) {
-    database.execute("UPDATE profiles SET name_key = ? WHERE user_id = ?", {key, user});
+void storeNameKeys(wire::Database& database, std::int64_t user, std::string_view name) {
+    database.execute("UPDATE profiles SET name_key = ?, written_key = ? WHERE user_id = ?",
+                     {wire::names::foldedKey(name), wire::names::writtenKey(name), user});
 }
 
-/// Gives every profile the key of its name as names are folded now. Each change to the fold brings a step that runs
-/// this again.
+/// Gives every profile the key of its name as names were folded before they had a second key.
 void foldNamesAnew(wire::Database& database) {
     for (const wire::SqlRow& profile : database.query("SELECT user_id, name FROM profiles"))
-        storeNameKey(database, profile[0].integer(), wire::names::foldedKey(profile[1].text()));
+        database.execute("UPDATE profiles SET name_key = ? WHERE user_id = ?",
+                         {wire::names::foldedKey(profile[1].text()), profile[0].integer()});
+}
+
+/// Gives every profile both keys of its name as names are folded now. Each change to the fold brings a step that runs
+/// this again.
+void foldBothKeysAnew(wire::Database& database) {
+    for (const wire::SqlRow& profile : database.query("SELECT user_id, name FROM profiles"))
+        storeNameKeys(database, profile[0].integer(), profile[1].text());
 }
 
 /// Names are compared by their folded keys for "already taken"; the profiles from before, the seeded rivals among
@@ -105,6 +113,13 @@ void addNameKeys(wire::Database& database) {
     database.executeScript("ALTER TABLE profiles ADD COLUMN name_key TEXT;"
                            "CREATE INDEX profiles_by_name_key ON profiles (name_key);");
     foldNamesAnew(database);
+}
+
+/// A name is also compared by its letters as written, so that a small letter that looks unlike its capital is caught.
+void addWrittenKeys(wire::Database& database) {
+    database.executeScript("ALTER TABLE profiles ADD COLUMN written_key TEXT;"
+                           "CREATE INDEX profiles_by_written_key ON profiles (written_key);");
+    foldBothKeysAnew(database);
 }
 
 /// The ranks are read from the tallies of the scores, which count those from before here.
@@ -120,14 +135,14 @@ Answer saveProfile(Call& call) {
     // A name that the player holds already stays his, even where another's from before names had keys looks the same.
     // The same name is taken whatever its key: a key follows the table of look-alikes of the ICU that made it.
     const bool keepsHisName = held && held->at(0).text() == name;
-    const std::string key = wire::names::foldedKey(name);
     if (!keepsHisName &&
-        call.database.queryRow("SELECT 1 FROM profiles WHERE (name_key = ? OR name = ?) AND user_id != ?",
-                               {key, name, call.userId()}))
+        call.database.queryRow(
+            "SELECT 1 FROM profiles WHERE (name_key = ? OR written_key = ? OR name = ?) AND user_id != ?",
+            {wire::names::foldedKey(name), wire::names::writtenKey(name), name, call.userId()}))
         return Answer::withStatus("duplicate_key");
 
     const bool changed = storeProfile(call.database, call.userId(), profile);
-    storeNameKey(call.database, call.userId(), key);
+    storeNameKeys(call.database, call.userId(), name);
     if (!held) return Answer::withStatus("added");
     return Answer::withStatus(changed ? "updated" : "notNeeded");
 }
@@ -265,7 +280,7 @@ Answer addFriend(Call& call) {
 const AddTopic profiles({
     .name = "profiles",
     .needs = {"accounts"},
-    .migrations = {tables, seedRivals, addNameKeys, foldNamesAnew, foldNamesAnew, tallyScoresOfBefore},
+    .migrations = {tables, seedRivals, addNameKeys, foldNamesAnew, foldNamesAnew, tallyScoresOfBefore, addWrittenKeys},
     .forms =
         {
             {"create_player_profile", saveProfile, Method::Post},

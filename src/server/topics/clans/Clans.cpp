@@ -124,13 +124,14 @@ std::optional<ClanForm> clanFormIn(const Json& body, wire::names::Rule nameRule,
     return ClanForm{std::move(name), std::move(description), *logo, *type};
 }
 
-/// Whether another clan than that one has a name that looks the same as this one, whose key is given. A name that the
-/// clan holds already stays its own, even where another's from before names had keys looks the same. The same name is
-/// taken whatever its key: a key follows the table of look-alikes of the ICU that made it.
-bool isNameTaken(wire::Database& database, std::string_view name, std::string_view key, std::int64_t exceptClan = 0) {
+/// Whether another clan than that one has a name that looks the same as this one. A name that the clan holds already
+/// stays its own, even where another's from before names had keys looks the same. The same name is taken whatever its
+/// keys: a key follows the table of look-alikes of the ICU that made it.
+bool isNameTaken(wire::Database& database, std::string_view name, std::int64_t exceptClan = 0) {
     if (database.queryRow("SELECT 1 FROM clans WHERE id = ? AND name = ?", {exceptClan, name})) return false;
     return database
-        .queryRow("SELECT 1 FROM clans WHERE (name_key = ? OR name = ?) AND id != ?", {key, name, exceptClan})
+        .queryRow("SELECT 1 FROM clans WHERE (name_key = ? OR written_key = ? OR name = ?) AND id != ?",
+                  {wire::names::foldedKey(name), wire::names::writtenKey(name), name, exceptClan})
         .has_value();
 }
 
@@ -235,12 +236,12 @@ Answer createClan(Call& call) {
     if (membershipOf(call.database, call.userId())) return failed("already in a clan");
     const auto form = clanFormIn(call.json(), wire::names::familyNameAtFounding, wire::names::familyTextAtFounding);
     if (!form) return failed("not a clan that can be founded");
-    const std::string key = wire::names::foldedKey(form->name);
-    if (isNameTaken(call.database, form->name, key)) return Answer::withStatus("duplicate_key");
+    if (isNameTaken(call.database, form->name)) return Answer::withStatus("duplicate_key");
 
-    const std::int64_t clan =
-        call.database.insert("INSERT INTO clans (name, name_key, description, logo, type) VALUES (?, ?, ?, ?, ?)",
-                             {form->name, key, form->description, form->logo, form->type});
+    const std::int64_t clan = call.database.insert(
+        "INSERT INTO clans (name, name_key, written_key, description, logo, type) VALUES (?, ?, ?, ?, ?, ?)",
+        {form->name, wire::names::foldedKey(form->name), wire::names::writtenKey(form->name), form->description,
+         form->logo, form->type});
     const int since = secondsOf(call);
     const std::int64_t member =
         call.database.insert("INSERT INTO clan_members (clan_id, user_id, role, since) VALUES (?, ?, ?, ?)",
@@ -325,11 +326,12 @@ Answer editClan(Call& call) {
     if (!own || own->role != Boss || !clan || own->clanId != *clan) return failed("only the boss edits the clan");
     const auto form = clanFormIn(body, wire::names::familyNameWhenEdited, wire::names::familyTextWhenEdited);
     if (!form) return failed("not a clan that can be saved");
-    const std::string key = wire::names::foldedKey(form->name);
-    if (isNameTaken(call.database, form->name, key, *clan)) return Answer::withStatus("duplicate_key");
+    if (isNameTaken(call.database, form->name, *clan)) return Answer::withStatus("duplicate_key");
 
-    call.database.execute("UPDATE clans SET name = ?, name_key = ?, description = ?, logo = ?, type = ? WHERE id = ?",
-                          {form->name, key, form->description, form->logo, form->type, *clan});
+    call.database.execute("UPDATE clans SET name = ?, name_key = ?, written_key = ?, description = ?, logo = ?, "
+                          "type = ? WHERE id = ?",
+                          {form->name, wire::names::foldedKey(form->name), wire::names::writtenKey(form->name),
+                           form->description, form->logo, form->type, *clan});
     return Answer::withStatus("updated");
 }
 
@@ -394,12 +396,21 @@ void seedClans(wire::Database& database) {
     }
 }
 
-/// Gives every clan the key of its name as names are folded now. Each change to the fold brings a step that runs this
-/// again.
+/// Gives every clan the key of its name as names were folded before they had a second key.
 void foldNamesAnew(wire::Database& database) {
     for (const wire::SqlRow& clan : database.query("SELECT id, name FROM clans"))
         database.execute("UPDATE clans SET name_key = ? WHERE id = ?",
                          {wire::names::foldedKey(clan[1].text()), clan[0].integer()});
+}
+
+/// Gives every clan both keys of its name as names are folded now. Each change to the fold brings a step that runs
+/// this again.
+void foldBothKeysAnew(wire::Database& database) {
+    for (const wire::SqlRow& clan : database.query("SELECT id, name FROM clans")) {
+        const std::string name = clan[1].text();
+        database.execute("UPDATE clans SET name_key = ?, written_key = ? WHERE id = ?",
+                         {wire::names::foldedKey(name), wire::names::writtenKey(name), clan[0].integer()});
+    }
 }
 
 /// Names are compared by their folded keys for "already taken"; the clans from before, the seeded ones among them, get
@@ -410,13 +421,20 @@ void addNameKeys(wire::Database& database) {
     foldNamesAnew(database);
 }
 
+/// A name is also compared by its letters as written, so that a small letter that looks unlike its capital is caught.
+void addWrittenKeys(wire::Database& database) {
+    database.executeScript("ALTER TABLE clans ADD COLUMN written_key TEXT;"
+                           "CREATE INDEX clans_by_written_key ON clans (written_key);");
+    foldBothKeysAnew(database);
+}
+
 /// The list of clans is read a page at a time in this order.
 constexpr wire::Sql pagesInOrder = "CREATE INDEX IF NOT EXISTS clans_by_experience ON clans (experience DESC, id)";
 
 const AddTopic clans({
     .name = "clans",
     .needs = {"accounts", "profiles"},
-    .migrations = {tables, seedClans, addNameKeys, foldNamesAnew, foldNamesAnew, pagesInOrder},
+    .migrations = {tables, seedClans, addNameKeys, foldNamesAnew, foldNamesAnew, pagesInOrder, addWrittenKeys},
     .forms =
         {
             {"get_all_mafias", listClans},
