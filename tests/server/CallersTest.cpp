@@ -6,6 +6,7 @@
 #include "wire/Protocol.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -416,6 +418,50 @@ TEST_F(CallersTest, AServerOf256FilesWritesItsDatabaseWhile300IdleCallersHoldIts
     EXPECT_EQ(saving.store(), 200);
     EXPECT_TRUE(saving.load() == saving.save) << "the save did not come back";
     EXPECT_EQ(program.openFileLimits(), std::pair(std::to_string(files), std::to_string(files)));
+}
+
+TEST_F(CallersTest, EveryAccountAndSaveThatTheServerAcknowledgedOutlivesAKill) {
+    const std::filesystem::path data = folder / "program";
+    std::optional<ServerProgram> program(std::in_place, data);
+    std::string address = program->address();
+    const Account saver = SavingPlayer(address, 0).account;
+    std::vector<Account> acknowledged;
+    int storedSave = 0;
+    for (const int killedAfterMilliseconds : {30, 120, 400}) {
+        int sentSave = storedSave;
+        std::thread writing([&] {
+            httplib::Client client(address);
+            client.set_url_encode(false);
+            // Until the first request that the kill leaves unanswered.
+            while (true) {
+                const httplib::Result made = client.Get(wire::signedPath("create_user/PC/English"));
+                if (SavingPlayer::statusOf(made) != 200) return;
+                const engine::Json account = engine::Json::parse(made->body);
+                acknowledged.push_back({account.at("id").text(), account.at("secret").text()});
+                const std::string save = fmt::format("[{}]", ++sentSave);
+                if (SavingPlayer::statusOf(client.Post(pathOf(saver, "saveJSON"), save, "application/json")) != 200)
+                    return;
+                storedSave = sentSave;
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(killedAfterMilliseconds));
+        program.reset();
+        writing.join();
+
+        program.emplace(data);
+        address = program->address();
+        httplib::Client client(address);
+        client.set_url_encode(false);
+        const httplib::Result loaded = client.Get(pathOf(saver, "loadJSON"));
+        ASSERT_EQ(SavingPlayer::statusOf(loaded), 200);
+        // The save that was sent as the kill came may have been stored without its answer.
+        EXPECT_THAT(loaded->body, testing::AnyOf(fmt::format("[{}]", storedSave), fmt::format("[{}]", sentSave)));
+        for (const Account& account : acknowledged)
+            ASSERT_EQ(SavingPlayer::statusOf(client.Get(pathOf(account, "statistic_app_start", {"loading"}))), 200)
+                << "account " << account.id << " of " << acknowledged.size() << " after a kill at "
+                << killedAfterMilliseconds << " ms";
+    }
+    EXPECT_GT(acknowledged.size(), 3U) << "too few writes before the kills to tell";
 }
 
 TEST_F(CallersTest, AConnectionPastTheBoundsTakesThePlaceOfTheOneOpenLongestAndTheirRoomComesBack) {
