@@ -60,6 +60,20 @@ protected:
         database.execute("UPDATE schema_versions SET version = ? WHERE topic IN ('profiles', 'clans')", {version});
     }
 
+    /// Leaves the player's and the family's names with the keys that an older fold gave them, in a database of the
+    /// version that it wrote, and starts the server on it.
+    void keysOfAnOlderFold(const Account& player, const std::string& playerKey, const std::string& clanName,
+                           const std::string& clanKey, int version) {
+        server.reset();
+        {
+            wire::Database database(databaseFile());
+            database.execute("UPDATE profiles SET name_key = ? WHERE user_id = ?", {playerKey, std::stoll(player.id)});
+            database.execute("UPDATE clans SET name_key = ? WHERE name = ?", {clanKey, clanName});
+            backToVersion(database, version);
+        }
+        restart();
+    }
+
     /// Gives a player and a family names that a server from before keys took, and takes the database back to before
     /// keys, so that the next start gives every name its key as it does to a real one from then.
     void nameFromBeforeKeys(const std::string& player, const std::string& playerName, const std::string& clan,
@@ -197,15 +211,8 @@ TEST_F(NamesTest, AnUpdateFoldsTheNamesOfBeforeAsNamesAreFoldedNow) {
     const Account player = createAccount();
     ASSERT_EQ(statusOf(post(player, "create_player_profile", profileNamed("Ann\u3164Lee"))), "added");
     ASSERT_EQ(foundFamily("Night\u3164Owls"), "added");
-    server.reset();
-    {
-        // As the fold left them when it took a Hangul filler, which shows as a blank, for nothing at all.
-        wire::Database database(databaseFile());
-        database.execute("UPDATE profiles SET name_key = 'AnnLee' WHERE user_id = ?", {std::stoll(player.id)});
-        database.execute("UPDATE clans SET name_key = 'nightowls' WHERE name = 'Night\u3164Owls'");
-        backToVersion(database, 3);
-    }
-    restart();
+    // As the fold left them when it took a Hangul filler, which shows as a blank, for nothing at all.
+    keysOfAnOlderFold(player, "AnnLee", "Night\u3164Owls", "nightowls", 3);
     EXPECT_EQ(nameAsPlayer("Ann Lee"), "duplicate_key");
     EXPECT_EQ(foundFamily("Night Owls"), "duplicate_key");
 }
@@ -214,16 +221,9 @@ TEST_F(NamesTest, AnUpdateFoldsTheKeysOfTheFoldBeforeAsNamesAreFoldedNow) {
     const Account player = createAccount();
     ASSERT_EQ(statusOf(post(player, "create_player_profile", profileNamed("Milo Vance"))), "added");
     ASSERT_EQ(foundFamily("Milo Gang"), "added");
-    server.reset();
-    {
-        // The keys of the fold before, which kept the case of players' names and put families' A to Z in small
-        // letters first, so that an "M" stood apart from a Cyrillic "М".
-        wire::Database database(databaseFile());
-        database.execute("UPDATE profiles SET name_key = 'Milo Vance' WHERE user_id = ?", {std::stoll(player.id)});
-        database.execute("UPDATE clans SET name_key = 'rnilo gang' WHERE name = 'Milo Gang'");
-        backToVersion(database, 4);
-    }
-    restart();
+    // The keys of the fold before, which kept the case of players' names and put families' A to Z in small letters
+    // first, so that an "M" stood apart from a Cyrillic "М".
+    keysOfAnOlderFold(player, "Milo Vance", "Milo Gang", "rnilo gang", 4);
     EXPECT_EQ(nameAsPlayer("milo vance"), "duplicate_key");
     EXPECT_EQ(nameAsPlayer("Milo \u03BDance"), "duplicate_key") << "a Greek small nu for the v";
     EXPECT_EQ(foundFamily("\u041Cilo Gang"), "duplicate_key");
