@@ -19,6 +19,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace app {
 namespace {
 
@@ -26,6 +29,11 @@ constexpr std::chrono::milliseconds longestNetworkWaitWhileMinimised{100};
 /// The game's own server serves this game alone, which opens a few connections at a time; whatever else knocks on
 /// its port must leave the game its files.
 constexpr server::Bounds embeddedServerBounds{.connections = 64, .connectionsPerAddress = 64};
+
+std::int64_t steadyTicks() {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, engine::TimeSpan::ticksPerSecond>>;
+    return std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 } // namespace
 
@@ -71,11 +79,17 @@ void GameRun::connect(const Options& options) {
 }
 
 void GameRun::noteGameLead() {
-    gameLeadTicks = (game::GameClock::utcNow() - engine::WallClock::utcNow()).ticks();
+    const std::int64_t game = game::GameClock::utcNow().ticks();
+    leadOverWallTicks = game - engine::WallClock::utcNow().ticks();
+    leadOverSteadyTicks = game - steadyTicks();
 }
 
 engine::DateTime GameRun::serverTime() const {
-    return engine::WallClock::utcNow() + engine::TimeSpan(gameLeadTicks.load());
+    // Whichever frame noted the steady lead, the game's clock has reached what it gives; the lesser one keeps the
+    // server there when the wall clock went forward since.
+    const std::int64_t byWall = engine::WallClock::utcNow().ticks() + leadOverWallTicks;
+    const std::int64_t bySteady = steadyTicks() + leadOverSteadyTicks;
+    return engine::DateTime(std::min(byWall, bySteady), engine::DateTime::Kind::Utc);
 }
 
 void GameRun::step(double realSeconds) {

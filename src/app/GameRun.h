@@ -62,13 +62,16 @@ public:
 
 private:
     void connect(const Options& options);
-    /// The embedded server runs on threads of its own, where the game's clock cannot be read, so it adds to the
-    /// machine's clock the game's lead over it as the last frame found it.
+    /// The embedded server runs on threads of its own, where the game's clock cannot be read, so it takes the game's
+    /// time as the last frame found it, moved on by the machine's clock and by the real seconds since, whichever moved
+    /// less: the wall clock may be put forward before the next frame sees it, and the game's clock never runs slower
+    /// than real time. So the server is never ahead of the game, and behind it at most until the next frame.
     void noteGameLead();
     engine::DateTime serverTime() const;
 
     std::unique_ptr<platform::Services> services;
-    std::atomic<std::int64_t> gameLeadTicks = 0;
+    std::atomic<std::int64_t> leadOverWallTicks = 0;
+    std::atomic<std::int64_t> leadOverSteadyTicks = 0;
     std::unique_ptr<server::Server> embeddedServer;
     std::unique_ptr<engine::World> world;
     bool quitted = false;

@@ -1,12 +1,17 @@
 #include "FoundationTest.h"
+#include "engine/base/Json.h"
 #include "engine/base/WallClock.h"
 #include "engine/graphics/Screen.h"
 #include "game/foundation/notifications/NotificationManager.h"
 #include "game/foundation/scenes/LoadingPanelController.h"
 #include "game/foundation/startup/SystemSettings.h"
+#include "game/foundation/time/GameClock.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/Device.h"
 #include "platform/desktop/Notifications.h"
+#include "wire/Protocol.h"
+
+#include <httplib.h>
 
 namespace game {
 namespace {
@@ -119,6 +124,27 @@ TEST_F(Start, AReminderDueOnTheGamesClockIsShownAfterTheClockWasSetBackADay) {
     play("wait 2");
     EXPECT_EQ(platform::notifications().status(0), platform::NotificationStatus::Delivered);
     EXPECT_EQ(platform::desktop().shownNotices().size(), 1u);
+}
+
+TEST_F(Start, TheGamesServerIsNeverAheadOfTheGamesClock) {
+    // What the server takes for now shows in its offer, which starts on the server's own day.
+    httplib::Client client(wire::serverAddress.get());
+    client.set_url_encode(false);
+    const auto gameDay = [] { return static_cast<std::int64_t>(GameClock::utcNow().date().unixSeconds()); };
+    const auto serverDay = [&client] {
+        const auto account = engine::Json::parse(client.Get(wire::signedPath("create_user/PC/English"))->body);
+        const std::string form = "get_time_limited_offer" + wire::pathSegment(account.at("id").text()) +
+                                 wire::pathSegment(wire::makeApiSecret(account.at("secret").text()));
+        const auto offer = engine::Json::parse(client.Get(wire::signedPath(form))->body);
+        return offer.at("start").toInt64();
+    };
+    open("TestYard");
+    // The clock set back a day, then put right while a request is under way, before the game's next frame.
+    play("clock -86400\nwait 1");
+    engine::clock().shift(engine::TimeSpan::fromDays(1));
+    EXPECT_LE(serverDay(), gameDay());
+    play("wait 1");
+    EXPECT_EQ(serverDay(), gameDay());
 }
 
 } // namespace
