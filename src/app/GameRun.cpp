@@ -103,6 +103,7 @@ void GameRun::step(double realSeconds) {
         return;
     }
     world->step(realSeconds);
+    if (embeddedServer) noteGameLead();
     if (world->isQuitRequested()) quit();
 }
 
