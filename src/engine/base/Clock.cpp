@@ -5,9 +5,11 @@
 #include <date/tz.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -30,10 +32,16 @@ const date::time_zone* findZone(std::string_view name) {
     }
 }
 
-/// None where the machine names no zone that the database knows; its offsets then stand for its rules.
+/// The zone that the machine's local time follows, as the C library reads it: the one that TZ names, or else the
+/// machine's own. None where that is no zone that the database knows, such as rules written out in TZ; the machine's
+/// offsets then stand for its rules.
 const date::time_zone* machineZone() {
     try {
-        return date::current_zone();
+        const char* named = std::getenv("TZ");
+        if (!named) return date::current_zone();
+        std::string_view name(named);
+        if (name.starts_with(':')) name.remove_prefix(1);
+        return date::locate_zone(std::string(name));
     } catch (const std::runtime_error&) {
         return nullptr;
     }

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <limits>
+#include <string>
 
 namespace engine {
 namespace {
@@ -64,6 +67,30 @@ TEST_F(TimeTest, LocalTimeFollowsTheZoneIntoSummer) {
     EXPECT_EQ(WallClock::localNow().hour(), 8);
     EXPECT_EQ(WallClock::localNow().unixSeconds(), WallClock::utcNow().unixSeconds());
     EXPECT_THROW(clock().setZone("Nowhere/Town"), std::invalid_argument);
+}
+
+TEST_F(TimeTest, TheMachinesLocalDayBeginsWhereItsOwnClockShowsMidnight) {
+    // The C library takes the zone from TZ before the machine's own; the day's start must follow the same zone.
+    const char* const formerZone = std::getenv("TZ");
+    const std::string kept = formerZone ? formerZone : "";
+    for (const char* zone : {"America/New_York", ":Europe/Berlin", "Asia/Kolkata", "Australia/Lord_Howe"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        const Clock machine;
+        const DateTime start =
+            machine.localDayStart(DateTime(2026, 3, 9), DateTime(2026, 3, 7, 0, 0, 0, DateTime::Kind::Utc));
+        const auto shownAt = [&machine](DateTime utc) {
+            return (utc + machine.utcOffsetAt(utc)).format("yyyy-MM-dd HH:mm:ss");
+        };
+        EXPECT_EQ(shownAt(start), "2026-03-09 00:00:00") << zone;
+        EXPECT_EQ(shownAt(start - TimeSpan::fromSeconds(1)), "2026-03-08 23:59:59") << zone;
+    }
+    if (formerZone) {
+        setenv("TZ", kept.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }
 
 } // namespace
