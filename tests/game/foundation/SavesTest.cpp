@@ -10,9 +10,11 @@
 #include "game/shop/ShopManager.h"
 #include "game/shop/VideoAds.h"
 #include "platform/files/DataFolder.h"
+#include "support/Properties.h"
 #include "wire/Crypto.h"
 
 #include <fmt/format.h>
+#include <rapidcheck.h>
 #include <sys/stat.h>
 
 namespace game {
@@ -200,6 +202,57 @@ TEST_F(Saves, AKillDuringASaveOfGameAndSceneLeavesTheOldPairOrTheNew) {
                 << found.second << " boss money, from " << before.first << " with " << before.second;
         }
     }
+}
+
+/// One change of the game across files, saved in one batch while the disk has room or not.
+struct SavedChange {
+    std::vector<FileType> files;
+    bool isDiskFull = false;
+};
+
+// Changes across three files, some of them refused by a full disk, and then a kill. The next start finds every file as
+// the game held it after the last change that the disk had room for: a refused change goes along with the next save,
+// and never reaches the disk in part.
+TEST_F(Saves, AKillFindsTheFilesAsAfterTheLastChangeThatTheDiskHadRoomFor) {
+    const std::array kinds{FileType::PosterCards, FileType::QuestCounter, FileType::Christmas};
+    const auto change = rc::gen::build<SavedChange>(
+        rc::gen::set(&SavedChange::files,
+                     rc::gen::nonEmpty(rc::gen::container<std::vector<FileType>>(rc::gen::elementOf(kinds)))),
+        rc::gen::set(&SavedChange::isDiskFull, rc::gen::arbitrary<bool>()));
+    int run = 0;
+    support::checkCases(40, [&] {
+        const auto changes =
+            *rc::gen::resize(8, rc::gen::nonEmpty(rc::gen::container<std::vector<SavedChange>>(change)));
+        otherDataFolder = dataFolder().path() / fmt::format("run {}", ++run);
+        restart();
+        platform::Disk& disk = platform::dataFolder().disk();
+
+        std::map<FileType, std::string> held;
+        std::map<FileType, std::string> expected;
+        for (std::size_t number = 0; number < changes.size(); ++number) {
+            disk.setFull(changes[number].isDiskFull);
+            {
+                const SaveBatch batch;
+                for (const FileType file : changes[number].files) {
+                    held[file] = fmt::format(R"({{"change":{}}})", number);
+                    SaveFiles::SaveJSonLater(file, held[file]);
+                }
+            }
+            if (!changes[number].isDiskFull) expected = held;
+            RC_LOG() << "change " << number << (changes[number].isDiskFull ? " on a full disk:" : ":");
+            for (const FileType file : changes[number].files)
+                RC_LOG() << " " << static_cast<int>(file);
+            RC_LOG() << "\n";
+            // The game hears of a refusal on the frame after the disk made it, before its next save.
+            disk.awaitAll();
+            frames(1);
+        }
+        kill();
+        restart();
+        for (const FileType file : kinds)
+            RC_ASSERT(SaveFiles::LoadJSon(file) == (expected.contains(file) ? expected.at(file) : ""));
+    });
+    otherDataFolder.clear();
 }
 
 // A save handed to the disk, which refuses it, and the same text saved again by one that waits for the disk.

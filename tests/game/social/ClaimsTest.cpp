@@ -3,6 +3,7 @@
 #include "game/clans/racketeering/RacketeeringManager.h"
 #include "game/clans/racketeering/RacketeeringRequests.h"
 #include "game/foundation/online/account/UserController.h"
+#include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/social/gifts/FreeGifts.h"
@@ -306,6 +307,28 @@ TEST_P(SavedClaims, AKillAfterAnyRenameOfAPaymentLeavesItPaidOnce) {
         EXPECT_EQ(saved(), before + GetParam().paid) << "killed after rename " << nth;
         if (!wasKilled) break;
     }
+}
+
+// The disk is full as the claim's answer comes, and refuses its payment and its end. Once there is room again, a save
+// in play writes only the game save; a kill then must not leave the claim open beside what it paid.
+TEST_P(SavedClaims, APaymentThatAFullDiskRefusedReachesItWithTheNextSaveAndPaysOnce) {
+    const int before = GetParam().held();
+    platform::http().loseNextAnswers("removeMail");
+    collectWelcomeMail();
+    platform::Disk& disk = platform::dataFolder().disk();
+    disk.setFull(true);
+    Claims::resendOf("mail");
+    settle();
+    ASSERT_EQ(GetParam().held(), before + GetParam().paid) << "paid in memory";
+    disk.setFull(false);
+    SaveLoadManager::Save();
+    kill();
+
+    restart();
+    useSeed();
+    enterBusiness();
+    openMailBox();
+    EXPECT_EQ(saved(), before + GetParam().paid);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, SavedClaims, testing::ValuesIn(savedRewards),

@@ -6,6 +6,11 @@
 #include "platform/files/DataFolder.h"
 #include "platform/files/Folder.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include <fmt/format.h>
 
 namespace game {
@@ -36,6 +41,8 @@ bool SaveFiles::SaveJSon(const SaveFile& file, const std::string& json) {
 
     const std::string name = file.encryptedName();
     if (isBeyondItsReader(name, json)) return false;
+    const SaveBatch batch;
+    handUnwrittenAlong(name);
     // The disk leaves a file alone that holds these bytes already. What a read gives may be only on its way there.
     const bool written = changeDisk([&] { saves().write(name, SecureOrn::EncryptString(json)); });
     if (written)
@@ -50,6 +57,12 @@ void SaveFiles::SaveJSonLater(const SaveFile& file, const std::string& json) {
 
     const std::string name = file.encryptedName();
     if (isBeyondItsReader(name, json)) return;
+    const SaveBatch batch;
+    handUnwrittenAlong(name);
+    handLater(name, json);
+}
+
+void SaveFiles::handLater(const std::string& name, const std::string& json) {
     const auto onFailure = [name](const platform::Disk::Failure& failure) {
         tellNotWritten(failure.reason);
         // The game goes on from what the disk refused, unless a later save of the same file has taken its place.
@@ -60,6 +73,18 @@ void SaveFiles::SaveJSonLater(const SaveFile& file, const std::string& json) {
         unwritten.erase(name);
     else
         unwritten[name] = json;
+}
+
+/// What the disk refused was one change with other files, such as a payment with the end of its claim: a later save
+/// of one of them must not reach the disk without the rest, so all that the game still holds unwritten goes with it.
+/// A record too long for its reader stays out, as it did when it was saved.
+void SaveFiles::handUnwrittenAlong(const std::string& name) {
+    std::vector<std::pair<std::string, std::string>> others;
+    std::ranges::copy_if(unwritten, std::back_inserter(others), [&name](const auto& each) {
+        return each.first != name && each.second.size() <= largestRecord;
+    });
+    for (const auto& [other, json] : others)
+        handLater(other, json);
 }
 
 std::string SaveFiles::LoadJSon(const SaveFile& file) {

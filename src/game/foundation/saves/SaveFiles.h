@@ -49,6 +49,8 @@ public:
 
 private:
     static std::string readText(const SaveFile& file, const std::function<void(const engine::Json&)>& use);
+    static void handLater(const std::string& name, const std::string& json);
+    static void handUnwrittenAlong(const std::string& name);
     static bool changeDisk(const std::function<void()>& change);
     /// A record that its reader would refuse is not written; the game goes on from it and says so.
     static bool isBeyondItsReader(const std::string& name, const std::string& json);
