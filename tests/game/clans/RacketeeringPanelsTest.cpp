@@ -31,14 +31,19 @@ protected:
         open("RacketeeringScene", engine::LoadMode::Added);
     }
 
-    /// The Invite button ends it, and the collect pays at once: the server has heard of the end.
-    void startHurryAndCollect() {
+    /// The first offer, started as a player does.
+    void startFirstOffer() {
         play(R"(wait 1
                 tap SelectButton
                 wait 1.5
                 tap OfferCard(Clone)[1]/BottomPanel/StartButton
                 wait 0.5)");
         settleUntil([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+    }
+
+    /// The Invite button ends it, and the collect pays at once: the server has heard of the end.
+    void startHurryAndCollect() {
+        startFirstOffer();
         play(R"(wait 2
                 tap InviteButton
                 wait 0.5
@@ -116,12 +121,7 @@ TEST_F(RacketeeringPanelsTest, OnAServerApartFromTheGameTheRacketeeringEndedAtOn
 }
 
 TEST_F(RacketeeringPanelsTest, ARacketeeringFinishedOnTheGamesClockIsPaidAfterTheClockWasSetBack) {
-    play(R"(wait 1
-            tap SelectButton
-            wait 1.5
-            tap OfferCard(Clone)[1]/BottomPanel/StartButton
-            wait 0.5)");
-    settleUntil([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+    startFirstOffer();
     const double duration = RacketeeringManager::getDurationForExpeditionInSeconds(
         RacketeeringManager::getActiveRacketeering()->rarityType);
     // The racketeering runs its time, a few seconds of it after the machine's clock was set back an hour.
