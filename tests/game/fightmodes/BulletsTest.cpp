@@ -9,6 +9,7 @@
 #include "game/fightmodes/bullets/BulletShopPanelController.h"
 #include "game/fightmodes/bullets/CollectBulletPanelController.h"
 #include "game/fightmodes/bullets/InstantBulletsManager.h"
+#include "game/foundation/saves/SaveLoadManager.h"
 #include "game/shop/ShopItemsManager.h"
 #include "platform/video/RewardedVideos.h"
 
@@ -75,6 +76,21 @@ TEST_F(Bullets, TimePlayedInABusinessIsNotPaidAgainAsAnAbsence) {
     play("clock +300");
     open("Scene_A1");
     EXPECT_NEAR(BulletManager::bulletsStored, 7, 0.1);
+}
+
+// A save written while the bullets come in, as every reward writes one, holds them with the time that they were counted
+// to: the game killed a moment later does not pay that time again as an absence.
+TEST_F(Bullets, TimePlayedIsNotPaidAgainAfterAKill) {
+    for (const char* scene : {"FightSystemScene", "Scene_A1"}) {
+        goTo(scene);
+        const double stored = BulletManager::bulletsStored;
+        wait(120);
+        SaveLoadManager::Save();
+        kill();
+        restart();
+        open(scene);
+        EXPECT_NEAR(BulletManager::bulletsStored, stored + 2, 0.1) << scene;
+    }
 }
 
 TEST_F(Bullets, FullStoreStopsUntilItIsCollected) {

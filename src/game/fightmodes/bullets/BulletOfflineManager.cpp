@@ -15,6 +15,8 @@ using engine::DateTime;
 namespace {
 
 void writeStamp(GameSaveData& save) {
+    // What a scene that produces bullets has counted is in the save: the absence begins with it.
+    if (BulletOfflineManager::isCounting()) BulletOfflineManager::oldDateTime = GameClock::utcNow();
     save.savedDateTimeTicks = BulletOfflineManager::oldDateTime.ticks();
 }
 
@@ -44,6 +46,7 @@ ENGINE_COMPONENT(BulletOfflineManager);
 
 void BulletOfflineManager::start() {
     if (StoryQuestManager::chapterCounter > 0) HandleOfflineTime();
+    hasPaidAbsence = true;
 }
 
 void BulletOfflineManager::onPause(bool paused) {
@@ -53,6 +56,12 @@ void BulletOfflineManager::onPause(bool paused) {
     } else if (StoryQuestManager::chapterCounter > 0) {
         HandleOfflineTime();
     }
+    hasPaidAbsence = !paused;
+}
+
+bool BulletOfflineManager::isCounting() {
+    const auto manager = findScripts<BulletOfflineManager>();
+    return manager && manager->hasPaidAbsence;
 }
 
 void BulletOfflineManager::setTimeWhenBulletOfflineManagerIsInactive() {

@@ -16,11 +16,15 @@ public:
     /// Call it before the save of a scene that is being left. Where no bullets are produced, the absence goes on.
     static void setTimeWhenBulletOfflineManagerIsInactive();
     static void HandleOfflineTime();
+    /// A scene that produces bullets stands and has paid the absence before it: it counts them as they come.
+    static bool isCounting();
     static IdleNumber CalculateOfflineEarnings(double minutes);
 
 private:
     void start() override;
     void onPause(bool paused) override;
+
+    bool hasPaidAbsence = false;
 };
 
 } // namespace game
