@@ -231,6 +231,25 @@ TEST_F(Analytics, AMinimisedGameHasLoggedOutAndUploadedBeforeItIsRestored) {
     EXPECT_EQ(recorded("Login").size(), 2U);
 }
 
+// The account check at the start lost on its way, as to a server that comes back a moment later: the run's next session
+// logs in once, as each session does.
+TEST_F(Analytics, ASessionLogsInOnceTheServerIsBackAfterTheAccountCheckFailed) {
+    createAccount();
+    openBaseScene();
+    restart();
+    loadXml("");
+    openBaseScene();
+    platform::http().failNext();
+    engine::getObject("Scripts").add<UserController>();
+    frames(5);
+    ASSERT_EQ(recorded("Login").size(), 1U);
+
+    play("minimise\nwait 1\nrestore\nwait 1");
+    EXPECT_EQ(recorded("Login").size(), 2U);
+    play("minimise\nwait 1\nrestore\nwait 1");
+    EXPECT_EQ(recorded("Login").size(), 3U);
+}
+
 TEST_F(Analytics, ValuesAreWrittenInTheGatewaysNotation) {
     answerWith("");
     UserController::SetUserId("42", "hush");

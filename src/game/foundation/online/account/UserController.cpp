@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -21,6 +23,8 @@ constexpr const char* userIdKey = "userid";
 constexpr const char* secretKey = "secret";
 
 auto& isAccountStanding = engine::state(false);
+/// The last check of the account had no answer: until it is asked again, the account's standing is unknown.
+auto& isCheckUnanswered = engine::state(false);
 
 } // namespace
 
@@ -83,6 +87,16 @@ void UserController::checkIfUserIdExists() {
     sendGet(accountPath(Scene));
 }
 
+void UserController::checkAgainIfUnanswered() {
+    if (!std::exchange(isCheckUnanswered, false)) return;
+    engine::Object& kept = keptObject("GetSocialGO");
+    // A new one asks as it starts, as the loading screen's does.
+    if (const auto form = kept.find<UserController>())
+        form->checkIfUserIdExists();
+    else
+        kept.add<UserController>();
+}
+
 void UserController::parseResult(const std::string& text) {
     const std::string status = engine::Json::parse(text).at("status").text();
     if (status != "updated" && status != "added") {
@@ -94,6 +108,11 @@ void UserController::parseResult(const std::string& text) {
     platform::crashReports().setUserId(GetUserId());
     // The server is there: whatever it was asked for and never answered is asked for again.
     Claims::serverFound();
+}
+
+void UserController::parseHTTPError(const platform::HttpResponse& response) {
+    FormBase::parseHTTPError(response);
+    isCheckUnanswered = true;
 }
 
 void UserController::openInfoPanel() {

@@ -32,6 +32,8 @@ public:
     static std::string createAPISecret(std::string_view secret);
 
     static void RequestCreateUser();
+    /// After a check of the account whose answer was lost, as to a server that was away, asks the server again.
+    static void checkAgainIfUnanswered();
 
     UserController() : FormBase("statistic_app_start") {}
 
@@ -42,6 +44,7 @@ public:
 private:
     void start() override;
     void parseResult(const std::string& text) override;
+    void parseHTTPError(const platform::HttpResponse& response) override;
 
     /// Tells the server where the game started.
     std::string Scene;

@@ -113,6 +113,7 @@ void EventTrackingBase::startDeviceEventRequest() {
 
 void EventTrackingBase::startLoginEventRequest() {
     isLoginDue = true;
+    UserController::checkAgainIfUnanswered();
     sendLoginOnceTheAccountStands();
 }
 
