@@ -229,29 +229,35 @@ TEST_F(RendererTest, ACamerasPictureLeavesOutTheScreenAndFollowsTheWorld) {
         {{"the sign gone", {0, 50}, blue}, {"the new house", {0, -50}, red}, {"the cover gone", {0, -300}, black}});
 }
 
-TEST(TextureStoreTest, ACopyIsLetGoTenSecondsAfterItsLastUseHoweverFewFramesThatTakes) {
+TEST(TextureStoreTest, ACopyIsLetGoTenSecondsAfterTheLastFrameThatDrewItHoweverFewFramesThatTakes) {
     clock().reset();
     const OffscreenWindow window;
     TextureStore store(window.renderer(), {});
     const auto shown = Texture::ofBitmap(Bitmap(4, 4, red));
+    // A sprite of a hidden panel, or of a scene left behind, holds its texture without drawing it.
+    const auto held = Texture::ofBitmap(Bitmap(4, 4, Rgba{0, 255, 0, 255}));
     auto left = Texture::ofBitmap(Bitmap(4, 4, blue));
-    store.copyOf(*shown, false);
+    store.copyOf(*held, false);
     store.copyOf(*left, false);
     left.reset();
 
     // Three frames a second, as a slow machine draws them.
-    const auto drawFrames = [&store](int frames) {
+    const auto drawFrames = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             clock().advance(1.0 / 3);
+            EXPECT_NE(store.copyOf(*shown, false), nullptr);
             store.dropUnused();
         }
     };
     drawFrames(29);
-    EXPECT_EQ(store.size(), 2U);
+    EXPECT_EQ(store.size(), 3U);
     drawFrames(2);
-    EXPECT_EQ(store.size(), 1U);
+    EXPECT_EQ(store.size(), 1U) << "only the texture that the frames draw is kept";
     drawFrames(300);
     EXPECT_EQ(store.size(), 1U);
+
+    EXPECT_NE(store.copyOf(*held, false), nullptr) << "a texture drawn again is uploaded again";
+    EXPECT_EQ(store.size(), 2U);
 }
 
 TEST_F(RendererTest, PagesReadAheadAreUploadedOneAFrameAndDrawnWithoutBeingReadAgain) {

@@ -4,11 +4,13 @@
 #include "engine/core/Faults.h"
 
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 namespace engine {
 namespace {
 
-/// A page outlives its last sprite by this long, so that a panel that is opened again need not read it again. It is
+/// A copy outlives the last frame that drew it by this long, so that a panel that is opened again need not read its
+/// page again. A sprite that is held but not drawn, on a hidden panel or in a scene left behind, keeps nothing. It is
 /// counted in time rather than frames, as the memory must come back as soon on a machine that draws fewer of them.
 constexpr double secondsKeptUnused = 10;
 
@@ -84,15 +86,15 @@ void TextureStore::uploadReadAhead() {
 
 void TextureStore::dropUnused() {
     const double now = clock().unscaledTime();
-    for (auto& [key, entry] : entries) {
-        if (!entry.source.expired()) entry.lastUsed = now;
-    }
-    std::erase_if(entries, [now](const auto& item) { return now - item.second.lastUsed > secondsKeptUnused; });
+    const auto dropped =
+        std::erase_if(entries, [now](const auto& item) { return now - item.second.lastUsed > secondsKeptUnused; });
+    // The graphics driver keeps a page's smaller sizes in blocks below the size that the game maps alone, between
+    // blocks that stay, and glibc keeps such space for the process unless asked.
+    if (dropped > 0) malloc_trim(0);
 }
 
 TextureStore::Entry& TextureStore::entryOf(Texture& texture) {
     Entry& entry = entries[texture.key()];
-    entry.source = texture.weak_from_this();
     entry.lastUsed = clock().unscaledTime();
     return entry;
 }

@@ -41,12 +41,12 @@ private:
     };
 
     struct Entry {
-        std::weak_ptr<Texture> source;
         Copy colored;
         Copy grey;
         /// What a page that was read ahead found opaque, for the first texture that draws it.
         std::optional<OpaquePixels> readAhead;
-        /// Unscaled game time: the seconds of the frames, which follow the wall clock.
+        /// When a frame last drew it, or it was read ahead, in unscaled game time: the seconds of the frames, which
+        /// follow the wall clock.
         double lastUsed = 0;
     };
 
