@@ -136,7 +136,8 @@ Vec2 reachablePointOf(std::string_view path) {
 
 } // namespace
 
-Driver::Driver(app::GameRun& run, std::string_view size) : run(run), pixels(parseSize(size)) {
+Driver::Driver(app::GameRun& run, std::string_view size, bool drawsEachFrame)
+    : run(run), pixels(parseSize(size)), drawsEachFrame(drawsEachFrame) {
     engine::screen().fitInto(pixels.x, pixels.y);
 }
 
@@ -308,7 +309,17 @@ void Driver::runFrames(std::int64_t count) {
         return;
     }
     for (std::int64_t frame = 0; frame < count && !run.hasQuit(); ++frame)
-        run.step(1 / framesPerSecond);
+        step(1 / framesPerSecond);
+}
+
+void Driver::step(double seconds) {
+    run.step(seconds);
+    if (drawsEachFrame && !run.hasQuit()) painter().drawAside(pixels.x, pixels.y);
+}
+
+engine::Renderer& Driver::painter() {
+    if (!renderer) renderer = std::make_unique<engine::Renderer>();
+    return *renderer;
 }
 
 void Driver::waitFor(Arguments arguments, std::string_view otherwise, const std::function<bool()>& condition) {
@@ -447,8 +458,7 @@ void Driver::listFaults(Arguments) {
 }
 
 void Driver::shot(Arguments arguments) {
-    if (!renderer) renderer = std::make_unique<engine::Renderer>();
-    renderer->saveScreenshot(arguments[0], pixels.x, pixels.y);
+    painter().saveScreenshot(arguments[0], pixels.x, pixels.y);
 }
 
 void Driver::check(Arguments) {

@@ -18,8 +18,9 @@ namespace drive {
 /// docs/testing.md lists the commands.
 class Driver {
 public:
-    /// `size` is that of the imagined window, as "1080x2160".
-    Driver(app::GameRun& run, std::string_view size);
+    /// `size` is that of the imagined window, as "1080x2160". With `drawsEachFrame` every frame is drawn at that size
+    /// with the renderer of the screenshots, as a window draws it, so that the program holds what a window holds.
+    Driver(app::GameRun& run, std::string_view size, bool drawsEachFrame = false);
     ~Driver();
 
     /// Gives the answer of a command that has one. Throws for a command that fails.
@@ -77,12 +78,15 @@ private:
     void leaveEndedLoops() const;
 
     void press(engine::Vec2 point);
+    void step(double seconds);
+    engine::Renderer& painter();
     void runFrames(std::int64_t count);
     void waitFor(Arguments arguments, std::string_view otherwise, const std::function<bool()>& condition);
     void requireOpenWindow() const;
 
     app::GameRun& run;
     glm::ivec2 pixels;
+    bool drawsEachFrame;
     std::unique_ptr<engine::Renderer> renderer;
     /// The scripts that are being played, the innermost last.
     std::vector<std::filesystem::path> scripts;

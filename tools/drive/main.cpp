@@ -24,6 +24,7 @@ struct Options {
     std::string now;
     std::string zone = "UTC";
     std::string size = "1080x2160";
+    bool drawsEachFrame = false;
     int failingPurchases = 0;
     int failingVideos = 0;
     bool offline = false;
@@ -95,7 +96,7 @@ int play(Options options) {
         platform::videos().failNextShow(options.failingVideos);
         if (options.offline) platform::network().setView(platform::NetworkView::loopbackOnly());
         if (!options.losingAnswer.empty()) platform::http().loseNextAnswers(options.losingAnswer);
-        drive::Driver driver(run, options.size);
+        drive::Driver driver(run, options.size, options.drawsEachFrame);
         if (tool) openTool(*tool, run);
         played = playScript(driver, options.script);
         run.quit();
@@ -116,6 +117,8 @@ int main(int argc, char** argv) {
                        "By default where the last run on the folder stopped, or 2026-01-05T12:00:00Z");
     options.add_option("--zone", chosen.zone, "Such as Europe/Berlin")->capture_default_str();
     options.add_option("--size", chosen.size, "Of the window, in pixels")->capture_default_str();
+    options.add_flag("--draw", chosen.drawsEachFrame,
+                     "Draws every frame at the window's size with the renderer of the screenshots, as a window does");
     options.add_option("--language", chosen.run.language,
                        "That of the machine, as German, where the player has chosen none; by default English");
     options.add_option("--server", chosen.run.server, "A URL, or \"none\"; by default the game runs its own");

@@ -86,6 +86,16 @@ std::vector<Rgba> Renderer::capture(int width, int height) {
     return std::move(picture.pixels);
 }
 
+void Renderer::drawAside(int width, int height) {
+    drawStageAside(width, height);
+    // Reading one pixel waits for the frame to be drawn. Without a wait, as a window's present makes it, the driver
+    // takes frames faster than it draws them and holds the work of each, tens of megabytes a second.
+    Rgba pixel{};
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderReadPixels(sdl, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+    SDL_SetRenderTarget(sdl, nullptr);
+}
+
 void Renderer::saveScreenshot(const std::string& path, int width, int height) {
     Bitmap picture(width, height, {});
     picture.pixels = capture(width, height);

@@ -25,6 +25,9 @@ public:
 
     /// Draws the screen into that part of the window and black around it. The caller presents it.
     void draw(const Viewport& viewport);
+    /// Draws the screen at that size into a target of its own and waits until it is drawn, as a window's frame is drawn
+    /// and presented.
+    void drawAside(int width, int height);
     /// The screen at that size, row by row from the top.
     std::vector<Rgba> capture(int width, int height);
     /// Throws if the PNG file cannot be written.
