@@ -3,7 +3,6 @@
 #include "engine/base/Numbers.h"
 #include "game/capos/collection/CapoManager.h"
 #include "game/capos/safes/CapoDraws.h"
-#include "game/capos/safes/DayStamp.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
@@ -13,6 +12,8 @@
 #include "game/story/StoryQuestManager.h"
 #include "platform/desktop/Device.h"
 
+#include "game/foundation/time/CalendarDays.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/foundation/time/StoredTime.h"
 #include <array>
 #include <charconv>
@@ -170,7 +171,8 @@ CapoGrant openFreeSafe() {
 }
 
 void resetFreeSafeDate() {
-    if (!isNewDaySince(DateTime(ShopItemsManager::freeSafeDate))) return;
+    // The stamp is local time, read against the UTC date as the counter has always been.
+    if (!hasDayTurnedSince(ShopItemsManager::freeSafeDate, Calendar::Utc)) return;
     ShopItemsManager::freeSafeDate = GameClock::localNow().ticks();
     ShopItemsManager::freeSafeCounter = 0;
 }

@@ -3,13 +3,13 @@
 #include "game/capos/collection/CapoCatalogue.h"
 #include "game/capos/collection/CapoManager.h"
 #include "game/capos/safes/CapoDraws.h"
-#include "game/capos/safes/DayStamp.h"
 #include "game/capos/shards/CapoKeyManager.h"
 #include "game/capos/shards/KeyShopOffers.h"
 #include "game/fightmodes/bullets/InstantBulletsManager.h"
 #include "game/foundation/saves/SaveLoadManager.h"
 #include "game/shop/Payments.h"
 
+#include "game/foundation/time/CalendarDays.h"
 #include "game/foundation/time/GameClock.h"
 #include <algorithm>
 #include <array>
@@ -55,7 +55,7 @@ bool holdsEnough(const Item& item) {
 } // namespace
 
 bool resetOffers() {
-    return isNewDaySince(DateTime(CapoKeyManager::getOfferTimeStamp() & (utcMark - 1)));
+    return hasDayTurnedSince(CapoKeyManager::getOfferTimeStamp() & (utcMark - 1), Calendar::Utc);
 }
 
 bool renewOffersIfDue() {
