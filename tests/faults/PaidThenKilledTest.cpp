@@ -1,5 +1,6 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
+#include "engine/base/Random.h"
 #include "engine/core/Scenes.h"
 #include "game/capos/collection/CapoManager.h"
 #include "game/capos/safes/Safes.h"
@@ -16,6 +17,9 @@
 #include "game/idle/boosts/BoostManager.h"
 #include "game/idle/boosts/InstantCashManager.h"
 #include "game/idle/managers/SuperManagerController.h"
+#include "game/minigames/gallery/MiniGameManager.h"
+#include "game/minigames/gallery/Rewards.h"
+#include "game/minigames/revolver/SpinController.h"
 #include "game/progression/daily/DailyCalendar.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/social/gifts/FreeGifts.h"
@@ -126,6 +130,29 @@ const std::vector<Payer> payers{
      [] {
          ChestManager::addRareChest();
          ChestManager::open(Card::RarityType::Rare);
+     }},
+    {"the revolver's winnings", "FightSystemScene",
+     [] {
+         SpinController::addNewSpins(1);
+         SpinController::startSpinning(SpinPayment::withBossMoney(0));
+         // A voucher, which lives in the game save alone, under the first seed whose draw hits one.
+         const auto& cylinder = SpinController::getActiveRevolverSpin().getRewardsInRevolver();
+         int seed = 1;
+         for (;; ++seed) {
+             engine::random().seed(seed);
+             const int drawn = engine::random().range(0, 1001);
+             if (SpinController::winnerOfDraw(cylinder, drawn)->getRewardType() == RevolverSpinSpinRewards::InstantCash)
+                 break;
+         }
+         engine::random().seed(seed);
+         SpinController::removeRewardFromRevolverCylinder(SpinController::getRewardFromSpinning());
+         SpinController::setSpinToNextState();
+         SpinController::cashOut();
+     }},
+    {"the gallery's last stage", "MiniGame",
+     [] {
+         MiniGameManager::levelStage = 10;
+         engine::scenes().base().holder().findAllInChildren<MiniGameRewardManager>().at(0)->getStoryMiniGameRewards();
      }},
     {"a safe's capo", "FightSystemScene",
      [] {
