@@ -53,6 +53,8 @@ GameRun::GameRun(const Options& options)
     } else {
         game::setUp();
     }
+    // The window draws its first picture before the first frame runs.
+    world->layOut();
 }
 
 GameRun::~GameRun() {

@@ -76,6 +76,10 @@ void World::step(double realSeconds) {
     resumeRoutines(RunningRoutine::Moment::EndOfFrame);
     startNewcomers();
     destroyDoomed();
+    layOut();
+}
+
+void World::layOut() {
     forEachService(&Service::layOut);
 }
 

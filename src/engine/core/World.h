@@ -24,6 +24,9 @@ public:
     /// Runs one frame: scene loads, first-frame hooks, input, physics steps, frame hooks, routines, animation, late
     /// hooks, destruction, layout.
     void step(double realSeconds);
+    /// What a frame does last: every layout, and the first pose of every animation that has not yet taken one. A
+    /// picture drawn before the first frame needs it too, or it shows the scene as its file lays it out.
+    void layOut();
 
     void setPaused(bool paused);
     bool isPaused() const { return paused; }
