@@ -1,5 +1,6 @@
 #include "StoryTest.h"
 #include "engine/scenefile/Assets.h"
+#include "game/fight/lineups/FightReward.h"
 #include "game/story/extras/QuestTaskManager.h"
 #include "game/story/panel/ChapterFight.h"
 #include "game/story/panel/NextChapterPanelController.h"
@@ -374,6 +375,20 @@ TEST_F(ChapterTable, EveryTaskHasItsWordsAndPictures) {
     EXPECT_EQ(localizeQuestDescription(tasksOf(1).at(9)), "Level up Floor 2");
     EXPECT_EQ(getQuestHint(tasksOf(1).at(9)), "Tap the level button of floor 2 and raise it to level 10.");
     EXPECT_THROW(localizeQuestDescription({.taskType = GO_PRESTIGE}), std::out_of_range);
+}
+
+// A safe that a chapter's task gives looks as the same safe does among a fight's rewards: the golden one is the rare,
+// violet safe, not the common one.
+TEST_F(ChapterTable, SafeRewardsShowTheirOwnSafe) {
+    using Quest = QuestTask::QuestRewardType;
+    using Fight = FightReward::FightRewards;
+    const std::array<std::pair<Quest, Fight>, 2> sameSafes{{
+        {Quest::GoldenSafe, Fight::GoldenSafe},
+        {Quest::MysteriousSafe, Fight::MysteriousSafe},
+    }};
+    for (const auto& [quest, fight] : sameSafes) {
+        EXPECT_EQ(getRewardSprite(quest).address(), FightReward{.fightRewards = fight}.sprite().address());
+    }
 }
 
 TEST_F(ChapterTable, BulletRewardsRiseAndCountTheTasksRight) {

@@ -45,7 +45,7 @@ Sprite getRewardSprite(QuestTask::QuestRewardType rewardType) {
     using enum QuestTask::QuestRewardType;
     switch (rewardType) {
     case Bullets: return Sprite("icons/bullets");
-    case GoldenSafe: return Sprite("items/safeSteel");
+    case GoldenSafe: return Sprite("items/safeViolet");
     case MysteriousSafe: return Sprite("items/safeBrass");
     case SpecialReward: return Sprite("icons/gift");
     default: return Sprite("icons/cash");
