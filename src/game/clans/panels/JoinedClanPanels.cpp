@@ -58,10 +58,8 @@ void JoinedClanPanelController::onCreate() {
     onTap(this, "TabsPanel/MyClanButton", &JoinedClanPanelController::OnMyClanButtonClicked);
     onTap(this, "TabsPanel/ClanRankingButton", &JoinedClanPanelController::OnClanRankingButtonClicked);
     onTap(this, "TabsPanel/ReloadButton", &JoinedClanPanelController::loadJoinedVezaz);
-    onTap(this, "ClanLobbyPanel/Viewport/Content/ClanStoreButton",
-          &JoinedClanPanelController::OnClanStoreButtonClicked);
-    onTap(this, "ClanLobbyPanel/Viewport/Content/SecretChestButton",
-          &JoinedClanPanelController::OnSecretChestButtonClicked);
+    onTap(this, "ClanLobbyPanel/Buttons/ClanStoreButton", &JoinedClanPanelController::OnClanStoreButtonClicked);
+    onTap(this, "ClanLobbyPanel/Buttons/SecretChestButton", &JoinedClanPanelController::OnSecretChestButtonClicked);
     onTap(this, "MyClanPanel/SettingsButton", &JoinedClanPanelController::onSettingsButtonClicked);
     onTap(this, std::string(informationPath) + "ClanCoinsPanel/InfoButton",
           &JoinedClanPanelController::onInfoButtonClicked);
