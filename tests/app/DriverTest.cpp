@@ -226,4 +226,99 @@ TEST_F(ScreenCheck, FindsTextOutOfItsBoxARawKeyAndACoveredControl) {
     EXPECT_THAT(faults, testing::Not(HasSubstr("Cover:")));
 }
 
+// A notice badge over the end of a sign and a strip of another layer over a fighter's bar hide them in part; a lock
+// over a whole price, a bar's own label and a frame with an empty middle hide nothing that the player wants to read.
+TEST_F(ScreenCheck, FindsTextsAndBarsThatAnotherWidgetHidesInPart) {
+    loadXml(R"(
+      <Object name="Screen">
+        <Object name="Board"><Canvas/>
+          <Object name="Fighter" size="320 60" position="0 -300">
+            <Image name="Track" color="#0E1420" anchor="fill">
+              <Image name="Fill" color="#3FA468" fill="left" fillAmount="0.8" anchor="fill"/>
+            </Image>
+            <Text name="Label" style="label" text="2.18B" anchor="fill"/>
+          </Object>
+        </Object>
+        <Object name="Bars"><Canvas order="10"/>
+          <Image name="Strip" color="#263A55" size="1080 40" position="0 -290"/>
+          <Object name="Sign" size="400 80" position="0 300">
+            <Text name="Text" style="label" text="Daily reward" anchor="fill"/>
+            <Image name="Badge" color="#B5342F" size="72 72" anchor="top-right" position="-100 -20"/>
+          </Object>
+          <Object name="Item" size="300 100" position="0 100">
+            <Text name="Price" style="label" text="1,500" anchor="fill"/>
+            <Image name="Lock" color="#172338" anchor="fill" inset="-8"/>
+          </Object>
+          <Object name="Card" size="400 100" position="0 -100">
+            <Text name="Name" style="label" text="Slingshot" anchor="fill"/>
+            <Image name="Frame" sprite="kit/frameRare" anchor="fill" inset="-20"/>
+          </Object>
+        </Object>
+      </Object>)");
+    frames();
+    const std::string faults = errorOf("check");
+    EXPECT_THAT(faults, HasSubstr("Sign/Text: its text is drawn over by Screen/Bars/Sign/Badge"));
+    EXPECT_THAT(faults, HasSubstr("Fighter/Track/Fill: its bar is drawn over by Screen/Bars/Strip"));
+    EXPECT_THAT(faults, HasSubstr("Fighter/Label: its text is drawn over by Screen/Bars/Strip"));
+    EXPECT_THAT(faults, testing::Not(HasSubstr("Price")));
+    EXPECT_THAT(faults, testing::Not(HasSubstr("Card/Name")));
+}
+
+// A text that a frame without a scroll view cuts, one that stands beside what its page scrolls through, and
+// a button cut at rest by a page that scrolls too little to look like a list; the long list's last row, cut by its edge
+// until the player drags, is fine.
+TEST_F(ScreenCheck, FindsTextsThatNoScrollingBringsIntoSight) {
+    loadXml(R"(
+      <Object name="Screen">
+        <Canvas/>
+        <Object name="Frame" size="600 200" position="0 600">
+          <Mask/>
+          <Text name="Cut" style="label" text="Income of each city" size="600 60" position="0 -110"/>
+        </Object>
+        <ScrollView name="Page" size="600 400" position="0 200">
+          <Object name="Viewport">
+            <Column name="Content" fit="height">
+              <Object name="Card" size="600 340"/>
+              <Button name="Shop" style="primary" text="Family shop" size="600 120"/>
+              <Text name="Beyond" style="label free" text="Secret chest" size="600 60" position="250 0"/>
+            </Column>
+          </Object>
+        </ScrollView>
+        <ScrollView name="List" size="600 400" position="0 -400">
+          <Object name="Viewport">
+            <Column name="Content" fit="height">
+              <Repeat in="1 2 3 4 5 6 7 8" as="n"><Button name="Row$n" style="secondary" text="Row $n" size="600 110"/></Repeat>
+            </Column>
+          </Object>
+        </ScrollView>
+      </Object>)");
+    frames();
+    const std::string faults = errorOf("check");
+    EXPECT_THAT(faults, HasSubstr("Frame/Cut: is cut by a frame that does not scroll"));
+    EXPECT_THAT(faults, HasSubstr("Beyond: stands outside what Screen/Page scrolls through"));
+    EXPECT_THAT(faults, HasSubstr("Shop/Text: is cut by the edge of Screen/Page, a page that scrolls too little"));
+    EXPECT_THAT(faults, testing::Not(HasSubstr("Row")));
+}
+
+// A speech bubble that stands across the right edge of its panel's frame; the panel's own plate that hangs below it,
+// and the faint rays behind its reward, are fine.
+TEST_F(ScreenCheck, FindsAPictureAcrossItsPanelsFrame) {
+    loadXml(R"(
+      <Object name="Screen">
+        <Canvas/>
+        <Object name="Panel" size="800 900">
+          <WindowLayer/>
+          <Image name="Body" color="#172338" anchor="fill"/>
+          <Image name="Bubble" color="#F4E9CF" size="500 200" position="200 100"/>
+          <Image name="Rays" color="#E0AE4C30" size="1200 1200"/>
+          <Image name="Plate" color="#263A55" size="760 160" position="0 -560"/>
+        </Object>
+      </Object>)");
+    frames();
+    const std::string faults = errorOf("check");
+    EXPECT_THAT(faults, HasSubstr("Panel/Bubble: passes the frame of Screen/Panel"));
+    EXPECT_THAT(faults, testing::Not(HasSubstr("Rays")));
+    EXPECT_THAT(faults, testing::Not(HasSubstr("Plate")));
+}
+
 } // namespace

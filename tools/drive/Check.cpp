@@ -3,13 +3,17 @@
 #include "drive/Sight.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Mask.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/Sorting.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/Text.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/foundation/text/ScriptTexts.h"
+#include "game/idle/flow/WorkerFigure.h"
 
 #include <fmt/format.h>
 #include <regex>
@@ -25,6 +29,33 @@ using engine::Rect;
 constexpr float groundShare = 0.95f;
 /// A control with less than this share of itself on the screen is hard to find and to hit.
 constexpr float leastShareOnScreen = 0.5f;
+/// Fainter than this, a ground across the screen leaves what lies under it in plain sight.
+constexpr float leastShadingAlpha = 0.2f;
+/// Fainter than this, a picture drawn over a text or a bar is a glow, a shadow or a dimming fade, which leaves it
+/// readable.
+constexpr float leastCoveringAlpha = 0.8f;
+/// A picture that hides less than so many units of a text's or a bar's length only touches its end. It is looked
+/// for in steps of so many units along it, at a few heights across.
+constexpr float leastCoveredLength = 16;
+constexpr float coverProbeStep = 8;
+constexpr int coverProbesAcross = 5;
+/// A step of a text counts as hidden where one of its probes is, since cutting the tops of its letters loses them; a
+/// step of a bar where two are, since it still reads with its edge touched.
+constexpr int hiddenTextProbes = 1;
+constexpr int hiddenBarProbes = 2;
+/// A line's box reaches this share of its height above its capitals and below its baseline.
+constexpr float lineMarginShare = 0.2f;
+/// How far something may reach past the edge of what holds it before the player sees it cut or out of place: a
+/// rounding, an outline.
+constexpr float slack = 4;
+/// A picture larger than this share of the screen is a backdrop or a dimmed ground, not a widget over another's.
+constexpr float mostCoveringShare = 0.33f;
+/// A list at its start whose content reaches less than this share of its height past it looks like a page that
+/// stops there, not like a list to drag: the player does not look for the rest of what its edge cuts.
+constexpr float leastListOverflow = 0.5f;
+
+/// A window's title plate and exit stand on its frame's top edge, within so many units of it.
+constexpr float headReach = 96;
 
 /// Where each graphic lies and how far up it is drawn, as far as masks leave it, also beyond the screen's edges.
 struct Drawing {
@@ -39,6 +70,9 @@ struct Drawing {
     std::vector<engine::VisibleGraphic> graphics;
     /// Everything drawn before the last ground that takes taps across the screen lies under a panel.
     std::size_t ground = 0;
+    /// Everything drawn before the last picture across the screen, a panel's dimmed ground or a page's backdrop, lies
+    /// out of the player's sight or attention. A clear ground that only takes taps hides nothing.
+    std::size_t shade = 0;
 
     Drawing() {
         const Rect screen = engine::screen().rect();
@@ -56,6 +90,7 @@ struct Drawing {
             }
             const bool coversScreen = visible.rect.intersection(screen).area() >= screen.area() * groundShare;
             if (coversScreen && visible.graphic->takesTaps()) ground = index;
+            if (coversScreen && visible.alpha >= leastShadingAlpha) shade = index;
         }
     }
 
@@ -88,6 +123,301 @@ bool isDragged(const Object& object) {
         if (above->find<engine::DragHandler>()) return true;
     }
     return false;
+}
+
+/// Drawn by a canvas inside another, in an order of its own, such as a tutorial's arrow: it points at what it covers.
+bool isInNestedCanvas(const Object& object) {
+    for (const Object* holder = &object; holder; holder = holder->parent().get()) {
+        if (Drawing::sortsApart(*holder)) return true;
+    }
+    return false;
+}
+
+/// Where a text's letters stand on the screen: its lines' boxes, less the room above their capitals and below their
+/// baselines, which touches the lines beside them.
+Rect inkOf(const engine::VisibleGraphic& visible, const engine::Text& label) {
+    const Rect letters = visible.toScreen.bounds(label.letterBounds());
+    const float margin = letters.size().y / static_cast<float>(std::max(label.lineCount(), 1)) * lineMarginShare;
+    // What leaves the box is a fault of its own, which a text out of its box already tells.
+    const Rect ink{letters.min + engine::Vec2{0, margin}, letters.max - engine::Vec2{0, margin}};
+    return ink.intersection(visible.whole);
+}
+
+bool reachesPast(const Rect& inner, const Rect& outer) {
+    return inner.min.x < outer.min.x - slack || inner.min.y < outer.min.y - slack ||
+           inner.max.x > outer.max.x + slack || inner.max.y > outer.max.y + slack;
+}
+
+/// What the player reads on it, if anything: a text's letters, or the length of a bar that fills from a side.
+struct Reading {
+    Rect area;
+    /// What may lie over it as a part of it, such as a bar's own layers and label.
+    const Object* own = nullptr;
+};
+
+std::optional<Reading> readingOf(const engine::VisibleGraphic& visible) {
+    const Object& object = visible.graphic->object();
+    if (const auto* label = dynamic_cast<const engine::Text*>(visible.graphic.get())) {
+        if (label->plainText().find_first_not_of(" \n") == std::string::npos) return std::nullopt;
+        return Reading{inkOf(visible, *label), &object};
+    }
+    const auto* image = dynamic_cast<const engine::Image*>(visible.graphic.get());
+    if (!image) return std::nullopt;
+    using enum engine::Fill;
+    const engine::Fill fill = image->fillsFrom();
+    if (fill != Left && fill != Right && fill != Top && fill != Bottom) return std::nullopt;
+    // The bar's track and its frame hold its layers, its label and the marks of its stages.
+    const Object* frame = &object;
+    for (int up = 0; up < 2 && frame->parent(); ++up)
+        frame = frame->parent().get();
+    return Reading{visible.whole, frame};
+}
+
+/// The content of the scroll view or the dragged list or map that moves the object, if any. A figure that the
+/// player drags to another place is not such content.
+const Object* movedContentOf(const Object& object) {
+    const float screenArea = engine::screen().rect().area();
+    for (auto above = object.parent(); above; above = above->parent()) {
+        if (const auto scroller = above->find<engine::ScrollView>()) return &scroller->content();
+        const bool isLarge = engine::screenRectOf(*above).area() >= screenArea * mostCoveringShare;
+        if (above->find<engine::DragHandler>() && isLarge) return above.get();
+    }
+    return nullptr;
+}
+
+/// The nearest window that holds the object, a page that fills the screen included.
+const Object* nearestWindow(const Object& object) {
+    for (const Object* holder = &object; holder; holder = holder->parent().get()) {
+        if (holder->find<engine::WindowLayer>()) return holder;
+    }
+    return nullptr;
+}
+
+/// A window inside another lies over all of that one, on purpose: a dialog over its panel.
+bool liesInWindowOver(const Object& object, const Object& reading) {
+    const Object* over = nearestWindow(object);
+    const Object* under = nearestWindow(reading);
+    return over && over != under && (!under || over->isWithin(*under));
+}
+
+/// A cover that spans the whole of the reading and stands beside one of the objects that hold it marks that widget
+/// as a whole: a lock over what is locked, a stamp on its place.
+bool marksTheWhole(const engine::VisibleGraphic& over, const Reading& reading) {
+    const Object& object = over.graphic->object();
+    const Rect& area = reading.area;
+    if (!over.whole.contains(area.min) || !over.whole.contains(area.max)) return false;
+    return object.parent() && reading.own->isWithin(*object.parent());
+}
+
+/// Whether anything on or below the object is a control, whether or not it takes a tap just now.
+bool holdsControls(const Object& object) {
+    if (object.find<engine::ClickHandler>() || object.find<engine::PressHandler>()) return true;
+    for (int index = 0; index < object.childCount(); ++index) {
+        if (holdsControls(object.child(index))) return true;
+    }
+    return false;
+}
+
+/// A canvas of its own that holds nothing to tap carries only what passes over the screen, such as coins flying to
+/// their counter.
+bool isInPassingLayer(const Object& object) {
+    const Object* root = &object;
+    while (root->parent())
+        root = root->parent().get();
+    const auto canvas = root->find<engine::Canvas>();
+    return canvas && !holdsControls(*root);
+}
+
+/// The canvas at the root of the object's layer of the screen, such as the board of a fight or the bars over it.
+const Object* layerOf(const Object& object) {
+    const Object* layer = nullptr;
+    for (const Object* holder = &object; holder; holder = holder->parent().get()) {
+        if (holder->find<engine::Canvas>()) layer = holder;
+    }
+    return layer;
+}
+
+/// Whether what `over` draws at a point of the screen hides what lies below: a text within its letters, a picture
+/// where its own pixels are opaque, so that a frame's empty middle or the clear corners of a figure hide nothing.
+bool isOpaqueAt(const engine::VisibleGraphic& over, engine::Vec2 point) {
+    if (!over.rect.contains(point)) return false;
+    if (const auto* label = dynamic_cast<const engine::Text*>(over.graphic.get())) {
+        return inkOf(over, *label).contains(point);
+    }
+    const auto* image = dynamic_cast<const engine::Image*>(over.graphic.get());
+    return image && image->opacityAt(over.toScreen.inverse().point(point)) >= leastCoveringAlpha;
+}
+
+/// Points along a text or a bar, in steps of `coverProbeStep` and at a few heights across, where a cover is looked for.
+struct Probes {
+    std::vector<engine::Vec2> points;
+    int steps = 1;
+    float step = 0;
+
+    explicit Probes(const Rect& area) {
+        const bool alongX = area.size().x >= area.size().y;
+        const float length = alongX ? area.size().x : area.size().y;
+        steps = std::max(1, static_cast<int>(length / coverProbeStep));
+        step = length / static_cast<float>(steps);
+        for (int along = 0; along < steps; ++along) {
+            for (int across = 0; across < coverProbesAcross; ++across) {
+                const float a = (static_cast<float>(along) + 0.5f) / static_cast<float>(steps);
+                const float b = (static_cast<float>(across) + 0.5f) / static_cast<float>(coverProbesAcross);
+                points.push_back(area.min + (alongX ? engine::Vec2{a, b} : engine::Vec2{b, a}) * area.size());
+            }
+        }
+    }
+
+    /// The length of those steps where so many probes across are hidden.
+    float hiddenLength(const std::vector<bool>& hidden, int enough) const {
+        float length = 0;
+        for (int along = 0; along < steps; ++along) {
+            int count = 0;
+            for (int across = 0; across < coverProbesAcross; ++across)
+                count += hidden[static_cast<std::size_t>(along * coverProbesAcross + across)] ? 1 : 0;
+            if (count >= enough) length += step;
+        }
+        return length;
+    }
+};
+
+/// Whether `over` may hide a part of the reading: it is drawn opaque over it, belongs to no other layer of the screen
+/// and is not a part of the reading itself. A bar's label stands on it, what the player scrolls passes under the bars
+/// that stay, and a tutorial's pointer, which lets taps through to what it points at, passes over what lies on its
+/// way.
+bool mayCover(const engine::VisibleGraphic& over, const Reading& reading, bool isBar) {
+    const Object& object = over.graphic->object();
+    if (over.alpha < leastCoveringAlpha || !over.blocksTaps) return false;
+    if (object.isWithin(*reading.own) || reading.own->isWithin(object)) return false;
+    const bool isPicture = dynamic_cast<const engine::Image*>(over.graphic.get()) != nullptr;
+    const bool isText = dynamic_cast<const engine::Text*>(over.graphic.get()) != nullptr;
+    if (!isPicture && !(isText && !isBar)) return false;
+    if (!over.rect.overlaps(reading.area)) return false;
+    const Object* moved = movedContentOf(*reading.own);
+    if (moved && !object.isWithin(*moved)) return false;
+    // A worker walks between his machine and his crate, in front of what stands on his way.
+    if (object.findInParents<game::WorkerFigure>()) return false;
+    return !liesInWindowOver(object, *reading.own) && !isInPassingLayer(object);
+}
+
+/// The first of those drawn after the text or the bar at `index` that hides a part of it. One that its own layer of
+/// the screen hides whole stands out of sight on purpose, as a price under its lock or a lift inside its building:
+/// only a reading hidden in part is one that the player tries and fails to read. Another layer's bar over it hides it
+/// by mistake, in part or whole. A backdrop or a window's body may hide a reading whole, but is too large to be a
+/// widget over another's.
+std::optional<std::string> coverFault(const Drawing& drawing, std::size_t index) {
+    const engine::VisibleGraphic& below = drawing.graphics[index];
+    const auto reading = readingOf(below);
+    if (!reading || isInNestedCanvas(below.graphic->object())) return std::nullopt;
+
+    const float screenArea = engine::screen().rect().area();
+    const bool isBar = dynamic_cast<const engine::Image*>(below.graphic.get()) != nullptr;
+    const Probes probes(reading->area);
+    std::vector<bool> hiddenByAll(probes.points.size(), false);
+    std::optional<std::string> fault;
+    for (std::size_t above = index + 1; above < drawing.graphics.size(); ++above) {
+        const engine::VisibleGraphic& over = drawing.graphics[above];
+        if (!mayCover(over, *reading, isBar)) continue;
+        const bool isOwnLayer = layerOf(over.graphic->object()) == layerOf(*reading->own);
+        std::vector<bool> hidden(probes.points.size(), false);
+        for (std::size_t point = 0; point < probes.points.size(); ++point) {
+            hidden[point] = isOpaqueAt(over, probes.points[point]);
+            if (hidden[point] && isOwnLayer) hiddenByAll[point] = true;
+        }
+        const bool isWidget = over.whole.area() < screenArea * mostCoveringShare && !marksTheWhole(over, *reading);
+        const int enough = isBar ? hiddenBarProbes : hiddenTextProbes;
+        if (!fault && isWidget && probes.hiddenLength(hidden, enough) >= leastCoveredLength) {
+            fault = fmt::format("{} is drawn over by {}", isBar ? "its bar" : "its text",
+                                exactPath(over.graphic->object()));
+        }
+    }
+    if (std::ranges::all_of(hiddenByAll, std::identity{})) return std::nullopt;
+    return fault;
+}
+
+/// Whether the object is a label of a control, not of a row of the list that holds it.
+bool labelsControl(const Object& object) {
+    for (const Object* holder = &object; holder; holder = holder->parent().get()) {
+        if (holder->find<engine::ScrollView>()) return false;
+        if (answersTaps(*holder)) return true;
+    }
+    return false;
+}
+
+/// Whether a vertical scroll view standing at its start cuts a control's label at its edge, while so little of its
+/// content lies beyond the edge that it looks like a page that ends there.
+bool cutsAtRest(const engine::ScrollView& scroller, const Object& label) {
+    if (!labelsControl(label) || scroller.verticalPosition() < 1 - 1e-3f) return false;
+    const float viewport = engine::screenRectOf(scroller.viewport()).size().y;
+    const float content = engine::screenRectOf(scroller.content()).size().y;
+    return content > viewport && content - viewport < viewport * leastListOverflow;
+}
+
+/// The scroll view that moves `object` within its viewport, if any.
+engine::Ref<engine::ScrollView> scrollerOf(const Object& object) {
+    for (auto above = object.parent(); above; above = above->parent()) {
+        if (auto scroller = above->find<engine::ScrollView>()) return scroller;
+    }
+    return nullptr;
+}
+
+/// A text that a mask or the screen's edge cuts, where no scrolling brings the rest of it into sight:
+/// the frame around it does not scroll, or its content ends before it. A list or a map that the player drags by
+/// hand, and what lies wholly beyond the screen's edge, waiting to slide in, are left alone.
+std::optional<std::string> reachFault(const engine::VisibleGraphic& visible) {
+    const Object& object = visible.graphic->object();
+    const auto* label = dynamic_cast<const engine::Text*>(visible.graphic.get());
+    if (!label || label->plainText().find_first_not_of(" \n") == std::string::npos) return std::nullopt;
+    const Rect screen = engine::screen().rect();
+    const Rect letters = visible.toScreen.bounds(label->letterBounds());
+    const Rect sight = visible.clip.intersection(screen);
+    if (letters.intersection(sight).isEmpty() || !reachesPast(letters, sight) || isInNestedCanvas(object))
+        return std::nullopt;
+
+    if (const auto scroller = scrollerOf(object)) {
+        const Rect reach = engine::screenRectOf(scroller->content()).united(engine::screenRectOf(scroller->viewport()));
+        if (reachesPast(letters, reach))
+            return fmt::format("stands outside what {} scrolls through", exactPath(scroller->object()));
+        if (cutsAtRest(*scroller, object))
+            return fmt::format("is cut by the edge of {}, a page that scrolls too little to look like a list",
+                               exactPath(scroller->object()));
+        return std::nullopt;
+    }
+    if (isDragged(object)) return std::nullopt;
+    return visible.masked ? "is cut by a frame that does not scroll" : "is cut by the screen's edge";
+}
+
+/// The window, such as a panel or a dialog, that holds the object, and none for a page that fills the screen.
+const Object* windowOf(const Object& object) {
+    const Rect screen = engine::screen().rect();
+    for (const Object* holder = &object; holder; holder = holder->parent().get()) {
+        if (!holder->find<engine::WindowLayer>()) continue;
+        const Rect frame = engine::screenRectOf(*holder);
+        return frame.intersection(screen).area() >= screen.area() * groundShare ? nullptr : holder;
+    }
+    return nullptr;
+}
+
+/// A picture of a panel that stands across the panel's frame, as a bubble too wide for it. The head's plate and exit
+/// stand on the frame's top edge, a plate of its own may hang below it, and a faint glow or rays behind a reward may
+/// spread past it.
+std::optional<std::string> frameFault(const engine::VisibleGraphic& visible) {
+    const Object& object = visible.graphic->object();
+    if (!dynamic_cast<const engine::Image*>(visible.graphic.get()) || visible.alpha < leastCoveringAlpha)
+        return std::nullopt;
+    const Object* window = windowOf(object);
+    if (!window || isInNestedCanvas(object)) return std::nullopt;
+
+    const Rect frame = engine::screenRectOf(*window);
+    // A list's mask cuts what scrolls past its edge.
+    const Rect& drawn = visible.rect;
+    if (drawn.center().y > frame.max.y - headReach || (drawn.contains(frame.center()) && drawn.area() >= frame.area()))
+        return std::nullopt;
+    const auto across = [](float low, float high, float edge) { return low < edge - slack && high > edge + slack; };
+    const bool acrossSides =
+        across(drawn.min.x, drawn.max.x, frame.min.x) || across(drawn.min.x, drawn.max.x, frame.max.x);
+    if (!acrossSides && !across(drawn.min.y, drawn.max.y, frame.min.y)) return std::nullopt;
+    return fmt::format("passes the frame of {}", exactPath(*window));
 }
 
 std::optional<std::string> controlFault(const Object& control, const Drawing::Place& place, std::size_t ground) {
@@ -163,10 +493,19 @@ std::vector<std::string> findScreenFaults() {
         faults.push_back(fmt::format("{}: {}", exactPath(object), what));
     };
 
-    for (const engine::VisibleGraphic& visible : drawing.graphics) {
+    for (std::size_t index = 0; index < drawing.graphics.size(); ++index) {
+        const engine::VisibleGraphic& visible = drawing.graphics[index];
+        if (!visible.rect.overlaps(screen)) continue;
+        const Object& object = visible.graphic->object();
         const auto* label = dynamic_cast<const engine::Text*>(visible.graphic.get());
-        if (!label || !visible.rect.overlaps(screen)) continue;
-        if (const auto fault = textFault(*label)) report(label->object(), *fault);
+        if (label) {
+            if (const auto fault = textFault(*label)) report(object, *fault);
+        }
+        // What lies under the top-most panel's ground the player does not look at.
+        if (index < drawing.shade) continue;
+        for (const auto& fault : {coverFault(drawing, index), reachFault(visible), frameFault(visible)}) {
+            if (fault) report(object, *fault);
+        }
     }
     for (const auto& [object, place] : drawing.places) {
         if (!answersTaps(*object)) continue;

@@ -60,6 +60,18 @@ Rect sideOf(const Rect& whole, Fill from, float share) {
     return part;
 }
 
+/// Where a point `offset` along a sliced picture of `length` falls on the sprite, as a share of its `native` length:
+/// the ends keep the sprite's borders, drawn `scale` times their size, and the middle stretches.
+float slicedShare(float offset, float length, float lowBorder, float highBorder, float native, float scale) {
+    const float low = lowBorder * scale;
+    const float high = highBorder * scale;
+    if (native <= 0 || length <= 0) return 0.5f;
+    if (offset < low) return offset / scale / native;
+    if (offset > length - high) return (native - (length - offset) / scale) / native;
+    const float middle = std::max(length - low - high, 1e-3f);
+    return (lowBorder + (offset - low) / middle * (native - lowBorder - highBorder)) / native;
+}
+
 Vec2 clockHand(float degrees) {
     return {std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))};
 }
@@ -124,6 +136,28 @@ bool Image::isHitAt(Vec2 point) const {
 
     const Rect area = pictureArea();
     return shown.alphaAt((point - area.center()) * flipSigns() / area.size() + 0.5f) >= hitAlpha;
+}
+
+float Image::opacityAt(Vec2 point) const {
+    const Rect area = pictureArea();
+    if (!area.contains(point)) return 0;
+    const bool fromSide = fill == Fill::Left || fill == Fill::Right || fill == Fill::Bottom || fill == Fill::Top;
+    if (fill != Fill::None && filledShare <= 0) return 0;
+    if (fromSide && !sideOf(area, fill, filledShare).contains(point)) return 0;
+
+    // With no sprite it is a plain rectangle of its colour.
+    if (!shown) return 1;
+    const Vec2 offset = point - area.min;
+    Vec2 share = offset / area.size();
+    if (isSliced()) {
+        const Insets borders = shown.slices();
+        const Vec2 native = shown.size();
+        share = {slicedShare(offset.x, area.size().x, borders.left, borders.right, native.x, sliceScale),
+                 slicedShare(offset.y, area.size().y, borders.bottom, borders.top, native.y, sliceScale)};
+    }
+    if (flipX) share.x = 1 - share.x;
+    if (flipY) share.y = 1 - share.y;
+    return shown.alphaAt(share);
 }
 
 Rect Image::pictureArea() const {

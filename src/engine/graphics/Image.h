@@ -31,6 +31,10 @@ public:
 
     /// A sliced sprite that fills from a side is a bar: it shrinks, and keeps both of its ends.
     void setFill(Fill from) { fill = from; }
+    Fill fillsFrom() const { return fill; }
+    /// How opaque the picture is at a point of its object, from 0 to 1, as drawn: sliced, mirrored, filled in part.
+    /// Its colour's alpha is left out.
+    float opacityAt(Vec2 point) const;
     float fillAmount() const { return filledShare; }
     /// From 0 to 1.
     void setFillAmount(float amount);

@@ -87,9 +87,20 @@ std::vector<VisibleGraphic> Stage::visibleGraphics(std::optional<Rect> sight) {
         if (graphic.alpha() <= 0 && !graphic.takesTaps()) continue;
 
         const Object& object = graphic.object();
-        const Rect local = hasArea(object.rect()) ? object.rect() : graphic.paintedBounds();
-        const Rect rect = (around.toOutput * object.toWorld()).bounds(local).intersection(around.clip);
-        if (hasArea(rect)) visible.push_back({graphic, rect});
+        const Affine toScreen = around.toOutput * object.toWorld();
+        const Rect painted = toScreen.bounds(graphic.paintedBounds());
+        const Rect whole = hasArea(object.rect()) ? toScreen.bounds(object.rect()) : painted;
+        const Rect rect = whole.intersection(around.clip);
+        if (!hasArea(rect)) continue;
+        visible.push_back({.graphic = graphic,
+                           .rect = rect,
+                           .whole = whole,
+                           .painted = painted,
+                           .alpha = around.alpha * graphic.alpha(),
+                           .clip = around.clip,
+                           .toScreen = toScreen,
+                           .masked = around.masked,
+                           .blocksTaps = around.blocksTaps});
     }
     return visible;
 }

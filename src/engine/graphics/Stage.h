@@ -13,6 +13,20 @@ struct VisibleGraphic {
     Ref<Graphic> graphic;
     /// The part of its object's rectangle that masks and the screen's edges leave, in screen units.
     Rect rect;
+    /// All of its object's rectangle, masks or not.
+    Rect whole;
+    /// Around what it paints, such as a text's letters within their box, masks or not.
+    Rect painted;
+    /// With that of the groups above it.
+    float alpha = 1;
+    /// What the masks above it and the edges of the sight leave of the screen.
+    Rect clip;
+    /// From its object's units to the screen's.
+    Affine toScreen;
+    /// A mask above it cuts what it draws.
+    bool masked = false;
+    /// No group above it lets taps through it, as a tutorial's pointer does.
+    bool blocksTaps = true;
 };
 
 /// All graphics of all scenes as the player sees them: what is drawn, and what a finger touches.

@@ -156,6 +156,11 @@ Rect Text::paintedBounds() const {
     return {layout.extent().min - reach, layout.extent().max + reach};
 }
 
+Rect Text::letterBounds() const {
+    if (content.empty()) return {};
+    return laidOut().layout.extent();
+}
+
 void Text::paint(Painter& painter) const {
     const Cache& marks = withGlyphs(painter.pixelsPerUnit());
     painter.dropTint();

@@ -54,6 +54,8 @@ public:
     float preferredWidth() const override;
     float preferredHeight(float width) const override;
     Rect paintedBounds() const override;
+    /// Around its letters alone, without their outline, shadow or overhang.
+    Rect letterBounds() const;
     void paint(Painter& painter) const override;
 
 private:
