@@ -364,6 +364,42 @@ TEST_F(ClaimsGame, ASecondGameOnTheAccountIsRefusedAndItsMailGoesWithANote) {
     EXPECT_EQ(textAt("NotEnoughCash/Text"), "Already collected by another game on this account.");
 }
 
+// A racketeering that pays boss money and skill points, killed after each rename of its collect in turn. The skill
+// tree's save must not take the boss money to the disk ahead of the claim's end: the next start holds it once, paid by
+// the collect or by the next one, which sends the open claim again.
+TEST_F(ClaimsGame, AKillAfterAnyRenameOfARacketeeringsPaymentLeavesItPaidOnce) {
+    for (int nth = 1;; ++nth) {
+        otherDataFolder = dataFolder().path() / ("kill after rename " + std::to_string(nth));
+        restart();
+        useSeed();
+        UserController::RequestCreateUser();
+        untilAnswered([] { return UserController::hasAccount(); });
+        open("Scene_A1");
+        RacketeeringManager::resetRacketeerings();
+        Racketeering offer = RacketeeringManager::getAllRacketeerings().at(0);
+        offer.expeditionRewards = {RacketeeringReward(offer.rarityType, RacketeeringRewards::BossMoney),
+                                   RacketeeringReward(offer.rarityType, RacketeeringRewards::SkillPoint)};
+        CreateRacketeeringRequest::GetInstance().createRackteeringRequest(offer, {});
+        untilAnswered([] { return RacketeeringManager::getActiveRacketeering().has_value(); });
+        RacketeeringManager::setRemainingRacketeeringTimeOn0();
+        const double before = GameManager::getBossMoney();
+        const int money = RacketeeringReward::getBossMoneyRewardIndex(offer.rarityType);
+
+        platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, nth);
+        collectRacketeering();
+        const bool wasKilled = platform::dataFolder().disk().hasStopped();
+        restart();
+        useSeed();
+        open("Scene_A1");
+        collectRacketeering();
+        restart();
+        open("Scene_A1");
+        EXPECT_EQ(GameManager::getBossMoney(), before + money) << "killed after rename " << nth;
+        if (!wasKilled) break;
+    }
+    otherDataFolder.clear();
+}
+
 TEST_F(ClaimsGame, ARacketeeringIsCollectedOnlyOnceItsTimeHasRunOrItWasEndedAtOnce) {
     const int money = startRacketeering();
     GameManager::setBossMoney(0);

@@ -175,7 +175,10 @@ void SkillTreeManager::SaveSkilltree() {
     }
     save.numSkills = static_cast<int>(save.skillNames.size());
     save.isLocked = isLocked();
-    tree().isDirty4Save = !SaveLoadManager::SaveJSon(FileType::Skilltree, engine::toJson(save).pretty());
+    // Handed over without waiting, so that it joins the batch of the change that gave the points: a save that waited
+    // would take the batch so far to the disk ahead of the rest. One that the disk refuses goes with the next save.
+    SaveLoadManager::SaveJSonLater(FileType::Skilltree, engine::toJson(save).pretty());
+    tree().isDirty4Save = false;
 }
 
 } // namespace game
