@@ -12,6 +12,7 @@
 #include "wire/Protocol.h"
 
 #include <httplib.h>
+#include <rapidcheck.h>
 
 namespace game {
 namespace {
@@ -130,21 +131,38 @@ TEST_F(Start, TheGamesServerIsNeverAheadOfTheGamesClock) {
     // What the server takes for now shows in its offer, which starts on the server's own day.
     httplib::Client client(wire::serverAddress.get());
     client.set_url_encode(false);
-    const auto gameDay = [] { return static_cast<std::int64_t>(GameClock::utcNow().date().unixSeconds()); };
-    const auto serverDay = [&client] {
-        const auto account = engine::Json::parse(client.Get(wire::signedPath("create_user/PC/English"))->body);
-        const std::string form = "get_time_limited_offer" + wire::pathSegment(account.at("id").text()) +
-                                 wire::pathSegment(wire::makeApiSecret(account.at("secret").text()));
-        const auto offer = engine::Json::parse(client.Get(wire::signedPath(form))->body);
-        return offer.at("start").toInt64();
+    const auto account = engine::Json::parse(client.Get(wire::signedPath("create_user/PC/English"))->body);
+    const std::string offerForm = "get_time_limited_offer" + wire::pathSegment(account.at("id").text()) +
+                                  wire::pathSegment(wire::makeApiSecret(account.at("secret").text()));
+    const auto serverDay = [&] {
+        return engine::Json::parse(client.Get(wire::signedPath(offerForm))->body).at("start").toInt64();
     };
+    const auto gameDay = [] { return static_cast<std::int64_t>(GameClock::utcNow().date().unixSeconds()); };
     open("TestYard");
+
     // The clock set back a day, then put right while a request is under way, before the game's next frame.
     play("clock -86400\nwait 1");
     engine::clock().shift(engine::TimeSpan::fromDays(1));
     EXPECT_LE(serverDay(), gameDay());
     play("wait 1");
     EXPECT_EQ(serverDay(), gameDay());
+
+    // Any moves of the clock, each seen by a frame or not before the server is asked.
+    const bool held = rc::check("the server's day against the game's", [&] {
+        const auto moves = *rc::gen::container<std::vector<std::pair<int, bool>>>(
+            rc::gen::pair(rc::gen::inRange(-3 * 86400, 3 * 86400), rc::gen::arbitrary<bool>()));
+        engine::clock().simulate(engine::DateTime(2026, 1, 5, 12, 0, 0, engine::DateTime::Kind::Utc));
+        GameClock::forget();
+        play("wait 0.05");
+        for (const auto& [seconds, seenByAFrame] : moves) {
+            engine::clock().shift(engine::TimeSpan::fromSeconds(seconds));
+            if (seenByAFrame) play("wait 0.05");
+            RC_ASSERT(serverDay() <= gameDay());
+            play("wait 0.05");
+            RC_ASSERT(serverDay() == gameDay());
+        }
+    });
+    EXPECT_TRUE(held);
 }
 
 } // namespace
