@@ -245,6 +245,23 @@ TEST_F(FilesTest, APlatformFilePastTheLargestThatIsWrittenIsKeptAsDamagedUnread)
     EXPECT_THAT([&] { restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("larger than any settings file")));
 }
 
+TEST_F(FilesTest, AFileIsMeasuredByTheLastBytesHandedOverForIt) {
+    const std::string huge = R"({"filler": ")" + std::string(Folder::largestFile, 'x') + R"("})";
+    const std::string small = R"({"kept": 1})";
+    saves().write("Record.json", huge);
+    {
+        // Until the batch ends, the disk still holds the old bytes; what the game reads is the new.
+        const Disk::Batch batch(dataFolder().disk());
+        saves().writeLater("Record.json", small, {});
+        EXPECT_EQ(saves().sizeOf("Record.json"), small.size());
+        bool isRead = false;
+        saves().loadJson("Record.json", [&isRead](const engine::Json& json) { isRead = json.isObject(); });
+        EXPECT_TRUE(isRead);
+        EXPECT_FALSE(saves().hasMetDamage());
+    }
+    EXPECT_EQ(saves().sizeOf("Record.json"), small.size());
+}
+
 TEST_F(FilesTest, TheSettingsFileOverridesDefaultsOfTheSameTypeAndMustBeReadable) {
     const Setting<std::string> key{"key", "built in"};
     const Setting<int> port{"port", 80};

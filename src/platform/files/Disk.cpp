@@ -179,6 +179,19 @@ bool Disk::exists(const std::filesystem::path& file) const {
     return isOnDisk(file);
 }
 
+std::optional<std::uintmax_t> Disk::sizeOf(const std::filesystem::path& file) const {
+    {
+        const std::lock_guard lock(mutex);
+        if (const Change* change = latestChangeOf(file)) {
+            if (!change->bytes) return std::nullopt;
+            return change->bytes->size();
+        }
+    }
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(file, failure);
+    return failure ? std::nullopt : std::optional(size);
+}
+
 void Disk::write(const std::filesystem::path& file, std::string bytes) {
     handOrGather(Change{.file = file, .bytes = std::move(bytes)}, true);
 }

@@ -81,6 +81,9 @@ public:
     std::optional<std::string> read(const std::filesystem::path& file) const;
     /// A file whose state cannot be told counts as there, so that nobody takes it for a missing save.
     bool exists(const std::filesystem::path& file) const;
+    /// The length of the last bytes handed over for the file, without reading it; nothing if there is no such file or
+    /// the disk cannot tell it.
+    std::optional<std::uintmax_t> sizeOf(const std::filesystem::path& file) const;
 
     /// Waits until the file holds these bytes. Leaves a file alone that already holds them. Throws FileError.
     void write(const std::filesystem::path& file, std::string bytes);

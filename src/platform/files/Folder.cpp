@@ -82,9 +82,7 @@ void Folder::keepDamaged(std::string_view name) {
 }
 
 std::optional<std::uintmax_t> Folder::sizeOf(std::string_view name) const {
-    std::error_code failure;
-    const std::uintmax_t size = std::filesystem::file_size(pathOf(name), failure);
-    return failure ? std::nullopt : std::optional(size);
+    return disk.sizeOf(pathOf(name));
 }
 
 void Folder::loadJson(std::string_view name, const std::function<void(const engine::Json&)>& use) {

@@ -45,7 +45,7 @@ public:
     void keepDamaged(std::string_view name);
     bool hasMetDamage() const { return metDamage; }
 
-    /// Nothing if the disk cannot tell it; the file is not read.
+    /// As the disk reads it, the last bytes handed over; nothing if the disk cannot tell it. The file is not read.
     std::optional<std::uintmax_t> sizeOf(std::string_view name) const;
 
     /// For the platform's own small files, which the game can do without: hands the file's value to `use`. A file that
