@@ -68,6 +68,39 @@ std::string plainText(const std::string& name, const std::string& bytes) {
     return name.ends_with(".dat") ? game::SecureOrn::DecryptString(bytes) : bytes;
 }
 
+std::string nameOf(const Files& files, game::FileType type) {
+    const game::SaveFile file(type);
+    return files.contains(file.encryptedName()) ? file.encryptedName() : file.plainName();
+}
+
+bool isKeptIn(const std::filesystem::path& folder, const std::string& bytes) {
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+        if (engine::readTextFile(entry.path()) == bytes) return true;
+    }
+    return false;
+}
+
+engine::Json withMember(const engine::Json& record, std::span<const std::string> path,
+                        const std::optional<engine::Json>& value) {
+    if (path.empty()) return value.value_or(engine::Json::object());
+    engine::Json changed = record;
+    if (record.isArray()) {
+        changed = engine::Json::array();
+        for (std::size_t index = 0; index < record.size(); ++index) {
+            const bool isOnPath = index == std::stoul(path.front());
+            if (isOnPath && path.size() == 1 && !value) continue;
+            changed.push(isOnPath ? withMember(record.at(index), path.subspan(1), value) : record.at(index));
+        }
+        return changed;
+    }
+    if (path.size() == 1 && !value) {
+        changed.erase(path.front());
+        return changed;
+    }
+    return changed.set(path.front(), withMember(record[path.front()], path.subspan(1), value));
+}
+
 std::string problemWith(const std::string& name, const std::string& bytes) {
     try {
         const engine::Json json = engine::Json::parse(plainText(name, bytes));

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "engine/base/Json.h"
+#include "game/foundation/saves/FileType.h"
 #include "support/GameTest.h"
 
+#include <filesystem>
+
 #include <map>
+#include <optional>
 #include <random>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace faults {
 
@@ -37,6 +44,15 @@ Files files();
 void putBack(const Files& wanted);
 /// The record in a save file, decrypted if its name ends in ".dat".
 std::string plainText(const std::string& name, const std::string& bytes);
+/// The name of that record among the files, as the game wrote it.
+std::string nameOf(const Files& files, game::FileType type);
+/// Whether a file of that folder holds exactly these bytes.
+bool isKeptIn(const std::filesystem::path& folder, const std::string& bytes);
+/// Members from the top of a record; a number steps into a list.
+using MemberPath = std::vector<std::string>;
+/// The record with the member at `path` set to `value`, or taken out where there is none.
+engine::Json withMember(const engine::Json& record, std::span<const std::string> path,
+                        const std::optional<engine::Json>& value);
 /// Empty if the file holds a record, else why not.
 std::string problemWith(const std::string& name, const std::string& bytes);
 /// Every city's cash, the boss money, the diamonds, the bullets and their store are numbers, none below zero.

@@ -26,37 +26,6 @@ using SaveFiles = FaultsTest;
 constexpr std::string_view fullGame = "chapter-16";
 constexpr std::string_view playSome = "wait 2\nminimise\nrestore\nwait 2";
 
-/// The name of that record among the files, as the game wrote it.
-std::string nameOf(const Files& files, game::FileType type) {
-    const game::SaveFile file(type);
-    return files.contains(file.encryptedName()) ? file.encryptedName() : file.plainName();
-}
-
-/// Members from the top of a record; a number steps into a list.
-using MemberPath = std::vector<std::string>;
-
-/// The value with the member at `path` set to `value`, or taken out where there is none.
-engine::Json withMember(engine::Json value, std::span<const std::string> path, const std::optional<engine::Json>& to) {
-    if (path.empty()) return to.value_or(engine::Json::object());
-    const std::string& step = path.front();
-    if (value.isArray()) {
-        const auto index = static_cast<std::size_t>(std::stoul(step));
-        engine::Json changed = engine::Json::array();
-        for (std::size_t position = 0; position < value.size(); ++position) {
-            if (position != index)
-                changed.push(value.at(position));
-            else if (path.size() > 1 || to)
-                changed.push(withMember(value.at(position), path.subspan(1), to));
-        }
-        return changed;
-    }
-    if (path.size() == 1 && !to) {
-        value.erase(step);
-        return value;
-    }
-    return value.set(step, withMember(value[step], path.subspan(1), to));
-}
-
 Files withChange(const Files& good, game::FileType type, const MemberPath& path,
                  const std::optional<engine::Json>& to) {
     Files changed = good;
@@ -64,14 +33,6 @@ Files withChange(const Files& good, game::FileType type, const MemberPath& path,
     const std::string text = withMember(engine::Json::parse(plainText(name, good.at(name))), path, to).pretty();
     changed[name] = name.ends_with(".dat") ? game::SecureOrn::EncryptString(text) : text;
     return changed;
-}
-
-bool isKeptIn(const std::filesystem::path& folder, const std::string& bytes) {
-    std::error_code missing;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
-        if (engine::readTextFile(entry.path()) == bytes) return true;
-    }
-    return false;
 }
 
 /// The second capo of the fixture's list is a common one at his rarity's last star.

@@ -80,14 +80,6 @@ std::string damaged(const std::string& name, const std::string& bytes, Damage da
     return bytes;
 }
 
-bool isKeptIn(const std::filesystem::path& folder, const std::string& bytes) {
-    std::error_code missing;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
-        if (engine::readTextFile(entry.path()) == bytes) return true;
-    }
-    return false;
-}
-
 TEST_F(SaveFiles, EachDamagedFileIsKeptAndCostsNoOther) {
     bootFrom(playedGame);
     play(playSome);
@@ -148,7 +140,7 @@ TEST_F(SaveFiles, EachDamagedFileIsKeptAndCostsNoOther) {
 }
 
 /// The game save's text with one member's value written as it stands, which may be no JSON that a writer makes.
-std::string withMember(const std::string& text, const std::string& member, const std::string& value) {
+std::string withRawMember(const std::string& text, const std::string& member, const std::string& value) {
     constexpr std::string_view placeholder = R"("<the value>")";
     std::string changed = engine::Json::parse(text).set(member, "<the value>").pretty();
     return changed.replace(changed.find(placeholder), placeholder.size(), value);
@@ -182,7 +174,7 @@ TEST_F(SaveFiles, AnAmountThatNoGameCanHoldMakesADamagedFileAndNoneIsWritten) {
         SCOPED_TRACE(member + " " + value);
         std::filesystem::remove_all(damagedFolder());
         Files start = good;
-        const std::string changed = withMember(text, member, value);
+        const std::string changed = withRawMember(text, member, value);
         start[gameSave] = isEncrypted ? SecureOrn::EncryptString(changed) : changed;
         bootOn(start);
         play(playSome);
@@ -221,9 +213,6 @@ constexpr std::string_view fullGame = "chapter-16";
 /// What a file may hold in place of one member's value, though this game never writes it there.
 enum class Hostile { Null, Missing, EmptyRecord, WrongType, Huge, Negative, PastTable, HugeText, LongList };
 constexpr int hostileKinds = static_cast<int>(Hostile::LongList) + 1;
-
-/// Where a member stands in a record: the names and positions from the top.
-using MemberPath = std::vector<std::string>;
 
 /// A list is entered at its first, second, middle and last items: a fault may sit at any but the first.
 std::set<std::size_t> itemsEntered(std::size_t size) {
@@ -305,26 +294,6 @@ std::optional<engine::Json> hostileValue(const engine::Json& value, Hostile kind
 }
 
 /// The record with the member at `path` changed to `value`, or taken out where there is none.
-engine::Json withHostile(const engine::Json& record, std::span<const std::string> path,
-                         const std::optional<engine::Json>& value) {
-    if (path.empty()) return value.value_or(engine::Json::object());
-    engine::Json changed = record;
-    if (record.isArray()) {
-        changed = engine::Json::array();
-        for (std::size_t index = 0; index < record.size(); ++index) {
-            const bool isOnPath = index == std::stoul(path.front());
-            if (isOnPath && path.size() == 1 && !value) continue;
-            changed.push(isOnPath ? withHostile(record.at(index), path.subspan(1), value) : record.at(index));
-        }
-        return changed;
-    }
-    if (path.size() == 1 && !value) {
-        changed.erase(path.front());
-        return changed;
-    }
-    return changed.set(path.front(), withHostile(record[path.front()], path.subspan(1), value));
-}
-
 std::string pathText(const MemberPath& path) {
     std::string text;
     for (const std::string& name : path)
@@ -384,7 +353,7 @@ TEST_F(SaveFiles, EveryMemberOfEveryRecordWithAValueThatNoGameWritesIsReadWithin
                 const std::optional<engine::Json> value = hostileValue(member, kind, isReadableSize);
                 if (path.empty() && !value) continue;
 
-                const std::string text = withHostile(record, path, value).pretty();
+                const std::string text = withMember(record, path, value).pretty();
                 start[name] = name.ends_with(".dat") ? SecureOrn::EncryptString(text) : text;
                 changes[name] = pathText(path) + " as kind " + std::to_string(static_cast<int>(kind));
                 if (kind == Hostile::Missing && isRequired(name, path)) mustBeKept.insert(name);
@@ -479,7 +448,7 @@ TEST_F(SaveFiles, AnyValueInAnyMemberIsReadWithinItsBoundsOrKeptAsDamagedAndWhat
         RC_TAG(name.substr(0, name.find('.')));
 
         Files start = good;
-        const std::string text = withHostile(record, path, value).pretty();
+        const std::string text = withMember(record, path, value).pretty();
         start[name] = name.ends_with(".dat") ? SecureOrn::EncryptString(text) : text;
         std::filesystem::remove_all(damagedFolder());
         bootOn(start);
@@ -513,12 +482,6 @@ TEST_F(SaveFiles, AnyValueInAnyMemberIsReadWithinItsBoundsOrKeptAsDamagedAndWhat
         RC_ASSERT(game::SaveFiles::takeUntoldTrouble().has_value() == std::filesystem::exists(damagedFolder()));
         RC_ASSERT(game::CapoManager::getAmountOfCapos() == caposRead);
     });
-}
-
-/// The name of that record among the files, as the game wrote it.
-std::string nameOf(const Files& files, game::FileType type) {
-    const game::SaveFile file(type);
-    return files.contains(file.encryptedName()) ? file.encryptedName() : file.plainName();
 }
 
 /// An enum member that names a member of its type, but one that the record's own table has no row for.
@@ -604,7 +567,7 @@ TEST_F(SaveFiles, ACountBesideItsListATutorialKeyThatEveryFileHoldsOrAnEnumMembe
             if (number >= changes.size()) continue;
             const auto& [path, value] = changes[number];
             const std::string text =
-                withHostile(engine::Json::parse(plainText(name, good.at(name))), path, value).pretty();
+                withMember(engine::Json::parse(plainText(name, good.at(name))), path, value).pretty();
             start[name] = name.ends_with(".dat") ? SecureOrn::EncryptString(text) : text;
             what += name + pathText(path) + (value ? " as " + value->dump() : " taken out") + "; ";
         }
