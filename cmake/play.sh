@@ -5,7 +5,8 @@
 # A line "# save: NAME" in the script starts it from a copy of tests/saves/NAME, and "# options: ..." goes to the driver.
 # "# save: NAME OTHER" copies OTHER over NAME, so that a few files can be changed for one script.
 # A line "# restart" closes the game there and opens it again on the same data folder, as a player does. Options after
-# it, "# restart --zone Pacific/Kiritimati", take the place of the same options from then on.
+# it, "# restart --zone Pacific/Kiritimati", take the place of the same options from then on. "# restart --reboot"
+# restarts the machine as well: that run alone starts on a boot clock that counts again from nothing.
 set -euo pipefail
 driver=$1 script=$2 folder=$3
 shift 3
@@ -48,8 +49,17 @@ for ((run = 1; run <= runs; run++)); do
         done
         options=("${later[@]}")
     fi
+    reboot=()
     if ((run > 1)); then
-        read -ra changes <<<"${restarts[run - 2]}"
+        read -ra given <<<"${restarts[run - 2]}"
+        changes=()
+        for option in "${given[@]}"; do
+            if [[ $option == --reboot ]]; then
+                reboot=(--reboot)
+            else
+                changes+=("$option")
+            fi
+        done
         for ((c = 0; c + 1 < ${#changes[@]}; c += 2)); do
             kept=()
             for ((i = 0; i < ${#options[@]}; i++)); do
@@ -68,5 +78,5 @@ for ((run = 1; run <= runs; run++)); do
         part + 1 != run { print "#"; next }
         /^include [^\/]/ { print "include " here "/" substr($0, 9); next }
         { print }' "$script" >"$part"
-    "$driver" --data "$folder/data" "${options[@]}" "$part"
+    "$driver" --data "$folder/data" "${options[@]}" "${reboot[@]}" "$part"
 done

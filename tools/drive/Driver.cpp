@@ -304,7 +304,7 @@ bool Driver::converse(std::istream& commands, std::ostream& answers) {
 void Driver::runFrames(std::int64_t count) {
     secondsPlayed += static_cast<double>(count) / framesPerSecond;
     if (run.isMinimised()) {
-        engine::clock().shift(engine::TimeSpan::fromSeconds(static_cast<double>(count) / framesPerSecond));
+        engine::clock().pass(engine::TimeSpan::fromSeconds(static_cast<double>(count) / framesPerSecond));
         run.step(0);
         return;
     }

@@ -1,9 +1,14 @@
 #include "drive/StoppedClock.h"
 
+#include "engine/base/Clock.h"
+#include "engine/base/WallClock.h"
 #include "engine/scenefile/Assets.h"
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -14,19 +19,43 @@ std::filesystem::path recordIn(const std::filesystem::path& dataFolder) {
     return dataFolder / "drive-clock.txt";
 }
 
+/// The record's lines: the wall time, and then, from a driver that kept it, "boot NUMBER READING" with the boot
+/// clock's reading in ticks.
+std::vector<std::string> recordLines(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path record = recordIn(dataFolder);
+    if (!std::filesystem::exists(record)) return {};
+    std::istringstream text(engine::readTextFile(record));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 } // namespace
 
 std::optional<engine::DateTime> stoppedClock(const std::filesystem::path& dataFolder) {
-    const std::filesystem::path record = recordIn(dataFolder);
-    if (!std::filesystem::exists(record)) return std::nullopt;
-
-    const std::string stopped = engine::readTextFile(record);
-    if (stopped.empty()) return std::nullopt;
-    return timeOf(stopped);
+    const std::vector<std::string> lines = recordLines(dataFolder);
+    if (lines.empty() || lines.front().empty()) return std::nullopt;
+    return timeOf(lines.front());
 }
 
-void keepStoppedClock(const std::filesystem::path& dataFolder, const engine::DateTime& utcTime) {
-    std::ofstream(recordIn(dataFolder)) << utcTime.toIso();
+std::optional<StoppedBoot> stoppedBoot(const std::filesystem::path& dataFolder) {
+    const std::vector<std::string> lines = recordLines(dataFolder);
+    if (lines.size() < 2) return std::nullopt;
+    std::istringstream fields(lines[1]);
+    std::string word;
+    StoppedBoot boot;
+    std::int64_t readingTicks = 0;
+    if (!(fields >> word >> boot.number >> readingTicks) || word != "boot" || boot.number < 1 || readingTicks < 0)
+        throw std::runtime_error(fmt::format("\"{}\" is not a boot such as \"boot 1 0\"", lines[1]));
+    boot.reading = engine::TimeSpan(readingTicks);
+    return boot;
+}
+
+void keepStoppedClock(const std::filesystem::path& dataFolder) {
+    std::ofstream(recordIn(dataFolder)) << engine::WallClock::utcNow().toIso() << "\nboot "
+                                        << engine::clock().bootNumber() << ' ' << engine::WallClock::bootNow().ticks()
+                                        << '\n';
 }
 
 engine::DateTime timeOf(std::string_view text) {

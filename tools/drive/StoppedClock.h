@@ -2,6 +2,7 @@
 
 #include "engine/base/DateTime.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -14,7 +15,17 @@ namespace drive {
 ///
 /// None if no run has stopped on the folder, or if its record is empty. Throws if the record holds anything but a time.
 std::optional<engine::DateTime> stoppedClock(const std::filesystem::path& dataFolder);
-void keepStoppedClock(const std::filesystem::path& dataFolder, const engine::DateTime& utcTime);
+
+/// The simulated machine's start and its boot clock's reading when that run stopped, so that the next run goes on in
+/// the same start of the machine. None where the record is older than the boot clock; throws if it holds another line.
+struct StoppedBoot {
+    std::int64_t number = 1;
+    engine::TimeSpan reading;
+};
+std::optional<StoppedBoot> stoppedBoot(const std::filesystem::path& dataFolder);
+
+/// Writes down the simulated wall clock and boot clock as they stand.
+void keepStoppedClock(const std::filesystem::path& dataFolder);
 
 /// A time as the driver's command line gives it, such as 2026-01-05T12:00:00Z. Throws if it is none.
 engine::DateTime timeOf(std::string_view text);

@@ -2,7 +2,6 @@
 #include "drive/StoppedClock.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
-#include "engine/base/WallClock.h"
 #include "engine/core/Faults.h"
 #include "game/devtools/DevTools.h"
 #include "platform/files/Disk.h"
@@ -22,6 +21,7 @@ struct Options {
     app::GameRun::Options run;
     std::uint64_t seed = 1;
     std::string now;
+    bool rebooted = false;
     std::string zone = "UTC";
     std::string size = "1080x2160";
     bool drawsEachFrame = false;
@@ -41,6 +41,10 @@ void setClock(const Options& options) {
     const std::optional<engine::DateTime> start =
         options.now.empty() ? drive::stoppedClock(options.run.dataFolder) : drive::timeOf(options.now);
     if (start) engine::clock().simulate(start->toUtc());
+    // A restart of the game alone goes on in the same start of the machine, whose boot clock has counted on.
+    if (const auto boot = drive::stoppedBoot(options.run.dataFolder))
+        engine::clock().simulateBoot(boot->number, boot->reading);
+    if (options.rebooted) engine::clock().reboot();
 }
 
 /// Before the game writes a file of the data folder, its new bytes go whole into the folder `kept`, as
@@ -101,7 +105,7 @@ int play(Options options) {
         played = playScript(driver, options.script);
         run.quit();
     }
-    drive::keepStoppedClock(options.run.dataFolder, engine::WallClock::utcNow());
+    drive::keepStoppedClock(options.run.dataFolder);
     return played && engine::faults().empty() ? 0 : 1;
 }
 
@@ -115,6 +119,8 @@ int main(int argc, char** argv) {
     options.add_option("--seed", chosen.seed, "Of all chance")->capture_default_str();
     options.add_option("--now", chosen.now,
                        "By default where the last run on the folder stopped, or 2026-01-05T12:00:00Z");
+    options.add_flag("--reboot", chosen.rebooted,
+                     "The machine has restarted since the last run on the folder: its boot clock starts again");
     options.add_option("--zone", chosen.zone, "Such as Europe/Berlin")->capture_default_str();
     options.add_option("--size", chosen.size, "Of the window, in pixels")->capture_default_str();
     options.add_flag("--draw", chosen.drawsEachFrame,

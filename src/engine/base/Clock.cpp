@@ -7,9 +7,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -47,6 +50,13 @@ const date::time_zone* machineZone() {
     }
 }
 
+/// The kernel names each start of the machine anew; the name stays while the machine runs, suspended or not.
+std::string machineBootId() {
+    std::string id;
+    std::ifstream("/proc/sys/kernel/random/boot_id") >> id;
+    return id;
+}
+
 } // namespace
 
 DateTime WallClock::utcNow() {
@@ -59,6 +69,22 @@ DateTime WallClock::utcNow() {
 DateTime WallClock::localNow() {
     const DateTime utc = utcNow();
     return DateTime((utc + clock().utcOffsetAt(utc)).ticks(), DateTime::Kind::Local);
+}
+
+TimeSpan WallClock::bootNow() {
+    const Clock& machine = clock();
+    if (machine.simulated) return machine.bootReading();
+    timespec reading{};
+    clock_gettime(CLOCK_BOOTTIME, &reading);
+    const auto sinceBoot = std::chrono::seconds(reading.tv_sec) + std::chrono::nanoseconds(reading.tv_nsec);
+    return TimeSpan(std::chrono::duration_cast<Ticks>(sinceBoot).count());
+}
+
+std::string WallClock::bootId() {
+    const Clock& machine = clock();
+    if (machine.simulated) return fmt::format("simulated start {}", machine.bootNumber());
+    static const std::string id = machineBootId();
+    return id;
 }
 
 TimeSpan Clock::utcOffsetAt(DateTime utc) const {
@@ -76,6 +102,21 @@ void Clock::simulate(DateTime utcStart) {
 
 void Clock::shift(TimeSpan amount) {
     if (simulated) simulatedTicks = (WallClock::utcNow() + amount).ticks();
+}
+
+void Clock::pass(TimeSpan amount) {
+    if (!simulated) return;
+    shift(amount);
+    simulatedBootTicks += amount.ticks();
+}
+
+void Clock::reboot() {
+    simulateBoot(simulatedBoot + 1, {});
+}
+
+void Clock::simulateBoot(std::int64_t number, TimeSpan reading) {
+    simulatedBoot = number;
+    simulatedBootTicks = reading.ticks();
 }
 
 void Clock::setZone(std::string_view name) {
@@ -108,7 +149,7 @@ void Clock::advance(double realSeconds) {
     unscaledSeconds += realSeconds;
     scaledSeconds += realSeconds * scale;
     ++frames;
-    shift(TimeSpan::fromSeconds(realSeconds));
+    pass(TimeSpan::fromSeconds(realSeconds));
 }
 
 void Clock::setTimeScale(float newScale) {
@@ -117,6 +158,7 @@ void Clock::setTimeScale(float newScale) {
 
 void Clock::reset() {
     simulate(DateTime(2026, 1, 5, 12));
+    simulateBoot(1, {});
     setZone("UTC");
     scale = 1;
     scaledDelta = unscaledDelta = 0;

@@ -2,6 +2,8 @@
 
 #include "engine/base/DateTime.h"
 
+#include <string>
+
 namespace engine {
 
 /// The time of day: the machine's clock, or the simulated one that `clock()` sets and moves. A player can set it to
@@ -11,6 +13,11 @@ class WallClock {
 public:
     static DateTime utcNow();
     static DateTime localNow();
+    /// The boot clock: the real time since the machine started, suspend included, which no setting moves.
+    static TimeSpan bootNow();
+    /// Names the start of the machine that `bootNow` counts from: another after each restart of the machine, and
+    /// empty where the machine does not say.
+    static std::string bootId();
 };
 
 } // namespace engine
