@@ -127,10 +127,10 @@ TEST_F(Clocks, ARewardTakenOnAClockAYearAheadFallsDueADayAfterTheClockIsRight) {
     // The game's clock went on from where it was, so the day counts from the collection, across a restart too.
     restart();
     open("StartAnimation");
-    shift(TimeSpan::fromHours(23));
+    engine::clock().pass(TimeSpan::fromHours(23));
     playThrough("23 hours later");
     EXPECT_EQ(dailyRewardsTaken(), 0) << "23 hours later";
-    shift(TimeSpan::fromHours(1));
+    engine::clock().pass(TimeSpan::fromHours(1));
     playThrough("a day later");
     EXPECT_EQ(dailyRewardsTaken(), 1) << "a day later";
     EXPECT_EQ(takeFaults(), "");

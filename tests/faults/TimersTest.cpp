@@ -13,6 +13,7 @@
 #include "game/foundation/time/GameClock.h"
 #include "game/foundation/time/StoredTime.h"
 #include "game/idle/boosts/BoostInfo.h"
+#include "game/idle/offline/OfflineManager.h"
 #include "game/minigames/gallery/Entry.h"
 #include "game/minigames/revolver/RevolverGUIController.h"
 #include "game/progression/daily/DailyCalendar.h"
@@ -27,8 +28,10 @@
 #include "game/story/StoryQuestManager.h"
 #include "game/story/special/SpecialTaskRefreshPanelController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 
 namespace faults {
 namespace {
@@ -61,11 +64,17 @@ bool opensFightsOnANewHeist() {
     return game::HeistManager::heistDate != began;
 }
 
-/// Counts a login day as each scene's start does, and tells whether one was counted since the game was last saved.
+/// The login days that the player had seen counted when he last looked.
+int& loginDaysSeen() {
+    static int seen = 0;
+    return seen;
+}
+
+/// Counts a login day as each scene's start does, and tells whether one was counted since the player last looked:
+/// by that start, where the game started again, or by this look.
 bool countsANewLoginDay() {
     game::GameManager::CheckIfNewDayStarted();
-    const auto saved = game::SaveLoadManager::LoadFromJSon<game::GameSaveData>(game::FileType::Game);
-    return game::GameManager::GetLoginDays() > (saved ? saved->loginDays : 0);
+    return game::GameManager::GetLoginDays() > loginDaysSeen();
 }
 
 /// Opens the league's panel, which gives the day's fights back, and tells whether it did.
@@ -146,7 +155,12 @@ const std::vector<Timer>& timers() {
              game::RaidRetries::count();
          },
          TimeSpan::fromDays(1), false, true},
-        {"the login day", countsANewLoginDay, game::SaveLoadManager::saveGameAndScene, TimeSpan::fromDays(1)},
+        {"the login day", countsANewLoginDay,
+         [] {
+             game::SaveLoadManager::saveGameAndScene();
+             loginDaysSeen() = game::GameManager::GetLoginDays();
+         },
+         TimeSpan::fromDays(1)},
         // The panel saves the league itself.
         {"the league's daily fights", givesTheLeaguesFightsBack, [] {}, TimeSpan::fromDays(1)},
         // The season's panel ends a season whose month is over, and saves the league itself.
@@ -221,14 +235,17 @@ struct ClockMove {
     TimeSpan at;
     TimeSpan shift;
     std::string zone;
+    /// After the move nothing reads the clock for this long, as while the game is minimised or closed.
+    TimeSpan unreadFor;
+    /// The game starts here as one from before it kept a latest time, with only its save's stamps to go on.
+    bool forgetsTheLatestTime = false;
 };
 
 struct ClockScript {
     std::string name;
     std::vector<ClockMove> moves;
-    /// A clock that runs ahead is taken for time that passed, so each timer may fall due once more than on an honest
-    /// clock while it does; nothing else may.
-    int forwardJumps = 0;
+    /// How long the trial plays.
+    TimeSpan span = TimeSpan::fromDays(3);
     /// How many local dates the moves between zones skip.
     int localDatesSkipped = 0;
 };
@@ -243,63 +260,175 @@ TimeSpan hours(double count) {
 TimeSpan days(double count) {
     return TimeSpan::fromDays(count);
 }
+TimeSpan minutes(double count) {
+    return TimeSpan::fromMinutes(count);
+}
+
+ClockMove move(TimeSpan at, TimeSpan shift, TimeSpan unreadFor = {}) {
+    return {at, shift, {}, unreadFor};
+}
+
+/// Twelve steps of five minutes, back and forward in turn, a few seconds apart; the script's restarts make each a
+/// start.
+std::vector<ClockMove> fiveMinuteSteps(TimeSpan gap, bool forwardFirst) {
+    std::vector<ClockMove> moves;
+    const TimeSpan first = forwardFirst ? minutes(5) : -minutes(5);
+    for (int pair = 0; pair < 6; ++pair) {
+        const TimeSpan at = hours(1) + minutes(20 * pair);
+        moves.push_back(move(at, first));
+        moves.push_back(move(at + gap, -first));
+    }
+    return moves;
+}
+
+/// Three days ahead and put right, then a look every six hours for three weeks.
+std::vector<ClockMove> aheadThenAVisitEverySixHours() {
+    std::vector<ClockMove> moves{move(hours(1), days(3)), move(hours(2), -days(3))};
+    for (TimeSpan at = hours(6); at < days(21); at = at + hours(6))
+        moves.push_back(move(at, {}, hours(6) - minutes(30)));
+    return moves;
+}
 
 const std::vector<ClockScript> scripts{
-    {"a week back, then right a day later", {{hours(1), -days(7), {}}, {hours(26), days(7), {}}}},
-    {"a year ahead, then right", {{hours(1), days(365), {}}, {hours(2), -days(365), {}}}, 1},
+    {"a week back, then right a day later", {move(hours(1), -days(7)), move(hours(26), days(7))}},
+    {"a year ahead, then right", {move(hours(1), days(365)), move(hours(2), -days(365))}},
     {"ten years back for ten minutes, then right",
-     {{hours(1), -days(3652), {}}, {hours(1) + TimeSpan::fromMinutes(10), days(3652), {}}}},
+     {move(hours(1), -days(3652)), move(hours(1) + minutes(10), days(3652))}},
     {"back and forward within one run",
-     {{hours(1), -days(1), {}}, {hours(2), days(1), {}}, {hours(3), -days(2), {}}, {hours(5), days(2), {}}}},
+     {move(hours(1), -days(1)), move(hours(2), days(1)), move(hours(3), -days(2)), move(hours(5), days(2))}},
     {"to Kiritimati and back to Pago Pago",
      {{hours(1), {}, "Pacific/Kiritimati"}, {hours(2), {}, "Pacific/Pago_Pago"}, {hours(30), {}, "Pacific/Kiritimati"}},
-     0,
+     days(3),
      2},
+    {"a day back, then right in two halves",
+     {move(hours(1), -days(1)), move(hours(1) + TimeSpan::fromSeconds(3), hours(12)), move(hours(2), hours(12))}},
+    {"two days back, then right in two steps",
+     {move(hours(1), -days(2)), move(hours(2), days(1)), move(hours(3), days(1))}},
+    {"twelve steps of five minutes, back and then forward", fiveMinuteSteps(minutes(10), false)},
+    {"twelve steps of five minutes, forward and then back", fiveMinuteSteps(TimeSpan::fromSeconds(8), true)},
+    {"three days ahead, put right, and a visit every six hours", aheadThenAVisitEverySixHours(), days(21)},
+    {"an hour back and left there for twelve hours unread", {move(hours(1), -hours(1), hours(12))}},
+    {"three days ahead and back in front, then four days away",
+     {move(hours(1), days(3)), move(hours(2), -days(3)), move(hours(3), {}, days(4))},
+     days(6)},
+    {"away two hours on a clock a day behind, put right in front",
+     {move(hours(1), -days(1), hours(2)), move(hours(3), days(1))}},
+    {"a save without a latest time, first started in 1970, then on the right clock",
+     {{hours(1),
+       DateTime(1970, 1, 1, 12, 0, 0, DateTime::Kind::Utc) - DateTime(2026, 3, 31, 13, 0, 0, DateTime::Kind::Utc),
+       {},
+       {},
+       true},
+      move(hours(2), DateTime(2026, 3, 31, 13, 0, 0, DateTime::Kind::Utc) -
+                         DateTime(1970, 1, 1, 12, 0, 0, DateTime::Kind::Utc))}},
 };
 
-/// The same moments with the clock left alone, so that restarts fall where they fell in the script.
+bool movesZones(const ClockScript& script) {
+    return std::ranges::any_of(script.moves, [](const ClockMove& move) { return !move.zone.empty(); });
+}
+
+/// What an honest clock does at the same moments: it is moved only where the script's clock runs ahead of every time
+/// the game has seen, which no program can tell from a correction, and it leaves the zone alone. Restarts and stretches
+/// unread fall where they fell in the script.
 ClockScript honestFor(const ClockScript& script) {
-    ClockScript honest{"an honest clock", {}};
-    for (const ClockMove& move : script.moves)
-        honest.moves.push_back({move.at, {}, {}});
+    ClockScript honest{"an honest clock", {}, script.span};
+    TimeSpan wallAhead;
+    TimeSpan gameAhead;
+    for (const ClockMove& move : script.moves) {
+        wallAhead = wallAhead + move.shift;
+        const TimeSpan lead = std::max(wallAhead - gameAhead, TimeSpan());
+        gameAhead = gameAhead + lead;
+        honest.moves.push_back({move.at, lead, {}, move.unreadFor, move.forgetsTheLatestTime});
+    }
     return honest;
 }
 
-/// How long the trial plays, and how often the player looks at each timer.
-const TimeSpan span = days(3);
-const TimeSpan step = TimeSpan::fromMinutes(30);
+/// A clock moved ahead of every time the game has seen is taken for time that passed, so each timer may fall due once
+/// more for each such move.
+int jumpsAhead(const ClockScript& script) {
+    const ClockScript honest = honestFor(script);
+    return static_cast<int>(
+        std::ranges::count_if(honest.moves, [](const ClockMove& move) { return move.shift > TimeSpan(); }));
+}
+
 // Across a month's end, where a stamp from a later month may be taken for one from a clock that ran ahead.
 const DateTime start(2026, 3, 31, 12, 0, 0, DateTime::Kind::Utc);
+/// How often the player looks at each timer, beside the moments when one falls due.
+const TimeSpan step = TimeSpan::fromMinutes(30);
+/// A look this long before a timer falls due on an honest clock finds it not yet due.
+const TimeSpan aMomentBefore = TimeSpan::fromSeconds(1);
 
 /// An honest clock pays a timer at the start and then once for each of its lengths in the span, or for each turn of
 /// the calendar in it, which may come before a whole length.
-int timesInTheSpan(const Timer& timer) {
+int timesInTheSpan(const Timer& timer, TimeSpan span) {
     return static_cast<int>(std::ceil(span.totalSeconds() / timer.length.totalSeconds())) + 1;
 }
 
+/// How a trial plays its script: with a start of the game at each move, and with the machine restarted halfway.
+struct Restarts {
+    bool atEachMove = false;
+    bool ofTheMachine = false;
+};
+
 struct Outcome {
-    std::map<std::string, int> taken;
+    /// The real moments, in seconds since play began, at which the player took each timer.
+    std::map<std::string, std::vector<double>> takenAt;
+    /// Each welcome back's absence, in seconds, with the real moment it was told at.
+    std::vector<std::pair<double, double>> welcomesBack;
     /// From the last taking, once the clock was honest again, to when it fell due.
     std::map<std::string, TimeSpan> waited;
     /// The real time from the start of play to when each run was found over.
     std::map<std::string, TimeSpan> ranFor;
+    /// Every moment the trial stopped at, for one that plays the same script on another clock to stop at too.
+    std::vector<TimeSpan> moments;
+
+    int taken(const std::string& timer) const { return static_cast<int>(takenAt.at(timer).size()); }
 };
 
-class Timers : public FaultsTest, public testing::WithParamInterface<std::tuple<ClockScript, bool>> {
+class Timers : public FaultsTest, public testing::WithParamInterface<std::tuple<ClockScript, bool, bool>> {
 protected:
     /// The player looks at the timers from the city, whose managers load the game save and write it.
     static void openTheCity() { open("Scene_A1"); }
 
-    void startAgain() {
+    /// The real time since play began, on the machine's boot clock and those of its starts before.
+    TimeSpan realTime() const { return bootTimeBefore + engine::clock().bootReading() - bootAtStart; }
+
+    void startAgain(Outcome& outcome) {
         restart();
         openTheCity();
+        noteTheWelcomeBack(outcome);
     }
 
-    void takeWhatIsDue(Outcome& outcome) {
+    void restartTheMachine(Outcome& outcome) {
+        (void)GameClock::utcNow();
+        quit();
+        bootTimeBefore = realTime();
+        engine::clock().reboot();
+        bootAtStart = engine::clock().bootReading();
+        startAgain(outcome);
+    }
+
+    /// Starts the game again as one from before it kept a latest time, on whatever its save holds.
+    void startAsBeforeTheLatestTime(Outcome& outcome) {
+        restart();
+        GameClock::forget();
+        openTheCity();
+        noteTheWelcomeBack(outcome);
+    }
+
+    /// Pays the welcome back's earnings as the panel does, and notes the absence it told.
+    void noteTheWelcomeBack(Outcome& outcome) const {
+        const TimeSpan absence = game::OfflineManager::offlineTime;
+        if (absence > TimeSpan()) outcome.welcomesBack.emplace_back(realTime().totalSeconds(), absence.totalSeconds());
+        game::OfflineManager::calculatedOfflineEarnings = 0;
+        game::OfflineManager::offlineTime = TimeSpan();
+    }
+
+    void takeWhatIsDue(Outcome& outcome) const {
         for (const Timer& timer : timers()) {
             if (!timer.isDue()) continue;
             timer.take();
-            ++outcome.taken[timer.name];
+            outcome.takenAt[timer.name].push_back(realTime().totalSeconds());
         }
     }
 
@@ -309,12 +438,32 @@ protected:
         }
     }
 
-    /// Plays the span with the player looking at every timer each step, and the clock moved as the script says.
-    Outcome playThrough(const ClockScript& script, bool restarts) {
+    /// Where a timer was taken just now, the moments at which it falls due on an honest clock, and a moment before:
+    /// after its length, and at the next local midnight for one that turns with the calendar.
+    static void lookWhenDueAgain(const Outcome& outcome, TimeSpan now, std::set<TimeSpan>& moments) {
+        const auto dueIn = [&](TimeSpan wait) {
+            for (const TimeSpan moment : {now + wait - aMomentBefore, now + wait}) {
+                if (moment > now) moments.insert(moment);
+            }
+        };
+        for (const Timer& timer : timers()) {
+            const auto& taken = outcome.takenAt.at(timer.name);
+            if (!taken.empty() && taken.back() == now.totalSeconds()) dueIn(timer.length);
+        }
+        const DateTime local = GameClock::localNow();
+        dueIn(local.date().addDays(1) - local);
+    }
+
+    /// Plays the span with the player looking at every timer each step and whenever one falls due on an honest clock,
+    /// or at the moments that `looks` gives, with the clock moved as the script says.
+    Outcome playThrough(const ClockScript& script, Restarts restarts, const std::vector<TimeSpan>& looks = {}) {
         bootFrom("plays/chapter-1");
+        loginDaysSeen() = 0;
         engine::clock().simulate(start);
         engine::clock().setZone("Pacific/Pago_Pago");
         GameClock::forget();
+        bootAtStart = engine::clock().bootReading();
+        bootTimeBefore = TimeSpan();
         openTheCity();
         game::ShopItemsManager::addDailyDelivery();
         game::ShopItemsManager::vezazClubIndex = 1;
@@ -324,64 +473,124 @@ protected:
             run.begin();
 
         Outcome outcome;
+        for (const Timer& timer : timers())
+            outcome.takenAt[timer.name];
+        std::set<TimeSpan> moments(looks.begin(), looks.end());
+        TimeSpan unreadUntil;
+        if (looks.empty()) {
+            for (TimeSpan at; at <= script.span; at = at + step)
+                moments.insert(at);
+            for (const ClockMove& move : script.moves)
+                moments.insert(move.at);
+        }
+        const TimeSpan halfway = TimeSpan::fromSeconds(script.span.totalSeconds() / 2);
+        bool rebooted = false;
+        bool closed = false;
         auto move = script.moves.begin();
-        for (TimeSpan played; played < span; played = played + step) {
-            for (; move != script.moves.end() && move->at <= played; ++move) {
+        while (!moments.empty()) {
+            const TimeSpan now = *moments.begin();
+            moments.erase(moments.begin());
+            if (now > script.span) break;
+            outcome.moments.push_back(now);
+            engine::clock().pass(std::max(now - realTime(), TimeSpan()));
+            if (closed && now >= unreadUntil) {
+                closed = false;
+                startAgain(outcome);
+            }
+            for (; move != script.moves.end() && move->at <= now; ++move) {
                 // The running game reads its clock every frame, so it has seen the time up to the move.
-                (void)GameClock::utcNow();
+                if (!closed) (void)GameClock::utcNow();
+                // A move that leaves the clock unread is made once the game is closed.
+                if (move->unreadFor > TimeSpan() && !closed) quit();
                 engine::clock().shift(move->shift);
                 if (!move->zone.empty()) engine::clock().setZone(move->zone);
-                if (restarts) startAgain();
+                if (move->forgetsTheLatestTime) {
+                    startAsBeforeTheLatestTime(outcome);
+                } else if (move->unreadFor > TimeSpan()) {
+                    closed = true;
+                    unreadUntil = move->at + move->unreadFor;
+                    moments.insert(unreadUntil);
+                } else if (restarts.atEachMove && !closed) {
+                    startAgain(outcome);
+                }
+            }
+            if (closed) continue;
+            if (restarts.ofTheMachine && !rebooted && now >= halfway) {
+                rebooted = true;
+                restartTheMachine(outcome);
             }
             takeWhatIsDue(outcome);
-            noteWhatIsOver(outcome, played);
-            engine::clock().shift(step);
+            noteWhatIsOver(outcome, now);
+            if (looks.empty()) lookWhenDueAgain(outcome, realTime(), moments);
         }
-        takeWhatIsDue(outcome);
-        noteWhatIsOver(outcome, span);
+        if (closed) startAgain(outcome);
         for (TimeSpan waited; outcome.waited.size() < timers().size(); waited = waited + step) {
             for (const Timer& timer : timers()) {
                 if (waited > timer.length + step || timer.isDue()) outcome.waited.try_emplace(timer.name, waited);
             }
-            engine::clock().shift(step);
+            engine::clock().pass(step);
         }
         engine::clock().setZone("UTC");
         return outcome;
     }
+
+private:
+    TimeSpan bootAtStart;
+    TimeSpan bootTimeBefore;
 };
 
-TEST_P(Timers, PayNoMoreOftenThanOnAnHonestClockAndWaitNoLongerThanTheirLength) {
-    const auto& [script, restarts] = GetParam();
+TEST_P(Timers, PayWhatAnHonestClockPaysAndWaitNoLongerThanTheirLength) {
+    const auto& [script, restartsAtEachMove, restartsTheMachine] = GetParam();
+    const Restarts restarts{restartsAtEachMove, restartsTheMachine};
     const Outcome fair = playThrough(honestFor(script), restarts);
-    const Outcome played = playThrough(script, restarts);
+    const Outcome played = playThrough(script, restarts, fair.moments);
+    // Within one start of the machine the boot clock counts every second, so nothing differs from an honest clock but
+    // where the player changed zones.
+    const bool isExact = !restartsTheMachine && !movesZones(script);
     for (const Timer& timer : timers()) {
         // Once at the start and again in the span, or once for a timer longer than the span.
-        const int leastOnAnHonestClock = timer.length < span ? 2 : 1;
-        EXPECT_GE(fair.taken.at(timer.name), leastOnAnHonestClock) << timer.name << " on an honest clock";
-        EXPECT_LE(fair.taken.at(timer.name), timesInTheSpan(timer)) << timer.name << " on an honest clock";
+        const int leastOnAnHonestClock = timer.length < script.span ? 2 : 1;
+        if (!(timer.runsOut && jumpsAhead(script) > 0))
+            EXPECT_GE(fair.taken(timer.name), leastOnAnHonestClock)
+                << timer.name << " on an honest clock, at " << testing::PrintToString(fair.takenAt.at(timer.name));
+        EXPECT_LE(fair.taken(timer.name), timesInTheSpan(timer, script.span) + jumpsAhead(script))
+            << timer.name << " on an honest clock";
+        if (isExact) {
+            EXPECT_EQ(played.takenAt.at(timer.name), fair.takenAt.at(timer.name)) << timer.name;
+            continue;
+        }
         const int skippedDays = timer.followsLocalDays ? script.localDatesSkipped : 0;
-        EXPECT_LE(played.taken.at(timer.name), fair.taken.at(timer.name) + script.forwardJumps + skippedDays)
-            << timer.name;
-        if (timer.runsOut && script.forwardJumps > 0) continue;
-        EXPECT_GE(played.taken.at(timer.name), fair.taken.at(timer.name) - 1) << timer.name << " held back";
+        EXPECT_LE(played.taken(timer.name), fair.taken(timer.name) + skippedDays) << timer.name;
+        if (timer.runsOut) continue;
         const double hoursWaited = played.waited.at(timer.name).totalHours();
         EXPECT_LE(hoursWaited, (timer.length + step).totalHours()) << timer.name << " waits past its length";
         EXPECT_GT(hoursWaited, 0) << timer.name << " is due again at once";
+    }
+    const bool staysAway = std::ranges::any_of(script.moves, [](const ClockMove& move) {
+        return move.unreadFor > TimeSpan::fromSeconds(game::OfflineManager::welcomeBackMinTimeToShowDialog);
+    });
+    if (staysAway) EXPECT_FALSE(fair.welcomesBack.empty()) << "no welcome back on an honest clock";
+    if (isExact) {
+        EXPECT_EQ(played.welcomesBack, fair.welcomesBack) << "the welcome back";
+    } else {
+        EXPECT_LE(played.welcomesBack.size(), fair.welcomesBack.size() + 1) << "the welcome back";
     }
     for (const Countdown& run : runs()) {
         const double fairHours = fair.ranFor.at(run.name).totalHours();
         const double hoursRun = played.ranFor.at(run.name).totalHours();
         EXPECT_LE(hoursRun, fairHours) << run.name << " runs past its length";
-        if (script.forwardJumps == 0) EXPECT_GE(hoursRun, fairHours) << run.name << " is cut short";
+        if (isExact) EXPECT_EQ(hoursRun, fairHours) << run.name << " is cut short";
     }
     EXPECT_EQ(takeFaults(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Clocks, Timers, testing::Combine(testing::ValuesIn(scripts), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Clocks, Timers, testing::Combine(testing::ValuesIn(scripts), testing::Bool(), testing::Bool()),
                          [](const testing::TestParamInfo<Timers::ParamType>& info) {
                              std::string name = std::get<0>(info.param).name;
                              std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
-                             return name + (std::get<1>(info.param) ? "_restarting" : "");
+                             if (std::get<1>(info.param)) name += "_restarting";
+                             if (std::get<2>(info.param)) name += "_rebooted";
+                             return name;
                          });
 
 } // namespace

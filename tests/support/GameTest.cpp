@@ -43,10 +43,14 @@ void GameTest::boot() {
     begin(true);
 }
 
-void GameTest::begin(bool booting) {
+void GameTest::quit() {
     if (run) run->quit();
     driver.reset();
     run.reset();
+}
+
+void GameTest::begin(bool booting) {
+    quit();
 
     const std::filesystem::path data = otherDataFolder.empty() ? folder.path() : otherDataFolder;
     run = std::make_unique<app::GameRun>(app::GameRun::Options{data, serverOption, false, booting});

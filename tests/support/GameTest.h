@@ -26,6 +26,8 @@ protected:
     /// it, and nothing more is written, on the way out or after. The next `restart()` or `boot()` starts on the files
     /// so left.
     void kill();
+    /// Quits and leaves the game closed, until `restart()` opens it again.
+    void quit();
     /// Quits and starts again as the program does, from the first scene.
     void boot();
     /// Loads a scene in place of all others, or over them, and runs its first frames.

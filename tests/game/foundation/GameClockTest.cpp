@@ -4,6 +4,8 @@
 #include "game/foundation/time/StoredTime.h"
 #include "platform/files/Preferences.h"
 
+#include <rapidcheck/gtest.h>
+
 namespace game {
 namespace {
 
@@ -60,7 +62,7 @@ DateTime playOn(const ClockScript& script, const std::function<void()>& afterEac
     for (const Step& step : script.steps) {
         engine::clock().shift(step.machineMoves);
         EXPECT_GE(GameClock::utcNow(), last) << script.name << ": ran backwards";
-        engine::clock().shift(step.thenPasses);
+        engine::clock().pass(step.thenPasses);
         last = GameClock::utcNow();
         afterEachStep();
         EXPECT_GE(GameClock::utcNow(), last) << script.name << ": ran backwards over a restart";
@@ -86,6 +88,116 @@ INSTANTIATE_TEST_SUITE_P(GameClock, ClockScripts, testing::Combine(testing::Valu
                              std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
                              return name + (std::get<1>(info.param) ? "_restarting" : "");
                          });
+
+/// What the player and the machine do, for the property below.
+enum class Act { Wait, MoveTheClock, Minimise, Restore, Close, Open, RestartTheMachine };
+
+struct Deed {
+    Act act = Act::Wait;
+    std::int64_t seconds = 0;
+};
+
+std::string describe(const Deed& step) {
+    constexpr std::array names{"wait", "move the clock", "minimise", "restore", "close", "open", "restart the machine"};
+    return fmt::format("{} {}", names.at(static_cast<std::size_t>(step.act)), step.seconds);
+}
+
+rc::Gen<std::int64_t> someSeconds() {
+    return rc::gen::oneOf(rc::gen::inRange<std::int64_t>(1, 600), rc::gen::inRange<std::int64_t>(600, 4 * 86400));
+}
+
+rc::Gen<Deed> someStep() {
+    const auto wait = rc::gen::construct<Deed>(rc::gen::just(Act::Wait), someSeconds());
+    const auto move = rc::gen::construct<Deed>(
+        rc::gen::just(Act::MoveTheClock),
+        rc::gen::oneOf(someSeconds(), rc::gen::map(someSeconds(), [](std::int64_t seconds) { return -seconds; })));
+    const auto plain = rc::gen::construct<Deed>(
+        rc::gen::element(Act::Minimise, Act::Restore, Act::Close, Act::Open, Act::RestartTheMachine),
+        rc::gen::just<std::int64_t>(0));
+    return rc::gen::weightedOneOf<Deed>({{3, wait}, {3, move}, {2, plain}});
+}
+
+/// The honest outcome, as plainly as it can be put: where the game looks, its time is the time it saw last plus the
+/// real time since, or the wall clock where that is further on. Across a restart of the machine the real time since
+/// the last look is not known, since nothing is left on the machine that counted it.
+struct HonestTime {
+    std::int64_t wall = 0;
+    std::int64_t game = 0;
+    std::optional<std::int64_t> realSinceLook = 0;
+
+    void look() {
+        game = std::max(game + realSinceLook.value_or(0), wall);
+        realSinceLook = 0;
+    }
+    void wait(std::int64_t ticks) {
+        wall += ticks;
+        if (realSinceLook) *realSinceLook += ticks;
+    }
+    void restartTheMachine() { realSinceLook.reset(); }
+};
+
+enum class Window { InFront, Minimised, Closed };
+
+// The sentence of docs/foundation.md: the game's time is the latest time it has seen plus the real time since, within
+// one start of the machine, and the wall clock wherever that is further on.
+RC_GTEST_FIXTURE_PROP(GameClockTest, FollowsRealTimeWhateverTheWallClockDoes, ()) {
+    const auto steps = *rc::gen::resize(40, rc::gen::container<std::vector<Deed>>(someStep()));
+    engine::clock().simulate(start);
+    HonestTime honest{start.ticks(), start.ticks()};
+    Window window = Window::InFront;
+    for (const Deed& step : steps)
+        RC_LOG() << describe(step) << '\n';
+    const auto look = [&](const Deed& step) {
+        honest.look();
+        const std::int64_t game = GameClock::utcNow().ticks();
+        RC_LOG() << "after " << describe(step) << " the game is " << TimeSpan(game - honest.game).totalSeconds()
+                 << " s off\n";
+        RC_ASSERT(game == honest.game);
+    };
+    // The game's leaving writes its latest time down, which is a look; no scene runs here to do it.
+    const auto close = [&] {
+        look({});
+        GameClock::writeDown();
+        quit();
+        window = Window::Closed;
+    };
+    look({});
+    for (const Deed& step : steps) {
+        const std::int64_t ticks = step.seconds * TimeSpan::ticksPerSecond;
+        switch (step.act) {
+        case Act::Wait:
+            engine::clock().pass(TimeSpan(ticks));
+            honest.wait(ticks);
+            break;
+        case Act::MoveTheClock:
+            engine::clock().shift(TimeSpan(ticks));
+            honest.wall += ticks;
+            break;
+        case Act::Minimise:
+            if (window == Window::InFront) window = Window::Minimised;
+            break;
+        case Act::Restore:
+            if (window == Window::Minimised) window = Window::InFront;
+            break;
+        case Act::Close:
+            if (window != Window::Closed) close();
+            break;
+        case Act::Open:
+            if (window != Window::Closed) break;
+            restart();
+            window = Window::InFront;
+            break;
+        case Act::RestartTheMachine:
+            if (window != Window::Closed) close();
+            engine::clock().reboot();
+            honest.restartTheMachine();
+            break;
+        }
+        if (window == Window::InFront) look(step);
+    }
+    if (window == Window::Closed) restart();
+    look({});
+}
 
 TEST_F(GameClockTest, AStartOnAClockSetBackGoesOnFromTheLastMomentOfTheRunBefore) {
     open("Scene_A1");

@@ -139,7 +139,7 @@ TEST_P(Extras, AShortAbsenceOrAClockSetBackPaysNothing) {
     play("minimise\nclock -3600\nrestore\nwait 1");
     EXPECT_EQ(cash(), 0);
 
-    play("minimise\nclock +121\nrestore\nuntil ButtonX1 1");
+    play("minimise\nwait 121\nrestore\nuntil ButtonX1 1");
 }
 
 // A save from before the absence was kept beside the earnings, opened on a clock behind it: there is no time to tell.

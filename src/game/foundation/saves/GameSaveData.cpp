@@ -110,6 +110,10 @@ void GameSaveData::capture() {
     SaveHooks::callAll(&SaveHooks::writeGameSave, *this);
 }
 
+engine::DateTime GameSaveData::latestStamp() const {
+    return engine::DateTime(std::max(savedTimeTicks, savedDateTimeTicks), engine::DateTime::Kind::Utc);
+}
+
 void GameSaveData::restore() const {
     GameManager::setActiveSceneId(savedActiveSceneId);
     GameManager::SetSceneInfos(savedSceneInfos);

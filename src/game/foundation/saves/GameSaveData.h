@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
 #include "game/fightmodes/bullets/InstantBullets.h"
 #include "game/foundation/state/SceneInfo.h"
 #include "game/gear/chests/ChestInfo.h"
@@ -106,6 +107,8 @@ struct GameSaveData {
     void capture();
     /// Puts its values into the running game.
     void restore() const;
+    /// The latest moment that the save knows of: its quit time, or its offline stamp where that is later.
+    engine::DateTime latestStamp() const;
 };
 
 } // namespace game

@@ -134,7 +134,8 @@ void SaveLoadManager::onCreate() {
 }
 
 void SaveLoadManager::loadGame() {
-    if (!JsonOrEncryptedFileExists(FileType::Game)) CreateGameJson();
+    const bool isNewGame = !JsonOrEncryptedFileExists(FileType::Game);
+    if (isNewGame) CreateGameJson();
 
     const bool wasRead =
         readJSon(FileType::Game, [](const engine::Json& json) { gameSave = GameSaveData::fromFile(json); });
@@ -142,6 +143,8 @@ void SaveLoadManager::loadGame() {
         if (!gameSave) gameSave = GameSaveData::newGame();
         SaveToJSon(FileType::Game, *gameSave);
     }
+    // A game that kept no latest time of its own yet goes on from the last moment that its save knew.
+    GameClock::takeSavedStamp(isNewGame || !wasRead ? engine::DateTime() : gameSave->latestStamp());
     gameSave->restore();
     markOpeningPassed();
 }

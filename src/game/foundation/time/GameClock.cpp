@@ -7,6 +7,7 @@
 #include "platform/files/Preferences.h"
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -20,20 +21,34 @@ using engine::TimeSpan;
 
 /// The latest time the game has seen, in UTC ticks.
 constexpr std::string_view latestKey = "GameClockLatest";
-/// What the game adds to the machine's clock while that stands behind, in ticks.
-constexpr std::string_view leadKey = "GameClockLead";
-/// The machine's reading, in UTC ticks, from which on the lead is dropped: where it was found behind.
-constexpr std::string_view leadUntilKey = "GameClockLeadUntil";
-/// The latest time is written down once it has moved on this far, so that play does not rewrite the preferences
-/// every second; leaving the game writes it down as well. Only a start after a crash, on a machine's clock set back
-/// since, resumes up to this much early.
+/// The machine's start in which the latest time was seen, as the machine names it.
+constexpr std::string_view bootKey = "GameClockBoot";
+/// The boot clock's reading, in ticks, when the latest time was seen.
+constexpr std::string_view bootReadingKey = "GameClockBootReading";
+/// What an older game kept beside the latest time, read no more.
+constexpr std::array<std::string_view, 2> formerKeys{"GameClockLead", "GameClockLeadUntil"};
+/// The latest time is written down once it has moved on this far at the real pace, so that play does not rewrite the
+/// preferences every second; leaving the game, or a wall clock moved ahead, writes it down as well. A start after a
+/// crash in the same start of the machine loses nothing by it, since the boot clock has counted on meanwhile.
 constexpr std::int64_t storeEvery = 60 * TimeSpan::ticksPerSecond;
+/// The machine's two clocks are read one after the other, and drift apart by a little: a wall clock ahead of the boot
+/// clock's count by less than this is no move worth writing down at once.
+constexpr std::int64_t wallClockLeadWorthWriting = TimeSpan::ticksPerSecond;
+
+/// One look at the machine's clocks.
+struct Reading {
+    std::int64_t wall = 0;
+    std::string boot;
+    std::int64_t bootTicks = 0;
+};
 
 struct Reckoning {
     bool loaded = false;
+    /// No latest time was written down before this start, so the save's own stamps may stand for it.
+    bool awaitsSavedStamp = false;
     std::int64_t latest = 0;
-    std::int64_t lead = 0;
-    std::int64_t leadUntil = 0;
+    std::string boot;
+    std::int64_t bootTicks = 0;
     std::int64_t storedLatest = 0;
 };
 
@@ -45,47 +60,54 @@ void writeTicks(std::string_view key, std::int64_t ticks) {
 }
 
 void load(Reckoning& clock) {
+    auto& preferences = platform::preferences();
     clock.loaded = true;
+    clock.awaitsSavedStamp = !preferences.hasKey(latestKey);
     clock.latest = storedTicks(latestKey);
     clock.storedLatest = clock.latest;
-    clock.lead = storedTicks(leadKey);
-    clock.leadUntil = storedTicks(leadUntilKey);
+    clock.boot = preferences.getString(bootKey);
+    clock.bootTicks = storedTicks(bootReadingKey);
 }
 
-void storeLead(const Reckoning& clock) {
-    writeTicks(leadKey, clock.lead);
-    writeTicks(leadUntilKey, clock.leadUntil);
+/// The latest time goes down with the boot and the boot clock's reading it was seen at, which alone make it a
+/// starting point for the real time since.
+void store(Reckoning& clock) {
+    clock.storedLatest = clock.latest;
+    writeTicks(latestKey, clock.latest);
+    platform::preferences().setString(bootKey, clock.boot);
+    writeTicks(bootReadingKey, clock.bootTicks);
 }
 
-/// Moves the reckoning on to the machine's present reading and gives the game's time.
-std::int64_t advance(Reckoning& clock, std::int64_t machine) {
-    if (clock.lead > 0 && machine >= clock.leadUntil) {
-        clock.lead = 0;
-        clock.leadUntil = 0;
-        storeLead(clock);
-    }
-    std::int64_t game = machine + clock.lead;
-    if (game < clock.latest) {
-        clock.lead = clock.latest - machine;
-        clock.leadUntil = clock.latest;
-        storeLead(clock);
-        game = clock.latest;
-    }
+Reading readMachine() {
+    return {engine::WallClock::utcNow().ticks(), engine::WallClock::bootId(), engine::WallClock::bootNow().ticks()};
+}
+
+/// Where the real time since the latest time is known, the game's time has moved on by that much; otherwise it has
+/// moved on by nothing that it can tell. A wall clock further on than that is followed.
+std::int64_t advance(Reckoning& clock, const Reading& now) {
+    const bool sameBoot = !now.boot.empty() && now.boot == clock.boot;
+    // Another thread has moved the reckoning on past this look already.
+    if (sameBoot && now.bootTicks < clock.bootTicks) return clock.latest;
+
+    const std::int64_t ranOn = sameBoot ? clock.latest + (now.bootTicks - clock.bootTicks) : clock.latest;
+    const std::int64_t game = std::max(ranOn, now.wall);
+    const bool bootChanged = now.boot != clock.boot;
     clock.latest = game;
-    if (game - clock.storedLatest >= storeEvery) {
-        clock.storedLatest = game;
-        writeTicks(latestKey, game);
-    }
+    clock.boot = now.boot;
+    clock.bootTicks = now.bootTicks;
+    // A start after a crash knows of a lead that the wall clock gave, and took back since, only from what was written.
+    const bool wallClockLed = game - ranOn > wallClockLeadWorthWriting;
+    if (bootChanged || wallClockLed || game - clock.storedLatest >= storeEvery) store(clock);
     return game;
 }
 
 } // namespace
 
 DateTime GameClock::utcNow() {
-    const std::int64_t machine = engine::WallClock::utcNow().ticks();
+    const Reading now = readMachine();
     const std::scoped_lock lock(reckoningGuard);
     if (!reckoning.loaded) load(reckoning);
-    return DateTime(advance(reckoning, machine), DateTime::Kind::Utc);
+    return DateTime(advance(reckoning, now), DateTime::Kind::Utc);
 }
 
 DateTime GameClock::localNow() {
@@ -108,13 +130,23 @@ TimeSpan GameClock::since(DateTime stamp) {
 void GameClock::writeDown() {
     (void)utcNow();
     const std::scoped_lock lock(reckoningGuard);
-    reckoning.storedLatest = reckoning.latest;
-    writeTicks(latestKey, reckoning.latest);
+    store(reckoning);
+}
+
+void GameClock::takeSavedStamp(DateTime utcStamp) {
+    (void)utcNow();
+    const std::scoped_lock lock(reckoningGuard);
+    if (!std::exchange(reckoning.awaitsSavedStamp, false)) return;
+    if (utcStamp.ticks() <= reckoning.latest) return;
+    reckoning.latest = utcStamp.ticks();
+    store(reckoning);
 }
 
 void GameClock::forget() {
     const std::scoped_lock lock(reckoningGuard);
-    for (const std::string_view key : {latestKey, leadKey, leadUntilKey})
+    for (const std::string_view key : {latestKey, bootKey, bootReadingKey})
+        platform::preferences().deleteKey(key);
+    for (const std::string_view key : formerKeys)
         platform::preferences().deleteKey(key);
     reckoning = Reckoning{};
 }

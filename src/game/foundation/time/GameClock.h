@@ -4,11 +4,11 @@
 
 namespace game {
 
-/// The time that every timer, stamp and reckoning of the game reads, made from the machine's clock so that it never
-/// runs backwards. When the machine's clock is found behind the latest time the game has seen, the game keeps the
-/// difference and runs on from that time at the machine's pace, across starts too; once the machine's clock is back
-/// where it was found behind, the difference is dropped. So setting the clock back pays nothing, putting it right again
-/// pays nothing, and a clock that ran ahead and is put right goes on from where the game was.
+/// The time that every timer, stamp and reckoning of the game reads. It is the latest time the game has seen plus the
+/// real time since, counted on the machine's boot clock, which no setting moves; or the wall clock where that is
+/// further on. So time passes at its real pace whatever is done to the wall clock, in front of the game or while it is
+/// closed, and a clock set back and put right pays and takes nothing. After a restart of the machine the boot clock
+/// counts from nothing, so the game's time is the wall clock there, or the latest time where that is further on.
 ///
 /// Waits, countdowns and absences are reckoned in UTC. Local time only says where a calendar day or a weekend begins
 /// and ends, so a change of zone moves no wait.
@@ -18,7 +18,7 @@ public:
     static engine::DateTime localNow();
     /// Local midnight at the start of the game's day.
     static engine::DateTime today();
-    /// How far the game's time is ahead of the machine's while the machine's clock stands behind.
+    /// How far the game's time is ahead of the wall clock: while that stands behind, or for good after it ran ahead.
     static engine::TimeSpan lead();
 
     /// Since a UTC stamp, never less than nothing: a stamp ahead of the game's time counts as taken just now, so that a
@@ -27,8 +27,12 @@ public:
     static engine::TimeSpan since(std::int64_t utcTicks) { return since(engine::DateTime(utcTicks)); }
 
     /// Writes down the latest time the game has seen, which play only does once a minute: for when the game is left,
-    /// so that a start after the machine's clock was set back goes on from the last moment of this run.
+    /// so that a start after a restart of the machine, on a clock set back, goes on from the last moment of this run.
     static void writeDown();
+
+    /// The latest stamp of a save that was read, its quit time or its offline stamp, for a game that wrote down no
+    /// latest time before this start: the stamp stands for it. Read in any later start, it changes nothing.
+    static void takeSavedStamp(engine::DateTime utcStamp);
 
     /// Forgets every time the game has seen, as on a machine where it never ran: for a test that sets the clock anew.
     static void forget();
