@@ -1,3 +1,4 @@
+#include "engine/graphics/Canvas.h"
 #include "engine/widgets/InputField.h"
 #include "game/clans/model/VezazController.h"
 #include "game/clans/panels/JoinedClanPanels.h"
@@ -132,6 +133,27 @@ TEST_F(ClanPanelsTest, APlayerFindsTheSeededClansAndFoundsOne) {
     EXPECT_EQ(textAt("BannerPanel/BannerText"), "Night Owls");
     EXPECT_EQ(textAt("MemberPanel/MemberText"), "1/10");
     shot("clan-joined.png");
+}
+
+// On a tall screen as on the shortest, a joined family's first tab fills the room down to the invite button: the card
+// takes what its buttons leave, so that they stand a step above the invite with no bare ground between.
+TEST_F(ClanPanelsTest, TheFamilyTabFillsItsScreenDownToTheInviteButton) {
+    openNewClan({.vezazName = "Night Owls", .vezazDescription = "We keep the lights on"});
+    for (const char* size : {"1080x1440", "1080x2340"}) {
+        SCOPED_TRACE(size);
+        windowSize = size;
+        restart();
+        open("QuarterScene");
+        openClans();
+        settleUntil([] { return VezazController::getVezazFamily().has_value(); });
+        play("wait 1");
+        const engine::Rect card =
+            engine::screenRectOf(engine::getObject("ClanLobbyPanel/Viewport/Content/ClanInformation"));
+        const engine::Rect buttons = engine::screenRectOf(engine::getObject("ClanLobbyPanel/Buttons"));
+        const engine::Rect invite = engine::screenRectOf(engine::getObject("InviteFriendsButton"));
+        EXPECT_NEAR(buttons.min.y - invite.max.y, 24, 1) << "between the family's buttons and the invite";
+        EXPECT_GE(card.size().y, 520) << "the card";
+    }
 }
 
 TEST_F(ClanPanelsTest, TheBossBuysABonusInTheShop) {
