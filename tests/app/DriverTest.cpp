@@ -1,13 +1,21 @@
 #include "drive/Sight.h"
 #include "engine/base/Json.h"
 #include "engine/base/WallClock.h"
+#include "engine/core/Scenes.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Stage.h"
 #include "engine/graphics/Text.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/physics/Collider.h"
+#include "engine/scenefile/Assets.h"
 #include "game/foundation/text/ScriptTexts.h"
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
+#include <fstream>
 #include <gmock/gmock.h>
+#include <rapidcheck/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -262,6 +270,141 @@ TEST_F(ScreenCheck, FindsTextsAndBarsThatAnotherWidgetHidesInPart) {
     EXPECT_THAT(faults, HasSubstr("Fighter/Label: its text is drawn over by Screen/Bars/Strip"));
     EXPECT_THAT(faults, testing::Not(HasSubstr("Price")));
     EXPECT_THAT(faults, testing::Not(HasSubstr("Card/Name")));
+}
+
+// A notice mark that stands clear of its sign in this frame and bounces down over the end of its text in its loop;
+// one that bounces beside the sign passes over nothing.
+TEST_F(ScreenCheck, FindsATextThatABouncingMarkCoversAtAnyMomentOfItsLoop) {
+    loadXml(R"(
+      <Object name="Screen">
+        <Canvas/>
+        <Object name="Sign" size="400 80" position="0 300">
+          <Text name="Text" style="label" text="Daily reward" anchor="fill"/>
+          <Object name="Mark" anchor="top-right" Animator.controller="fixtures/bounce">
+            <Image name="Badge" color="#B5342F" size="72 72" position="-100 60"/>
+          </Object>
+        </Object>
+        <Object name="Other" size="400 80" position="0 -300">
+          <Text name="Text" style="label" text="Daily reward" anchor="fill"/>
+          <Object name="Mark" anchor="top-right" Animator.controller="fixtures/bounce">
+            <Image name="Badge" color="#B5342F" size="72 72" position="100 60"/>
+          </Object>
+        </Object>
+        <Object name="Close" size="100 100" position="0 -700"><Image/><Button/></Object>
+      </Object>)");
+    frames();
+    const std::string faults = errorOf("check");
+    EXPECT_THAT(faults, HasSubstr("Sign/Text: its text is drawn over by Screen/Sign/Mark/Badge"));
+    EXPECT_THAT(faults, testing::Not(HasSubstr("Other/Text")));
+}
+
+/// A mark that a looping track moves along one axis, from its place at rest through the track's offsets.
+struct Bounce {
+    engine::Vec2 place;
+    engine::Vec2 size;
+    bool alongX = false;
+    std::vector<float> times;
+    std::vector<int> offsets;
+    std::vector<std::string> eases;
+
+    std::string keys() const {
+        std::string written = fmt::format("0: {}", offsets.front());
+        for (std::size_t key = 1; key < offsets.size(); ++key)
+            written += fmt::format("; {} {}: {}", times[key], eases[key], offsets[key]);
+        return written;
+    }
+
+    /// All that the mark passes over in its loop: eases that overshoot none of their keys move it no further than
+    /// the farthest of them.
+    engine::Rect swept(engine::Vec2 origin) const {
+        const engine::Vec2 axis = alongX ? engine::Vec2{1, 0} : engine::Vec2{0, 1};
+        const auto [least, most] = std::ranges::minmax(offsets);
+        const engine::Rect rest{origin + place - size / 2.0f, origin + place + size / 2.0f};
+        return {rest.min + axis * static_cast<float>(least), rest.max + axis * static_cast<float>(most)};
+    }
+};
+
+void showValue(const Bounce& bounce, std::ostream& out) {
+    out << "a mark of " << bounce.size.x << "x" << bounce.size.y << " at " << bounce.place.x << " " << bounce.place.y
+        << (bounce.alongX ? " moved along x by " : " moved along y by ") << bounce.keys();
+}
+
+rc::Gen<Bounce> someBounce() {
+    return rc::gen::exec([] {
+        Bounce bounce;
+        bounce.place = {static_cast<float>(*rc::gen::inRange(-150, 151)),
+                        static_cast<float>(*rc::gen::inRange(-40, 41))};
+        bounce.size = {static_cast<float>(*rc::gen::inRange(20, 141)), static_cast<float>(*rc::gen::inRange(20, 141))};
+        bounce.alongX = *rc::gen::arbitrary<bool>();
+        const int keys = *rc::gen::inRange(2, 5);
+        float time = 0;
+        for (int key = 0; key < keys; ++key) {
+            bounce.times.push_back(time);
+            time += static_cast<float>(*rc::gen::inRange(2, 13)) * 0.05f;
+            bounce.offsets.push_back(*rc::gen::inRange(-150, 151));
+            bounce.eases.push_back(
+                *rc::gen::element<std::string>("linear", "inQuad", "outQuad", "inOutQuad", "outCubic", "inSine"));
+        }
+        return bounce;
+    });
+}
+
+// The sentence of docs/testing.md: a picture that a looping offset track moves hides all that it passes over in its
+// loop, so that a text is found covered at whatever moment of a mark's bounce the check comes.
+RC_GTEST_FIXTURE_PROP(ScreenCheck, ATextIsCoveredWhereverAMovingMarkPassesInItsLoop, ()) {
+    static int made = 0;
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("corvado-bounces-{}", getpid());
+    std::filesystem::create_directories(folder / "animations/bounces");
+    engine::addAssetRoot(folder);
+
+    const Bounce bounce = *someBounce();
+    const std::string text = *rc::gen::element<std::string>("Daily reward", "TAGESBELOHNUNG", "Mail", "Chests");
+    const int waited = *rc::gen::inRange(0, 90);
+    const std::string address = fmt::format("bounces/{}", ++made);
+    std::ofstream(folder / fmt::format("animations/{}.xml", address))
+        << fmt::format(R"(<Animation loop="true"><Track path="Badge" {}="{}"/></Animation>)",
+                       bounce.alongX ? "offsetX" : "offsetY", bounce.keys());
+    engine::Scene& scene =
+        loadXml(fmt::format(R"(
+      <Object name="Screen">
+        <Object name="Board"><Canvas/>
+          <Object name="Sign" size="600 80"><Text name="Text" style="label" text="{}" anchor="fill"/></Object>
+        </Object>
+        <Object name="Marks"><Canvas order="10"/>
+          <Object name="Mark" Animator.controller="{}">
+            <Image name="Badge" color="#B5342F" size="{} {}" position="{} {}"/>
+          </Object>
+        </Object>
+      </Object>)",
+                            text, address, bounce.size.x, bounce.size.y, bounce.place.x, bounce.place.y));
+    frames(waited + 1);
+
+    const engine::Object& sign = engine::getObject("Screen/Board/Sign");
+    const engine::Rect swept = bounce.swept(engine::screenRectOf(sign).center());
+    const auto& label = sign.get<engine::Text>("Text");
+    const auto graphics = engine::stage().visibleGraphics();
+    const auto drawn =
+        std::ranges::find_if(graphics, [&](const auto& visible) { return visible.graphic.get() == &label; });
+    RC_ASSERT(drawn != graphics.end());
+    const engine::Rect letters = drawn->toScreen.bounds(label.letterBounds());
+    const engine::Rect overlap = swept.intersection(letters);
+    const float length = overlap.isEmpty() ? 0 : overlap.size().x;
+    const bool acrossAll = swept.min.y <= letters.min.y && swept.max.y >= letters.max.y;
+    const bool acrossNone = swept.max.y < letters.min.y || swept.min.y > letters.max.y;
+    // Near the least length that counts, or across a part of the letters' height, the probes' steps decide.
+    RC_PRE(acrossAll || acrossNone);
+    RC_PRE(length <= 4 || length >= 28);
+    const bool covered = acrossAll && length >= 28;
+    RC_TAG(covered ? "covered" : "clear");
+    RC_LOG() << "keys " << bounce.keys() << ", swept " << swept.min.x << " " << swept.min.y << " " << swept.max.x << " "
+             << swept.max.y << ", letters " << letters.min.x << " " << letters.min.y << " " << letters.max.x << " "
+             << letters.max.y << '\n';
+
+    const std::string faults = errorOf("check");
+    engine::scenes().unload(scene);
+    frames();
+    const bool found = faults.find("Sign/Text: its text is drawn over by Screen/Marks/Mark/Badge") != std::string::npos;
+    RC_ASSERT(found == covered);
 }
 
 // A text that a frame without a scroll view cuts, one that stands beside what its page scrolls through, and

@@ -1,6 +1,8 @@
 #include "drive/Check.h"
 
 #include "drive/Sight.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Clip.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Image.h"
@@ -56,6 +58,74 @@ constexpr float leastListOverflow = 0.5f;
 
 /// A window's title plate and exit stand on its frame's top edge, within so many units of it.
 constexpr float headReach = 96;
+/// A looping move is looked at in so many moments of its loop, besides those of its keys.
+constexpr int sweepMoments = 64;
+
+/// What a track of the animator on `root` moves, if it is there.
+const Object* targetOf(const engine::Track& track, const Object& root) {
+    return track.target.path.empty() ? &root : root.find(track.target.path).get();
+}
+
+/// Whether the track moves the object, or one that holds it, by adding to where it stands.
+bool offsetsObject(const engine::Track& track, const Object& root, const Object& object) {
+    using enum engine::Property;
+    const engine::Property property = track.target.property;
+    if (track.relation != engine::Track::Relation::Adds || (property != X && property != Y)) return false;
+    const Object* moved = targetOf(track, root);
+    return moved && object.isWithin(*moved);
+}
+
+/// Where the looping clip's offsets put the object at a moment, in the screen's units from where they put it now.
+engine::Vec2 shiftAt(const engine::Clip& clip, const Object& root, const engine::VisibleGraphic& visible, float moment,
+                     float now) {
+    const Object& object = visible.graphic->object();
+    // Its units, each holder's, the world's and the screen's differ only by their scale and turn.
+    const engine::Affine worldToScreen = visible.toScreen * object.toWorld().inverse();
+    engine::Vec2 shift{0};
+    for (const engine::Track& track : clip.tracks) {
+        if (!offsetsObject(track, root, object)) continue;
+        const float offset = track.valueAt(moment, {}).numbers[0] - track.valueAt(now, {}).numbers[0];
+        const engine::Vec2 local =
+            track.target.property == engine::Property::X ? engine::Vec2{offset, 0} : engine::Vec2{0, offset};
+        const auto holder = targetOf(track, root)->parent();
+        const engine::Affine parentToWorld = holder ? holder->toWorld() : engine::Affine{};
+        shift = shift + worldToScreen.direction(parentToWorld.direction(local));
+    }
+    return shift;
+}
+
+/// The shifts, from where it stands now, through which the looping offset tracks of the animators above it carry the
+/// graphic in a loop, such as a notice mark bouncing on its sign: all that it passes over it hides from the player as
+/// surely as what it stands on in this one frame. No shift but none for a graphic that stays in its place.
+std::vector<engine::Vec2> sweepOf(const engine::VisibleGraphic& visible) {
+    std::vector<engine::Vec2> shifts{engine::Vec2{0}};
+    const Object& object = visible.graphic->object();
+    for (const Object* root = &object; root; root = root->parent().get()) {
+        const auto animator = root->find<engine::Animator>();
+        if (!animator || !animator->isEnabled()) continue;
+        for (const auto& [clip, now] : animator->playingClips()) {
+            const auto moves = [&](const engine::Track& track) { return offsetsObject(track, *root, object); };
+            if (!clip->loops || clip->length <= 0 || std::ranges::none_of(clip->tracks, moves)) continue;
+            std::vector<float> moments;
+            for (int moment = 0; moment < sweepMoments; ++moment)
+                moments.push_back(clip->length * static_cast<float>(moment) / sweepMoments);
+            for (const engine::Track& track : clip->tracks) {
+                for (const engine::Track::Key& key : track.keys)
+                    moments.push_back(key.time);
+            }
+            for (const float moment : moments)
+                shifts.push_back(shiftAt(*clip, *root, visible, moment, now));
+        }
+    }
+    return shifts;
+}
+
+Rect sweptRect(const Rect& rect, const std::vector<engine::Vec2>& sweep) {
+    Rect swept = rect;
+    for (const engine::Vec2 shift : sweep)
+        swept = swept.united(Rect{rect.min + shift, rect.max + shift});
+    return swept;
+}
 
 /// Where each graphic lies and how far up it is drawn, as far as masks leave it, also beyond the screen's edges.
 struct Drawing {
@@ -68,6 +138,8 @@ struct Drawing {
 
     std::unordered_map<const Object*, Place> places;
     std::vector<engine::VisibleGraphic> graphics;
+    /// For each graphic, the shifts through which it moves in a loop: see `sweepOf`.
+    std::vector<std::vector<engine::Vec2>> sweeps;
     /// Everything drawn before the last ground that takes taps across the screen lies under a panel.
     std::size_t ground = 0;
     /// Everything drawn before the last picture across the screen, a panel's dimmed ground or a page's backdrop, lies
@@ -81,6 +153,7 @@ struct Drawing {
         for (std::size_t index = 0; index < graphics.size(); ++index) {
             const engine::VisibleGraphic& visible = graphics[index];
             const Object& drawn = visible.graphic->object();
+            sweeps.push_back(sweepOf(visible));
             widen(places[&drawn], visible.rect, index);
             for (auto below = &drawn; !sortsApart(*below);) {
                 const auto above = below->parent();
@@ -285,14 +358,14 @@ struct Probes {
 /// and is not a part of the reading itself. A bar's label stands on it, what the player scrolls passes under the bars
 /// that stay, and a tutorial's pointer, which lets taps through to what it points at, passes over what lies on its
 /// way.
-bool mayCover(const engine::VisibleGraphic& over, const Reading& reading, bool isBar) {
+bool mayCover(const engine::VisibleGraphic& over, const Rect& swept, const Reading& reading, bool isBar) {
     const Object& object = over.graphic->object();
     if (over.alpha < leastCoveringAlpha || !over.blocksTaps) return false;
     if (object.isWithin(*reading.own) || reading.own->isWithin(object)) return false;
     const bool isPicture = dynamic_cast<const engine::Image*>(over.graphic.get()) != nullptr;
     const bool isText = dynamic_cast<const engine::Text*>(over.graphic.get()) != nullptr;
     if (!isPicture && !(isText && !isBar)) return false;
-    if (!over.rect.overlaps(reading.area)) return false;
+    if (!swept.overlaps(reading.area)) return false;
     const Object* moved = movedContentOf(*reading.own);
     if (moved && !object.isWithin(*moved)) return false;
     // A worker walks between his machine and his crate, in front of what stands on his way.
@@ -300,11 +373,11 @@ bool mayCover(const engine::VisibleGraphic& over, const Reading& reading, bool i
     return !liesInWindowOver(object, *reading.own) && !isInPassingLayer(object);
 }
 
-/// The first of those drawn after the text or the bar at `index` that hides a part of it. One that its own layer of
-/// the screen hides whole stands out of sight on purpose, as a price under its lock or a lift inside its building:
-/// only a reading hidden in part is one that the player tries and fails to read. Another layer's bar over it hides it
-/// by mistake, in part or whole. A backdrop or a window's body may hide a reading whole, but is too large to be a
-/// widget over another's.
+/// The first of those drawn after the text or the bar at `index` that hides a part of it, at any moment of its loop
+/// where it moves. One that its own layer of the screen hides whole stands out of sight on purpose, as a price under
+/// its lock or a lift inside its building: only a reading hidden in part is one that the player tries and fails to
+/// read. Another layer's bar over it hides it by mistake, in part or whole. A backdrop or a window's body may hide a
+/// reading whole, but is too large to be a widget over another's.
 std::optional<std::string> coverFault(const Drawing& drawing, std::size_t index) {
     const engine::VisibleGraphic& below = drawing.graphics[index];
     const auto reading = readingOf(below);
@@ -317,11 +390,13 @@ std::optional<std::string> coverFault(const Drawing& drawing, std::size_t index)
     std::optional<std::string> fault;
     for (std::size_t above = index + 1; above < drawing.graphics.size(); ++above) {
         const engine::VisibleGraphic& over = drawing.graphics[above];
-        if (!mayCover(over, *reading, isBar)) continue;
+        const std::vector<engine::Vec2>& sweep = drawing.sweeps[above];
+        if (!mayCover(over, sweptRect(over.rect, sweep), *reading, isBar)) continue;
         const bool isOwnLayer = layerOf(over.graphic->object()) == layerOf(*reading->own);
         std::vector<bool> hidden(probes.points.size(), false);
         for (std::size_t point = 0; point < probes.points.size(); ++point) {
-            hidden[point] = isOpaqueAt(over, probes.points[point]);
+            const auto hidesFrom = [&](engine::Vec2 shift) { return isOpaqueAt(over, probes.points[point] - shift); };
+            hidden[point] = std::ranges::any_of(sweep, hidesFrom);
             if (hidden[point] && isOwnLayer) hiddenByAll[point] = true;
         }
         const bool isWidget = over.whole.area() < screenArea * mostCoveringShare && !marksTheWhole(over, *reading);

@@ -149,6 +149,16 @@ bool Animator::isFading(int layer) const {
     return player && player->isFading();
 }
 
+std::vector<Animator::Playing> Animator::playingClips() const {
+    std::vector<Playing> clips;
+    for (int index = 0; const LayerPlayer* player = playing().layer(index); ++index) {
+        const Clip& clip = player->clip();
+        const float share = player->normalizedTime();
+        clips.push_back({&clip, (share - std::floor(share)) * clip.length});
+    }
+    return clips;
+}
+
 void Animator::restart() {
     if (playback) playback->restart();
     needsFirstPose = true;

@@ -5,6 +5,7 @@
 namespace engine {
 
 class Playback;
+struct Clip;
 struct ClipEvent;
 
 /// Plays an animation file on its object and the object's children: see docs/animation.md.
@@ -20,6 +21,13 @@ public:
         float normalizedTime = 0;
         /// Seconds that the clip takes at the state's speed.
         float length = 0;
+    };
+
+    /// A clip that a layer plays, and how far into it the layer stands.
+    struct Playing {
+        const Clip* clip = nullptr;
+        /// Seconds of the clip, counted within its loop.
+        float seconds = 0;
     };
 
     static void describe(Binding<Animator>& bind);
@@ -58,6 +66,8 @@ public:
     State currentState(int layer = 0) const;
     bool isIn(std::string_view state, int layer = 0) const;
     bool isFading(int layer = 0) const;
+    /// What each layer plays just now, the state faded to during a cross-fade.
+    std::vector<Playing> playingClips() const;
     /// Back to the rest pose, the first states and the parameters' first values.
     void restart();
 
