@@ -156,6 +156,18 @@ TEST_F(ClanPanelsTest, TheFamilyTabFillsItsScreenDownToTheInviteButton) {
     }
 }
 
+// The card's bar reads the family's way through its level: nothing yet for a new family, as its rule has it, and the
+// points of its members once they have earned some.
+TEST_F(ClanPanelsTest, TheFamilyCardsBarReadsTheWayThroughItsLevel) {
+    openNewClan({.vezazName = "Night Owls", .vezazDescription = "x"});
+    EXPECT_EQ(textAt("ClanInformation/LoadingBarPanel/LevelbarText"), "0/0");
+    AddVezazPointsRequest::GetInstance().addVezazPointsRequest(100);
+    play("wait 0.5\ntap TabsPanel/ReloadButton\nwait 1");
+    settleUntil([] { return VezazController::getVezazFamily()->experiencePoints == 100; });
+    play("wait 1");
+    EXPECT_EQ(textAt("ClanInformation/LoadingBarPanel/LevelbarText"), "100/1150");
+}
+
 TEST_F(ClanPanelsTest, TheBossBuysABonusInTheShop) {
     openShopOfNewClan(6000);
     EXPECT_EQ(textAt("ClanShop/TopNavBar/VezazCoins/Text"), "6000");
