@@ -5,6 +5,7 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/scenefile/Assets.h"
+#include "engine/widgets/Control.h"
 #include "game/foundation/saves/GameSaveData.h"
 #include "platform/files/DataFolder.h"
 
@@ -73,6 +74,10 @@ bool GameTest::isVisible(std::string_view path) {
 
 std::string GameTest::textAt(std::string_view path) {
     return drive::labelOf(*drive::theOneSeenAt(path).object).value();
+}
+
+bool GameTest::looksGrey(std::string_view path) {
+    return drive::theOneSeenAt(path).object->get<engine::Control>().looksGrey();
 }
 
 void GameTest::untilAnswered(const std::function<bool()>& done) {

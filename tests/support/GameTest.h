@@ -37,6 +37,8 @@ protected:
     void play(std::string_view script);
     static bool isVisible(std::string_view path);
     static std::string textAt(std::string_view path);
+    /// Whether the control seen at the path shows grey, as one that cannot be afforded or is locked.
+    static bool looksGrey(std::string_view path);
     /// Runs frames until `done` holds, for an answer of the server, which comes in real time: fails if it has not
     /// come within 600 frames.
     static void untilAnswered(const std::function<bool()>& done);

@@ -11,6 +11,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/scenefile/Assets.h"
+#include "engine/widgets/Control.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -159,6 +160,7 @@ std::span<const Driver::Command> Driver::commands() {
         {"restore", 0, 0, &Driver::restore},
         {"clock", 1, 1, &Driver::moveClock},
         {"expect", 2, 2, &Driver::expect},
+        {"expect-grey", 2, 2, &Driver::expectGrey},
         {"tree", 0, 1, &Driver::tree},
         {"state", 0, 0, &Driver::state},
         {"faults", 0, 0, &Driver::listFaults},
@@ -438,6 +440,16 @@ void Driver::expect(Arguments arguments) {
     const std::string expected = engine::replaceAll(arguments[1], "\\n", "\n");
     if (*shown != expected) {
         throw std::runtime_error(fmt::format(R"("{}" shows "{}", not "{}")", arguments[0], *shown, expected));
+    }
+}
+
+void Driver::expectGrey(Arguments arguments) {
+    const auto control = theOneSeenAt(arguments[0]).object->find<engine::Control>();
+    if (!control) throw std::runtime_error(fmt::format("\"{}\" is no control", arguments[0]));
+    if (arguments[1] != "yes" && arguments[1] != "no") throw std::runtime_error("expect-grey takes yes or no");
+    if (control->looksGrey() != (arguments[1] == "yes")) {
+        throw std::runtime_error(
+            fmt::format("\"{}\" looks {}", arguments[0], control->looksGrey() ? "grey" : "in its colours"));
     }
 }
 

@@ -58,6 +58,7 @@ private:
     void restore(Arguments arguments);
     void moveClock(Arguments arguments);
     void expect(Arguments arguments);
+    void expectGrey(Arguments arguments);
     void tree(Arguments arguments);
     void state(Arguments arguments);
     void listFaults(Arguments arguments);

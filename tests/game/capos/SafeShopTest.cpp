@@ -1,4 +1,5 @@
 #include "CapoTest.h"
+#include "engine/base/Numbers.h"
 #include "game/capos/cards/CapoReveal.h"
 #include "game/capos/inventory/CapoInventoryController.h"
 #include "game/capos/safes/SafePanelController.h"
@@ -31,8 +32,10 @@ TEST_F(SafeShop, EachKindOpensForItsPriceAndStaysAfterARestart) {
         collect();
     }
     EXPECT_EQ(textAt("BulletSafe/BuyButton/Price"), "3M");
-    tap({"BulletSafe/BuyButton"});
-    EXPECT_FALSE(isVisible("ConfirmSafePanel"));
+    EXPECT_TRUE(looksGrey("BulletSafe/BuyButton"));
+    tap({"BulletSafe/BuyButton", "ButtonPanel/BuyButton"});
+    EXPECT_TRUE(isVisible("NotEnoughBulletsPanel(Clone)")) << "too few bullets, and the way to more";
+    tap({"NotEnoughBulletsPanel(Clone)/ExitButton", "ConfirmSafePanel/ExitButton"});
 
     tap({"ClassSafe/BuyButton", "ClassSafe/Buffer", "ButtonPanel/BuyButton"});
     play("until CollectButton\nwait 1");
@@ -76,6 +79,31 @@ TEST_F(SafeShop, OpenAllShowsEveryCardAndTheInventoryFollows) {
     play("back\nwait 0.5");
     EXPECT_EQ(textAt("CapoAmount/AmountText"), "4/32");
     EXPECT_FALSE(SafePanelController::isSafePanelOpen);
+}
+
+TEST_F(SafeShop, ASafeThatTheBossMoneyDoesNotReachLooksGreyOnTheShelfAndOnItsPanel) {
+    openShop(5);
+    for (const char* safe : {"RareSafe", "LegendarySafe", "ClassSafe"}) {
+        const int price = engine::toInt(Safes::getPriceForSafe(engine::parseEnum<SafeRarityTypes>(safe).value()));
+        for (const int held : {30, 170, 420, price - 1, price}) {
+            SCOPED_TRACE(fmt::format("{} for {} with {}", safe, price, held));
+            GameManager::setBossMoney(held);
+            wait(0.1);
+            const bool grey = held < price;
+            EXPECT_EQ(looksGrey(std::string(safe) + "/BuyButton"), grey);
+            tap({std::string(safe) + "/BuyButton"});
+            EXPECT_EQ(looksGrey("ButtonPanel/BuyButton"), grey);
+            tap({"ConfirmSafePanel/ExitButton"});
+        }
+    }
+
+    // The wallet that changes under an open panel colours its price again.
+    GameManager::setBossMoney(30);
+    tap({"RareSafe/BuyButton"});
+    EXPECT_TRUE(looksGrey("ButtonPanel/BuyButton"));
+    GameManager::addBossMoney(170);
+    wait(0.1);
+    EXPECT_FALSE(looksGrey("ButtonPanel/BuyButton"));
 }
 
 TEST_F(SafeShop, WithoutTheMoneyNothingIsDrawn) {

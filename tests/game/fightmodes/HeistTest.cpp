@@ -113,6 +113,30 @@ TEST_F(DailyHeist, ShopSellsASlotOnceAndSavesItsGoodsAtOnce) {
     EXPECT_EQ(InstantBulletsManager::availableItemsList.size(), 1U);
 }
 
+TEST_F(DailyHeist, AnItemThatThePointsDoNotReachLooksGreyAndItsTapSaysSo) {
+    const auto& items = HeistShop::items();
+    const auto dear = std::ranges::find(items, 10'000, &HeistShopItem::cost);
+    ASSERT_NE(dear, items.end());
+    const std::string tile = fmt::format("HeistShopItem[{}]", dear - items.begin() + 1);
+    HeistManager::totalHeistStage = dear->fromStage;
+    HeistManager::totalHeistPoints = 9'850;
+    openShop();
+    EXPECT_TRUE(looksGrey(tile));
+
+    // Points won while the shop is open colour the price at once.
+    HeistManager::addHeistPoints(150);
+    wait(0.1);
+    EXPECT_FALSE(looksGrey(tile));
+    HeistManager::addHeistPoints(-1);
+    wait(0.1);
+    EXPECT_TRUE(looksGrey(tile));
+
+    tap({tile});
+    EXPECT_TRUE(looksGrey("OkButton"));
+    tap({"OkButton"});
+    EXPECT_TRUE(isVisible("NotNoughHeistCashPanel"));
+}
+
 TEST_F(DailyHeist, EveryItemCanBeBoughtInTheLastHeistButNoManagerTwice) {
     HeistManager::totalHeistPoints = 1e6;
     EXPECT_FALSE(HeistShop::buyShopItem(1));

@@ -149,6 +149,26 @@ TEST_F(Growth, PointsBoughtInTheShopReachTheTreeAndAreSavedOnQuit) {
     EXPECT_EQ(GameManager::getBossMoney(), 0);
 }
 
+TEST_F(Growth, LearnLooksGreyUntilTheLaneHoldsThePointsAndThenOffersWhatIsMissing) {
+    openTree();
+    SkillTreeManager::setSkillpoints(SkillColors::Red, 0);
+    wait(0.1);
+    EXPECT_TRUE(looksGrey("ButtonCost")) << "no points";
+    tap({"ButtonCost"});
+    EXPECT_TRUE(isVisible("NotEnoughSkillpoints/BuyButtonCash"));
+    play("back\nwait 0.5");
+
+    const int needed = SkillTreeManager::skills().at("01Card01").getSkillPointsNeeded();
+    SkillTreeManager::setSkillpoints(SkillColors::Red, needed - 1);
+    wait(0.1);
+    EXPECT_TRUE(looksGrey("ButtonCost")) << "a point short";
+    SkillTreeManager::setSkillpoints(SkillColors::Red, needed);
+    wait(0.1);
+    EXPECT_FALSE(looksGrey("ButtonCost")) << "exactly the card's points";
+    tap({"01Card02"});
+    EXPECT_TRUE(looksGrey("ButtonCost")) << "a card still locked, whatever the lane holds";
+}
+
 TEST_F(Growth, NothingIsLearnedOutOfOrderOrWithoutPaying) {
     openTree();
     SkillTreeManager::setSkillpoints(SkillColors::Red, 10);

@@ -4,9 +4,9 @@
 #include "game/capos/cards/CapoLooks.h"
 #include "game/capos/safes/SafePanelController.h"
 #include "game/capos/safes/Safes.h"
-#include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/Foundation.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/ui/widgets/PriceButton.h"
 
 #include <array>
 
@@ -25,15 +25,14 @@ void SafeEntry::describe(engine::Binding<SafeEntry>& bind) {
 void SafeEntry::showPrice(const engine::Object& button, SafeRarityTypes kind) {
     const bool isInStock = (kind == RareSafe || kind == LegendarySafe) && Safes::owned(kind) > 0;
     button.child("Icon").setActive(kind != NormalSafe && !isInStock);
-    button.get<Image>("Icon").setSprite(kind == BulletSafe ? "icons/bullets" : "icons/bossMoney");
 
-    auto& price = button.get<Text>("Price");
+    auto& price = button.get<PriceButton>();
     if (kind == NormalSafe) {
-        price.setText(localize("1022"));
+        price.showInstead(localize("1022"));
     } else if (isInStock) {
-        price.setText(fmt::format("{}/1", Safes::owned(kind)));
+        price.showInstead(fmt::format("{}/1", Safes::owned(kind)));
     } else {
-        price.setText(shortAmount(Safes::getPriceForSafe(kind)));
+        price.setPrice(kind == BulletSafe ? Currency::Bullets : Currency::BossMoney, Safes::getPriceForSafe(kind));
     }
 }
 
@@ -56,13 +55,9 @@ void SafeEntry::update() {
     showPrice(child("BuyButton"), kind);
     // The list tells the wait that its confirm panel tells, not a free safe that is not there yet.
     if (kind == NormalSafe && !Safes::isFreeSafeReady())
-        get<Text>("BuyButton/Price").setText(TimeSpanToString(countdownLeft(Safes::freeSafeWaitSeconds())));
+        get<PriceButton>("BuyButton").showInstead(TimeSpanToString(countdownLeft(Safes::freeSafeWaitSeconds())));
     const bool isWaiting = kind == NormalSafe ? Safes::isFreeSafeReady() : Safes::owned(kind) > 0;
     child("BuyButton/ExclamationMark").setActive(isWaiting);
-    if (kind == BulletSafe) {
-        const bool isAffordable = BulletManager::HasEnoughBulletsToRemove(Safes::getPriceForSafe(kind));
-        get<engine::Button>("BuyButton").setInteractable(isAffordable);
-    }
 }
 
 bool SafeEntry::isOnSale() const {

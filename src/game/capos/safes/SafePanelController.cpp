@@ -6,6 +6,7 @@
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/EventTrackingBase.h"
+#include "game/shop/Currency.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/VideoAds.h"
 #include "game/shop/VideoReward.h"
@@ -67,6 +68,8 @@ void SafePanelController::handleBuyButtonClick() {
     const SafeRarityTypes kind = confirmPanel->kind();
     if (kind == NormalSafe) {
         run(watchVideoForFreeSafe());
+    } else if (kind == BulletSafe && !canPay(Currency::Bullets, Safes::getPriceForSafe(kind))) {
+        engine::instantiate("NotEnoughBulletsPanel", child(".."));
     } else if (const auto opening = Safes::buy(kind, confirmPanel->chosenClass())) {
         revealOne(kind, *opening);
     }

@@ -4,6 +4,7 @@
 #include "game/fightmodes/heist/HeistShop.h"
 #include "game/foundation/Foundation.h"
 #include "game/ui/panels/ItemInfoPanelController.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void HeistShopPanelController::describe(engine::Binding<HeistShopPanelController
 
 void HeistShopPanelController::start() {
     instantiateShopItems();
-    deactivateItems();
+    showWhatIsOffered();
     onTap(this, confirmPanel->get<engine::Button>("OkButton"), &HeistShopPanelController::buyChosenItem);
     onTap(this, confirmPanel->get<engine::Button>("InfoButton"), &HeistShopPanelController::OpenInfoPanel);
 }
@@ -47,26 +48,28 @@ void HeistShopPanelController::addShopItem(int slot) {
     const HeistShopItem& item = HeistShop::item(slot);
     const engine::Object& tile = engine::instantiate("fightmodes/HeistShopItem", *itemList);
     showItem(tile, item);
-    tile.get<Text>("CostPanel/CostText").setText(shortAmount(item.cost));
     tile.child("Lock").setActive(!HeistShop::isOnSale(slot));
     tile.get<Text>("Lock/StageText").setText(localize("1680", item.fromStage + 1));
     onTap(this, tile.get<engine::Button>(), [this, slot] { OpenConfirmPanel(slot); });
 }
 
-void HeistShopPanelController::deactivateItems() const {
+void HeistShopPanelController::showWhatIsOffered() const {
     for (const auto& tile : itemList->children()) {
         const int slot = tile->siblingIndex();
+        const bool isOffered = HeistShop::isOnSale(slot) && !HeistShop::isSoldOut(slot);
         tile->child("BoughtPanel").setActive(HeistShop::isOnSale(slot) && HeistShop::isSoldOut(slot));
-        tile->get<engine::Button>().setInteractable(HeistShop::isOnSale(slot) && !HeistShop::isSoldOut(slot));
+        tile->get<engine::Button>().setInteractable(isOffered);
+        // A lock or the mark of a sale tells why the rest are not bought, so only what is offered looks grey.
+        auto& price = tile->get<PriceButton>();
+        const double cost = HeistShop::item(slot).cost;
+        isOffered ? price.setPrice(cost) : price.showInstead(shortAmount(cost));
     }
 }
 
 void HeistShopPanelController::OpenConfirmPanel(int slot) {
     chosenSlot = slot;
     showItem(*confirmPanel, HeistShop::item(slot));
-    confirmPanel->get<Text>("OkButton/Price").setText(shortAmount(HeistShop::item(slot).cost));
-    confirmPanel->get<engine::Button>("OkButton")
-        .setGreyed(HeistManager::totalHeistPoints < HeistShop::item(slot).cost);
+    confirmPanel->get<PriceButton>("OkButton").setPrice(HeistShop::item(slot).cost);
     confirmPanel->setActive(true);
 }
 
@@ -83,7 +86,7 @@ void HeistShopPanelController::buyChosenItem() const {
         return;
     }
     setCongratulationPanel(chosenSlot);
-    deactivateItems();
+    showWhatIsOffered();
 }
 
 void HeistShopPanelController::setCongratulationPanel(int slot) const {

@@ -15,7 +15,7 @@ private:
 
     void instantiateShopItems();
     void addShopItem(int slot);
-    void deactivateItems() const;
+    void showWhatIsOffered() const;
     void OpenConfirmPanel(int slot);
     void OpenInfoPanel() const;
     void buyChosenItem() const;

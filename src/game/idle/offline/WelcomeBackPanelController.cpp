@@ -7,6 +7,7 @@
 #include "game/shop/Payments.h"
 #include "game/shop/offers/IAPOfferManager.h"
 #include "game/story/QuestReport.h"
+#include "game/ui/widgets/PriceButton.h"
 #include "platform/net/Http.h"
 #include "wire/Protocol.h"
 #include <fmt/format.h>
@@ -30,7 +31,7 @@ void WelcomeBackPanelController::start() {
     get<Text>("BonusPanel/Text")
         .setText(localize("DoubleCollect") + " " + shortAmountInSentence(2 * earnings) + " " +
                  localize("DoubleWelcomeBack"));
-    get<Text>("ButtonX3/Price").setText(std::to_string(triplePrice));
+    get<PriceButton>("ButtonX3").setPrice(triplePrice);
 
     onTap(this, "ButtonX1", &WelcomeBackPanelController::OnButtonX1Clicked);
     onTap(this, "ButtonX2", &WelcomeBackPanelController::OnButtonX2Clicked);
@@ -40,7 +41,6 @@ void WelcomeBackPanelController::start() {
 
 void WelcomeBackPanelController::update() {
     showVideoButton(child("ButtonX2"), "1022");
-    get<engine::Button>("ButtonX3").setGreyed(!GameManager::hasEnoughBossMoneyToRemove(triplePrice));
 }
 
 engine::Routine WelcomeBackPanelController::checkConnection() {

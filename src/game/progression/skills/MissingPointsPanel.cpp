@@ -2,10 +2,10 @@
 
 #include "game/foundation/Foundation.h"
 #include "game/foundation/util/CoinChanger.h"
-#include "game/progression/skills/SkillCard.h"
 #include "game/progression/skills/SkillPayments.h"
 #include "game/progression/skills/SkillTreeManager.h"
 #include "game/progression/skills/SkillTutorial.h"
+#include "game/shop/Currency.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void MissingPointsPanel::offer(const SkilltreeInfo& skill, int missing) {
 
     const IdleNumber cashPrice = SkillTreeManager::getCashMoneyNeededToBuy(points, lane);
     const IdleNumber bossPrice = SkillTreeManager::getBossMoneyNeededToBuy(points);
-    get<engine::Image>("Skillpoints").setSprite(SkillCard::pointIconOf(lane));
+    get<engine::Image>("Skillpoints").setSprite(iconOf(skillPointsOf(lane)));
     get<engine::Text>("TextAmount").setText(std::to_string(points));
     get<engine::Image>("BuyButtonCash/Icon").setSprite(CoinChanger::coinOf(city));
     get<engine::Text>("BuyButtonCash/Price").setText(shortAmount(cashPrice));

@@ -1,9 +1,9 @@
 #include "game/progression/skills/ResetSkilltreePanel.h"
 
 #include "game/foundation/Foundation.h"
-#include "game/progression/skills/SkillCard.h"
 #include "game/progression/skills/SkillPayments.h"
 #include "game/progression/skills/SkillTreeManager.h"
+#include "game/shop/Currency.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ void ResetSkilltreePanel::open() {
 }
 
 void ResetSkilltreePanel::OpenConfirmPanelForSkillTreeInfo(std::optional<SkillColors> lane) {
-    confirmPanel->get<engine::Image>("Skillpoints").setSprite(lane ? SkillCard::pointIconOf(*lane) : "icons/skillTree");
+    confirmPanel->get<engine::Image>("Skillpoints").setSprite(lane ? iconOf(skillPointsOf(*lane)) : "icons/skillTree");
     confirmPanel->get<engine::Text>("BuyButton/Price").setText(std::to_string(SkillReset::priceOf(lane)));
     auto& button = confirmPanel->get<engine::Button>("BuyButton");
     button.onClick.removeAll();

@@ -10,10 +10,6 @@ void SkillCard::describe(engine::Binding<SkillCard>& bind) {
     ENGINE_BIND(laneColors);
 }
 
-std::string SkillCard::pointIconOf(SkillColors lane) {
-    return fmt::format("icons/skill{}", engine::enumName(lane));
-}
-
 void SkillCard::show(const Face& face) const {
     const int level = face.skill.level;
     get<engine::Text>("Text").setText(fmt::format("{} {}", localize("Level"), level));

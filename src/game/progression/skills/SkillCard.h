@@ -16,8 +16,6 @@ public:
     };
 
     static void describe(engine::Binding<SkillCard>& bind);
-    /// The address of the picture of a lane's points.
-    static std::string pointIconOf(SkillColors lane);
 
     void show(const Face& face) const;
 

@@ -9,6 +9,7 @@
 #include "game/progression/skills/SkillTreeCards.h"
 #include "game/progression/skills/SkillTutorial.h"
 #include "game/ui/panels/MessageSceneController.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 
@@ -103,10 +104,9 @@ void SkillTreePanelController::OnSelectedCardChanged() const {
     bottom.get<SkillCard>("SelectedCard").show(face);
     bottom.get<engine::Text>("Information01").setText(face.skill.getDescription());
     bottom.get<engine::Text>("Information02").setText(face.skill.getNextLevelString());
-    bottom.get<engine::Text>("ButtonCost/Cost").setText(std::to_string(face.skill.getSkillPointsNeeded()));
-    bottom.get<engine::Image>("ButtonCost/Icon").setSprite(SkillCard::pointIconOf(face.skill.skillColor));
-    bottom.get<engine::Button>("ButtonCost")
-        .setGreyed(!face.isLearnable || face.skill.level == SkilltreeInfo::maxLevel);
+    auto& learn = bottom.get<PriceButton>("ButtonCost");
+    learn.setPrice(skillPointsOf(face.skill.skillColor), face.skill.getSkillPointsNeeded());
+    learn.setOnSale(face.isLearnable && face.skill.level < SkilltreeInfo::maxLevel);
 }
 
 void SkillTreePanelController::OnButtonCostButtonClicked() const {

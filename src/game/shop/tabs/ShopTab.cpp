@@ -5,6 +5,7 @@
 #include "game/shop/ShopManager.h"
 #include "game/shop/catalogue/BossMoneyItems.h"
 #include "game/shop/scene/ShopConfirmPanelController.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 
@@ -15,15 +16,9 @@ void ShopTab::offerItems(std::string_view container, std::initializer_list<BossM
         const BossMoneyItem& offer = bossMoneyItem(item);
         tile.get<engine::Text>("Title").setText(offer.name());
         tile.get<engine::Image>("Picture").setSprite(offer.picture());
-        tile.get<engine::Text>("Button/Price").setText(std::to_string(offer.price));
+        tile.get<PriceButton>("Button").setPrice(offer.price);
         onTap(this, tile.get<engine::Button>("Button"), [item] { ShopConfirmPanelController::open(item); });
-        pricedButtons.emplace_back(tile.get<engine::Button>("Button"), offer.price);
     }
-}
-
-void ShopTab::update() {
-    for (const auto& [button, price] : pricedButtons)
-        button->setGreyed(!GameManager::hasEnoughBossMoneyToRemove(price));
 }
 
 void ShopTab::showPurchaseReward() const {

@@ -3,10 +3,6 @@
 #include "engine/core/Component.h"
 #include "game/foundation/online/analytics/BossMoneyPurchase.h"
 
-namespace engine {
-class Button;
-}
-
 namespace game {
 
 /// What the views of the shop's tabs have in common. A tab decides once, when it is made, which tiles it shows.
@@ -21,11 +17,6 @@ protected:
     void showPurchaseReward() const;
     /// Shows the notice once the container has nothing but its heading left, now or after a purchase.
     void showWhenSoldOut(std::string_view container, std::string_view notice);
-
-private:
-    void update() override;
-
-    std::vector<std::pair<engine::Ref<engine::Button>, int>> pricedButtons;
 };
 
 } // namespace game

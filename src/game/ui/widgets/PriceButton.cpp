@@ -1,0 +1,60 @@
+#include "game/ui/widgets/PriceButton.h"
+
+#include "engine/scenefile/Binding.h"
+#include "engine/widgets/Button.h"
+
+#include <utility>
+
+namespace game {
+
+ENGINE_COMPONENT(PriceButton);
+
+void PriceButton::describe(engine::Binding<PriceButton>& bind) {
+    ENGINE_BIND(currency, label, icon);
+}
+
+void PriceButton::setPrice(double amount) {
+    price = amount;
+    label->setText(priceText(currency, amount));
+    showGrey();
+}
+
+void PriceButton::setPrice(Currency paidIn, double amount) {
+    if (std::exchange(currency, paidIn) != paidIn) showIcon();
+    setPrice(amount);
+}
+
+void PriceButton::showInstead(std::string_view text) {
+    price.reset();
+    label->setText(std::string(text));
+    showGrey();
+}
+
+void PriceButton::setOnSale(bool onSale) {
+    isOnSale = onSale;
+    showGrey();
+}
+
+bool PriceButton::canBePaid() const {
+    if (!price) return true;
+    return isOnSale && game::canPay(currency, *price);
+}
+
+void PriceButton::start() {
+    showIcon();
+}
+
+void PriceButton::showIcon() const {
+    icon->setSprite(iconOf(currency));
+}
+
+// Asked on every frame: a comparison is cheaper than listening to every way each currency can change.
+void PriceButton::lateUpdate() {
+    showGrey();
+}
+
+void PriceButton::showGrey() {
+    get<engine::Button>().setGreyed(!canBePaid());
+}
+
+} // namespace game

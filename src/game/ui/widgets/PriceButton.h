@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
+#include "game/shop/Currency.h"
+
+#include <optional>
+#include <string_view>
+
+namespace game {
+
+/// The kit's price button, for a price in one of the game's currencies. It stands beside its currency's icon and looks
+/// grey for as long as the player cannot pay it, whatever changes the wallet. It still takes the tap, so that what the
+/// button leads to can tell the player what is missing.
+class PriceButton : public engine::Component {
+public:
+    static void describe(engine::Binding<PriceButton>& bind);
+
+    void setPrice(double amount);
+    void setPrice(Currency paidIn, double amount);
+    /// A text in place of a price, such as a stock that the player holds or a wait: the button is then never grey.
+    void showInstead(std::string_view text);
+    /// Off sale, as a skill still locked or at its last level, the price looks grey whatever the wallet holds.
+    void setOnSale(bool onSale);
+    /// On sale with a price that the wallet holds, or with no price.
+    bool canBePaid() const;
+
+private:
+    void start() override;
+    void lateUpdate() override;
+    void showIcon() const;
+    void showGrey();
+
+    Currency currency = Currency::BossMoney;
+    std::optional<double> price;
+    bool isOnSale = true;
+    engine::Ref<engine::Text> label;
+    engine::Ref<engine::Image> icon;
+};
+
+} // namespace game
