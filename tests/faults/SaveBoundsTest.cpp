@@ -130,6 +130,12 @@ TEST_F(SaveFiles, EveryValueThatIndexesATableIsReadWithinItOrTheFileIsKeptAsDama
         {"tutorial settings without the event's", FileType::TutorialSettings, {"Event"}, std::nullopt, {}},
         {"tutorial settings without the last step", FileType::TutorialSettings, {"TutorialFinished"}, std::nullopt, {}},
         {"tutorial settings that hold nothing", FileType::TutorialSettings, {}, engine::Json::object(), {}},
+        {"a capo whose name is in no table", FileType::FightSystem, {"savedCapos", "1", "name"}, "Nobody Known", {}},
+        {"a capo listed twice", FileType::FightSystem, {"savedCapos", "2", "name"}, "Bowler Bob", {}},
+        {"a gear card whose id is in no table", FileType::GearCards, {"gearSaveCardList", "0", "id"}, 9999, {}},
+        {"a gear card listed twice", FileType::GearCards, {"gearSaveCardList", "1", "id"}, 0, {}},
+        {"a skill listed twice", FileType::Skilltree, {"skillNames", "1"}, "01Card01", {}},
+        {"a skill of no card of the tree", FileType::Skilltree, {"skillNames", "1"}, "99Card99", {}},
     };
     for (const auto& [what, type, path, value, read, expected] : cases) {
         SCOPED_TRACE(what);

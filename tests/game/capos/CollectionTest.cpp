@@ -148,17 +148,15 @@ TEST_F(Collection, ShardsAndOffersFollowANewNickname) {
     EXPECT_EQ(CapoManager::getAmountOfCapos(), 1);
 }
 
-TEST_F(Collection, ARecordOfAnUnknownCapoIsKeptButNotOwned) {
+TEST_F(Collection, ARecordOfAnEarlierNicknameIsReadAndLeftOutOfTheNextWrite) {
     std::vector<CapoSave> records = CapoManager::getSavedCapoList();
-    records.push_back({.name = "Nobody", .level = 9});
     records.push_back({.name = "Old Nickname", .level = 3, .rarity = Rarity::Player});
     CapoManager::SetOwnedCapoList(records);
     FightSystemPersistency::saveToJson();
 
     reopen();
     EXPECT_EQ(CapoManager::getAmountOfCapos(), 1);
-    ASSERT_EQ(CapoManager::getSavedCapoList().size(), 2U);
-    EXPECT_EQ(CapoManager::getSavedCapoList().back().name, "Nobody");
+    EXPECT_EQ(CapoManager::getSavedCapoList().size(), 1U);
 }
 
 TEST_F(Collection, AGearCardKnowsItsWearer) {

@@ -52,12 +52,17 @@ TEST_F(GearRules, CopiesAddUpAndPileUpAtTheLastLevel) {
     EXPECT_NEAR(GearManager::getCardfromOwnedList(1)->getGearCardFactor(), 1.03271, 1e-5);
 }
 
-TEST_F(GearRules, AnUnknownIdIsSkippedAndTheOthersLoad) {
-    SaveFiles::SaveToJSon(FileType::GearCards, GearSaveData{.gearSaveCardList = {{.id = 60}, {.id = 7, .level = 2}}});
-    reopen();
+TEST_F(GearRules, AFileWithAnUnknownOrADoubledCardIsDamagedAndAnUnknownDeliveryAddsNothing) {
+    const std::vector<std::vector<GearSaveCardData>> files{{{.id = 60}, {.id = 7, .level = 2}},
+                                                           {{.id = 7}, {.id = 7, .level = 2}}};
+    for (const std::vector<GearSaveCardData>& cards : files) {
+        SaveFiles::SaveToJSon(FileType::GearCards, GearSaveData{.gearSaveCardList = cards});
+        reopen();
+        EXPECT_TRUE(GearManager::GetAllOwnedGearCards().empty());
+        EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::optional<std::string>("SaveFileDamaged"));
+    }
     GearManager::setNewOwnedGearCards(-1, 3);
-    ASSERT_EQ(GearManager::GetAllOwnedGearCards().size(), 1u);
-    EXPECT_EQ(GearManager::getCardfromOwnedList(7)->level, 2);
+    EXPECT_TRUE(GearManager::GetAllOwnedGearCards().empty());
 }
 
 TEST_F(GearRules, DraftsFollowTheOddsAndAlwaysHoldTheirOwnRarity) {

@@ -85,7 +85,7 @@ TEST_F(Rules, EveryCardHasFactorsAPictureAndASentence) {
 TEST_F(Rules, ABadSkillFileLoadsAsFarAsItMakesSense) {
     SaveLoadManager::SaveToJSon(FileType::Skilltree,
                                 SkilltreeSaveData{.numSkills = 2,
-                                                  .skillNames = {"Old", "Other"},
+                                                  .skillNames = {"01Card01", "01Card02"},
                                                   .skilltreeInfos = {{99, sceneSkill, "A1", SkillColors::Red},
                                                                      {1, sceneSkill, "A1", SkillColors::Red}}});
     Tree::Reload();
@@ -93,14 +93,18 @@ TEST_F(Rules, ABadSkillFileLoadsAsFarAsItMakesSense) {
     EXPECT_FALSE(Tree::isLocked());
     EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::nullopt);
 
-    // A count beside lists that disagree with it is no tree that the game wrote.
-    SaveLoadManager::SaveToJSon(FileType::Skilltree,
-                                SkilltreeSaveData{.numSkills = 9,
-                                                  .skillNames = {"Old", "Other", "Unmatched"},
-                                                  .skilltreeInfos = {{99, sceneSkill, "A1", SkillColors::Red},
-                                                                     {1, sceneSkill, "A1", SkillColors::Red}}});
-    Tree::Reload();
-    EXPECT_EQ(Tree::getSkillFactor(sceneSkill), 1);
+    // A count beside lists that disagree with it, a name of no card, or a card twice is no tree that the game wrote.
+    const std::vector<std::vector<std::string>> damagedNames{
+        {"01Card01", "01Card02", "01Card03"}, {"01Card01", "Old"}, {"01Card02", "01Card02"}};
+    for (const std::vector<std::string>& names : damagedNames) {
+        SaveLoadManager::SaveToJSon(FileType::Skilltree,
+                                    SkilltreeSaveData{.numSkills = 2,
+                                                      .skillNames = names,
+                                                      .skilltreeInfos = {{99, sceneSkill, "A1", SkillColors::Red},
+                                                                         {1, sceneSkill, "A1", SkillColors::Red}}});
+        Tree::Reload();
+        EXPECT_EQ(Tree::getSkillFactor(sceneSkill), 1) << names.back();
+    }
     EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::optional<std::string>("SaveFileDamaged"));
 
     Tree::registerCards(SkillTreeCards::unlearned());

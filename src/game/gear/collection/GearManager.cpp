@@ -27,7 +27,6 @@ Collection addAllOwnedGearCards() {
 
     for (const GearSaveCardData& entry : record->gearSaveCardList) {
         const GearCardPtr card = GearData::getBaseGearCardById(entry.id);
-        if (!card) continue;
         // A file may hold a level past the card's table, or a debt of copies.
         card->amount = std::max(entry.amount, 0);
         card->level = std::clamp(entry.level, 0, LevelCalculator::lastLevel(card->gearCardRarity));

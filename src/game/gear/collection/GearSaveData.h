@@ -22,6 +22,8 @@ struct GearSaveData {
     double outfitBonus = 1;
     double accessoryBonus = 1;
     SAVED_FIELDS(gearSaveCardList, gearQuests, weaponBonus, outfitBonus, accessoryBonus)
+    /// Every game writes each card of the catalogue once: an id of none, or a second entry, was not the game's.
+    void afterLoad() const;
 };
 
 } // namespace game

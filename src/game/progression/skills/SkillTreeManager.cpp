@@ -157,7 +157,7 @@ SkillTreeManager::Tree SkillTreeManager::LoadSkilltree() {
     for (std::size_t index = 0; index < save->skillNames.size(); ++index) {
         SkilltreeInfo skill = save->skilltreeInfos[index];
         skill.level = std::clamp(skill.level, 0, SkilltreeInfo::maxLevel);
-        if (!read.skills.contains(save->skillNames[index])) read.skills.set(save->skillNames[index], skill);
+        read.skills.set(save->skillNames[index], skill);
     }
     read.locked = save->wasLocked();
     return read;

@@ -21,13 +21,9 @@ struct SkilltreeSaveData {
     bool isLocked = false;
     SAVED_FIELDS(Version, redSkillpoints, blueSkillpoints, orangeSkillpoints, purpleSkillpoints, turquoiseSkillpoints,
                  numSkills, skillNames, skilltreeInfos, isLocked)
-    /// The count and the two lists are written together: where they disagree, the file was not the game's.
-    void afterLoad() const {
-        if (std::cmp_equal(numSkills, skillNames.size()) && skillNames.size() == skilltreeInfos.size()) return;
-        throw engine::JsonError("/numSkills: " + std::to_string(numSkills) + " beside " +
-                                std::to_string(skillNames.size()) + " names and " +
-                                std::to_string(skilltreeInfos.size()) + " skills");
-    }
+    /// The count and the two lists are written together, each of the tree's cards once at most: where they disagree,
+    /// or a name is no card's or stands twice, the file was not the game's.
+    void afterLoad() const;
 
     float& pointsOf(SkillColors lane) {
         const std::array points{&redSkillpoints, &blueSkillpoints, &orangeSkillpoints, &purpleSkillpoints,
