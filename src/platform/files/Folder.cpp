@@ -64,6 +64,11 @@ void Folder::remove(std::string_view name) {
     disk.remove(pathOf(name));
 }
 
+void Folder::removeLater(std::string_view name, Disk::OnFailure onFailure) {
+    copyIfDamaged(name);
+    disk.removeLater(pathOf(name), std::move(onFailure));
+}
+
 void Folder::removeAll() {
     // Whoever wrote these files hears of any write of them that failed now, not once they are gone.
     disk.flush();

@@ -36,8 +36,10 @@ public:
     void write(std::string_view name, std::string_view bytes);
     /// The same without waiting: a failure of the disk is told to `onFailure` on a later frame.
     void writeLater(std::string_view name, std::string bytes, Disk::OnFailure onFailure);
-    /// A missing file is no error.
+    /// A missing file is no error. Waits for the disk.
     void remove(std::string_view name);
+    /// The same without waiting, as `writeLater`: inside a batch, the removal is one of its steps.
+    void removeLater(std::string_view name, Disk::OnFailure onFailure);
     void removeAll();
 
     /// Call this for a file that makes no sense. It is copied to the damaged folder; until that has succeeded, writing

@@ -4,7 +4,7 @@
 #include "engine/base/Strings.h"
 #include "game/foundation/online/account/UserController.h"
 #include "game/foundation/saves/GameSaveData.h"
-#include "game/foundation/saves/SaveLoadManager.h"
+#include "game/foundation/saves/SaveFiles.h"
 #include "game/foundation/state/GameSceneManager.h"
 #include "platform/desktop/Device.h"
 #include "platform/files/Folder.h"
@@ -71,21 +71,15 @@ CloudSave::CloudSave(std::string_view download) {
 bool CloudSave::ProcessDownloadedFiles() const {
     if (sceneId.empty()) return false;
 
-    // On a disk that takes no file, the game in memory stays the one that is saved.
-    if (!SaveFiles::SaveJSon(FileType::Game, records.at(FileType::Game).pretty() + '\n')) {
-        SaveLoadManager::saveGameAndScene();
-        return false;
-    }
-    bool isWhole = true;
+    std::map<FileType, std::optional<std::string>> files;
     for (const FileType type : allFileTypes()) {
-        if (!records.contains(type))
-            SaveFiles::DeleteFileType(type);
-        else if (!SaveFiles::SaveJSon(type, records.at(type).pretty() + '\n'))
-            isWhole = false;
+        const auto record = records.find(type);
+        files[type] = record == records.end() ? std::nullopt : std::optional(record->second.pretty() + '\n');
     }
+    if (!SaveFiles::replaceGame(files)) return false;
     GameSceneManager::gameStarted = false;
     SaveFiles::STOP_SAVING = true;
-    return isWhole;
+    return true;
 }
 
 } // namespace game

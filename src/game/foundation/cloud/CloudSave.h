@@ -19,7 +19,8 @@ public:
     /// Whatever is not such an array gives a save with no game.
     explicit CloudSave(std::string_view download);
 
-    /// Puts the files in place of the local ones, and stops all saving until the game is loaded from them.
+    /// Puts the files in place of the local ones in one change, and stops all saving until the game is loaded from
+    /// them. False if the disk refused them, and then the game in memory and on the disk is still the old one.
     bool ProcessDownloadedFiles() const;
 
 private:

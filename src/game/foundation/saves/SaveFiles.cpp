@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,6 @@ bool SaveFiles::isBeyondItsReader(const std::string& name, const std::string& js
     if (json.size() <= largestRecord) return false;
     // The next start would keep it aside as damaged and lose all of it: the old file stays, and the player hears.
     tellNotWritten(fmt::format("{} would hold {} bytes, more than the game reads", name, json.size()));
-    unwritten[name] = json;
     return true;
 }
 
@@ -40,7 +40,11 @@ bool SaveFiles::SaveJSon(const SaveFile& file, const std::string& json) {
     if (STOP_SAVING) return false;
 
     const std::string name = file.encryptedName();
-    if (isBeyondItsReader(name, json)) return false;
+    if (isBeyondItsReader(name, json)) {
+        // The game goes on from it.
+        unwritten[name] = json;
+        return false;
+    }
     const SaveBatch batch;
     handUnwrittenAlong(name);
     // The disk leaves a file alone that holds these bytes already. What a read gives may be only on its way there.
@@ -56,7 +60,10 @@ void SaveFiles::SaveJSonLater(const SaveFile& file, const std::string& json) {
     if (STOP_SAVING) return;
 
     const std::string name = file.encryptedName();
-    if (isBeyondItsReader(name, json)) return;
+    if (isBeyondItsReader(name, json)) {
+        unwritten[name] = json;
+        return;
+    }
     const SaveBatch batch;
     handUnwrittenAlong(name);
     handLater(name, json);
@@ -128,9 +135,16 @@ std::string SaveFiles::readText(const SaveFile& file, const std::function<void(c
 
 void SaveFiles::DeleteFileType(const SaveFile& file) {
     unwritten.erase(file.encryptedName());
+    handRemoval(file);
+}
+
+/// A removal takes both names that a record may lie under in one step, and joins the open batch, whose change it is a
+/// part of: a removal that waited for the disk would take the batch so far along and split it.
+void SaveFiles::handRemoval(const SaveFile& file) {
+    const SaveBatch batch;
     changeDisk([&] {
-        saves().remove(file.plainName());
-        saves().remove(file.encryptedName());
+        saves().removeLater(file.plainName(), &tellRefused);
+        saves().removeLater(file.encryptedName(), &tellRefused);
     });
 }
 
@@ -143,6 +157,37 @@ void SaveFiles::ResetGame() {
     changeDisk([] { saves().removeAll(); });
     // After the removal, which tells the failures of the files' last writes.
     unwritten.clear();
+}
+
+bool SaveFiles::replaceGame(const std::map<FileType, std::optional<std::string>>& files) {
+    if (STOP_SAVING) return false;
+    // A record that the next start would keep aside would leave the game without that file.
+    const auto isReadable = [](const auto& each) {
+        return !each.second || !isBeyondItsReader(SaveFile(each.first).encryptedName(), *each.second);
+    };
+    if (!std::ranges::all_of(files, isReadable)) return false;
+    const auto lastWritten =
+        std::ranges::find_if(files | std::views::reverse, [](const auto& each) { return each.second.has_value(); });
+    if (lastWritten == std::ranges::rend(files)) return false;
+
+    // What the disk refused of the old game has no place in the new one; nor, if the disk refuses the new one, has
+    // any of it in the old, which goes on: nothing of this goes along with a later save.
+    bool isOnDisk = false;
+    {
+        const SaveBatch batch;
+        for (const auto& [type, json] : files) {
+            const std::string name = SaveFile(type).encryptedName();
+            if (!json)
+                handRemoval(type);
+            else if (type != lastWritten->first)
+                changeDisk([&] { saves().writeLater(name, SecureOrn::EncryptString(*json), &tellRefused); });
+        }
+        // It takes the batch along, so that all of it reaches the disk in one step, and tells whether it did.
+        const std::string name = SaveFile(lastWritten->first).encryptedName();
+        isOnDisk = changeDisk([&] { saves().write(name, SecureOrn::EncryptString(*lastWritten->second)); });
+    }
+    if (isOnDisk) unwritten.clear();
+    return isOnDisk;
 }
 
 bool SaveFiles::changeDisk(const std::function<void()>& change) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace game {
 
@@ -38,11 +39,17 @@ public:
     static std::string LoadJSon(const SaveFile& file);
     /// Hands the file's value to `use`, which may throw JsonError to call it damaged. Tells whether all went well.
     static bool readJSon(const SaveFile& file, const std::function<void(const engine::Json&)>& use);
+    /// Joins the open batch, and does not wait for the disk.
     static void DeleteFileType(const SaveFile& file);
     static void DeleteSceneFile(std::string_view sceneId) { DeleteFileType(SaveFile::ofScene(sceneId)); }
     static void DeleteAllSceneFiles();
     /// Empties the save folder.
     static void ResetGame();
+    /// Puts another game in place of this one, as a cloud restore brings it: each kind's file gets its text, and the
+    /// file of a kind without one is removed. It is one change, which waits for the disk and tells whether it holds
+    /// it. If the disk refuses, every file stays the old game's, which plays on as if nothing had been tried, and the
+    /// player is told.
+    static bool replaceGame(const std::map<FileType, std::optional<std::string>>& files);
 
     /// The key of a message that the player has not been shown yet. Each is handed out once in a run.
     static std::optional<std::string> takeUntoldTrouble();
@@ -51,10 +58,12 @@ private:
     static std::string readText(const SaveFile& file, const std::function<void(const engine::Json&)>& use);
     static void handLater(const std::string& name, const std::string& json);
     static void handUnwrittenAlong(const std::string& name);
+    static void handRemoval(const SaveFile& file);
     static bool changeDisk(const std::function<void()>& change);
-    /// A record that its reader would refuse is not written; the game goes on from it and says so.
+    /// A record that its reader would refuse is not written, and the player hears.
     static bool isBeyondItsReader(const std::string& name, const std::string& json);
     static void tellNotWritten(std::string_view reason);
+    static void tellRefused(const platform::Disk::Failure& failure) { tellNotWritten(failure.reason); }
 
     /// By file name, what the disk refused: the game goes on from this, and the next save tries again.
     static inline auto& unwritten = engine::state<std::map<std::string, std::string>>();

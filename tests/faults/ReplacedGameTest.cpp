@@ -1,0 +1,158 @@
+#include "FaultsTest.h"
+
+#include "engine/base/EnumNames.h"
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+#include "game/foundation/cloud/CloudSave.h"
+#include "game/foundation/saves/SaveFiles.h"
+#include "game/foundation/saves/SecureOrn.h"
+#include "platform/files/DataFolder.h"
+#include "support/Properties.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace faults {
+namespace {
+
+using engine::Json;
+using game::FileType;
+
+/// The records of a game's files by file name, as its next start reads them.
+using Records = std::map<std::string, Json>;
+
+/// Kinds beside the game save that a restore writes or removes, and that nothing reads before a scene is loaded.
+constexpr std::array otherKinds{FileType::CardList, FileType::Skilltree, FileType::ShopItems, FileType::Vehicle,
+                                FileType::Heist,    FileType::Christmas, FileType::A1,        FileType::B2};
+
+/// One game: its diamonds in the game save and, for each other kind, a value or no file.
+struct Game {
+    int diamonds = 0;
+    std::array<std::optional<int>, otherKinds.size()> others;
+};
+
+std::string gameSaveOf(const Game& game) {
+    return support::gameSaveWith(fmt::format(R"({{"savedActiveSceneId":"A1","savedDiamonds":{}}})", game.diamonds));
+}
+
+/// The game's files as it would have saved them.
+Records recordsOf(const Game& game) {
+    Records records{{game::SaveFile(FileType::Game).encryptedName(), Json::parse(gameSaveOf(game))}};
+    for (std::size_t kind = 0; kind < otherKinds.size(); ++kind) {
+        if (const std::optional<int> value = game.others.at(kind))
+            records[game::SaveFile(otherKinds.at(kind)).encryptedName()] = Json::object({{"value", *value}});
+    }
+    return records;
+}
+
+/// The game as the server keeps it.
+std::string uploadOf(const Game& game) {
+    std::vector<std::string> entries{fmt::format(R"({{"Game":{}}})", gameSaveOf(game))};
+    for (std::size_t kind = 0; kind < otherKinds.size(); ++kind) {
+        if (const std::optional<int> value = game.others.at(kind))
+            entries.push_back(fmt::format(R"({{"{}":{{"value":{}}}}})", engine::enumName(otherKinds.at(kind)), *value));
+    }
+    return '[' + engine::join(entries, ",") + ']';
+}
+
+/// The plain model of a restore that reached the disk: the downloaded game, which opens in its business.
+Records restoredRecordsOf(const Game& game) {
+    Records records = recordsOf(game);
+    records.at(game::SaveFile(FileType::Game).encryptedName()).set("productionSceneOpen", true);
+    return records;
+}
+
+/// What the save folder holds, decrypted: the disk's own files in the making are left out.
+Records recordsOnDisk() {
+    Records records;
+    for (const auto& [name, bytes] : files()) {
+        if (!name.starts_with('.')) records[name] = Json::parse(plainText(name, bytes));
+    }
+    return records;
+}
+
+std::string describe(const Records& records) {
+    std::string text;
+    for (const auto& [name, record] : records) {
+        const bool isGameSave = record.isObject() && record.contains("savedDiamonds");
+        const std::string shown = isGameSave
+                                      ? fmt::format("{} diamonds{}", record.at("savedDiamonds").dump(),
+                                                    record.at("productionSceneOpen").asBool() ? ", restored" : "")
+                                      : record.dump();
+        text += fmt::format("{}={} ", name, shown);
+    }
+    return text;
+}
+
+/// A number from 0 to below `below`, or none, each as likely.
+rc::Gen<std::optional<int>> someValue(int below) {
+    return rc::gen::map(rc::gen::inRange(-1, below),
+                        [](int drawn) { return drawn < 0 ? std::nullopt : std::optional(drawn); });
+}
+
+rc::Gen<Game> games() {
+    // Few values, so that a file often holds the same record in both games and the disk leaves it alone.
+    const auto others = rc::gen::container<decltype(Game::others)>(someValue(3));
+    return rc::gen::build<Game>(rc::gen::set(&Game::diamonds, rc::gen::inRange(0, 3)),
+                                rc::gen::set(&Game::others, others));
+}
+
+class ReplacedGame : public FaultsTest {
+protected:
+    /// Plays the restore of `download` over the files of `old`, killed right after the disk's `nth` rename or removal
+    /// if there is one, and gives what the next start finds.
+    Records restoreOver(const Game& old, const Game& download, std::optional<int> nth) {
+        restart();
+        game::SaveFiles::STOP_SAVING = false;
+        Files oldFiles;
+        for (const auto& [name, record] : recordsOf(old))
+            oldFiles[name] = game::SecureOrn::EncryptString(record.pretty());
+        putBack(oldFiles);
+        platform::Disk& disk = platform::dataFolder().disk();
+        if (nth) disk.stopAfter(platform::Disk::Step::Rename, *nth);
+        game::CloudSave(uploadOf(download)).ProcessDownloadedFiles();
+        kill();
+        restart();
+        return recordsOnDisk();
+    }
+};
+
+// A game restored over another, killed after each rename or removal of the restore in turn: the next start finds the
+// old game whole or the restored one whole, never some files of each.
+TEST_F(ReplacedGame, ARestoreKilledAfterAnyStepLeavesTheOldGameOrTheRestoredOne) {
+    const Game old{.diamonds = 5, .others = {1, 1, std::nullopt, 1, 1, std::nullopt, 1, 1}};
+    const Game download{.diamonds = 9, .others = {2, std::nullopt, 2, 2, 1, 2, std::nullopt, 2}};
+    bool wasRestored = false;
+    for (int nth = 1; nth <= 16 && !wasRestored; ++nth) {
+        const Records found = restoreOver(old, download, nth);
+        wasRestored = found == restoredRecordsOf(download);
+        EXPECT_TRUE(wasRestored || found == recordsOf(old)) << "killed after rename " << nth << ": " << describe(found);
+    }
+    EXPECT_TRUE(wasRestored) << "the restore never reached the disk";
+}
+
+// Over generated old and restored games and kill points, against the plain model: the old game whole, or the restored
+// one whole, and the restored one where nothing stopped the restore.
+TEST_F(ReplacedGame, EveryStartAfterARestoreFindsTheOldGameOrTheRestoredOneWhole) {
+    support::checkCases(40, [this] {
+        const Game old = *games();
+        const Game download = *games();
+        const std::optional<int> step = *someValue(12);
+        const std::optional<int> nth = step ? std::optional(*step + 1) : std::nullopt;
+        const Records found = restoreOver(old, download, nth);
+        RC_LOG() << "old " << describe(recordsOf(old)) << "\nnew " << describe(restoredRecordsOf(download))
+                 << "\nfound " << describe(found) << "\n";
+        if (nth)
+            RC_ASSERT(found == recordsOf(old) || found == restoredRecordsOf(download));
+        else
+            RC_ASSERT(found == restoredRecordsOf(download));
+    });
+}
+
+} // namespace
+} // namespace faults
