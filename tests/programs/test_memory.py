@@ -1,9 +1,11 @@
+import shutil
 import subprocess
 from pathlib import Path
 
 from desktop import BUILD, DesktopTest
 
 FIRST_HOUR = Path(__file__).parents[1] / "play" / "firsthour"
+SAVES = Path(__file__).parents[1] / "saves"
 # The window's size of docs/performance.md, and its bar for the resident memory.
 SIZE = "621x1104"
 BAR_MIB = 220
@@ -12,18 +14,55 @@ SETTLE = "wait 12"
 # As the game's own main sets it: each block of a megabyte or more is mapped on its own.
 LEAST_BLOCK_MAPPED_ALONE = str(1 << 20)
 
+
+class Stop(str):
+    """Where the walk stands still and the memory is read once the pages of what came before have gone."""
+
+
+class Highest(str):
+    """The highest that the memory reached since the last `From`, however briefly."""
+
+
+class From(str):
+    """Where the memory's highest mark is set back to what it holds now."""
+
+
+def cut(script, after, before):
+    """A play script's lines in three: up to and with the line `after`, from there up to the line `before`, and the
+    rest."""
+    lines = [line for line in script.read_text().splitlines() if line and not line.startswith("#")]
+    start, end = lines.index(after) + 1, lines.index(before)
+    return tuple(lines[:start]), tuple(lines[start:end]), tuple(lines[end:])
+
+
+TO_THE_START, THE_FIRST_FIGHT, AFTER_THE_WIN = cut(FIRST_HOUR / "_firstFight.play", "tap StartButton",
+                                                   "tap TutorialPanelFightScene/Button")
+
 # A new player's way, through the taps of tests/play/firsthour/, and the stops on it where the memory is read: the map
-# with its first arrow, the first business as it opens after the first fight, and that business once its first task
-# is done.
+# with its first arrow, the squad's choice before the first fight, the first fight from its start to its win, the
+# first business as it opens after it, and that business once its first task is done.
 NEW_PLAYER = [
     ("wait 6", "tap AcceptButton", f"include {FIRST_HOUR / '_intro.play'}", "until CityTypeButton/TutorialArrow 5"),
-    "the map",
+    Stop("the map"),
     ("tap CityTypeButton", "until FirstFightArrow 5", "wait 1.5", "tap CityView/A1",
      f"include {FIRST_HOUR / '_firstFightDialog.play'}", f"include {FIRST_HOUR / '_name.play'}",
-     f"include {FIRST_HOUR / '_trade.play'}", f"include {FIRST_HOUR / '_firstFight.play'}"),
-    "the first business after the first fight",
+     f"include {FIRST_HOUR / '_trade.play'}", "until SelectCapoArrow 5"),
+    Stop("the squad's choice before the first fight"),
+    TO_THE_START,
+    From(),
+    THE_FIRST_FIGHT,
+    Highest("the first fight, from its start to its win"),
+    AFTER_THE_WIN,
+    Stop("the first business after the first fight"),
     (f"include {FIRST_HOUR / '_firstBusiness.play'}",),
-    "the first business with its first task done",
+    Stop("the first business with its first task done"),
+]
+
+# The first chapter's last task done: its dialogue closed, the business sends the player to the battle map.
+BATTLE_MAP = [
+    ("until-scene Scene_A1 20", "until StoryGuiCanvas/FullscreenButton 5", "wait 1", "tap StoryGuiCanvas/ExitButton",
+     "until-gone StoryGuiCanvas 5", "wait 0.5", "tap FightPanel/FightButton", "until-scene MapScene 20", "until ChapterFightArrow 10"),
+    Stop("the first chapter's battle map"),
 ]
 
 
@@ -39,12 +78,16 @@ class MemoryTest(DesktopTest):
                             env=environment, cwd=self.folder)
         figures = {}
         for part in way:
-            if isinstance(part, str):
+            if isinstance(part, Stop):
                 self.say(driver, SETTLE)
-                figures[part] = self.resident_mib(driver.pid)
-                continue
-            for line in part:
-                self.say(driver, line)
+                figures[part] = self.mebibytes(driver.pid, "VmRSS")
+            elif isinstance(part, From):
+                Path(f"/proc/{driver.pid}/clear_refs").write_text("5")
+            elif isinstance(part, Highest):
+                figures[part] = self.mebibytes(driver.pid, "VmHWM")
+            else:
+                for line in part:
+                    self.say(driver, line)
         self.say(driver, "quit")
         driver.stdin.close()
         self.assertEqual(driver.wait(timeout=60), 0)
@@ -57,15 +100,20 @@ class MemoryTest(DesktopTest):
         self.assertTrue(answer.startswith("ok"), f"{line}: {answer}")
 
     @staticmethod
-    def resident_mib(pid):
+    def mebibytes(pid, field):
+        """The resident memory, `VmRSS`, or the highest that it reached, `VmHWM`."""
         for line in Path(f"/proc/{pid}/status").read_text().splitlines():
-            if line.startswith("VmRSS:"):
+            if line.startswith(f"{field}:"):
                 return int(line.split()[1]) / 1024
-        raise AssertionError("no VmRSS")
+        raise AssertionError(f"no {field}")
 
     def assert_under_the_bar(self, figures):
         over = {stop: round(mib, 1) for stop, mib in figures.items() if mib > BAR_MIB}
         self.assertEqual(over, {}, f"over {BAR_MIB} MiB of {figures}")
 
-    def test_a_new_player_stays_under_the_bar_on_the_map_and_in_the_first_business(self):
+    def test_a_new_player_stays_under_the_bar_on_the_map_before_and_in_the_first_fight_and_in_the_first_business(self):
         self.assert_under_the_bar(self.walk(NEW_PLAYER))
+
+    def test_the_first_chapters_battle_map_stays_under_the_bar(self):
+        shutil.copytree(SAVES / "plays/chapter-1-end", self.data)
+        self.assert_under_the_bar(self.walk(BATTLE_MAP))

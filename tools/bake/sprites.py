@@ -72,7 +72,47 @@ MANAGER_FIGURES = dict.fromkeys(
 # The turning rays behind a reward stay on screen long after the title's backdrop beside them has gone.
 RAYS = {"kit/rays": "kit/rays"}
 
-OWN_PAGE = SAFES | SHOTS | BLASTS | AURAS | BUSINESS_ITEMS | MANAGER_FIGURES | RAYS
+# A fight, its squad's choice and the panel that it won show the picture of the one business fought for: each
+# business's picture, and each city's, has a page of its own, as has each of the player's portraits and faces, which
+# stand in the fights and the profile beside no other capo's on a new player's way.
+CITIES = ("NewYork", "Chicago", "Hollywood", "LasVegas", "Miami")
+PLACE_PICTURES = [
+    *(f"places/pictures/{letter}{number}" for number in range(1, len(CITIES) + 1) for letter in "ABDEF"),
+    *(f"places/pictures/{city}" for city in CITIES),
+]
+PLAYER_LOOKS = [f"people/{kind}/Player{number}" for kind in ("portraits", "faces") for number in range(8)]
+PICTURES_ALONE = {address: f"{address.rpartition('/')[0]}/one/{address.rpartition('/')[2]}"
+                  for address in [*PLACE_PICTURES, *PLAYER_LOOKS]}
+
+# The gold glow and the sparkles light up a skill, a passive ability and the cash in the top bar, on nearly every
+# screen, beside none of the larger effects.
+GLINTS = dict.fromkeys(["effects/glowGold", "effects/sparkle"], "effects/glints")
+
+# The bars stand on nearly every screen, the map, the squad's choice and the fight each add a few icons of their own,
+# and together they are a quarter of the icons' folder.
+EVERYDAY_ICONS = dict.fromkeys(
+    [
+        f"icons/{name}"
+        for name in (
+            *(f"cash{city}" for city in (*CITIES, "Event")),
+            *("add", "boost", "bossMoney", "bullets", "business", "cash", "check", "chevronDown", "chevronLeft"),
+            *("chevronRight", "chevronUp", "classBuffer", "classFighter", "classTank", "energy", "fastForward"),
+            *("fight", "firepower", "globe", "hat", "idleCash", "info", "lock", "manager", "map", "overview"),
+            *("powerUp", "quarter", "question", "refresh", "settings", "shop", "skillTree", "skip", "star"),
+            *("upgrade", "wheel"),
+        )
+    ],
+    "icons/everyday",
+)
+
+# A new player's fights aim at fighters who wear nothing at their feet, and would hold the whole page of what they
+# wear for the crosshair alone.
+AIM = {"fight/crosshair": "fight/aim"}
+
+OWN_PAGE = (
+    SAFES | SHOTS | BLASTS | AURAS | BUSINESS_ITEMS | MANAGER_FIGURES | RAYS | PICTURES_ALONE | GLINTS
+    | EVERYDAY_ICONS | AIM
+)
 FRAME_NUMBER = re.compile(r"_\d+$")
 
 
