@@ -59,6 +59,27 @@ TEST_F(Host, OfTheLuckySpinStandsOnHisStageAboveTheButtonOnEveryScreen) {
     }
 }
 
+// The next page of his dialog, the rules, stands in the room that his stage took, its lines in the middle of it rather
+// than under the head with bare ground down to the button.
+TEST_F(Host, TheLuckySpinsRulesStandInTheMiddleOfHisStagesRoom) {
+    for (const char* size : {"1080x1440", "1080x2340"}) {
+        SCOPED_TRACE(size);
+        startOn(size);
+        open("MapScene");
+        wait(0.5);
+        platform::preferences().deleteKey("AlreadyRechedRevolverScene");
+        SceneChangeManager::LoadSceneAdditive("RevolverScene");
+        play("until InformationPanel/IntroPanel/SpeakingBubbleImagePanel\nwait 1");
+        const engine::Rect stage = engine::screenRectOf(engine::getObject("IntroPanel/HostStage"));
+        play("tap InformationPanel/IntroPanel/SpeakingBubbleImagePanel\nuntil ExplanationPanel/GotItButton\nwait 1");
+        const engine::Rect first = engine::screenRectOf(engine::getObject("ExplanationPanel/Rules/Rule1"));
+        const engine::Rect last = engine::screenRectOf(engine::getObject("ExplanationPanel/Rules/Rule4"));
+        const float stageMiddle = (stage.min.y + stage.max.y) / 2;
+        const float rulesMiddle = (std::min(first.min.y, last.min.y) + std::max(first.max.y, last.max.y)) / 2;
+        EXPECT_NEAR(rulesMiddle, stageMiddle, 8) << "the rules' middle against the stage's";
+    }
+}
+
 TEST_F(Host, OfTheGallerysStoryStandsOnHisStageAboveTheButtonOnEveryScreen) {
     for (const char* size : {"1080x1440", "1080x2340"}) {
         SCOPED_TRACE(size);
