@@ -24,8 +24,21 @@ constexpr std::array lanes{std::pair{SkillRed, SkillColors::Red}, std::pair{Skil
                            std::pair{SkillOrange, SkillColors::Orange}, std::pair{SkillPurple, SkillColors::Purple},
                            std::pair{SkillTurquoise, SkillColors::Turquoise}};
 
+// As the screen check has it: a number of a million or more stands in the short form.
+constexpr double countedInFullBelow = 1e6;
+
+constexpr std::array cashes{
+    std::pair{CashNewYork, Location::Location1},   std::pair{CashChicago, Location::Location2},
+    std::pair{CashHollywood, Location::Location3}, std::pair{CashLasVegas, Location::Location4},
+    std::pair{CashMiami, Location::Location5},     std::pair{CashEvent, Location::EventLocation}};
+
 SkillColors laneOf(Currency points) {
     return std::ranges::find(lanes, points, &std::pair<Currency, SkillColors>::first)->second;
+}
+
+Location cityOf(Currency cash) {
+    if (cash == Cash) return GameManager::getCurrentLocation();
+    return std::ranges::find(cashes, cash, &std::pair<Currency, Location>::first)->second;
 }
 
 } // namespace
@@ -33,7 +46,13 @@ SkillColors laneOf(Currency points) {
 bool canPay(Currency currency, double amount) {
     switch (currency) {
     case BossMoney: return GameManager::hasEnoughBossMoneyToRemove(amount);
-    case Cash: return GameManager::hasEnoughCashMoneyToRemove(amount);
+    case Cash:
+    case CashNewYork:
+    case CashChicago:
+    case CashHollywood:
+    case CashLasVegas:
+    case CashMiami:
+    case CashEvent: return GameManager::hasEnoughCashMoneyInLocationToRemove(amount, cityOf(currency));
     case Bullets: return BulletManager::HasEnoughBulletsToRemove(amount);
     case HeistPoints: return HeistManager::totalHeistPoints >= amount;
     case SkillRed:
@@ -48,7 +67,13 @@ bool canPay(Currency currency, double amount) {
 std::string iconOf(Currency currency) {
     switch (currency) {
     case BossMoney: return "icons/bossMoney";
-    case Cash: return CoinChanger::coinOf(GameManager::getCurrentLocation());
+    case Cash:
+    case CashNewYork:
+    case CashChicago:
+    case CashHollywood:
+    case CashLasVegas:
+    case CashMiami:
+    case CashEvent: return CoinChanger::coinOf(cityOf(currency));
     case Bullets: return "icons/bullets";
     case HeistPoints: return "icons/heistPoints";
     case SkillRed:
@@ -67,12 +92,25 @@ std::string priceText(Currency currency, double amount) {
     case SkillBlue:
     case SkillOrange:
     case SkillPurple:
-    case SkillTurquoise: return std::to_string(engine::toInt(amount));
+    case SkillTurquoise:
+        return amount < countedInFullBelow ? std::to_string(engine::toInt(amount)) : shortAmount(amount);
     case Cash:
+    case CashNewYork:
+    case CashChicago:
+    case CashHollywood:
+    case CashLasVegas:
+    case CashMiami:
+    case CashEvent:
     case Bullets:
     case HeistPoints: return shortAmount(amount);
     }
     throw std::invalid_argument("an unknown currency");
+}
+
+Currency cashOf(Location city) {
+    const auto* const found = std::ranges::find(cashes, city, &std::pair<Currency, Location>::second);
+    if (found == cashes.end()) throw std::invalid_argument(fmt::format("{} has no cash", engine::enumName(city)));
+    return found->first;
 }
 
 Currency skillPointsOf(SkillColors lane) {

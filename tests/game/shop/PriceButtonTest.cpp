@@ -22,6 +22,12 @@ void hold(Currency currency, int amount) {
     switch (currency) {
     case BossMoney: GameManager::setBossMoney(amount); return;
     case Cash: GameManager::setCashMoney(GameManager::getCurrentLocation(), amount); return;
+    case CashNewYork: GameManager::setCashMoney(Location::Location1, amount); return;
+    case CashChicago: GameManager::setCashMoney(Location::Location2, amount); return;
+    case CashHollywood: GameManager::setCashMoney(Location::Location3, amount); return;
+    case CashLasVegas: GameManager::setCashMoney(Location::Location4, amount); return;
+    case CashMiami: GameManager::setCashMoney(Location::Location5, amount); return;
+    case CashEvent: GameManager::setCashMoney(Location::EventLocation, amount); return;
     case Bullets: BulletManager::bullets = amount; return;
     case HeistPoints: HeistManager::totalHeistPoints = amount; return;
     case SkillRed: SkillTreeManager::setSkillpoints(SkillColors::Red, amount); return;
@@ -32,11 +38,16 @@ void hold(Currency currency, int amount) {
     }
 }
 
-/// One price button, bound to heist points by its scene file, on a bare scene, with Chicago's brewery for the cash.
+/// The wallet that pays in it: the active business, Chicago's first, pays cash from Chicago's.
+Currency walletOf(Currency currency) {
+    return currency == Currency::Cash ? Currency::CashChicago : currency;
+}
+
+/// One price button, bound to heist points by its scene file, on a bare scene, in Chicago's first business.
 class PriceButtonTest : public support::GameTest {
 protected:
     PriceButtonTest() {
-        GameManager::setActiveSceneId("B1");
+        GameManager::setActiveSceneId("A2");
         loadXml(R"(<Canvas name="Prices" order="100">
                      <PriceButton name="Price" style="primary" currency="HeistPoints"/>
                    </Canvas>)");
@@ -142,7 +153,7 @@ RC_GTEST_FIXTURE_PROP(PriceButtonTest, LooksGreyExactlyWhileItsPriceCannotBePaid
         switch (move.kind) {
         case Move::Kind::Hold:
             hold(move.currency, move.amount);
-            wallets[move.currency] = move.amount;
+            wallets[walletOf(move.currency)] = move.amount;
             break;
         case Move::Kind::Price:
             button().setPrice(move.currency, move.amount);
@@ -161,7 +172,7 @@ RC_GTEST_FIXTURE_PROP(PriceButtonTest, LooksGreyExactlyWhileItsPriceCannotBePaid
         case Move::Kind::Frame: break;
         }
         frames(1);
-        const bool honest = price && (!onSale || wallets[paidIn] < *price);
+        const bool honest = price && (!onSale || wallets[walletOf(paidIn)] < *price);
         RC_ASSERT(isGrey() == honest);
     }
 }

@@ -6,6 +6,7 @@
 #include "game/idle/units/FloorIdle.h"
 #include "game/shop/Payments.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 
@@ -35,14 +36,9 @@ void FloorUnlockPanel::start() {
 void FloorUnlockPanel::showPrices() {
     if (!isLive()) return;
 
-    const double cash = IdleManager::current()->getUnlockCash(floor->thisIdle);
-    cashButton->get<engine::Text>("Price").setText(shortAmount(cash));
-    cashButton->get<Button>().setGreyed(!GameManager::hasEnoughCashMoneyToRemove(cash));
-
-    const int bossMoney = IdleManager::current()->getUnlockSuperCash(floor->thisIdle);
+    cashButton->get<PriceButton>().setPrice(IdleManager::current()->getUnlockCash(floor->thisIdle));
     superCashButton->setActive(StoryQuestManager::chapterCounter > 0);
-    superCashButton->get<engine::Text>("Price").setText(std::to_string(bossMoney));
-    superCashButton->get<Button>().setGreyed(!GameManager::hasEnoughBossMoneyToRemove(bossMoney));
+    superCashButton->get<PriceButton>().setPrice(IdleManager::current()->getUnlockSuperCash(floor->thisIdle));
 }
 
 void FloorUnlockPanel::unlockWithCash() {

@@ -1,11 +1,11 @@
 #include "game/progression/skills/MissingPointsPanel.h"
 
 #include "game/foundation/Foundation.h"
-#include "game/foundation/util/CoinChanger.h"
 #include "game/progression/skills/SkillPayments.h"
 #include "game/progression/skills/SkillTreeManager.h"
 #include "game/progression/skills/SkillTutorial.h"
 #include "game/shop/Currency.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 
@@ -28,12 +28,9 @@ void MissingPointsPanel::offer(const SkilltreeInfo& skill, int missing) {
     const IdleNumber bossPrice = SkillTreeManager::getBossMoneyNeededToBuy(points);
     get<engine::Image>("Skillpoints").setSprite(iconOf(skillPointsOf(lane)));
     get<engine::Text>("TextAmount").setText(std::to_string(points));
-    get<engine::Image>("BuyButtonCash/Icon").setSprite(CoinChanger::coinOf(city));
-    get<engine::Text>("BuyButtonCash/Price").setText(shortAmount(cashPrice));
-    get<engine::Button>("BuyButtonCash").setGreyed(!GameManager::hasEnoughCashMoneyInLocationToRemove(cashPrice, city));
-    get<engine::Text>("BuyButtonBossmoney/Price").setText(shortAmount(bossPrice));
-    get<engine::Button>("BuyButtonBossmoney").setGreyed(!GameManager::hasEnoughBossMoneyToRemove(bossPrice));
-    get<engine::Image>("CASH/Icon").setSprite(CoinChanger::coinOf(city));
+    get<PriceButton>("BuyButtonCash").setPrice(cashOf(city), cashPrice);
+    get<PriceButton>("BuyButtonBossmoney").setPrice(bossPrice);
+    get<engine::Image>("CASH/Icon").setSprite(iconOf(cashOf(city)));
     get<engine::Text>("CASH/CashText").setText(shortAmount(GameManager::getCashMoney(city)));
     get<engine::Text>("BossMoneyPanel/BossMoney").setText(std::to_string(GameManager::getBossMoney()));
     object().setActive(true);

@@ -1,9 +1,9 @@
 #include "game/shop/tabs/ShopPanelController.h"
 
 #include "game/foundation/Foundation.h"
-#include "game/foundation/util/CoinChanger.h"
 #include "game/progression/skills/SkillTreeManager.h"
 #include "game/shop/Payments.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 namespace {
@@ -31,16 +31,11 @@ double ShopPanelController::Offer::price(Currency currency) const {
     return SkillTreeManager::getCashMoneyNeededToBuy(points, SkilltreeInfo::getSkillColorFromLocation(city));
 }
 
-bool ShopPanelController::Offer::isAffordable(Currency currency) const {
-    if (currency == Currency::BossMoney) return GameManager::hasEnoughBossMoneyToRemove(price(currency));
-    return GameManager::getCashMoney(city) >= price(currency);
-}
-
 void ShopPanelController::start() {
     for (const Offer& offer : offers) {
         const auto& tile = *offer.tile;
         onTap(this, tile.get<engine::Button>("ButtonBossMoney"), [&] { askToBuy(offer, Currency::BossMoney); });
-        onTap(this, tile.get<engine::Button>("ButtonCash"), [&] { askToBuy(offer, Currency::Cash); });
+        onTap(this, tile.get<engine::Button>("ButtonCash"), [&] { askToBuy(offer, cashOf(offer.city)); });
     }
 }
 
@@ -50,25 +45,20 @@ void ShopPanelController::fillTiles() const {
         offer.tile->get<engine::Text>("YouHaveTextCash").setText(GameManager::getCashMoney(offer.city).ToString());
 
         for (const auto& [name, currency] :
-             {std::pair{"ButtonBossMoney", Currency::BossMoney}, std::pair{"ButtonCash", Currency::Cash}}) {
-            auto& button = offer.tile->get<engine::Button>(name);
-            button.get<engine::Text>("Price").setText(shortAmount(offer.price(currency)));
-            button.setGreyed(!offer.isAffordable(currency));
-        }
+             {std::pair{"ButtonBossMoney", Currency::BossMoney}, std::pair{"ButtonCash", cashOf(offer.city)}})
+            offer.tile->get<PriceButton>(name).setPrice(currency, offer.price(currency));
     }
 }
 
 void ShopPanelController::askToBuy(const Offer& offer, Currency currency) {
-    const bool inCash = currency == Currency::Cash;
-    if (!offer.isAffordable(currency)) {
-        inCash ? showNotEnoughCash() : showNotEnoughBossMoney();
+    if (!canPay(currency, offer.price(currency))) {
+        currency == Currency::BossMoney ? showNotEnoughBossMoney() : showNotEnoughCash();
         return;
     }
 
     engine::Object& panel = *offer.confirmPanel;
-    panel.get<engine::Image>("Content/Panel/Amount/Bills")
-        .setSprite(inCash ? CoinChanger::coinOf(offer.city) : "icons/bossMoney");
-    panel.get<engine::Text>("Content/Panel/Amount").setText(shortAmount(offer.price(currency)));
+    panel.get<engine::Image>("Content/Panel/Amount/Bills").setSprite(iconOf(currency));
+    panel.get<engine::Text>("Content/Panel/Amount").setText(priceText(currency, offer.price(currency)));
     panel.setActive(true);
 
     auto& button = panel.get<engine::Button>("Content/Button");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "game/foundation/state/Location.h"
+#include "game/shop/Currency.h"
 
 namespace game {
 
@@ -14,12 +15,10 @@ public:
     static void possibleReloadOfScenesAfterClosingShop();
 
 private:
-    enum class Currency { BossMoney, Cash };
-
     struct Offer {
         static void describe(engine::Binding<Offer>& bind);
+        /// In boss money or in the city's cash.
         double price(Currency currency) const;
-        bool isAffordable(Currency currency) const;
 
         engine::Ref<engine::Object> tile;
         engine::Ref<engine::Object> confirmPanel;
