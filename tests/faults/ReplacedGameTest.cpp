@@ -3,10 +3,14 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Scenes.h"
 #include "game/foundation/cloud/CloudSave.h"
+#include "game/foundation/cloud/ResetButtonHandler.h"
 #include "game/foundation/saves/SaveFiles.h"
 #include "game/foundation/saves/SecureOrn.h"
+#include "game/foundation/startup/GameRestart.h"
 #include "platform/files/DataFolder.h"
+#include "platform/files/Preferences.h"
 #include "support/Properties.h"
 
 #include <fmt/format.h>
@@ -15,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace faults {
@@ -152,6 +157,33 @@ TEST_F(ReplacedGame, EveryStartAfterARestoreFindsTheOldGameOrTheRestoredOneWhole
         else
             RC_ASSERT(found == restoredRecordsOf(download));
     });
+}
+
+// The settings' reset, killed after each write, sync and rename of the disk in turn: the next start finds the old game
+// with its account, or a new start without either, never some of the old game's files under a new start.
+TEST_F(ReplacedGame, AResetKilledAfterAnyStepLeavesTheOldGameOrANewOne) {
+    using Step = platform::Disk::Step;
+    for (const auto& [step, stepName] :
+         {std::pair{Step::Write, "write"}, {Step::Sync, "sync"}, {Step::Rename, "rename"}}) {
+        bool wasReset = false;
+        for (int nth = 1; nth <= 24 && !wasReset; ++nth) {
+            bootFrom("plays/chapter-1");
+            play("wait 1");
+            const Files old = files();
+            platform::dataFolder().disk().stopAfter(step, nth);
+            game::ResetButtonHandler::Reset();
+            untilAnswered([] { return !engine::findAny<game::GameRestart>(); });
+            kill();
+            restart();
+            const Files found = files();
+            const bool hasAccount = platform::preferences().hasKey("userid");
+            wasReset = found.empty() && !hasAccount;
+            EXPECT_TRUE(wasReset || (found == old && hasAccount))
+                << "killed after " << stepName << " " << nth << ": " << found.size() << " files of " << old.size()
+                << (hasAccount ? " with" : " without") << " the account";
+        }
+        EXPECT_TRUE(wasReset) << "the reset never reached the disk";
+    }
 }
 
 } // namespace

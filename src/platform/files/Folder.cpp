@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -72,8 +73,17 @@ void Folder::removeLater(std::string_view name, Disk::OnFailure onFailure) {
 void Folder::removeAll() {
     // Whoever wrote these files hears of any write of them that failed now, not once they are gone.
     disk.flush();
-    for (const std::string& name : list())
-        remove(name);
+    const std::vector<std::string> names = list();
+    if (names.empty()) return;
+    // Before the batch, since a copy waits for the disk and would take the batch so far along with it.
+    for (const std::string& name : names)
+        copyIfDamaged(name);
+
+    // One change, so that a kill leaves all of the files or none: the last removal waits, and takes the others along.
+    const Disk::Batch batch(disk);
+    for (const std::string& name : names | std::views::take(names.size() - 1))
+        disk.removeLater(pathOf(name), {});
+    disk.remove(pathOf(names.back()));
 }
 
 void Folder::keepDamaged(std::string_view name) {

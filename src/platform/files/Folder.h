@@ -40,6 +40,7 @@ public:
     void remove(std::string_view name);
     /// The same without waiting, as `writeLater`: inside a batch, the removal is one of its steps.
     void removeLater(std::string_view name, Disk::OnFailure onFailure);
+    /// In one step with the batch that is open, if any. Waits for the disk.
     void removeAll();
 
     /// Call this for a file that makes no sense. It is copied to the damaged folder; until that has succeeded, writing

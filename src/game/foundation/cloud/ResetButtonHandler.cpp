@@ -14,6 +14,8 @@ void ResetButtonHandler::describe(engine::Binding<ResetButtonHandler>& bind) {
 
 void ResetButtonHandler::Reset() {
     GameRestart::from("LogoScene", [] {
+        // One change: a kill leaves the old game with its account, or a new start without either.
+        const SaveBatch batch;
         const Language language = Locale::PlayerLanguage();
         platform::preferences().deleteAll();
         platform::preferences().setInt("locale", static_cast<int>(language));
