@@ -156,6 +156,28 @@ TEST_F(ClanPanelsTest, TheFamilyTabFillsItsScreenDownToTheInviteButton) {
     }
 }
 
+// An announcement of more lines than the card has room for on a short screen scrolls under its rule, so that its last
+// line can be read there too, where it ran out of the card over the buttons.
+TEST_F(ClanPanelsTest, ALongAnnouncementCanBeReadToItsLastLineOnEveryScreen) {
+    openNewClan(
+        {.vezazName = "Night Owls",
+         .vezazDescription = "Meet at nine.\nBring cash.\nKeep quiet.\nNo cops.\nNo rats.\nBe on time.\nThat is all."});
+    for (const auto& [size, height] : {std::pair{"1080x1440", 1440}, std::pair{"1080x2340", 2340}}) {
+        SCOPED_TRACE(size);
+        windowSize = size;
+        restart();
+        open("QuarterScene");
+        openClans();
+        settleUntil([] { return VezazController::getVezazFamily().has_value(); });
+        play("wait 1\ncheck");
+        const engine::Rect box = engine::screenRectOf(engine::getObject("ClanInformation/InformationBoxPanel"));
+        const engine::Vec2 middle = box.center();
+        play(fmt::format("wheel {} {} -10\nwait 1", middle.x, static_cast<float>(height) - middle.y));
+        const engine::Rect text = engine::screenRectOf(engine::getObject("InformationBoxPanel/ClanNotificationText"));
+        EXPECT_GE(text.min.y, box.min.y - 1) << "the announcement's last line, scrolled to its end";
+    }
+}
+
 // The card's bar reads the family's way through its level: nothing yet for a new family, as its rule has it, and the
 // points of its members once they have earned some.
 TEST_F(ClanPanelsTest, TheFamilyCardsBarReadsTheWayThroughItsLevel) {
