@@ -1,3 +1,4 @@
+#include "engine/graphics/Canvas.h"
 #include "game/clans/model/VezazController.h"
 #include "game/clans/racketeering/ExpeditionStage.h"
 #include "game/clans/racketeering/RacketeeringManager.h"
@@ -326,6 +327,29 @@ TEST_F(TwoPlayersTest, APlayerFindsAClanByNameAndJoinsItOnTheClanScreen) {
     EXPECT_FALSE(isVisible("ClanProfilePanel"));
     EXPECT_EQ(textAt("MemberPanel/MemberText"), "2/10");
     EXPECT_FALSE(isVisible("InviteFriendsButton"));
+}
+
+// Another family's profile shows an announcement of more lines than its box has room for under a scroll, so that an
+// outsider reads it to its last line before he joins.
+TEST_F(TwoPlayersTest, AFamilysLongAnnouncementCanBeReadToItsLastLineOnItsProfile) {
+    play(first);
+    CreateVezazRequest::GetInstance().createVezazRequest(
+        {.vezazName = "Long Notes",
+         .vezazDescription = "Meet at nine.\nBring cash.\nKeep quiet.\nNo cops.\nNo rats.\nBe on time.\nThat is all."},
+        {}, {});
+    untilAnswered([] { return VezazController::isPlayerVezazMember(); });
+
+    windowSize = "1080x1440";
+    play(second);
+    open("VezazClanScene", engine::LoadMode::Added);
+    untilAnswered([] { return GetAllMafiasRequest::GetInstance().isRequestDone(); });
+    GameTest::play("wait 1");
+    openFoundProfile("long");
+    GameTest::play("check");
+    const engine::Rect box = engine::screenRectOf(engine::getObject("ClanInformationTop/InformationBoxPanel"));
+    GameTest::play(fmt::format("wheel {} {} -10\nwait 1", box.center().x, 1440 - box.center().y));
+    const engine::Rect text = engine::screenRectOf(engine::getObject("InformationBoxPanel/ClanNotificationText"));
+    EXPECT_GE(text.min.y, box.min.y - 1) << "the announcement's last line, scrolled to its end";
 }
 
 // The boss shares his invitation through the clan screen; anyone could write a link that names him, but only his game
