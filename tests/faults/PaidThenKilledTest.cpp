@@ -10,6 +10,7 @@
 #include "game/fightmodes/heist/HeistManager.h"
 #include "game/fightmodes/heist/HeistShop.h"
 #include "game/foundation/online/Claims.h"
+#include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/time/GameClock.h"
 #include "game/gear/chests/ChestManager.h"
@@ -21,6 +22,8 @@
 #include "game/minigames/gallery/Rewards.h"
 #include "game/minigames/revolver/SpinController.h"
 #include "game/progression/daily/DailyCalendar.h"
+#include "game/progression/skills/SkillPayments.h"
+#include "game/progression/skills/SkillTreeManager.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/social/gifts/FreeGifts.h"
 #include "game/social/league/EventRankingController.h"
@@ -242,6 +245,38 @@ TEST_F(PaidThenKilled, APaymentKilledAtAnyRenameIsThereWholeOrNotAtAll) {
         }
         EXPECT_TRUE(wasWhole) << payer.place << " never reached the disk";
     }
+}
+
+// Skill points bought with boss money, killed after each rename of the disk in turn: the next start holds the points
+// with their price paid, or neither.
+TEST_F(PaidThenKilled, SkillPointsKilledAtAnyRenameAreThereWithTheirPriceOrNotAtAll) {
+    const auto held = [] {
+        return fmt::format("{} boss money, {} red points", GameManager::getBossMoney(),
+                           SkillTreeManager::getSkillpoints(SkillColors::Red));
+    };
+    bool wasWhole = false;
+    for (int step = 1; step <= 6 && !wasWhole; ++step) {
+        restart();
+        open("QuarterScene");
+        frames(5);
+        GameManager::setBossMoney(500);
+        SaveLoadManager::saveGameAndScene();
+        platform::dataFolder().disk().awaitAll();
+        const std::string before = held();
+        platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, step);
+        ASSERT_TRUE(SkillPayments::payBossMoney(SkillTreeManager::getBossMoneyNeededToBuy(2)));
+        SkillTreeManager::addSkillpoints(SkillColors::Red, 2);
+        SkillPayments::save();
+        const std::string paid = held();
+        kill();
+        restart();
+        open("QuarterScene");
+        frames(5);
+        const std::string found = held();
+        EXPECT_TRUE(found == before || found == paid) << "killed after rename " << step << ": " << found;
+        wasWhole = found == paid;
+    }
+    EXPECT_TRUE(wasWhole) << "the points never reached the disk";
 }
 
 } // namespace

@@ -35,6 +35,7 @@ bool payBossMoney(double price) {
 }
 
 void save() {
+    const SaveBatch batch;
     SkillTreeManager::SaveSkilltree();
     SaveLoadManager::saveGameAndScene();
 }

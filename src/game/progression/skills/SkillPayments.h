@@ -9,7 +9,7 @@ namespace SkillPayments {
 
 bool payCash(double price, Location city);
 bool payBossMoney(double price);
-/// The tree and the money are in two files, which must not fall out of step.
+/// The tree and the money are in two files, which must not fall out of step: they reach the disk in one step.
 void save();
 
 } // namespace SkillPayments
