@@ -11,6 +11,7 @@
 #include "game/foundation/state/GameManager.h"
 #include "game/gear/collection/GearManager.h"
 #include "game/gear/collection/LevelCalculator.h"
+#include "game/gear/workercards/CardManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "platform/files/Folder.h"
 
@@ -195,6 +196,79 @@ TEST_F(SaveFiles, WhatTheGameWritesOfALongListItsNextStartReadsWhole) {
     EXPECT_FALSE(std::filesystem::exists(damagedFolder())) << "on the next start";
     EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::nullopt);
     EXPECT_EQ(takeFaults(), "");
+}
+
+/// Each worker card that is owned, with its level and copies.
+std::vector<std::pair<std::string, int>> workerCards() {
+    std::vector<std::pair<std::string, int>> cards;
+    for (const auto& [card, copies] : game::CardManager::getCardList())
+        cards.emplace_back(card.ToString(), copies);
+    return cards;
+}
+
+TEST_F(SaveFiles, TheLargestCollectionOfWorkerCardsThatPlayBuildsIsWrittenAndReadBackWhole) {
+    using game::Card;
+    bootFrom(fullGame);
+    play(playSome);
+    Files start = files();
+    start.erase(nameOf(start, game::FileType::CardList));
+    bootOn(start);
+    game::SaveFiles::STOP_SAVING = false;
+
+    // Every card one copy short of the level that asks for the most, the last that asks for any; copies are spent on
+    // levels, so no card holds more below its last level.
+    for (const game::IdleType type : {game::IdleType::Floor, game::IdleType::Elevator, game::IdleType::Base}) {
+        for (const Card& card : game::CardManager::getBasicCards4IdleType(type)) {
+            int copies = -1;
+            for (int level = 0; Card::getNeededCards4RarityAndLevel(card.rarity, level) > 0; ++level)
+                copies += Card::getNeededCards4RarityAndLevel(card.rarity, level);
+            for (int copy = 0; copy < copies; ++copy)
+                game::CardManager::addCopy(card);
+        }
+    }
+    // And one at its last level with the copies won since, which it keeps.
+    const Card kept = game::CardManager::getBasicCards4IdleType(game::IdleType::Floor).front();
+    for (int copy = 0; copy < 50'000; ++copy)
+        game::CardManager::addCopy(kept);
+    game::CardManager::LevelUp();
+    game::CardManager::SaveCardList();
+    EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::nullopt);
+    const std::vector<std::pair<std::string, int>> held = workerCards();
+    ASSERT_EQ(held.size(), 60U);
+
+    bootOn(files());
+    EXPECT_EQ(workerCards(), held) << "on the next start";
+    EXPECT_FALSE(std::filesystem::exists(damagedFolder()));
+    EXPECT_EQ(takeFaults(), "");
+}
+
+TEST_F(SaveFiles, AnOlderGamesWorkerCardsOfAnEntryACopyReadAsTheirCopiesAndWriteBackAsThem) {
+    bootFrom(fullGame);
+    play(playSome);
+    const Files old = files();
+    const std::string cardList = nameOf(old, game::FileType::CardList);
+    // The card of each entry, counted where it first stands.
+    std::vector<std::pair<std::string, int>> entries;
+    const engine::Json saved = engine::Json::parse(plainText(cardList, old.at(cardList)))["savedCardList"];
+    for (std::size_t entry = 0; entry < saved.size(); ++entry) {
+        const std::string card = engine::fromJson<game::Card>(saved.at(entry)).ToString();
+        const auto counted = std::ranges::find(entries, card, &std::pair<std::string, int>::first);
+        if (counted == entries.end())
+            entries.emplace_back(card, 1);
+        else
+            ++counted->second;
+    }
+    ASSERT_GT(entries.size(), 10U);
+    EXPECT_EQ(workerCards(), entries);
+
+    game::SaveFiles::STOP_SAVING = false;
+    game::CardManager::SaveCardList();
+    const Files written = files();
+    const std::string rewritten = nameOf(written, game::FileType::CardList);
+    EXPECT_EQ(engine::Json::parse(plainText(rewritten, written.at(rewritten)))["savedCardList"].size(), entries.size());
+    bootOn(written);
+    EXPECT_EQ(workerCards(), entries) << "as this game writes them";
+    EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::nullopt);
 }
 
 TEST_F(SaveFiles, ARecordAtTheLargestSizeThatItsReaderTakesIsWrittenAndReadBackWhole) {

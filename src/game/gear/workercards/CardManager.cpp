@@ -4,15 +4,28 @@
 #include "engine/base/Random.h"
 #include "game/foundation/saves/SaveFiles.h"
 
+#include <limits>
+
 namespace game {
 namespace {
 
 using OwnedCard = CardManager::OwnedCard;
 using Rarity = Card::RarityType;
 
-/// The file has one entry for each copy.
+/// A card of the collection with its copies. Older games wrote an entry for each copy, without a count: each of those
+/// is one copy, and the entries of a card add up. One entry a card keeps the file small however many copies are won.
+struct SavedCard : Card {
+    int copies = 1;
+    SAVED_FIELDS(cardId, idleType, rarity, level, active, later(copies))
+    /// A card that is owned has a copy.
+    void afterLoad() {
+        Card::afterLoad();
+        copies = std::max(copies, 1);
+    }
+};
+
 struct CardSaveData {
-    std::vector<Card> savedCardList;
+    std::vector<SavedCard> savedCardList;
     SAVED_FIELDS(savedCardList)
 };
 
@@ -53,6 +66,17 @@ std::vector<OwnedCard>& owned() {
 
 auto entryOf(const Card& card) {
     return std::ranges::find_if(owned(), [&card](const OwnedCard& entry) { return entry.card.isSame(card); });
+}
+
+/// `copies` is one or more.
+void addCopies(const Card& card, int copies) {
+    const auto entry = entryOf(card);
+    if (entry == owned().end()) {
+        owned().push_back({card, copies});
+        return;
+    }
+    // Copies past the last level are kept, and a file may hold any count: the sum stops at the largest an int holds.
+    entry->copies += std::min(copies, std::numeric_limits<int>::max() - entry->copies);
 }
 
 } // namespace
@@ -151,11 +175,7 @@ std::vector<Card> CardManager::buyChest(Rarity chest, bool doLevelUp) {
 }
 
 void CardManager::addCopy(const Card& card) {
-    const auto entry = entryOf(card);
-    if (entry == owned().end())
-        owned().push_back({card});
-    else
-        ++entry->copies;
+    addCopies(card, 1);
 }
 
 void CardManager::LevelUp() {
@@ -174,16 +194,17 @@ void CardManager::LevelUp() {
 
 void CardManager::SaveCardList() {
     CardSaveData record;
-    for (const auto& [card, copies] : owned()) {
-        record.savedCardList.insert(record.savedCardList.end(), static_cast<std::size_t>(copies), card);
-    }
+    for (const auto& [card, copies] : owned())
+        record.savedCardList.push_back({card, copies});
     SaveFiles::SaveToJSon(FileType::CardList, record);
 }
 
 void CardManager::Reload() {
     loadedCards.emplace();
     const auto record = SaveFiles::LoadFromJSon<CardSaveData>(FileType::CardList);
-    if (record) std::ranges::for_each(record->savedCardList, addCopy);
+    if (!record) return;
+    for (const SavedCard& saved : record->savedCardList)
+        addCopies(saved, saved.copies);
 }
 
 } // namespace game
