@@ -112,18 +112,22 @@ protected:
     /// Plays the restore of `download` over the files of `old`, killed right after the disk's `nth` rename or removal
     /// if there is one, and gives what the next start finds.
     Records restoreOver(const Game& old, const Game& download, std::optional<int> nth) {
-        restart();
-        game::SaveFiles::STOP_SAVING = false;
-        Files oldFiles;
-        for (const auto& [name, record] : recordsOf(old))
-            oldFiles[name] = game::SecureOrn::EncryptString(record.pretty());
-        putBack(oldFiles);
-        platform::Disk& disk = platform::dataFolder().disk();
-        if (nth) disk.stopAfter(platform::Disk::Step::Rename, *nth);
+        startOn(old);
+        if (nth) platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, *nth);
         game::CloudSave(uploadOf(download)).ProcessDownloadedFiles();
         kill();
         restart();
         return recordsOnDisk();
+    }
+
+    /// A new run on the files of that game.
+    void startOn(const Game& played) {
+        restart();
+        game::SaveFiles::STOP_SAVING = false;
+        Files files;
+        for (const auto& [name, record] : recordsOf(played))
+            files[name] = game::SecureOrn::EncryptString(record.pretty());
+        putBack(files);
     }
 };
 
@@ -156,6 +160,40 @@ TEST_F(ReplacedGame, EveryStartAfterARestoreFindsTheOldGameOrTheRestoredOneWhole
             RC_ASSERT(found == recordsOf(old) || found == restoredRecordsOf(download));
         else
             RC_ASSERT(found == restoredRecordsOf(download));
+    });
+}
+
+// A restore that the disk refuses at any write, sync or rename, over generated games: it says so, the files stay the
+// old game's, the player is told, and the old game plays on, so that its next save brings nothing of the restored one.
+TEST_F(ReplacedGame, ARestoreThatTheDiskRefusesLeavesTheOldGameToPlayOn) {
+    using Step = platform::Disk::Step;
+    support::checkCases(40, [this] {
+        const Game old = *games();
+        const Game download = *games();
+        const Step step = *rc::gen::element(Step::Write, Step::Sync, Step::Rename);
+        const int nth = *rc::gen::inRange(1, 12);
+        startOn(old);
+        platform::Disk& disk = platform::dataFolder().disk();
+        disk.failAt(step, nth);
+        const bool isRestored = game::CloudSave(uploadOf(download)).ProcessDownloadedFiles();
+        disk.flush();
+        disk.failAt(step, 0);
+        const Records found = recordsOnDisk();
+        RC_LOG() << "old " << describe(recordsOf(old)) << "\nnew " << describe(restoredRecordsOf(download))
+                 << "\nfound " << describe(found) << "\n";
+        if (isRestored) {
+            RC_ASSERT(found == restoredRecordsOf(download));
+            return;
+        }
+        RC_ASSERT(found == recordsOf(old));
+        RC_ASSERT(game::SaveFiles::takeUntoldTrouble().has_value());
+        RC_ASSERT(!game::SaveFiles::STOP_SAVING);
+
+        const Json saved = Json::object({{"value", 7}});
+        game::SaveFiles::SaveJSon(FileType::Christmas, saved.pretty());
+        Records played = recordsOf(old);
+        played[game::SaveFile(FileType::Christmas).encryptedName()] = saved;
+        RC_ASSERT(recordsOnDisk() == played);
     });
 }
 
