@@ -93,7 +93,7 @@ std::string priceText(Currency currency, double amount) {
     case SkillOrange:
     case SkillPurple:
     case SkillTurquoise:
-        return amount < countedInFullBelow ? std::to_string(engine::toInt(amount)) : shortAmount(amount);
+        return amount < countedInFullBelow ? std::to_string(engine::roundToInt(amount)) : shortAmount(amount);
     case Cash:
     case CashNewYork:
     case CashChicago:

@@ -49,6 +49,22 @@ TEST_F(Profile, MaxBuysWhatTheBulletsPayForAndNoMore) {
     EXPECT_EQ(BulletManager::bullets, 0);
 }
 
+TEST_F(Profile, ALevelThatTheBulletsDoNotPayLooksGreyAndItsTapOffersMore) {
+    BulletManager::bullets = 9;
+    openInventory();
+    tap({"OwnedCardGrid/CapoCard[1]", "x1Button"});
+    EXPECT_EQ(textAt("BottomNav/UpgradeButton/CostText"), "10");
+    EXPECT_TRUE(looksGrey("BottomNav/UpgradeButton"));
+    tap({"BottomNav/UpgradeButton"});
+    EXPECT_TRUE(isVisible("NotEnoughBulletsPanel(Clone)"));
+    EXPECT_EQ(CapoManager::getPlayerCapo()->level, 1);
+
+    tap({"NotEnoughBulletsPanel(Clone)/ExitButton"});
+    BulletManager::bullets = 10;
+    wait(0.1);
+    EXPECT_FALSE(looksGrey("BottomNav/UpgradeButton"));
+}
+
 TEST_F(Profile, NoStepPassesTheMaximumUntilAStarRaisesIt) {
     const CapoPtr smoky = own("Smoky", 1);
     smoky->level = 19;

@@ -128,6 +128,29 @@ TEST_P(EitherMode, ABlockadeIsBribedShortenedAndSkipped) {
     EXPECT_EQ(scripts<GameSceneManager>().blockadeNumber, 2);
 }
 
+TEST_P(EitherMode, ABribeOrASkipThatTheWalletDoesNotPayLooksGreyAndItsTapSaysSo) {
+    unlockFloors(5);
+    setCash(2e8);
+    GameManager::setBossMoney(0);
+    scrollToBottom();
+    EXPECT_TRUE(looksGrey("UnblockButton"));
+    tap("UnblockButton");
+    EXPECT_TRUE(isVisible("NotEnoughMoneyPanel"));
+    EXPECT_EQ(cash(), 2e8);
+    tap("NotEnoughMoneyPanel/Close_Button");
+
+    setCash(3e8);
+    wait(0.1);
+    EXPECT_FALSE(looksGrey("UnblockButton"));
+    tap("UnblockButton");
+    comeBackAfter(60);
+    scrollToBottom();
+    EXPECT_TRUE(looksGrey("BossMoneyButton"));
+    GameManager::setBossMoney(100);
+    wait(0.1);
+    EXPECT_FALSE(looksGrey("BossMoneyButton"));
+}
+
 class Units : public BusinessTest {
 protected:
     static void grant(std::string_view name, int level) {

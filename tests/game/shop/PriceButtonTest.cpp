@@ -86,7 +86,7 @@ TEST_F(PriceButtonTest, EveryCurrencyGreysWhatItCannotPayAndColoursItAgainOnceTh
     }
 }
 
-TEST_F(PriceButtonTest, ATextInPlaceOfAPriceIsNeverGreyAndAPriceOffSaleAlwaysIs) {
+TEST_F(PriceButtonTest, ATextInPlaceOfAPriceIsGreyOnlyOffSaleAndAPriceOffSaleAlwaysIs) {
     hold(Currency::BossMoney, 0);
     button().setPrice(Currency::BossMoney, 200);
     EXPECT_TRUE(isGrey());
@@ -99,6 +99,8 @@ TEST_F(PriceButtonTest, ATextInPlaceOfAPriceIsNeverGreyAndAPriceOffSaleAlwaysIs)
     button().setPrice(200);
     button().setOnSale(false);
     frames(1);
+    EXPECT_TRUE(isGrey());
+    button().showInstead("Max");
     EXPECT_TRUE(isGrey());
     button().setOnSale(true);
     EXPECT_FALSE(isGrey());
@@ -136,7 +138,7 @@ rc::Gen<Move> someMove() {
 }
 
 // The sentence of docs/kit.md: a price button looks grey for as long as the player cannot pay its price, whatever
-// changes the wallet, and a text in its place is never grey.
+// changes the wallet, and off sale; a text in its place is grey only off sale.
 RC_GTEST_FIXTURE_PROP(PriceButtonTest, LooksGreyExactlyWhileItsPriceCannotBePaid, ()) {
     const auto moves = *rc::gen::resize(30, rc::gen::container<std::vector<Move>>(someMove()));
     std::map<Currency, int> wallets;
@@ -172,7 +174,7 @@ RC_GTEST_FIXTURE_PROP(PriceButtonTest, LooksGreyExactlyWhileItsPriceCannotBePaid
         case Move::Kind::Frame: break;
         }
         frames(1);
-        const bool honest = price && (!onSale || wallets[walletOf(paidIn)] < *price);
+        const bool honest = !onSale || (price && wallets[walletOf(paidIn)] < *price);
         RC_ASSERT(isGrey() == honest);
     }
 }

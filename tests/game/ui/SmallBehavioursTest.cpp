@@ -9,7 +9,6 @@
 #include "game/social/profile/PlayerProfileController.h"
 #include "game/ui/decor/Box.h"
 #include "game/ui/decor/MakeGradient.h"
-#include "game/ui/widgets/InactiveButtonHandler.h"
 #include "game/ui/widgets/Notifier.h"
 #include "game/ui/widgets/ScrollViewSystem.h"
 #include "game/ui/widgets/UIFX.h"
@@ -81,17 +80,6 @@ TEST_F(SmallBehaviours, DressersDoTheirWorkAtTheStart) {
 TEST_F(SmallBehaviours, ACoverPassesItsTapOn) {
     play("tap Cover");
     EXPECT_TRUE(at("Drawer").isActive());
-}
-
-TEST_F(SmallBehaviours, AButtonTooDearLooksGreyAndStillWorks) {
-    auto& button = at("TooDear");
-    button.get<InactiveButtonHandler>().ShowInterceptable(false);
-    EXPECT_TRUE(button.get<engine::Button>().looksGrey());
-    play("tap TooDear");
-    EXPECT_TRUE(at("Drawer").isActive());
-
-    button.get<InactiveButtonHandler>().ShowInterceptable(true);
-    EXPECT_FALSE(button.get<engine::Button>().looksGrey());
 }
 
 TEST_F(SmallBehaviours, APictureGoesGreyAGradientFadesOutAndAFigureMatchesThePlayer) {

@@ -3,6 +3,7 @@
 #include "game/capos/collection/CapoManager.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/foundation/Foundation.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 
@@ -11,8 +12,7 @@ using engine::Text;
 ENGINE_COMPONENT(CapoLevelUpBar);
 
 void CapoLevelUpBar::describe(engine::Binding<CapoLevelUpBar>& bind) {
-    ENGINE_BIND(selectedColor, notSelectedColor, costColor, tooDearColor, OnMultiplyButtonClicked,
-                OnUpgradeButtonClicked);
+    ENGINE_BIND(selectedColor, notSelectedColor, OnMultiplyButtonClicked, OnUpgradeButtonClicked);
 }
 
 int CapoLevelUpBar::maxAffordableLevels(const Capo& capo, double bullets) {
@@ -74,11 +74,8 @@ void CapoLevelUpBar::refresh() {
     get<Text>("LevelPanel/Text").setText(fmt::format("+{}", levels));
     get<Text>("Bullets/Text").setText(shortAmount(bulletsShown));
 
-    const double cost = capo->GetCapoUpgradeCost(levels);
-    const bool isAtMaximum = capo->levelsLeft() <= 0;
-    auto& costText = get<Text>("UpgradeButton/CostText");
-    costText.setText(isAtMaximum ? "-" : shortAmount(cost));
-    costText.setColor(isAtMaximum || BulletManager::HasEnoughBulletsToRemove(cost) ? costColor : tooDearColor);
+    auto& price = get<PriceButton>("UpgradeButton");
+    capo->levelsLeft() <= 0 ? price.showInstead("-") : price.setPrice(capo->GetCapoUpgradeCost(levels));
     get<engine::Button>("UpgradeButton").setInteractable(IsCapoUpgradeable());
 }
 

@@ -38,8 +38,6 @@ private:
 
     engine::Color selectedColor;
     engine::Color notSelectedColor = engine::Color::fromBytes(164, 164, 164);
-    engine::Color costColor;
-    engine::Color tooDearColor;
     CapoPtr capo;
     MultiplyButtonState multiplyButtonState = MultiplyButtonState::x1;
     int levels = 1;

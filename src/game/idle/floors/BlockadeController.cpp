@@ -14,6 +14,7 @@
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/ui/bars/ExternGUIButtonController.h"
+#include "game/ui/widgets/PriceButton.h"
 
 #include "engine/base/Numbers.h"
 #include "game/shop/VideoAds.h"
@@ -102,10 +103,9 @@ void BlockadeController::update() {
 }
 
 void BlockadeController::showPrice() {
-    const IdleNumber price = IdleManager::getCashMoneyNeededForUnblocking(floorIdle->thisIdle);
     const auto duration = static_cast<double>(IdleManager::getSecondsNeededForUnblocking(floorIdle->thisIdle));
-    get<Button>("Stage1/UnblockButton").setInteractable(GameManager::hasEnoughCashMoneyToRemove(price));
-    get<Text>("Stage1/UnblockButton/CashText").setText(price.ToString());
+    get<PriceButton>("Stage1/UnblockButton")
+        .setPrice(IdleManager::getCashMoneyNeededForUnblocking(floorIdle->thisIdle));
     get<Text>("Stage1/Duration/BlockadeTime").setText(TimeSpanToString(duration));
 }
 
@@ -116,8 +116,8 @@ void BlockadeController::showCountdown() {
 
     get<Text>("Stage2/CountdownBar/Text").setText(TimeSpanToString(static_cast<double>(duration - served)));
     get<engine::Image>("Stage2/CountdownBar/Fill").setFillAmount(served / duration);
-    const double price = IdleManager::getBossMoneyNeededForUnblocking(floorIdle->thisIdle);
-    get<Text>("Stage2/BossMoneyButton/BossMoneyText").setText(engine::numberText(price));
+    get<PriceButton>("Stage2/BossMoneyButton")
+        .setPrice(IdleManager::getBossMoneyNeededForUnblocking(floorIdle->thisIdle));
     showVideoButton();
 }
 

@@ -14,7 +14,7 @@
 #include "game/shop/Payments.h"
 #include "game/story/QuestReport.h"
 #include "game/story/StoryQuestManager.h"
-#include "game/ui/widgets/InactiveButtonHandler.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 
@@ -72,13 +72,11 @@ IdleType RecruitManagerPanelController::getIdleTypeOpenedInManagerScene() const 
 void RecruitManagerPanelController::update() {
     if (!idleInUse) return;
 
-    const IdleNumber price = staff().getManagerBuyPrice();
-    const bool canPay = GameManager::hasEnoughCashMoneyToRemove(price);
     const bool isLesson = firstLessons::step() == firstLessons::hiringManagers && !staff().getHiredManager();
     engine::Object& button = child("HireManagerPanel/HireButton");
-    button.get<InactiveButtonHandler>().ShowInterceptable(canPay);
-    button.get<Text>("Price").setText(price.ToString());
-    button.child("TutorialArrow").setActive(isLesson && canPay);
+    auto& hire = button.get<PriceButton>();
+    hire.setPrice(staff().getManagerBuyPrice());
+    button.child("TutorialArrow").setActive(isLesson && hire.canBePaid());
 }
 
 void RecruitManagerPanelController::OnEffectButtonClicked(Effect effect) {

@@ -10,7 +10,7 @@
 #include "game/tutorials/ChapterToUnlockFeatures.h"
 #include "game/ui/effects/LevelUpEffect.h"
 #include "game/ui/effects/TemporaryPrefabController.h"
-#include "game/ui/widgets/InactiveButtonHandler.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 
@@ -97,9 +97,10 @@ void LevelPopupPanelController::showBuyAmount() {
     const bool canPay = idleBase->enoughMoneyAvailableToBuyLevel();
     engine::Object& button = child("UpgradeFactorPanel/UpgradeButton");
     button.get<Text>("FactorValue").setText(isOver ? localize("Max") : localize("LevelUpBy", idleBase->getBuyAmount()));
-    button.get<Text>("CashNeededValue").setText(isOver ? "" : shortAmount(idleBase->getLevelUpCost()));
+    auto& price = button.get<PriceButton>();
+    isOver ? price.showInstead("") : price.setPrice(idleBase->getLevelUpCost());
+    price.setOnSale(!isOver);
     button.child("Icon").setActive(!isOver);
-    button.get<InactiveButtonHandler>().ShowInterceptable(!isOver && canPay);
     button.child("TutorialArrow").setActive(canPay && firstLessons::step() == firstLessons::earningCash);
 }
 

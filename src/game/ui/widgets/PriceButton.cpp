@@ -36,8 +36,8 @@ void PriceButton::setOnSale(bool onSale) {
 }
 
 bool PriceButton::canBePaid() const {
-    if (!price) return true;
-    return isOnSale && game::canPay(currency, *price);
+    if (!isOnSale) return false;
+    return !price || game::canPay(currency, *price);
 }
 
 void PriceButton::start() {

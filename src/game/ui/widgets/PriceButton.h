@@ -19,11 +19,11 @@ public:
 
     void setPrice(double amount);
     void setPrice(Currency paidIn, double amount);
-    /// A text in place of a price, such as a stock that the player holds or a wait: the button is then never grey.
+    /// A text in place of a price, such as a stock that the player holds or a wait, which no wallet greys.
     void showInstead(std::string_view text);
-    /// Off sale, as a skill still locked or at its last level, the price looks grey whatever the wallet holds.
+    /// Off sale, as a skill still locked or a level past the last, the button looks grey whatever the wallet holds.
     void setOnSale(bool onSale);
-    /// On sale with a price that the wallet holds, or with no price.
+    /// On sale, with a price that the wallet holds or with a text in its place.
     bool canBePaid() const;
 
 private:
