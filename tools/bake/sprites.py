@@ -73,14 +73,15 @@ MANAGER_FIGURES = dict.fromkeys(
 RAYS = {"kit/rays": "kit/rays"}
 
 # A fight, its squad's choice and the panel that it won show the picture of the one business fought for: each
-# business's picture, and each city's, has a page of its own, as has each of the player's portraits and faces, which
-# stand in the fights and the profile beside no other capo's on a new player's way.
+# business's picture, and each city's, has a page of its own, as has each of the player's portraits, faces and
+# standing figures, which stand in the fights, the profile and the choice of a name beside no other capo's on a new
+# player's way.
 CITIES = ("NewYork", "Chicago", "Hollywood", "LasVegas", "Miami")
 PLACE_PICTURES = [
     *(f"places/pictures/{letter}{number}" for number in range(1, len(CITIES) + 1) for letter in "ABDEF"),
     *(f"places/pictures/{city}" for city in CITIES),
 ]
-PLAYER_LOOKS = [f"people/{kind}/Player{number}" for kind in ("portraits", "faces") for number in range(8)]
+PLAYER_LOOKS = [f"people/{kind}/Player{number}" for kind in ("portraits", "faces", "standing") for number in range(8)]
 PICTURES_ALONE = {address: f"{address.rpartition('/')[0]}/one/{address.rpartition('/')[2]}"
                   for address in [*PLACE_PICTURES, *PLAYER_LOOKS]}
 
@@ -89,17 +90,19 @@ PICTURES_ALONE = {address: f"{address.rpartition('/')[0]}/one/{address.rpartitio
 GLINTS = dict.fromkeys(["effects/glowGold", "effects/sparkle"], "effects/glints")
 
 # The bars stand on nearly every screen, the map, the squad's choice and the fight each add a few icons of their own,
-# and together they are a quarter of the icons' folder.
+# a business's side bar names a few more that it shows as the game goes on, so that they are read ahead as it opens,
+# and the welcome back offers its video: together they are a third of the icons' folder.
 EVERYDAY_ICONS = dict.fromkeys(
     [
         f"icons/{name}"
         for name in (
             *(f"cash{city}" for city in (*CITIES, "Event")),
-            *("add", "boost", "bossMoney", "bullets", "business", "cash", "check", "chevronDown", "chevronLeft"),
-            *("chevronRight", "chevronUp", "classBuffer", "classFighter", "classTank", "energy", "fastForward"),
-            *("fight", "firepower", "globe", "hat", "idleCash", "info", "lock", "manager", "map", "overview"),
-            *("powerUp", "quarter", "question", "refresh", "settings", "shop", "skillTree", "skip", "star"),
-            *("upgrade", "wheel"),
+            *("add", "arrowLeft", "boost", "bossMoney", "briefcase", "bullets", "business", "cash", "check"),
+            *("chevronDown", "chevronLeft", "chevronRight", "chevronUp", "classBuffer", "classFighter", "classTank"),
+            *("clock", "crosshair", "elevator", "energy", "eventPoints", "fastForward", "fight", "firepower", "globe"),
+            *("hat", "idleCash", "info", "lock", "manager", "map", "noVideos", "overview", "powerUp", "quarter"),
+            *("quests", "question", "refresh", "settings", "shop", "skillTree", "skip", "star", "superManager"),
+            *("upgrade", "video", "wheel"),
         )
     ],
     "icons/everyday",
