@@ -1,6 +1,7 @@
 #include "game/shop/Currency.h"
 
 #include "engine/base/Numbers.h"
+#include "game/clans/model/VezazController.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/fightmodes/heist/HeistManager.h"
 #include "game/foundation/state/GameManager.h"
@@ -55,6 +56,10 @@ bool canPay(Currency currency, double amount) {
     case CashEvent: return GameManager::hasEnoughCashMoneyInLocationToRemove(amount, cityOf(currency));
     case Bullets: return BulletManager::HasEnoughBulletsToRemove(amount);
     case HeistPoints: return HeistManager::totalHeistPoints >= amount;
+    case ClanCoins: {
+        const std::optional<VezazFamily>& family = VezazController::getVezazFamily();
+        return family && family->valuePoints >= amount;
+    }
     case SkillRed:
     case SkillBlue:
     case SkillOrange:
@@ -76,6 +81,7 @@ std::string iconOf(Currency currency) {
     case CashEvent: return CoinChanger::coinOf(cityOf(currency));
     case Bullets: return "icons/bullets";
     case HeistPoints: return "icons/heistPoints";
+    case ClanCoins: return "icons/clanCoin";
     case SkillRed:
     case SkillBlue:
     case SkillOrange:
@@ -102,7 +108,8 @@ std::string priceText(Currency currency, double amount) {
     case CashMiami:
     case CashEvent:
     case Bullets:
-    case HeistPoints: return shortAmount(amount);
+    case HeistPoints:
+    case ClanCoins: return shortAmount(amount);
     }
     throw std::invalid_argument("an unknown currency");
 }

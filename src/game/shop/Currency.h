@@ -8,7 +8,7 @@
 namespace game {
 
 /// What the game's prices are paid in. `Cash` is the active business's city's, and each city's cash is also named by
-/// itself; skill points are each lane's own.
+/// itself; skill points are each lane's own; clan coins are the family's, and none without one.
 enum class Currency {
     BossMoney,
     Cash,
@@ -20,6 +20,7 @@ enum class Currency {
     CashEvent,
     Bullets,
     HeistPoints,
+    ClanCoins,
     SkillRed,
     SkillBlue,
     SkillOrange,

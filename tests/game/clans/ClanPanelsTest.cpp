@@ -194,6 +194,8 @@ TEST_F(ClanPanelsTest, TheBossBuysABonusInTheShop) {
     openShopOfNewClan(6000);
     EXPECT_EQ(textAt("ClanShop/TopNavBar/VezazCoins/Text"), "6000");
     EXPECT_EQ(textAt("IdleCashIncreaseNY/LevelPanel/LevelNumberText"), "0/20");
+    EXPECT_TRUE(looksGrey("BlockadeTimeReduction")) << "dearer than the family's coins";
+    EXPECT_FALSE(looksGrey("IdleCashIncreaseNY"));
     shot("clan-shop.png");
 
     play(R"(tap BlockadeTimeReduction

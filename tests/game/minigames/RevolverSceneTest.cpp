@@ -218,6 +218,20 @@ TEST_F(RevolverScene, NoOrderOfTapsPaysBackMoreThanWasPaid) {
     EXPECT_EQ(SpinController::availableSpins, 0);
 }
 
+TEST_F(RevolverScene, ASpinThatTheBossMoneyDoesNotPayLooksGreyAndItsTapSaysSo) {
+    GameManager::setBossMoney(200);
+    openRevolver();
+    EXPECT_TRUE(looksGrey("BuyButton1x"));
+    EXPECT_FALSE(looksGrey("BuyButtonHalfPrice"));
+    play(R"(tap BuyButton1x
+            wait 0.4)");
+    EXPECT_TRUE(looksGrey("ConfirmPanel/ConfirmButton"));
+    play(R"(tap ConfirmPanel/ConfirmButton
+            wait 0.4)");
+    EXPECT_TRUE(isVisible("Dialogs/NotEnoughBossMoney"));
+    EXPECT_EQ(GameManager::getBossMoney(), 200);
+}
+
 TEST_F(RevolverScene, TheHalfPriceSpinIsSoldOnceAUtcDay) {
     GameManager::setBossMoney(600);
     openRevolver();

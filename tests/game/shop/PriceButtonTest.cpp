@@ -2,6 +2,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/widgets/Button.h"
+#include "game/clans/model/VezazController.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/fightmodes/heist/HeistManager.h"
 #include "game/foundation/state/GameManager.h"
@@ -30,6 +31,7 @@ void hold(Currency currency, int amount) {
     case CashEvent: GameManager::setCashMoney(Location::EventLocation, amount); return;
     case Bullets: BulletManager::bullets = amount; return;
     case HeistPoints: HeistManager::totalHeistPoints = amount; return;
+    case ClanCoins: VezazController::setVezazFamily(VezazFamily{.valuePoints = amount}); return;
     case SkillRed: SkillTreeManager::setSkillpoints(SkillColors::Red, amount); return;
     case SkillBlue: SkillTreeManager::setSkillpoints(SkillColors::Blue, amount); return;
     case SkillOrange: SkillTreeManager::setSkillpoints(SkillColors::Orange, amount); return;

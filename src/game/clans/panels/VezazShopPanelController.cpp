@@ -5,6 +5,7 @@
 #include "game/clans/model/VezazController.h"
 #include "game/clans/requests/VezazRequests.h"
 #include "game/foundation/Foundation.h"
+#include "game/ui/widgets/PriceButton.h"
 
 #include <fmt/format.h>
 
@@ -102,22 +103,22 @@ void VezazShopPanelController::FillItemPanel(engine::Object& panel, VezazReward 
         .setFillAmount(static_cast<float>(shown) / VezazReward::highestLevel);
     panel.get<engine::Text>("ItemNumberText").setText(bonusText(bonusAt(reward, shown)));
     engine::Button& button = panel.get<engine::Button>();
+    auto& price = panel.get<PriceButton>();
     if (reward.level >= VezazReward::highestLevel) {
-        panel.get<engine::Text>("BuyButton/PriceText").setText("-");
+        price.showInstead("-");
         button.setInteractable(false);
         panel.get<engine::Text>("ItemBonusValueText").setText("MAX");
         return;
     }
     reward.priceInPoints = GetCostForRewardType(index);
-    panel.get<engine::Text>("BuyButton/PriceText").setText(reward.priceInPoints.ToString());
+    price.setPrice(reward.priceInPoints);
     panel.get<engine::Text>("ItemBonusValueText").setText(bonusText(bonusAt(reward, shown + 1)));
     button.onClick.removeAll();
     onTap(this, button, [this, reward, index, bought] { OnBuyButtonClicked(reward, index, bought); });
 }
 
 void VezazShopPanelController::OnBuyButtonClicked(const VezazReward& reward, int index, bool bought) {
-    const std::optional<VezazFamily>& clan = VezazController::getVezazFamily();
-    if (clan && reward.priceInPoints.getValue() <= clan->valuePoints)
+    if (canPay(Currency::ClanCoins, reward.priceInPoints))
         OnItemPurchasePanelClicked(reward, index, bought);
     else
         openNotEnoughCoinsPanel();
@@ -125,7 +126,7 @@ void VezazShopPanelController::OnBuyButtonClicked(const VezazReward& reward, int
 
 void VezazShopPanelController::OnItemPurchasePanelClicked(const VezazReward& reward, int indexOfItem, bool bought) {
     const int level = bought ? reward.level : 0;
-    confirmPanel->get<engine::Text>("Content/BuyButton/PriceText").setText(reward.priceInPoints.ToString());
+    confirmPanel->get<PriceButton>("Content/BuyButton").setPrice(reward.priceInPoints);
     confirmPanel->get<engine::Text>("Content/ItemValue")
         .setText(bonusText(bonusAt(reward, level + 1) - bonusAt(reward, level)));
     confirmPanel->get<engine::Text>("Content/ItemName")

@@ -11,6 +11,7 @@
 #include "game/progression/milestones/MilestoneReminderController.h"
 #include "game/progression/quarter/QuarterPanelController.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 namespace {
@@ -73,11 +74,12 @@ void RevolverGUIController::start() {
     congratulationsText = child("Dialogs/RewardPanel/CongratulationsText");
     confirmPanel = child("Dialogs/ConfirmPanel");
     confirmDescriptionText = get<engine::Text>("Dialogs/ConfirmPanel/ConfirmDescriptionText");
-    confirmPanelBossMoneyText = get<engine::Text>("Dialogs/ConfirmPanel/ConfirmButton/Price");
     confirmPanelTicket = child("Dialogs/ConfirmPanelTicket");
     confirmDescriptionTicketText = get<engine::Text>("Dialogs/ConfirmPanelTicket/ConfirmDescriptionText");
     confirmPanelTicketText = get<engine::Text>("Dialogs/ConfirmPanelTicket/ConfirmButton/Price");
 
+    buy1SpinButton->get<PriceButton>().setPrice(fullPrice);
+    buySpinHalfPriceButton->get<PriceButton>().setPrice(halfPrice);
     onTap(this, *buy1SpinButton, [this] { firstStepToBuySpins(fullPrice); });
     onTap(this, *buySpinHalfPriceButton, [this] { firstStepToBuySpins(halfPrice); });
     onTap(this, *buySpinWithTicketButton, &RevolverGUIController::buySpinWithTicket);
@@ -126,7 +128,7 @@ bool RevolverGUIController::isDailyOfferAvailable() {
 void RevolverGUIController::firstStepToBuySpins(int cost) {
     amountOfBossMoneyNeededForSpin = cost;
     confirmDescriptionText->setText(fmt::format("{} {}?", localize("BuyFor"), cost));
-    confirmPanelBossMoneyText->setText(std::to_string(cost));
+    confirmPanel->get<PriceButton>("ConfirmButton").setPrice(cost);
     confirmPanel->setActive(true);
 }
 

@@ -96,7 +96,6 @@ private:
     engine::Ref<engine::Object> congratulationsText;
     engine::Ref<engine::Object> confirmPanel;
     engine::Ref<engine::Text> confirmDescriptionText;
-    engine::Ref<engine::Text> confirmPanelBossMoneyText;
     engine::Ref<engine::Object> confirmPanelTicket;
     engine::Ref<engine::Text> confirmDescriptionTicketText;
     engine::Ref<engine::Text> confirmPanelTicketText;
