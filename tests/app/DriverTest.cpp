@@ -272,6 +272,29 @@ TEST_F(ScreenCheck, FindsTextsAndBarsThatAnotherWidgetHidesInPart) {
     EXPECT_THAT(faults, testing::Not(HasSubstr("Card/Name")));
 }
 
+// A seal over the middle of a card's progress bar covers it however deep the card holds the bar; the bar's own label
+// stands on it.
+TEST_F(ScreenCheck, FindsABarThatAPictureBesideItsProgressBarCovers) {
+    for (const int depth : {0, 1, 2}) {
+        std::string bar = R"(<ProgressBar name="Bar" value="0.8" text="3/4" size="640 48"/>)";
+        for (int holder = 0; holder < depth; ++holder)
+            bar = fmt::format(R"(<Object name="Holder{}" size="640 48">{}</Object>)", holder, bar);
+        engine::Scene& scene = loadXml(fmt::format(R"(
+          <Object name="Screen">
+            <Canvas/>
+            <Object name="Card" size="700 200">{}<Image name="Seal" color="#B5342F" size="120 80"/></Object>
+            <Object name="Close" size="100 100" position="0 -700"><Image/><Button/></Object>
+          </Object>)",
+                                                   bar));
+        frames();
+        const std::string faults = errorOf("check");
+        EXPECT_THAT(faults, HasSubstr("/Bar/Fill: its bar is drawn over by Screen/Card/Seal")) << "at depth " << depth;
+        EXPECT_THAT(faults, testing::Not(HasSubstr("drawn over by Screen/Card/Bar"))) << "at depth " << depth;
+        engine::scenes().unload(scene);
+        frames();
+    }
+}
+
 // A notice mark that stands clear of its sign in this frame and bounces down over the end of its text in its loop;
 // one that bounces beside the sign passes over nothing.
 TEST_F(ScreenCheck, FindsATextThatABouncingMarkCoversAtAnyMomentOfItsLoop) {

@@ -56,6 +56,8 @@ constexpr float mostCoveringShare = 0.33f;
 /// stops there, not like a list to drag: the player does not look for the rest of what its edge cuts.
 constexpr float leastListOverflow = 0.5f;
 
+/// A frame of a bar holds little more than the bar: at most this many times its area.
+constexpr float mostFrameShare = 4;
 /// A window's title plate and exit stand on its frame's top edge, within so many units of it.
 constexpr float headReach = 96;
 /// A looping move is looked at in so many moments of its loop, besides those of its keys.
@@ -96,7 +98,7 @@ engine::Vec2 shiftAt(const engine::Clip& clip, const Object& root, const engine:
 
 /// The shifts, from where it stands now, through which the looping offset tracks of the animators above it carry the
 /// graphic in a loop, such as a notice mark bouncing on its sign: all that it passes over it hides from the player as
-/// surely as what it stands on in this one frame. No shift but none for a graphic that stays in its place.
+/// surely as what it stands on in this one frame. A graphic that stays in its place has the one shift of none.
 std::vector<engine::Vec2> sweepOf(const engine::VisibleGraphic& visible) {
     std::vector<engine::Vec2> shifts{engine::Vec2{0}};
     const Object& object = visible.graphic->object();
@@ -120,6 +122,7 @@ std::vector<engine::Vec2> sweepOf(const engine::VisibleGraphic& visible) {
     return shifts;
 }
 
+/// All that the rectangle passes over through the shifts of its sweep.
 Rect sweptRect(const Rect& rect, const std::vector<engine::Vec2>& sweep) {
     Rect swept = rect;
     for (const engine::Vec2 shift : sweep)
@@ -228,6 +231,20 @@ struct Reading {
     const Object* own = nullptr;
 };
 
+/// The bar that a fill belongs to: what holds the fill, as the kit's progress bar holds its own, and the frames around
+/// that which hold little more than the bar, with its other layers, its label and the marks of its stages. The panel
+/// around it is not a part of it.
+const Object* barOf(const Object& fill, const Rect& area) {
+    const Object* bar = fill.parent() ? fill.parent().get() : &fill;
+    for (auto frame = bar->parent(); frame; frame = frame->parent()) {
+        const Rect framed = engine::screenRectOf(*frame);
+        const bool holdsIt = !reachesPast(area, framed);
+        if (!holdsIt || framed.area() > area.area() * mostFrameShare) break;
+        bar = frame.get();
+    }
+    return bar;
+}
+
 std::optional<Reading> readingOf(const engine::VisibleGraphic& visible) {
     const Object& object = visible.graphic->object();
     if (const auto* label = dynamic_cast<const engine::Text*>(visible.graphic.get())) {
@@ -239,11 +256,7 @@ std::optional<Reading> readingOf(const engine::VisibleGraphic& visible) {
     using enum engine::Fill;
     const engine::Fill fill = image->fillsFrom();
     if (fill != Left && fill != Right && fill != Top && fill != Bottom) return std::nullopt;
-    // The bar's track and its frame hold its layers, its label and the marks of its stages.
-    const Object* frame = &object;
-    for (int up = 0; up < 2 && frame->parent(); ++up)
-        frame = frame->parent().get();
-    return Reading{visible.whole, frame};
+    return Reading{visible.whole, barOf(object, visible.whole)};
 }
 
 /// The content of the scroll view or the dragged list or map that moves the object, if any. A figure that the
