@@ -295,6 +295,34 @@ TEST_F(ScreenCheck, FindsABarThatAPictureBesideItsProgressBarCovers) {
     }
 }
 
+// A plate of the sign's own layer that hides its whole name, with the sign in sight around it, leaves the player a sign
+// that cannot be read; a lock that stands beside a price marks it as a whole, and a card laid over a whole hint puts
+// the hint out of sight with its text.
+TEST_F(ScreenCheck, FindsATextThatAPictureOfItsOwnLayerHidesWhole) {
+    loadXml(R"(
+      <Object name="Screen">
+        <Canvas/>
+        <Image name="Sign" color="#263A55" size="900 80" position="0 300">
+          <Text name="Name" style="label" text="Daily reward" anchor="fill"/>
+        </Image>
+        <Object name="Item" size="300 100" position="0 -100">
+          <Text name="Price" style="label" text="1,500" anchor="fill"/>
+          <Image name="Lock" color="#172338" anchor="fill" inset="-8"/>
+        </Object>
+        <Image name="Hint" color="#263A55" size="600 200" position="0 -400">
+          <Text name="Text" style="label" text="Tap a card" anchor="fill"/>
+        </Image>
+        <Object name="Plates"><Image name="Plate" color="#172338" size="500 120" position="0 300"/></Object>
+        <Image name="Card" color="#172338" size="640 240" position="0 -400"/>
+        <Object name="Close" size="100 100" position="0 -700"><Image/><Button/></Object>
+      </Object>)");
+    frames();
+    const std::string faults = errorOf("check");
+    EXPECT_THAT(faults, HasSubstr("Sign/Name: its text is drawn over by Screen/Plates/Plate"));
+    EXPECT_THAT(faults, testing::Not(HasSubstr("Price")));
+    EXPECT_THAT(faults, testing::Not(HasSubstr("Hint")));
+}
+
 // A notice mark that stands clear of its sign in this frame and bounces down over the end of its text in its loop;
 // one that bounces beside the sign passes over nothing.
 TEST_F(ScreenCheck, FindsATextThatABouncingMarkCoversAtAnyMomentOfItsLoop) {

@@ -323,6 +323,15 @@ const Object* layerOf(const Object& object) {
     return layer;
 }
 
+/// The widget that shows a reading: the nearest of its holders that draws a picture of its own, such as a sign's
+/// plate, a button or a tag.
+const Object* widgetOf(const Object& own) {
+    for (auto holder = own.parent(); holder; holder = holder->parent()) {
+        if (holder->find<engine::Image>()) return holder.get();
+    }
+    return nullptr;
+}
+
 /// Whether what `over` draws at a point of the screen hides what lies below: a text within its letters, a picture
 /// where its own pixels are opaque, so that a frame's empty middle or the clear corners of a figure hide nothing.
 bool isOpaqueAt(const engine::VisibleGraphic& over, engine::Vec2 point) {
@@ -398,28 +407,28 @@ std::optional<std::string> coverFault(const Drawing& drawing, std::size_t index)
 
     const float screenArea = engine::screen().rect().area();
     const bool isBar = dynamic_cast<const engine::Image*>(below.graphic.get()) != nullptr;
+    const int enough = isBar ? hiddenBarProbes : hiddenTextProbes;
     const Probes probes(reading->area);
-    std::vector<bool> hiddenByAll(probes.points.size(), false);
+    const Object* widget = widgetOf(*reading->own);
     std::optional<std::string> fault;
     for (std::size_t above = index + 1; above < drawing.graphics.size(); ++above) {
         const engine::VisibleGraphic& over = drawing.graphics[above];
         const std::vector<engine::Vec2>& sweep = drawing.sweeps[above];
         if (!mayCover(over, sweptRect(over.rect, sweep), *reading, isBar)) continue;
-        const bool isOwnLayer = layerOf(over.graphic->object()) == layerOf(*reading->own);
         std::vector<bool> hidden(probes.points.size(), false);
         for (std::size_t point = 0; point < probes.points.size(); ++point) {
             const auto hidesFrom = [&](engine::Vec2 shift) { return isOpaqueAt(over, probes.points[point] - shift); };
             hidden[point] = std::ranges::any_of(sweep, hidesFrom);
-            if (hidden[point] && isOwnLayer) hiddenByAll[point] = true;
         }
-        const bool isWidget = over.whole.area() < screenArea * mostCoveringShare && !marksTheWhole(over, *reading);
-        const int enough = isBar ? hiddenBarProbes : hiddenTextProbes;
-        if (!fault && isWidget && probes.hiddenLength(hidden, enough) >= leastCoveredLength) {
-            fault = fmt::format("{} is drawn over by {}", isBar ? "its bar" : "its text",
-                                exactPath(over.graphic->object()));
+        const Object& object = over.graphic->object();
+        const bool isOwnLayer = layerOf(object) == layerOf(*reading->own);
+        const bool hidesWidget = widget && !reachesPast(engine::screenRectOf(*widget), over.whole);
+        if (isOwnLayer && hidesWidget && std::ranges::all_of(hidden, std::identity{})) return std::nullopt;
+        if (over.whole.area() >= screenArea * mostCoveringShare || marksTheWhole(over, *reading)) continue;
+        if (!fault && probes.hiddenLength(hidden, enough) >= leastCoveredLength) {
+            fault = fmt::format("{} is drawn over by {}", isBar ? "its bar" : "its text", exactPath(object));
         }
     }
-    if (std::ranges::all_of(hiddenByAll, std::identity{})) return std::nullopt;
     return fault;
 }
 

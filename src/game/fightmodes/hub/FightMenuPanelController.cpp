@@ -248,7 +248,8 @@ void FightMenuPanelController::refreshEvent() {
     const bool hasResultToSee = platform::preferences().hasKey("FirstEvent");
     card.child("LockedPanel").setActive(!hasReached(eventChapter));
     card.get<engine::Button>("FightButton").setInteractable(hasReached(eventChapter) && (isRunning || hasResultToSee));
-    card.child("EventFinishedFrame").setActive(!isRunning);
+    // Under the lock of a mode not yet reached, no word of an event that ended.
+    card.child("EventFinishedFrame").setActive(!isRunning && hasReached(eventChapter));
     card.child("TimeFrame").setActive(isRunning);
     card.get<Text>("TimeFrame/TimeText").setText(TimeSpanToString(secondsLeft));
 }
