@@ -15,7 +15,6 @@
 #include "engine/input/Pointer.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/foundation/text/ScriptTexts.h"
-#include "game/idle/flow/WorkerFigure.h"
 
 #include <fmt/format.h>
 #include <regex>
@@ -378,8 +377,8 @@ struct Probes {
 
 /// Whether `over` may hide a part of the reading: it is drawn opaque over it, belongs to no other layer of the screen
 /// and is not a part of the reading itself. A bar's label stands on it, what the player scrolls passes under the bars
-/// that stay, and a tutorial's pointer, which lets taps through to what it points at, passes over what lies on its
-/// way.
+/// that stay, and a figure that lets taps through, such as a tutorial's pointer or a worker walking between his
+/// machine and his crate, passes over what lies on its way.
 bool mayCover(const engine::VisibleGraphic& over, const Rect& swept, const Reading& reading, bool isBar) {
     const Object& object = over.graphic->object();
     if (over.alpha < leastCoveringAlpha || !over.blocksTaps) return false;
@@ -390,16 +389,15 @@ bool mayCover(const engine::VisibleGraphic& over, const Rect& swept, const Readi
     if (!swept.overlaps(reading.area)) return false;
     const Object* moved = movedContentOf(*reading.own);
     if (moved && !object.isWithin(*moved)) return false;
-    // A worker walks between his machine and his crate, in front of what stands on his way.
-    if (object.findInParents<game::WorkerFigure>()) return false;
     return !liesInWindowOver(object, *reading.own) && !isInPassingLayer(object);
 }
 
 /// The first of those drawn after the text or the bar at `index` that hides a part of it, at any moment of its loop
-/// where it moves. One that its own layer of the screen hides whole stands out of sight on purpose, as a price under
-/// its lock or a lift inside its building: only a reading hidden in part is one that the player tries and fails to
-/// read. Another layer's bar over it hides it by mistake, in part or whole. A backdrop or a window's body may hide a
-/// reading whole, but is too large to be a widget over another's.
+/// where it moves. A cover that spans all of it and stands beside what holds it marks it as a whole, as a lock over
+/// its price, and a backdrop or a window's body is too large to be a widget over another's. A picture of its own layer
+/// that hides the whole widget that shows it puts that out of sight with all on it, as a card laid over the hint under
+/// it or a building that its lift rides into: only a widget in sight whose reading is hidden is one that the player
+/// tries and fails to read. Another layer's bar over it hides it by mistake, in part or whole.
 std::optional<std::string> coverFault(const Drawing& drawing, std::size_t index) {
     const engine::VisibleGraphic& below = drawing.graphics[index];
     const auto reading = readingOf(below);
