@@ -1,6 +1,8 @@
 #include "StoryTest.h"
 #include "engine/scenefile/Assets.h"
+#include "game/capos/cards/CapoLooks.h"
 #include "game/fight/lineups/FightReward.h"
+#include "game/shop/catalogue/Goods.h"
 #include "game/story/extras/QuestTaskManager.h"
 #include "game/story/panel/ChapterFight.h"
 #include "game/story/panel/NextChapterPanelController.h"
@@ -377,17 +379,27 @@ TEST_F(ChapterTable, EveryTaskHasItsWordsAndPictures) {
     EXPECT_THROW(localizeQuestDescription({.taskType = GO_PRESTIGE}), std::out_of_range);
 }
 
-// A safe that a chapter's task gives looks as the same safe does among a fight's rewards: the golden one is the rare,
-// violet safe, not the common one.
+// A safe that a chapter's task gives, a fight gives or the shop sells looks as the same safe does in the safe shop: the
+// golden one is the rare, violet safe, not the common one.
 TEST_F(ChapterTable, SafeRewardsShowTheirOwnSafe) {
     using Quest = QuestTask::QuestRewardType;
     using Fight = FightReward::FightRewards;
-    const std::array<std::pair<Quest, Fight>, 2> sameSafes{{
-        {Quest::GoldenSafe, Fight::GoldenSafe},
-        {Quest::MysteriousSafe, Fight::MysteriousSafe},
+    struct Safe {
+        SafeRarityTypes kind;
+        std::optional<Quest> quest;
+        Fight fight;
+        std::optional<Goods::Kind> goods;
+    };
+    const std::array<Safe, 3> safes{{
+        {SafeRarityTypes::NormalSafe, std::nullopt, Fight::NormalSafe, std::nullopt},
+        {SafeRarityTypes::RareSafe, Quest::GoldenSafe, Fight::GoldenSafe, Goods::Kind::RareSafe},
+        {SafeRarityTypes::LegendarySafe, Quest::MysteriousSafe, Fight::MysteriousSafe, Goods::Kind::LegendarySafe},
     }};
-    for (const auto& [quest, fight] : sameSafes) {
-        EXPECT_EQ(getRewardSprite(quest).address(), FightReward{.fightRewards = fight}.sprite().address());
+    for (const Safe& safe : safes) {
+        const std::string picture = CapoLooks::safePicture(safe.kind).address();
+        EXPECT_EQ(FightReward{.fightRewards = safe.fight}.sprite().address(), picture);
+        if (safe.quest) EXPECT_EQ(getRewardSprite(*safe.quest).address(), picture);
+        if (safe.goods) EXPECT_EQ(Goods{.kind = *safe.goods}.picture(), picture);
     }
 }
 

@@ -1,15 +1,23 @@
 #include "game/fight/lineups/FightReward.h"
 
-#include <array>
+#include "game/capos/cards/CapoLooks.h"
 
 namespace game {
 
 engine::Sprite FightReward::sprite() const {
-    static constexpr std::array pictures{
-        "icons/cash",        "items/bullets2",    "items/safeSteel",    "items/safeViolet",     "items/safeBrass",
-        "icons/heistPoints", "icons/eventPoints", "icons/seasonPoints", "items/voucherBullets",
-    };
-    return pictures.at(static_cast<std::size_t>(fightRewards));
+    using enum FightRewards;
+    switch (fightRewards) {
+    case Cash: return "icons/cash";
+    case Bullets: return "items/bullets2";
+    case NormalSafe: return CapoLooks::safePicture(SafeRarityTypes::NormalSafe);
+    case GoldenSafe: return CapoLooks::safePicture(SafeRarityTypes::RareSafe);
+    case MysteriousSafe: return CapoLooks::safePicture(SafeRarityTypes::LegendarySafe);
+    case HeistPoints: return "icons/heistPoints";
+    case EventPoints: return "icons/eventPoints";
+    case SeasonPoints: return "icons/seasonPoints";
+    case OfflineProduction: return "items/voucherBullets";
+    }
+    return "icons/cash";
 }
 
 } // namespace game

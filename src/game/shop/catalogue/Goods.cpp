@@ -1,5 +1,6 @@
 #include "game/shop/catalogue/Goods.h"
 
+#include "game/capos/cards/CapoLooks.h"
 #include "game/capos/shards/CapoKeyManager.h"
 #include "game/fightmodes/bullets/InstantBulletsManager.h"
 #include "game/foundation/state/GameManager.h"
@@ -18,6 +19,7 @@ namespace {
 using Kind = Goods::Kind;
 
 struct Look {
+    /// None where it is made from the goods: a power-up's colour, a safe's own picture.
     std::string_view picture;
     std::string_view titleKey;
     std::string_view rarity;
@@ -29,8 +31,8 @@ const std::map<Kind, Look> looks{
     {Kind::PowerUp, {"", "IncomeFor", "Rare"}},
     {Kind::InstantCash, {"items/voucherNewYork", "InstantCash", "Common"}},
     {Kind::InstantBullets, {"items/voucherBullets", "GoodsInstantBullets", "Common"}},
-    {Kind::RareSafe, {"items/safeViolet", "1394", "Rare"}},
-    {Kind::LegendarySafe, {"items/safeBrass", "1395", "Epic"}},
+    {Kind::RareSafe, {"", "1394", "Rare"}},
+    {Kind::LegendarySafe, {"", "1395", "Epic"}},
     {Kind::MasterKey, {"items/masterKey", "GoodsMasterKeys", "Epic"}},
     {Kind::LegendaryKey, {"items/keyLegendary", "GoodsLegendaryKeys", "Epic"}},
     {Kind::CommonChest, {"items/chestCommon", "CommonChest", "Common"}},
@@ -45,6 +47,15 @@ const std::map<Kind, Look> looks{
     {Kind::MysteryBoost, {"items/mysteryPurple", "1170", "Epic"}},
     {Kind::SuperMysteryBoost, {"items/mysteryGold", "1171", "Legendary"}},
 };
+
+/// The safe that the goods are, if they are one.
+std::optional<SafeRarityTypes> safeOf(Kind kind) {
+    switch (kind) {
+    case Kind::RareSafe: return SafeRarityTypes::RareSafe;
+    case Kind::LegendarySafe: return SafeRarityTypes::LegendarySafe;
+    default: return std::nullopt;
+    }
+}
 
 /// In the largest unit that divides it: "15m", "12h", "3d".
 std::string durationLabel(std::chrono::seconds duration) {
@@ -74,8 +85,8 @@ void Goods::grant() const {
         InstantCashManager::getInstance().addItemToList({std::string(name), amount, seconds});
         break;
     case Kind::InstantBullets: InstantBulletsManager::addItemToList({std::string(name), amount, seconds}); break;
-    case Kind::RareSafe: ShopItemsManager::addSafe(SafeRarityTypes::RareSafe, amount); break;
-    case Kind::LegendarySafe: ShopItemsManager::addSafe(SafeRarityTypes::LegendarySafe, amount); break;
+    case Kind::RareSafe:
+    case Kind::LegendarySafe: ShopItemsManager::addSafe(*safeOf(kind), amount); break;
     case Kind::MasterKey: CapoKeyManager::addMasterKey(amount); break;
     case Kind::LegendaryKey: CapoKeyManager::addLegendaryKey(amount); break;
     case Kind::CommonChest: ChestManager::commonchests += amount; break;
@@ -94,6 +105,7 @@ void Goods::grant() const {
 
 std::string Goods::picture() const {
     if (kind == Kind::PowerUp) return fmt::format("items/powerUp{}", powerUpColour(factor));
+    if (const auto safe = safeOf(kind)) return CapoLooks::safePicture(*safe).address();
     return std::string(looks.at(kind).picture);
 }
 

@@ -1,5 +1,6 @@
 #include "game/story/panel/QuestPictures.h"
 
+#include "game/capos/cards/CapoLooks.h"
 #include "game/foundation/state/Location.h"
 
 #include <fmt/format.h>
@@ -45,8 +46,8 @@ Sprite getRewardSprite(QuestTask::QuestRewardType rewardType) {
     using enum QuestTask::QuestRewardType;
     switch (rewardType) {
     case Bullets: return Sprite("icons/bullets");
-    case GoldenSafe: return Sprite("items/safeViolet");
-    case MysteriousSafe: return Sprite("items/safeBrass");
+    case GoldenSafe: return CapoLooks::safePicture(SafeRarityTypes::RareSafe);
+    case MysteriousSafe: return CapoLooks::safePicture(SafeRarityTypes::LegendarySafe);
     case SpecialReward: return Sprite("icons/gift");
     default: return Sprite("icons/cash");
     }
