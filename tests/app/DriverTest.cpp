@@ -296,8 +296,8 @@ TEST_F(ScreenCheck, FindsABarThatAPictureBesideItsProgressBarCovers) {
 }
 
 // A plate of the sign's own layer that hides its whole name, with the sign in sight around it, leaves the player a sign
-// that cannot be read; a lock that stands beside a price marks it as a whole, and a card laid over a whole hint puts
-// the hint out of sight with its text.
+// that cannot be read; a lock that stands beside a price marks it as a whole, words on the lock included, and a card
+// laid over a whole hint puts the hint out of sight with its text.
 TEST_F(ScreenCheck, FindsATextThatAPictureOfItsOwnLayerHidesWhole) {
     loadXml(R"(
       <Object name="Screen">
@@ -307,7 +307,9 @@ TEST_F(ScreenCheck, FindsATextThatAPictureOfItsOwnLayerHidesWhole) {
         </Image>
         <Object name="Item" size="300 100" position="0 -100">
           <Text name="Price" style="label" text="1,500" anchor="fill"/>
-          <Image name="Lock" color="#172338" anchor="fill" inset="-8"/>
+          <Image name="Lock" color="#172338" anchor="fill" inset="-8">
+            <Text name="Words" style="label" text="Locked" anchor="fill"/>
+          </Image>
         </Object>
         <Image name="Hint" color="#263A55" size="600 200" position="0 -400">
           <Text name="Text" style="label" text="Tap a card" anchor="fill"/>

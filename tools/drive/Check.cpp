@@ -394,7 +394,8 @@ bool mayCover(const engine::VisibleGraphic& over, const Rect& swept, const Readi
 
 /// The first of those drawn after the text or the bar at `index` that hides a part of it, at any moment of its loop
 /// where it moves. A cover that spans all of it and stands beside what holds it marks it as a whole, as a lock over
-/// its price, and a backdrop or a window's body is too large to be a widget over another's. A picture of its own layer
+/// its price, and puts it out of sight with what is drawn on the cover, such as the lock's own words; a backdrop or a
+/// window's body is too large to be a widget over another's. A picture of its own layer
 /// that hides the whole widget that shows it puts that out of sight with all on it, as a card laid over the hint under
 /// it or a building that its lift rides into: only a widget in sight whose reading is hidden is one that the player
 /// tries and fails to read. Another layer's bar over it hides it by mistake, in part or whole.
@@ -421,8 +422,10 @@ std::optional<std::string> coverFault(const Drawing& drawing, std::size_t index)
         const Object& object = over.graphic->object();
         const bool isOwnLayer = layerOf(object) == layerOf(*reading->own);
         const bool hidesWidget = widget && !reachesPast(engine::screenRectOf(*widget), over.whole);
-        if (isOwnLayer && hidesWidget && std::ranges::all_of(hidden, std::identity{})) return std::nullopt;
-        if (over.whole.area() >= screenArea * mostCoveringShare || marksTheWhole(over, *reading)) continue;
+        const bool marksIt = marksTheWhole(over, *reading);
+        const bool hidesAll = std::ranges::all_of(hidden, std::identity{});
+        if (hidesAll && (marksIt || (isOwnLayer && hidesWidget))) return std::nullopt;
+        if (over.whole.area() >= screenArea * mostCoveringShare || marksIt) continue;
         if (!fault && probes.hiddenLength(hidden, enough) >= leastCoveredLength) {
             fault = fmt::format("{} is drawn over by {}", isBar ? "its bar" : "its text", exactPath(object));
         }
