@@ -325,6 +325,57 @@ TEST_F(ScreenCheck, FindsATextThatAPictureOfItsOwnLayerHidesWhole) {
     EXPECT_THAT(faults, testing::Not(HasSubstr("Hint")));
 }
 
+// The sentence of docs/testing.md: a text hidden whole is as unreadable as one hidden in part while the widget that
+// shows it stays in sight, and a picture that hides that whole widget puts it out of sight.
+RC_GTEST_FIXTURE_PROP(ScreenCheck, ATextIsCoveredWhereAPlateHidesItButNotItsWholeSign, ()) {
+    // One plate in four is about as large as the sign, to lie over all of it or over a part.
+    const bool aboutTheSign = *rc::gen::inRange(0, 4) == 0;
+    const int reach = aboutTheSign ? 20 : 400;
+    const engine::Vec2 place{static_cast<float>(*rc::gen::inRange(-reach, reach + 1)),
+                             static_cast<float>(*rc::gen::inRange(-reach / 5, reach / 5 + 1))};
+    const engine::Vec2 size{
+        static_cast<float>(aboutTheSign ? *rc::gen::inRange(920, 1001) : *rc::gen::inRange(20, 1001)),
+        static_cast<float>(aboutTheSign ? *rc::gen::inRange(110, 201) : *rc::gen::inRange(20, 201))};
+    const std::string text = *rc::gen::element<std::string>("Daily reward", "TAGESBELOHNUNG", "Mail", "Chests");
+    engine::Scene& scene = loadXml(fmt::format(R"(
+      <Object name="Screen">
+        <Canvas/>
+        <Image name="Sign" color="#263A55" size="900 80"><Text name="Text" style="label" text="{}" anchor="fill"/></Image>
+        <Object name="Plates"><Image name="Plate" color="#172338" size="{} {}" position="{} {}"/></Object>
+        <Object name="Close" size="100 100" position="0 -700"><Image/><Button/></Object>
+      </Object>)",
+                                               text, size.x, size.y, place.x, place.y));
+    frames();
+
+    const engine::Object& sign = engine::getObject("Screen/Sign");
+    const engine::Rect signRect = engine::screenRectOf(sign);
+    const engine::Rect plate{signRect.center() + place - size / 2.0f, signRect.center() + place + size / 2.0f};
+    const auto& label = sign.get<engine::Text>("Text");
+    const auto graphics = engine::stage().visibleGraphics();
+    const auto drawn =
+        std::ranges::find_if(graphics, [&](const auto& visible) { return visible.graphic.get() == &label; });
+    RC_ASSERT(drawn != graphics.end());
+    const engine::Rect letters = drawn->toScreen.bounds(label.letterBounds());
+    const engine::Rect overlap = plate.intersection(letters);
+    const float length = overlap.isEmpty() ? 0 : overlap.size().x;
+    const bool acrossAll = plate.min.y <= letters.min.y && plate.max.y >= letters.max.y;
+    const bool acrossNone = plate.max.y < letters.min.y || plate.min.y > letters.max.y;
+    const auto near = [](float a, float b) { return std::abs(a - b) < 8; };
+    const bool nearTheSignsEdge = near(plate.min.x, signRect.min.x) || near(plate.max.x, signRect.max.x) ||
+                                  near(plate.min.y, signRect.min.y) || near(plate.max.y, signRect.max.y);
+    RC_PRE((acrossAll || acrossNone) && (length <= 4 || length >= 28) && !nearTheSignsEdge);
+    const bool hidesTheSign = plate.min.x < signRect.min.x && plate.min.y < signRect.min.y &&
+                              plate.max.x > signRect.max.x && plate.max.y > signRect.max.y;
+    const bool covered = acrossAll && length >= 28 && !hidesTheSign;
+    RC_TAG(covered ? "covered" : hidesTheSign ? "sign hidden" : "clear");
+
+    const std::string faults = errorOf("check");
+    engine::scenes().unload(scene);
+    frames();
+    const bool found = faults.find("Sign/Text: its text is drawn over by Screen/Plates/Plate") != std::string::npos;
+    RC_ASSERT(found == covered);
+}
+
 // A notice mark that stands clear of its sign in this frame and bounces down over the end of its text in its loop;
 // one that bounces beside the sign passes over nothing.
 TEST_F(ScreenCheck, FindsATextThatABouncingMarkCoversAtAnyMomentOfItsLoop) {
