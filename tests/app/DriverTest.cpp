@@ -363,15 +363,14 @@ RC_GTEST_FIXTURE_PROP(ScreenCheck, ATextIsCoveredWhereAPlateHidesItButNotItsWhol
     const auto near = [](float a, float b) { return std::abs(a - b) < 8; };
     const bool nearTheSignsEdge = near(plate.min.x, signRect.min.x) || near(plate.max.x, signRect.max.x) ||
                                   near(plate.min.y, signRect.min.y) || near(plate.max.y, signRect.max.y);
+    const std::string faults = errorOf("check");
+    engine::scenes().unload(scene);
+    frames();
     RC_PRE((acrossAll || acrossNone) && (length <= 4 || length >= 28) && !nearTheSignsEdge);
     const bool hidesTheSign = plate.min.x < signRect.min.x && plate.min.y < signRect.min.y &&
                               plate.max.x > signRect.max.x && plate.max.y > signRect.max.y;
     const bool covered = acrossAll && length >= 28 && !hidesTheSign;
     RC_TAG(covered ? "covered" : hidesTheSign ? "sign hidden" : "clear");
-
-    const std::string faults = errorOf("check");
-    engine::scenes().unload(scene);
-    frames();
     const bool found = faults.find("Sign/Text: its text is drawn over by Screen/Plates/Plate") != std::string::npos;
     RC_ASSERT(found == covered);
 }
@@ -482,6 +481,8 @@ RC_GTEST_FIXTURE_PROP(ScreenCheck, ATextIsCoveredWhereverAMovingMarkPassesInItsL
       </Object>)",
                             text, address, bounce.size.x, bounce.size.y, bounce.place.x, bounce.place.y));
     frames(waited + 1);
+    // The animation is read by now.
+    std::filesystem::remove_all(folder);
 
     const engine::Object& sign = engine::getObject("Screen/Board/Sign");
     const engine::Rect swept = bounce.swept(engine::screenRectOf(sign).center());
@@ -495,6 +496,9 @@ RC_GTEST_FIXTURE_PROP(ScreenCheck, ATextIsCoveredWhereverAMovingMarkPassesInItsL
     const float length = overlap.isEmpty() ? 0 : overlap.size().x;
     const bool acrossAll = swept.min.y <= letters.min.y && swept.max.y >= letters.max.y;
     const bool acrossNone = swept.max.y < letters.min.y || swept.min.y > letters.max.y;
+    const std::string faults = errorOf("check");
+    engine::scenes().unload(scene);
+    frames();
     // Near the least length that counts, or across a part of the letters' height, the probes' steps decide.
     RC_PRE(acrossAll || acrossNone);
     RC_PRE(length <= 4 || length >= 28);
@@ -503,10 +507,6 @@ RC_GTEST_FIXTURE_PROP(ScreenCheck, ATextIsCoveredWhereverAMovingMarkPassesInItsL
     RC_LOG() << "keys " << bounce.keys() << ", swept " << swept.min.x << " " << swept.min.y << " " << swept.max.x << " "
              << swept.max.y << ", letters " << letters.min.x << " " << letters.min.y << " " << letters.max.x << " "
              << letters.max.y << '\n';
-
-    const std::string faults = errorOf("check");
-    engine::scenes().unload(scene);
-    frames();
     const bool found = faults.find("Sign/Text: its text is drawn over by Screen/Marks/Mark/Badge") != std::string::npos;
     RC_ASSERT(found == covered);
 }
