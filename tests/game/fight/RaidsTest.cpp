@@ -103,6 +103,7 @@ TEST_F(Raids, ALostOneIsRetriedForFreeThenForAVideoThenForBossMoney) {
     EXPECT_EQ(GameManager::getBossMoney(), 0);
 
     fight(false, "AttackLostPanel");
+    EXPECT_TRUE(looksGrey("TryAgainBossMoneyButton")) << "the boss money is spent";
     play("tap TryAgainBossMoneyButton\nuntil-scene NotEnoughBossMoney\nwait 0.6\nback\nwait 1");
     play("tap EndGameButton\nuntil-scene Scene_A1\nwait 1");
     EXPECT_FALSE(FightManager::attackBuff || Raider::attackFight || Raider::isAnyBoostActive());

@@ -134,6 +134,12 @@ TEST_F(Bullets, GrantCostsAVideoThenRisingBossMoneyAndRenewsAfterFourHours) {
     tap({"BulletsButton", "WatchButton"});
     play("until-gone TitleCard\nwait 0.5");
     EXPECT_EQ(BulletManager::bullets, 30);
+    GameManager::setBossMoney(99);
+    wait(0.1);
+    EXPECT_TRUE(looksGrey("BossMoneyButton")) << "the first costs 100";
+    GameManager::setBossMoney(1000);
+    wait(0.1);
+    EXPECT_FALSE(looksGrey("BossMoneyButton"));
 
     tap({"BossMoneyButton", "BossMoneyButton", "BossMoneyButton", "BossMoneyButton", "BossMoneyButton"});
     EXPECT_EQ(GameManager::getBossMoney(), 1000 - 100 - 150 - 200 - 250 - 250);

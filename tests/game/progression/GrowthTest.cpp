@@ -139,6 +139,19 @@ TEST_F(Growth, APaidResetIsCompletedWhenTheGameClosesOnIt) {
     EXPECT_EQ(GameManager::getBossMoney(), 0);
 }
 
+TEST_F(Growth, AResetThatTheBossMoneyDoesNotPayLooksGreyAndItsTapSaysWhatIsMissing) {
+    GameManager::setBossMoney(0);
+    openTree();
+    SkillTreeManager::incrementLevel("01Card01");
+    tap({"Top/Reset"});
+    EXPECT_TRUE(looksGrey("NewYorkPanel/BuyButton"));
+    tap({"NewYorkPanel/BuyButton"});
+    EXPECT_TRUE(looksGrey("ResetConfirm/BuyButton"));
+    tap({"ResetConfirm/BuyButton"});
+    EXPECT_TRUE(isOpen("MessageScene"));
+    EXPECT_EQ(SkillTreeManager::skills().at("01Card01").level, 1);
+}
+
 TEST_F(Growth, PointsBoughtInTheShopReachTheTreeAndAreSavedOnQuit) {
     GameManager::setBossMoney(200);
     openTree();

@@ -54,8 +54,13 @@ TEST_F(RankingPanel, AfterTheFreeFightsComeVideosAndBossMoney) {
     EXPECT_TRUE(shows("AdButton"));
     EXPECT_TRUE(shows("BossMoneyButton"));
     EXPECT_EQ(textAt("BossMoneyButton/CountText"), "25");
+    GameManager::setBossMoney(24);
+    frames(1);
+    EXPECT_TRUE(looksGrey("BossMoneyButton"));
 
     GameManager::setBossMoney(30);
+    frames(1);
+    EXPECT_FALSE(looksGrey("BossMoneyButton"));
     play("tap EventPanel/BottomBar/ButtonPanel/BossMoneyButton\nwait 0.2");
     EXPECT_EQ(GameManager::getBossMoney(), 5);
     EXPECT_EQ(EventRankingController::record().rankingFightStage.bossMoneyFightCounter, 1);

@@ -11,6 +11,7 @@
 #include "game/shop/Payments.h"
 #include "game/shop/VideoAds.h"
 #include "game/shop/VideoReward.h"
+#include "game/ui/widgets/PriceButton.h"
 
 #include <fmt/format.h>
 
@@ -62,8 +63,7 @@ void AttackLostPanel::HandleAttackLostPanel() {
     case RaidRetries::Price::Video:
         return offer("ButtonPanel/TryAgainAdButton", [this] { run(OnTryAgainAdButtonClicked()); });
     case RaidRetries::Price::BossMoney:
-        get<engine::Text>("ButtonPanel/TryAgainBossMoneyButton/OkText")
-            .setText(std::to_string(RaidRetries::GetCostForAttackFightRestart()));
+        get<PriceButton>("ButtonPanel/TryAgainBossMoneyButton").setPrice(RaidRetries::GetCostForAttackFightRestart());
         return offer("ButtonPanel/TryAgainBossMoneyButton", &AttackLostPanel::OnTryAgainBossMoneyButtonClicked);
     }
 }
@@ -86,7 +86,7 @@ engine::Routine AttackLostPanel::OnTryAgainAdButtonClicked() {
 
 void AttackLostPanel::OnTryAgainBossMoneyButtonClicked() {
     const int cost = RaidRetries::GetCostForAttackFightRestart();
-    if (!GameManager::hasEnoughBossMoneyToRemove(cost)) return showNotEnoughBossMoney();
+    if (!canPay(Currency::BossMoney, cost)) return showNotEnoughBossMoney();
 
     // Analytics has no kind of purchase for this, so it is not reported.
     GameManager::removeBossMoney(cost, BossMoneyPurchase::FloorUnlock, false);

@@ -13,6 +13,7 @@
 #include "game/shop/VideoAds.h"
 #include "game/shop/VideoReward.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 
@@ -73,7 +74,7 @@ void BulletInventoryController::updateTexts() {
     grantPanel->child("FreeButton").setActive(BulletGrant::kind() == Free);
     grantPanel->child("WatchButton").setActive(BulletGrant::kind() == Video);
     grantPanel->child("BossMoneyButton").setActive(BulletGrant::kind() == BossMoney);
-    grantPanel->get<Text>("BossMoneyButton/WatchText").setText(std::to_string(BulletGrant::getCostForBullets()));
+    grantPanel->get<PriceButton>("BossMoneyButton").setPrice(BulletGrant::getCostForBullets());
     child("Panel/Buttons/RemoveAdsButton").setActive(!ShopItemsManager::removeads);
 }
 

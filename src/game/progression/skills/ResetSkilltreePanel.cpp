@@ -4,6 +4,7 @@
 #include "game/progression/skills/SkillPayments.h"
 #include "game/progression/skills/SkillTreeManager.h"
 #include "game/shop/Currency.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void ResetSkilltreePanel::describe(engine::Binding<ResetSkilltreePanel>& bind) {
 
 void ResetSkilltreePanel::start() {
     const auto offer = [this](const engine::Object& row, std::optional<SkillColors> lane) {
-        row.get<engine::Text>("BuyButton/Price").setText(std::to_string(SkillReset::priceOf(lane)));
+        row.get<PriceButton>("BuyButton").setPrice(SkillReset::priceOf(lane));
         onTap(this, row.get<engine::Button>("BuyButton"), [this, lane] { OpenConfirmPanelForSkillTreeInfo(lane); });
     };
     offer(*allCitiesRow, std::nullopt);
@@ -44,7 +45,7 @@ void ResetSkilltreePanel::open() {
 
 void ResetSkilltreePanel::OpenConfirmPanelForSkillTreeInfo(std::optional<SkillColors> lane) {
     confirmPanel->get<engine::Image>("Skillpoints").setSprite(lane ? iconOf(skillPointsOf(*lane)) : "icons/skillTree");
-    confirmPanel->get<engine::Text>("BuyButton/Price").setText(std::to_string(SkillReset::priceOf(lane)));
+    confirmPanel->get<PriceButton>("BuyButton").setPrice(SkillReset::priceOf(lane));
     auto& button = confirmPanel->get<engine::Button>("BuyButton");
     button.onClick.removeAll();
     onTap(this, button, [this, lane] { resetLane(lane); });

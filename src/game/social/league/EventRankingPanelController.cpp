@@ -9,6 +9,7 @@
 #include "game/social/league/EventRankingController.h"
 #include "game/social/league/LeaguePrize.h"
 #include "game/social/profile/PlayerProfileController.h"
+#include "game/ui/widgets/PriceButton.h"
 
 #include <fmt/format.h>
 
@@ -115,8 +116,7 @@ void EventRankingPanelController::setButtonStates() {
     buttons.get<engine::Text>("AdButton/Count/CountText")
         .setText(fmt::format("{}/1", videoFights - today.adFightCounter));
     buttons.child("BossMoneyButton").setActive(isActive && today.normalFightCounter >= freeFights);
-    buttons.get<engine::Text>("BossMoneyButton/CountText")
-        .setText(std::to_string(League::getBossMoneyCost(today.bossMoneyFightCounter)));
+    buttons.get<PriceButton>("BossMoneyButton").setPrice(League::getBossMoneyCost(today.bossMoneyFightCounter));
 }
 
 void EventRankingPanelController::update() {
