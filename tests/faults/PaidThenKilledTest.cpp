@@ -25,6 +25,7 @@
 #include "game/progression/skills/SkillPayments.h"
 #include "game/progression/skills/SkillTreeManager.h"
 #include "game/shop/ShopItemsManager.h"
+#include "game/shop/offers/VezazClubPanelController.h"
 #include "game/social/gifts/FreeGifts.h"
 #include "game/social/league/EventRankingController.h"
 #include "game/social/league/SeasonPass.h"
@@ -157,6 +158,16 @@ const std::vector<Payer> payers{
          MiniGameManager::levelStage = 10;
          engine::scenes().base().holder().findAllInChildren<MiniGameRewardManager>().at(0)->getStoryMiniGameRewards();
      }},
+    {"the family membership's days", "Scene_A1",
+     [] {
+         engine::scenes().loadNow("FamilyMembership", engine::LoadMode::Added);
+         engine::findAny<VezazClubPanelController>()->onCollectButtonClicked();
+     },
+     [] {
+         ShopItemsManager::vezazClubIndex = 1;
+         ShopItemsManager::timeSinceLastLoginVezazClub = GameClock::localNow().addDays(-3).ticks();
+         ShopItemsManager::SaveShopItemsToJSON();
+     }},
     {"a safe's capo", "FightSystemScene",
      [] {
          ShopItemsManager::addSafe(SafeRarityTypes::RareSafe, 1);
@@ -221,7 +232,8 @@ TEST_F(PaidThenKilled, EveryStartHoldsWhatWasPaidBeforeIt) {
 // what it was paid from, or none of it.
 TEST_F(PaidThenKilled, APaymentKilledAtAnyRenameIsThereWholeOrNotAtAll) {
     const std::vector<std::string_view> severalFiles{"the season pass's month end", "the daily reward",
-                                                     "the heist shop's power-up", "a mail's safe in a business"};
+                                                     "the heist shop's power-up", "a mail's safe in a business",
+                                                     "the family membership's days"};
     constexpr int steps = 12;
     for (const Payer& payer : payers) {
         if (std::ranges::count(severalFiles, payer.place) == 0) continue;

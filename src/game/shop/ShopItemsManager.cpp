@@ -2,6 +2,7 @@
 
 #include "game/foundation/saves/SaveFiles.h"
 #include "game/foundation/saves/SaveHooks.h"
+#include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/time/GameClock.h"
 #include "platform/files/Preferences.h"
@@ -65,6 +66,12 @@ void ShopItemsManager::createNewShopItemsData() {
 
 void ShopItemsManager::SaveShopItemsToJSON() {
     SaveFiles::SaveToJSon(FileType::ShopItems, data);
+}
+
+void ShopItemsManager::saveWithGame() {
+    const SaveBatch batch;
+    SaveShopItemsToJSON();
+    SaveLoadManager::saveGameAndScene();
 }
 
 int& ShopItemsManager::safes(SafeRarityTypes kind) {

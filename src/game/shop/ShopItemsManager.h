@@ -20,6 +20,9 @@ public:
     static void initShopItems();
     static void createNewShopItemsData();
     static void SaveShopItemsToJSON();
+    /// The store and the game save (with the scene's, in a business) in one step, for a change that touches both, such
+    /// as goods paid for with boss money: a kill leaves both or neither.
+    static void saveWithGame();
 
     // Bought for good
 

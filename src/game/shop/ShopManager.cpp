@@ -35,8 +35,7 @@ bool takeRequest(std::string_view key) {
 }
 
 void saveAllThatIsSold() {
-    ShopItemsManager::SaveShopItemsToJSON();
-    SaveLoadManager::saveGameAndScene();
+    ShopItemsManager::saveWithGame();
     TutorialSettings::Save();
     CapoKeyManager::saveToJson();
     platform::preferences().save();
@@ -244,8 +243,7 @@ void ShopManager::restoreConsumables() {
         GameManager::allTimeCashBoost = GameManager::allTimeIdleCashBoost = true;
         VexLogger::Error("Double income restored");
     }
-    ShopItemsManager::SaveShopItemsToJSON();
-    SaveLoadManager::saveGameAndScene();
+    ShopItemsManager::saveWithGame();
 }
 
 /// Only stores that keep a list of transactions can replay them, and the desktop's keeps none.

@@ -63,8 +63,7 @@ CapoGrant grant(const CapoPtr& capo, const char* safeType) {
 
 void finishOpening() {
     QuestReport::safeOpened();
-    ShopItemsManager::SaveShopItemsToJSON();
-    SaveLoadManager::saveGameAndScene();
+    ShopItemsManager::saveWithGame();
     platform::preferences().save();
 }
 

@@ -170,8 +170,7 @@ void GearPackInventoryController::onBuyGearPackButtonClicked(BuyOptions option) 
     // The purchase that completes a level still opens a pack of the old rarity.
     openGearPack(pack.getRarityType());
     pack.countPurchase();
-    ShopItemsManager::SaveShopItemsToJSON();
-    SaveLoadManager::saveGameAndScene();
+    ShopItemsManager::saveWithGame();
 }
 
 engine::Routine GearPackInventoryController::openForVideo() {

@@ -117,8 +117,7 @@ void MiniGameRewardManager::getStoryMiniGameRewards() {
         _miniGameRewards.emplace_back(safeLine, Type::Safe);
     }
     if (stage >= 8) _miniGameRewards.emplace_back(rareLineStage, Type::CardPack);
-    ShopItemsManager::SaveShopItemsToJSON();
-    SaveLoadManager::saveGameAndScene();
+    ShopItemsManager::saveWithGame();
     initCongratulationsPanel(_miniGameRewards, mode);
 }
 

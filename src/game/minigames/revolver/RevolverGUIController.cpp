@@ -168,8 +168,7 @@ void RevolverGUIController::confirmedBoughtOfSpinsWithTicket() {
     confirmPanelTicket->setActive(false);
     tutArrow->setActive(false);
     platform::preferences().deleteKey(tutorialKey);
-    ShopItemsManager::SaveShopItemsToJSON();
-    SaveLoadManager::saveGameAndScene();
+    ShopItemsManager::saveWithGame();
 }
 
 void RevolverGUIController::initializeFirstSpin(SpinPayment payment) {

@@ -54,8 +54,7 @@ void DonPanelController::OnVideoWatched() const {
         const SaveBatch batch;
         granted = offer.grant(promised);
         QuestReport::special(TaskType::SPECIAL_WATCH_DON_BOOST);
-        ShopItemsManager::SaveShopItemsToJSON();
-        SaveLoadManager::saveGameAndScene();
+        ShopItemsManager::saveWithGame();
     }
     endOffer(true);
 

@@ -42,8 +42,7 @@ void DailyDeliveryPanelController::onCollectButtonClicked() {
     ShopItemsManager::addSafe(SafeRarityTypes::RareSafe, days);
     ShopItemsManager::addSafe(SafeRarityTypes::LegendarySafe, days);
     ShopItemsManager::handleDailyDelivery();
-    ShopItemsManager::SaveShopItemsToJSON();
-    SaveLoadManager::saveGameAndScene();
+    ShopItemsManager::saveWithGame();
 
     playSound("coin");
     if (const auto entry = engine::findObject("DailyDeliveryOffer")) entry->setActive(false);

@@ -88,8 +88,7 @@ void LoyalityPanelController::collect(const Stage& stage) const {
     if (stage.safe) ShopItemsManager::addSafe(*stage.safe, loyaltyFactor());
     ShopItemsManager::loyaltyDate = GameClock::localNow().ticks();
     ++ShopItemsManager::loyaltyDays;
-    ShopItemsManager::SaveShopItemsToJSON();
-    SaveLoadManager::saveGameAndScene();
+    ShopItemsManager::saveWithGame();
 
     AttributionStart::sendEvent("LoyaltyCollected", "LoyaltyCollected", std::to_string(ShopItemsManager::loyaltyDays));
     playSound("coin");

@@ -64,8 +64,7 @@ void MysteryBoost::open(Kind kind) {
     const std::vector<MysteryBoost> rewards = deal(kind);
     for (const MysteryBoost& reward : rewards)
         reward.goods.grant();
-    ShopItemsManager::SaveShopItemsToJSON();
-    SaveLoadManager::saveGameAndScene();
+    ShopItemsManager::saveWithGame();
 
     const engine::Object& panel = engine::instantiate("MysteryBoostCongratulation", screenInFront());
     panel.get<MysteryBoostCongratulationsPanelController>().setCongratulationPanelInfos(rewards, kind != Kind::Normal);

@@ -37,8 +37,7 @@ private:
         // The same tickets as in the store, but no stamp.
         for (const Goods& goods : productWithId(productId).goods)
             goods.grant();
-        ShopItemsManager::SaveShopItemsToJSON();
-        SaveLoadManager::saveGameAndScene();
+        ShopItemsManager::saveWithGame();
         confirm();
     }
 

@@ -71,8 +71,7 @@ void VezazClubPanelController::onCollectButtonClicked() {
     ShopItemsManager::addRevolverTickets(days);
     GameManager::addBossMoney(days * bossMoneyPerDay);
     ShopItemsManager::timeSinceLastLoginVezazClub = GameClock::localNow().ticks();
-    ShopItemsManager::SaveShopItemsToJSON();
-    SaveLoadManager::saveGameAndScene();
+    ShopItemsManager::saveWithGame();
 
     if (const auto counter = engine::findComponent<AnimateRewardsScript>("SUPERCASH BACKGROUND"))
         counter->AnimateReward(flyingCoins, totalBossMoney->object());

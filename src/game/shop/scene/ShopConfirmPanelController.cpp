@@ -31,8 +31,7 @@ void ShopConfirmPanelController::BuyItem(BossMoneyPurchase item) {
     if (!payBossMoney(offer.price, item)) return;
 
     offer.goods.grant();
-    ShopItemsManager::SaveShopItemsToJSON();
-    SaveLoadManager::saveGameAndScene();
+    ShopItemsManager::saveWithGame();
 
     const bool showsItself = item == BossMoneyPurchase::MysteryBoost || item == BossMoneyPurchase::SuperMysteryBoost;
     if (!showsItself) ShopManager::congratulate(offer.picture());

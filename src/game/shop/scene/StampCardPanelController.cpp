@@ -50,8 +50,7 @@ void StampCardPanelController::OnCollectButtonClicked() {
     }
     if (ShopItemsManager::stampStage3Collected) ShopItemsManager::addStamp(0);
 
-    ShopItemsManager::SaveShopItemsToJSON();
-    SaveLoadManager::saveGameAndScene();
+    ShopItemsManager::saveWithGame();
     playSound("coin");
     showCard();
 }
