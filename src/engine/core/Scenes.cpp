@@ -78,6 +78,7 @@ SceneRequest Scenes::unload(Scene& scene) {
 Scene& Scenes::loadNow(std::string_view name, LoadMode mode) {
     // Read first: a broken file must leave the old scenes standing.
     const auto blueprint = service<Blueprints>().scene(name);
+    if (mode == LoadMode::Alone && !loaded.empty()) pagesAhead().noteScenesReplaced();
     while (mode == LoadMode::Alone && !loaded.empty())
         unloadNow(last());
 

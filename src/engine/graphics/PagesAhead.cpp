@@ -70,6 +70,10 @@ void PagesAhead::noteReadWhenDrawn(const std::string& page) {
     if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
 }
 
+void PagesAhead::noteScenesReplaced() {
+    scenesReplaced = clock().unscaledTime();
+}
+
 void PagesAhead::askForPagesOf(const ObjectBlueprint& blueprint) {
     // What starts hidden is shown later, if at all, and would only take memory meanwhile.
     if (startsInactive(blueprint)) return;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     std::vector<std::string> take();
     /// A page that a renderer read as it drew it. Soon after a scene was expected, it counts as that scene's.
     void noteReadWhenDrawn(const std::string& page);
+    /// A scene loaded alone is taking the place of those that were loaded.
+    void noteScenesReplaced();
+    /// When the scenes were last replaced, in unscaled game time, if they were since the last call.
+    std::optional<double> takeScenesReplaced() { return std::exchange(scenesReplaced, std::nullopt); }
 
 private:
     struct Ask {
@@ -49,6 +54,7 @@ private:
     /// where no renderer takes it.
     std::vector<Ask> asked;
     std::optional<Expected> lastExpected;
+    std::optional<double> scenesReplaced;
     /// By scene, the pages that it drew without its file naming them.
     std::map<std::string, std::vector<std::string>, std::less<>> pickedByCode;
 

@@ -1,3 +1,4 @@
+#include "engine/graphics/PagesAhead.h"
 #include "support/WorldTest.h"
 
 #include <gmock/gmock.h>
@@ -141,6 +142,19 @@ TEST_F(SceneFile, ScenesLoadOnALaterFrameAndAMissingOneLeavesTheRest) {
     EXPECT_EQ(scenes().active().name(), "Attic");
     EXPECT_FALSE(findObject("Cellar"));
     EXPECT_TRUE(findObject("Key"));
+}
+
+// The renderer lets go of the pages of the scenes that a scene loaded alone replaces, and of no others.
+TEST_F(SceneFile, ASceneLoadedAloneInPlaceOfOthersTellsThePagesAheadWhen) {
+    scenes().loadNow("Cellar");
+    EXPECT_FALSE(pagesAhead().takeScenesReplaced()) << "the first scene replaces none";
+    scenes().loadNow("Attic", LoadMode::Added);
+    EXPECT_FALSE(pagesAhead().takeScenesReplaced()) << "a scene added leaves the others";
+
+    clock().advance(2);
+    scenes().loadNow("Cellar");
+    EXPECT_EQ(pagesAhead().takeScenesReplaced(), clock().unscaledTime());
+    EXPECT_FALSE(pagesAhead().takeScenesReplaced()) << "told once";
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <thread>
 
+#include <rapidcheck/gtest.h>
+
 namespace engine {
 namespace {
 
@@ -260,6 +262,70 @@ TEST(TextureStoreTest, ACopyIsLetGoTenSecondsAfterTheLastFrameThatDrewItHoweverF
     EXPECT_EQ(store.size(), 2U);
 }
 
+/// A frame of a generated run: how long it took, which of the textures in hand it drew, which it then let go of, and
+/// whether a scene took the place of the scenes before it as it began.
+struct StoreFrame {
+    double seconds = 0;
+    std::vector<bool> drawn;
+    std::vector<bool> letGo;
+    bool replacesTheScenes = false;
+};
+
+rc::Gen<StoreFrame> storeFrames(int textures) {
+    const auto some = rc::gen::container<std::vector<bool>>(static_cast<std::size_t>(textures),
+                                                            rc::gen::weightedElement<bool>({{1, true}, {2, false}}));
+    return rc::gen::build<StoreFrame>(
+        rc::gen::set(&StoreFrame::seconds,
+                     rc::gen::map(rc::gen::inRange(1, 90), [](int tenths) { return tenths / 10.0; })),
+        rc::gen::set(&StoreFrame::drawn, some), rc::gen::set(&StoreFrame::letGo, some),
+        rc::gen::set(&StoreFrame::replacesTheScenes, rc::gen::weightedElement<bool>({{1, true}, {4, false}})));
+}
+
+// The store's promise: a copy is let go 10 s after the last frame that drew it; and once a scene has taken the place
+// of the scenes before it, a copy that no frame has drawn since and whose texture nothing holds goes at once.
+RC_GTEST_PROP(TextureStoreTest, ACopyGoesTenSecondsAfterItsLastFrameOrWithTheScenesThatHeldItsTexture, ()) {
+    constexpr int textures = 5;
+    const auto frames = *rc::gen::container<std::vector<StoreFrame>>(storeFrames(textures));
+    clock().reset();
+    const OffscreenWindow window;
+    TextureStore store(window.renderer(), {});
+    std::vector<std::shared_ptr<Texture>> held;
+    for (int texture = 0; texture < textures; ++texture)
+        held.push_back(Texture::ofBitmap(Bitmap(2, 2, red)));
+
+    // The honest outcome, by texture: when a frame last drew it, and whether anything still holds it.
+    std::vector<std::optional<double>> lastDrawn(textures);
+    std::vector<bool> isHeld(textures, true);
+    std::optional<double> replaced;
+    for (const StoreFrame& frame : frames) {
+        clock().advance(frame.seconds);
+        const double now = clock().unscaledTime();
+        if (frame.replacesTheScenes) replaced = now;
+        for (std::size_t texture = 0; texture < held.size(); ++texture) {
+            if (!held[texture] || !frame.drawn[texture]) continue;
+            store.copyOf(*held[texture], false);
+            lastDrawn[texture] = now;
+        }
+        for (std::size_t texture = 0; texture < held.size(); ++texture) {
+            if (!frame.letGo[texture]) continue;
+            held[texture].reset();
+            isHeld[texture] = false;
+        }
+        if (frame.replacesTheScenes) store.noteScenesReplaced(now);
+        store.dropUnused();
+
+        std::size_t kept = 0;
+        for (std::size_t texture = 0; texture < held.size(); ++texture) {
+            const bool isRecent = lastDrawn[texture] && now - *lastDrawn[texture] <= 10;
+            const bool wentWithItsScene = replaced && lastDrawn[texture] < replaced && !isHeld[texture];
+            if (isRecent && !wentWithItsScene) ++kept;
+        }
+        RC_LOG() << "at " << now << " s" << (frame.replacesTheScenes ? ", scenes replaced" : "") << ": " << store.size()
+                 << " copies kept, " << kept << " due\n";
+        RC_ASSERT(store.size() == kept);
+    }
+}
+
 TEST_F(RendererTest, PagesReadAheadAreUploadedOneAFrameAndDrawnWithoutBeingReadAgain) {
     clock().reset();
     const OffscreenWindow window;
@@ -276,6 +342,10 @@ TEST_F(RendererTest, PagesReadAheadAreUploadedOneAFrameAndDrawnWithoutBeingReadA
     while (store.size() < files.size() && std::chrono::steady_clock::now() < end)
         store.uploadReadAhead();
     ASSERT_EQ(store.size(), files.size());
+    clock().advance(1.0 / 60);
+    store.noteScenesReplaced(clock().unscaledTime());
+    store.dropUnused();
+    EXPECT_EQ(store.size(), files.size()) << "pages read ahead for the scene that comes stay through its switch";
 
     for (const std::string& file : files)
         std::filesystem::remove(file);

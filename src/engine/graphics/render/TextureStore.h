@@ -27,6 +27,9 @@ public:
     void readAhead(std::span<const std::string> files);
     /// Call once a frame: uploads the first page read ahead that is ready.
     void uploadReadAhead();
+    /// The scenes whose sprites were drawn until then gave way to another. A copy drawn last before that, whose
+    /// texture nothing holds any more, goes at the next `dropUnused`, unless it was read ahead and is yet to be drawn.
+    void noteScenesReplaced(double when) { scenesReplaced = when; }
     /// Call once a frame.
     void dropUnused();
     /// The pages that were read in the frames that drew them, as none had been read ahead, since the last call.
@@ -48,7 +51,11 @@ private:
         /// When a frame last drew it, or it was read ahead, in unscaled game time: the seconds of the frames, which
         /// follow the wall clock.
         double lastUsed = 0;
+        /// What a frame drew it for; none for a page read ahead that no frame has drawn yet.
+        std::weak_ptr<Texture> source;
     };
+
+    bool isSpent(const Entry& entry, double now) const;
 
     Entry& entryOf(Texture& texture);
     SdlPointer<SDL_Texture> create(int width, int height, SDL_TextureAccess access) const;
@@ -62,6 +69,7 @@ private:
     PageReader reader;
     std::unordered_map<std::string, Entry> entries;
     std::vector<std::string> readWhenDrawn;
+    std::optional<double> scenesReplaced;
     SdlPointer<SDL_Texture> scratch;
     glm::ivec2 scratchSize{0};
 };
