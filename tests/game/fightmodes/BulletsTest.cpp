@@ -117,7 +117,10 @@ TEST_F(Bullets, AStoreFilledWhileAwayHoldsNoMoreThanItsCap) {
 
 TEST_F(Bullets, ExchangeClimbsItsCitysLadderAndKeepsTheRung) {
     GameManager::setCashMoney(Location::Location1, 20000);
-    tap({"ExchangeButton", "NYBullet/Button", "NYBullet/Button"});
+    tap({"ExchangeButton", "NYBullet/Button"});
+    EXPECT_TRUE(looksGrey("NYBullet/Button")) << "the next rung costs more than the 2600 left";
+    tap({"NYBullet/Button"});
+    EXPECT_TRUE(isVisible("NotEnoughMoneyPanel"));
     EXPECT_EQ(BulletManager::bullets, 10);
     EXPECT_EQ(GameManager::getCashMoney(Location::Location1), 2600.0);
 

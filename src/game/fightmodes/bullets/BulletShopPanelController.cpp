@@ -4,7 +4,9 @@
 #include "game/fightmodes/bullets/BulletExchange.h"
 #include "game/fightmodes/bullets/BulletFlight.h"
 #include "game/foundation/Foundation.h"
+#include "game/shop/Payments.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 
@@ -44,12 +46,16 @@ void BulletShopPanelController::FillPanelVariables(Location city) const {
     const std::string soldOut = localize("ExchangeSoldOut");
     row.get<Text>("CurrencyText").setText(GameManager::getCashMoney(city).ToString());
     row.get<Text>("DurationText").setText(offer ? "+" + shortAmount(offer->amount) : soldOut);
-    row.get<Text>("Button/ClaimText").setText(offer ? shortAmount(offer->cost) : soldOut);
-    row.get<engine::Button>("Button").setInteractable(BulletExchange::isAffordable(city));
+    auto& price = row.get<PriceButton>("Button");
+    offer ? price.setPrice(offer->cost) : price.showInstead(soldOut);
+    row.get<engine::Button>("Button").setInteractable(offer.has_value());
 }
 
 void BulletShopPanelController::OnButtonClicked(Location city) const {
-    if (!BulletExchange::buy(city)) return;
+    if (!BulletExchange::buy(city)) {
+        showNotEnoughCash();
+        return;
+    }
 
     TrackBulletExchange();
     FillPanelVariables(city);
