@@ -47,6 +47,7 @@ Location cityOf(Currency cash) {
 bool canPay(Currency currency, double amount) {
     switch (currency) {
     case BossMoney: return GameManager::hasEnoughBossMoneyToRemove(amount);
+    case Diamonds: return GameManager::getDiamonds() >= amount;
     case Cash:
     case CashNewYork:
     case CashChicago:
@@ -72,6 +73,7 @@ bool canPay(Currency currency, double amount) {
 std::string iconOf(Currency currency) {
     switch (currency) {
     case BossMoney: return "icons/bossMoney";
+    case Diamonds: return "icons/diamond";
     case Cash:
     case CashNewYork:
     case CashChicago:
@@ -94,6 +96,7 @@ std::string iconOf(Currency currency) {
 std::string priceText(Currency currency, double amount) {
     switch (currency) {
     case BossMoney:
+    case Diamonds:
     case SkillRed:
     case SkillBlue:
     case SkillOrange:

@@ -21,6 +21,7 @@ enum class Currency {
     Bullets,
     HeistPoints,
     ClanCoins,
+    Diamonds,
     SkillRed,
     SkillBlue,
     SkillOrange,
@@ -32,8 +33,8 @@ enum class Currency {
 bool canPay(Currency currency, double amount);
 /// The icon that stands beside a price in it.
 std::string iconOf(Currency currency);
-/// A price as its button shows it: boss money and skill points whole below a million, as their counters show them, the
-/// rest in the game's short form.
+/// A price as its button shows it: boss money, diamonds and skill points whole below a million, as their counters show
+/// them, the rest in the game's short form.
 std::string priceText(Currency currency, double amount);
 /// The cash of a city, or of the event's business.
 Currency cashOf(Location city);

@@ -355,6 +355,9 @@ TEST_F(Units, DiamondsAlwaysRaiseTheOwnedSuperManager) {
         tap("LevelSuperManagerPanel/LevelButton");
     EXPECT_TRUE(flash());
     EXPECT_EQ(textAt("HiredCount/Text"), "Hired 1/6");
+    // The diamonds pay for the unlock and one level: the last tap is told that they are spent.
+    EXPECT_TRUE(looksGrey("LevelSuperManagerPanel/LevelButton"));
+    EXPECT_EQ(textAt("NotEnoughCash(Clone)/Text"), "Not enough diamonds");
 
     comeBackAfter(1);
     EXPECT_EQ(GameManager::getDiamonds(), 0);

@@ -22,6 +22,7 @@ void hold(Currency currency, int amount) {
     using enum Currency;
     switch (currency) {
     case BossMoney: GameManager::setBossMoney(amount); return;
+    case Diamonds: GameManager::setDiamonds(amount); return;
     case Cash: GameManager::setCashMoney(GameManager::getCurrentLocation(), amount); return;
     case CashNewYork: GameManager::setCashMoney(Location::Location1, amount); return;
     case CashChicago: GameManager::setCashMoney(Location::Location2, amount); return;

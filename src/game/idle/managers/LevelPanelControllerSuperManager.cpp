@@ -7,6 +7,8 @@
 #include "game/idle/managers/SuperManagerController.h"
 #include "game/ui/effects/LevelUpEffect.h"
 #include "game/ui/effects/Lock_Prefab.h"
+#include "game/ui/effects/TemporaryPrefabController.h"
+#include "game/ui/widgets/PriceButton.h"
 #include <fmt/format.h>
 
 namespace game {
@@ -69,8 +71,8 @@ void LevelPanelControllerSuperManager::showLevel() {
     const bool isAtTop = shown.level >= SuperManagerObject::maxLevel;
     const int cost = shown.getDiamondsNeededForNextLevel();
     get<Text>("LevelButton/Text").setText(localize(isAtTop ? "MAX" : isHired ? "levelup" : "686"));
-    get<Text>("LevelButton/CostText").setText(std::to_string(cost));
-    get<engine::Button>("LevelButton").setInteractable(!isAtTop && GameManager::hasEnoughDiamonds(cost));
+    get<PriceButton>("LevelButton").setPrice(cost);
+    get<engine::Button>("LevelButton").setInteractable(!isAtTop);
     get<Text>("DiamondPanel/DiamondText").setText(std::to_string(GameManager::getDiamonds()));
 }
 
@@ -93,7 +95,10 @@ void LevelPanelControllerSuperManager::showPassiveEffects() {
 void LevelPanelControllerSuperManager::onLevelButtonClicked() {
     const SuperManagerObject before = manager();
     const std::size_t nextStage = before.getStageForPassiveEffect();
-    if (!SuperManagerController::buyLevel(managerName)) return;
+    if (!SuperManagerController::buyLevel(managerName)) {
+        TemporaryPrefabController::show(object().root(), localize("NotEnoughDiamonds"));
+        return;
+    }
 
     playSound("levelUp");
     showLevel();
