@@ -5,6 +5,7 @@
 #include "game/capos/collection/CapoManager.h"
 #include "game/capos/safes/Safes.h"
 #include "game/capos/shards/CapoKeyManager.h"
+#include "game/capos/shards/KeyShop.h"
 #include "game/clans/racketeering/Racketeering.h"
 #include "game/fightmodes/bullets/InstantBulletsManager.h"
 #include "game/fightmodes/heist/HeistManager.h"
@@ -259,36 +260,74 @@ TEST_F(PaidThenKilled, APaymentKilledAtAnyRenameIsThereWholeOrNotAtAll) {
     }
 }
 
-// Skill points bought with boss money, killed after each rename of the disk in turn: the next start holds the points
-// with their price paid, or neither.
-TEST_F(PaidThenKilled, SkillPointsKilledAtAnyRenameAreThereWithTheirPriceOrNotAtAll) {
-    const auto held = [] {
-        return fmt::format("{} boss money, {} red points", GameManager::getBossMoney(),
-                           SkillTreeManager::getSkillpoints(SkillColors::Red));
-    };
-    bool wasWhole = false;
-    for (int step = 1; step <= 6 && !wasWhole; ++step) {
-        restart();
-        open("QuarterScene");
-        frames(5);
-        GameManager::setBossMoney(500);
-        SaveLoadManager::saveGameAndScene();
-        platform::dataFolder().disk().awaitAll();
-        const std::string before = held();
-        platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, step);
-        ASSERT_TRUE(SkillPayments::payBossMoney(SkillTreeManager::getBossMoneyNeededToBuy(2)));
-        SkillTreeManager::addSkillpoints(SkillColors::Red, 2);
-        SkillPayments::save();
-        const std::string paid = held();
-        kill();
-        restart();
-        open("QuarterScene");
-        frames(5);
-        const std::string found = held();
-        EXPECT_TRUE(found == before || found == paid) << "killed after rename " << step << ": " << found;
-        wasWhole = found == paid;
+/// A purchase whose goods and price lie in two files, in the scene where the player makes it.
+struct TwoFilePurchase {
+    std::string_view what;
+    std::string_view scene;
+    /// Gives what the player needs to pay.
+    std::function<void()> prepare;
+    std::function<void()> buy;
+    /// Both sides of the purchase, as the game holds them.
+    std::function<std::string()> held;
+};
+
+const std::vector<TwoFilePurchase> twoFilePurchases{
+    {"skill points for boss money", "QuarterScene", [] { GameManager::setBossMoney(500); },
+     [] {
+         ASSERT_TRUE(SkillPayments::payBossMoney(SkillTreeManager::getBossMoneyNeededToBuy(2)));
+         SkillTreeManager::addSkillpoints(SkillColors::Red, 2);
+         SkillPayments::save();
+     },
+     [] {
+         return fmt::format("{} boss money, {} red points", GameManager::getBossMoney(),
+                            SkillTreeManager::getSkillpoints(SkillColors::Red));
+     }},
+    {"a super manager's level for diamonds", "Scene_A1", [] { GameManager::setDiamonds(5000); },
+     [] { ASSERT_TRUE(SuperManagerController::buyLevel("Tino Tuner")); },
+     [] {
+         const SuperManagerObject* owned = SuperManagerController::findOwned("Tino Tuner");
+         return fmt::format("{} diamonds, level {}", GameManager::getDiamonds(), owned ? owned->level : 0);
+     }},
+    {"an offer of the key shop for boss money", "FightSystemScene",
+     [] {
+         GameManager::setBossMoney(100000);
+         KeyShop::renewOffersIfDue();
+         CapoKeyManager::saveToJson();
+     },
+     [] { ASSERT_TRUE(KeyShop::buyOffer(CapoKeyManager::getFightSystemShopOffers().at(0))); },
+     [] {
+         return fmt::format("{} boss money, {} offers, {}", GameManager::getBossMoney(),
+                            CapoKeyManager::getFightSystemShopOffers().size(), holdings());
+     }},
+};
+
+// Goods bought in one file with a price paid from another, killed after each rename of the disk in turn: the next
+// start holds the goods with their price paid, or neither.
+TEST_F(PaidThenKilled, APurchaseAcrossTwoFilesKilledAtAnyRenameIsThereWithItsPriceOrNotAtAll) {
+    for (const TwoFilePurchase& purchase : twoFilePurchases) {
+        bool wasWhole = false;
+        for (int step = 1; step <= 6 && !wasWhole; ++step) {
+            restart();
+            open(purchase.scene);
+            frames(5);
+            purchase.prepare();
+            SaveLoadManager::saveGameAndScene();
+            platform::dataFolder().disk().awaitAll();
+            const std::string before = purchase.held();
+            platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, step);
+            purchase.buy();
+            const std::string paid = purchase.held();
+            kill();
+            restart();
+            open(purchase.scene);
+            frames(5);
+            const std::string found = purchase.held();
+            EXPECT_TRUE(found == before || found == paid)
+                << purchase.what << " killed after rename " << step << ": " << found;
+            wasWhole = found == paid;
+        }
+        EXPECT_TRUE(wasWhole) << purchase.what << " never reached the disk";
     }
-    EXPECT_TRUE(wasWhole) << "the points never reached the disk";
 }
 
 } // namespace

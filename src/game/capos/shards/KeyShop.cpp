@@ -79,6 +79,8 @@ bool buyOffer(const FightSystemShopOffer& offer) {
     if (std::ranges::find(offers, offer) == offers.end()) return false;
     if (!payBossMoney(offer.cost(), purchaseByKind.at(static_cast<std::size_t>(offer.offerType)))) return false;
 
+    // The goods and the boss money that paid for them lie in two files.
+    const SaveBatch batch;
     deliver(offer);
     CapoKeyManager::removeFightSystemShopOffer(offer);
     CapoKeyManager::saveToJson();

@@ -121,6 +121,8 @@ bool SuperManagerController::buyLevel(std::string_view name) {
     const int cost = before.getDiamondsNeededForNextLevel();
     if (before.level >= SuperManagerObject::maxLevel || !GameManager::hasEnoughDiamonds(cost)) return false;
 
+    // His level and the diamonds that paid for it lie in two files.
+    const SaveBatch batch;
     GameManager::removeDiamonds(cost);
     if (!before.isSuperManagerUnlocked()) addNewSuperManager(before);
     ++findOwned(name)->level;
