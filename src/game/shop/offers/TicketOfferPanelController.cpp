@@ -3,6 +3,7 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/catalogue/Products.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 namespace {
@@ -19,15 +20,12 @@ public:
 
 private:
     void start() override {
-        get<engine::Text>("TicketOffer/Content/BMButton/Price").setText(std::to_string(bossMoneyPrice));
-        bossMoneyButton = get<engine::Button>("TicketOffer/Content/BMButton");
+        // Greyed, the price can still be pressed: the panel then tells how to get more boss money.
+        get<PriceButton>("TicketOffer/Content/BMButton").setPrice(bossMoneyPrice);
         onTap(this, "TopNav/OfferButton", &TicketOfferPanelController::openOfferPanel);
-        onTap(this, *bossMoneyButton, &TicketOfferPanelController::onBossMoneyButtonClicked);
+        onTap(this, "TicketOffer/Content/BMButton", &TicketOfferPanelController::onBossMoneyButtonClicked);
         onTap(this, "TicketOffer/Content/CashButton", [this] { runUntilDestroyed(buyInStore()); });
     }
-
-    // Greyed, the price can still be pressed: the panel then tells how to get more boss money.
-    void update() override { bossMoneyButton->setGreyed(!GameManager::hasEnoughBossMoneyToRemove(bossMoneyPrice)); }
 
     void openOfferPanel() { child("TicketOffer").setActive(true); }
 
@@ -52,7 +50,6 @@ private:
     }
 
     engine::Ref<engine::Object> confirmPanel;
-    engine::Ref<engine::Button> bossMoneyButton;
 };
 
 ENGINE_COMPONENT(TicketOfferPanelController);
