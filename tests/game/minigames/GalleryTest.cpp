@@ -673,6 +673,8 @@ TEST_F(GalleryGame, AfterTheFreeStartOneStartIsForAVideoAndTheRestForBossMoney) 
             wait 0.4)");
     EXPECT_TRUE(isVisible("StartGamePanel/Buttons/BossMoneyButton"));
     GameManager::setBossMoney(49);
+    play("wait 0.1");
+    EXPECT_TRUE(looksGrey("StartGamePanel/Buttons/BossMoneyButton")) << "a start costs 50";
     play("tap BossMoneyButton\nwait 1");
     EXPECT_EQ(GameManager::getBossMoney(), 49);
     EXPECT_FALSE(isVisible("ChooseWeaponPanel/ExitButton"));

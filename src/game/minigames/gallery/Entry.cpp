@@ -22,6 +22,7 @@
 #include "game/social/leaderboards/LeaderboardRequests.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/tutorials/ChapterToUnlockFeatures.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 namespace {
@@ -62,6 +63,7 @@ void MiniGameStartPanelController::describe(engine::Binding<MiniGameStartPanelCo
 
 void MiniGameStartPanelController::start() {
     if (!lastFreeStart.isSet()) platform::preferences().setString(lastFreeStart.key, "0");
+    bossMoneyStartButton->get<PriceButton>().setPrice(bossMoneyPrice);
 }
 
 double MiniGameStartPanelController::secondsUntilFreeStart() {
@@ -116,7 +118,7 @@ engine::Routine MiniGameStartPanelController::watchForAStart() {
 
 void MiniGameStartPanelController::OnBossMoneyButtonClicked() {
     if (DoubleClickSuppressor::suppress()) return;
-    if (!GameManager::hasEnoughBossMoneyToRemove(bossMoneyPrice)) {
+    if (!canPay(Currency::BossMoney, bossMoneyPrice)) {
         SceneChangeManager::LoadSceneAdditive("NotEnoughBossMoney");
         return;
     }

@@ -17,6 +17,7 @@
 #include "game/minigames/gallery/Weapons.h"
 #include "game/shop/VideoAds.h"
 #include "game/shop/VideoReward.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 namespace {
@@ -434,7 +435,7 @@ void SelectSpecialEffectsController::openSpecialEffectsPanel(bool selectingSpeci
         row.get<engine::Text>("StatsBackgroundImage/EffectExplanationText")
             .setText(localize(SpecialEffect::textKey(effect.effect)));
         row.get<engine::Image>("Icon").setSprite(bar.getSpriteForSpecialEffect(effect.effect));
-        row.get<engine::Text>("SelectButton/Price").setText(std::to_string(effect.cost));
+        row.get<PriceButton>("SelectButton").setPrice(effect.cost);
         row.child("SelectButton").setActive(selecting);
         row.child("AdButton").setActive(selecting);
         onTap(this, row.get<engine::Button>("SelectButton"), [this, entry] {
@@ -470,7 +471,7 @@ void SelectSpecialEffectsController::onSelectSpecialEffectButtonClicked(int slot
 }
 
 void SelectSpecialEffectsController::onBuyButtonClicked(const SpecialEffect& effect) {
-    if (!GameManager::hasEnoughBossMoneyToRemove(effect.cost)) {
+    if (!canPay(Currency::BossMoney, effect.cost)) {
         SceneChangeManager::LoadSceneAdditive("NotEnoughBossMoney");
         return;
     }
