@@ -41,6 +41,22 @@ TEST_F(GearScreens, APackBoughtForCashIsPaidAndKeptOverARestart) {
     EXPECT_DOUBLE_EQ(GameManager::getCashMoney(Location::Location1), 2e21);
 }
 
+TEST_F(GearScreens, APackThatTheCityCashDoesNotPayLooksGreyAndItsTapSaysSo) {
+    GameManager::setCashMoney(Location::Location1, 0.5e21);
+    GameManager::setBossMoney(499);
+    openPanel("GearInventoryScene");
+    tap({"NoGearPanel/Button", "Pack01/PurchaseButton"});
+    EXPECT_TRUE(looksGrey("CashButton"));
+    EXPECT_TRUE(looksGrey("BossMoneyButton"));
+    tap({"CashButton"});
+    EXPECT_TRUE(isVisible("NotEnoughMoneyPanel"));
+    EXPECT_TRUE(GearManager::GetAllOwnedGearCards().empty());
+
+    GameManager::setCashMoney(Location::Location1, 3e21);
+    wait(0.1);
+    EXPECT_FALSE(looksGrey("CashButton"));
+}
+
 TEST_F(GearScreens, BossMoneyCountsAsAPurchaseAndAVideoDoesNot) {
     GameManager::setBossMoney(600);
     openPanel("GearInventoryScene");

@@ -2,7 +2,6 @@
 
 #include "engine/base/Numbers.h"
 #include "game/foundation/Foundation.h"
-#include "game/foundation/util/CoinChanger.h"
 #include "game/gear/cards/GearLooks.h"
 #include "game/gear/collection/GearManager.h"
 #include "game/gear/packs/DraftGearsController.h"
@@ -10,6 +9,7 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/VideoAds.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 namespace {
@@ -45,10 +45,6 @@ Location getFurthestLocation() {
         if (GameManager::isSceneAvailable(businessId('A', city))) furthest = city;
     }
     return furthest;
-}
-
-bool canPayCash(Location city) {
-    return GameManager::hasEnoughCashMoneyInLocationToRemove(packOf(city).GetPackCost(), city);
 }
 
 /// A shop slot and the purchase panel have these parts in common.
@@ -131,12 +127,6 @@ void GearPackInventoryController::Refresh() {
     }
 }
 
-void GearPackInventoryController::update() {
-    // Cash keeps coming in behind the panel.
-    if (purchasePanel->isActive())
-        purchasePanel->get<engine::Button>("BottomNav/CashButton").setInteractable(canPayCash(chosenCity));
-}
-
 void GearPackInventoryController::OnExitButtonClicked() {
     gearPackInventoryIsOpen = purchasePanelOpen = false;
     closePanel();
@@ -149,8 +139,8 @@ void GearPackInventoryController::onGearCardPackBuyButtonClicked(Location city) 
     showPack(purchasePanel->child("ProgressPanel"), pack);
     showOdds(purchasePanel->child("ProbabilityPanel"), pack.getRarityType());
     purchasePanel->get<Text>("TopNav/Title").setText(packName(city));
-    purchasePanel->get<Text>("BottomNav/CashButton/CostText").setText(IdleNumber(pack.GetPackCost()).ToString());
-    purchasePanel->get<Image>("BottomNav/CashButton/Icon").setSprite(CoinChanger::coinOf(city));
+    purchasePanel->get<PriceButton>("BottomNav/CashButton").setPrice(cashOf(city), pack.GetPackCost());
+    purchasePanel->get<PriceButton>("BottomNav/BossMoneyButton").setPrice(bossMoneyPrice);
     purchasePanel->setActive(true);
 }
 
@@ -163,7 +153,7 @@ void GearPackInventoryController::onBuyGearPackButtonClicked(BuyOptions option) 
         if (!payBossMoney(bossMoneyPrice, BossMoneyPurchase::GearCard)) return;
         break;
     case BuyOptions::Cash:
-        if (!canPayCash(chosenCity)) return;
+        if (!canPay(cashOf(chosenCity), pack.GetPackCost())) return showNotEnoughCash();
         GameManager::removeCashMoneyInLocation(pack.GetPackCost(), chosenCity);
         break;
     }

@@ -24,7 +24,6 @@ private:
 
     void onCreate() override;
     void onEnable() override { Refresh(); }
-    void update() override;
     engine::Object& slotOf(Location city) const;
     engine::Object& slotOf(GearCard::Rarity rarity) const;
     void onGearCardPackBuyButtonClicked(Location city);
