@@ -100,6 +100,25 @@ TEST_F(Keys, OnlyTheOfferLastLookedAtIsBought) {
     EXPECT_TRUE(isVisible("SoldOutText"));
 }
 
+// The card says 52 and the question 53 for 52.5, and the till takes 52: the price greys as the till counts.
+TEST_F(Keys, AnOfferThatTheBossMoneyDoesNotPayLooksGreyAsTheTillCountsIt) {
+    KeyShop::renewOffersIfDue();
+    offers() = {{InstantBullet, 60, 0, 150}, {RandomCapoShard, 5, 30, 75}};
+    GameManager::setBossMoney(51);
+    openShop();
+    EXPECT_TRUE(looksGrey("FightSystemOffer[2]/BuyButton"));
+    tap({"FightSystemOffer[2]/BuyButton"});
+    EXPECT_TRUE(looksGrey("PurchaseButton"));
+    tap({"PurchaseButton"});
+    EXPECT_TRUE(engine::scenes().find("NotEnoughBossMoney"));
+    EXPECT_EQ(GameManager::getBossMoney(), 51);
+
+    GameManager::setBossMoney(52);
+    wait(0.1);
+    EXPECT_FALSE(looksGrey("FightSystemOffer[2]/BuyButton"));
+    EXPECT_TRUE(looksGrey("FightSystemOffer[1]/BuyButton"));
+}
+
 TEST_F(Keys, ThreeReRollsADayAndNewOffersTheNext) {
     GameManager::setBossMoney(1000);
     openShop();

@@ -8,6 +8,7 @@
 #include "game/capos/shards/KeyItemView.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/panels/PanelControllerBase.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 
@@ -76,7 +77,7 @@ void CapoShardPanelController::setReload() {
 
 void CapoShardPanelController::setOfferPanel(const engine::Object& card, const FightSystemShopOffer& offer) {
     KeyItemView::show(card, itemOf(offer), KeyItemView::getOfferName(itemOf(offer)));
-    card.get<Text>("BuyButton/Price").setText(std::to_string(offer.costOnCard()));
+    card.get<PriceButton>("BuyButton").setPrice(offer.cost(), std::to_string(offer.costOnCard()));
     card.child("Discount").setActive(offer.discount > 0);
     card.get<Text>("Discount/Text").setText(fmt::format("-{}%", offer.discount));
     card.child("FullPrice").setActive(offer.discount > 0);
@@ -109,7 +110,7 @@ void CapoShardPanelController::openConfirmPanel(const FightSystemShopOffer& offe
     shownOffer = offer;
     const engine::Object& window = openWindow("ConfirmPanel");
     KeyItemView::show(window, itemOf(offer), KeyItemView::getOfferName(itemOf(offer)));
-    window.get<Text>("PurchaseButton/Price").setText(engine::formatNumber(offer.cost(), "0"));
+    window.get<PriceButton>("PurchaseButton").setPrice(offer.cost(), engine::formatNumber(offer.cost(), "0"));
     window.child("InfoButton").setActive(offer.offerType != InstantBullet);
 }
 
@@ -127,9 +128,7 @@ void CapoShardPanelController::buyOffer() {
 }
 
 void CapoShardPanelController::setConfirmPanelReRoll() {
-    openWindow("ConfirmPanelReroll")
-        .get<Text>("PurchaseButton/Price")
-        .setText(std::to_string(KeyShop::getCostForReRoll()));
+    openWindow("ConfirmPanelReroll").get<PriceButton>("PurchaseButton").setPrice(KeyShop::getCostForReRoll());
 }
 
 void CapoShardPanelController::onReloadButtonClicked() {

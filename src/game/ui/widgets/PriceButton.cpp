@@ -14,8 +14,12 @@ void PriceButton::describe(engine::Binding<PriceButton>& bind) {
 }
 
 void PriceButton::setPrice(double amount) {
+    setPrice(amount, priceText(currency, amount));
+}
+
+void PriceButton::setPrice(double amount, std::string_view shown) {
     price = amount;
-    label->setText(priceText(currency, amount));
+    label->setText(std::string(shown));
     showGrey();
 }
 

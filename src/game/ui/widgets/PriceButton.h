@@ -19,6 +19,8 @@ public:
 
     void setPrice(double amount);
     void setPrice(Currency paidIn, double amount);
+    /// A price that its panel writes in a way of its own.
+    void setPrice(double amount, std::string_view shown);
     /// A text in place of a price, such as a stock that the player holds or a wait, which no wallet greys.
     void showInstead(std::string_view text);
     /// Off sale, as a skill still locked or a level past the last, the button looks grey whatever the wallet holds.
