@@ -30,9 +30,9 @@ constexpr std::chrono::milliseconds longestNetworkWaitWhileMinimised{100};
 /// its port must leave the game its files.
 constexpr server::Bounds embeddedServerBounds{.connections = 64, .connectionsPerAddress = 64};
 
-std::int64_t steadyTicks() {
-    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, engine::TimeSpan::ticksPerSecond>>;
-    return std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now().time_since_epoch()).count();
+/// The machine's boot clock, which counts suspend as the game's clock does.
+std::int64_t bootTicks() {
+    return engine::WallClock::bootNow().ticks();
 }
 
 } // namespace
@@ -83,15 +83,15 @@ void GameRun::connect(const Options& options) {
 void GameRun::noteGameLead() {
     const std::int64_t game = game::GameClock::utcNow().ticks();
     leadOverWallTicks = game - engine::WallClock::utcNow().ticks();
-    leadOverSteadyTicks = game - steadyTicks();
+    leadOverBootTicks = game - bootTicks();
 }
 
 engine::DateTime GameRun::serverTime() const {
-    // Whichever frame noted the steady lead, the game's clock has reached what it gives; the lesser one keeps the
-    // server there when the wall clock went forward since.
+    // Whichever frame noted the lead over the boot clock, the game's clock has reached what it gives; the lesser one
+    // keeps the server there when the wall clock went forward since.
     const std::int64_t byWall = engine::WallClock::utcNow().ticks() + leadOverWallTicks;
-    const std::int64_t bySteady = steadyTicks() + leadOverSteadyTicks;
-    return engine::DateTime(std::min(byWall, bySteady), engine::DateTime::Kind::Utc);
+    const std::int64_t byBoot = bootTicks() + leadOverBootTicks;
+    return engine::DateTime(std::min(byWall, byBoot), engine::DateTime::Kind::Utc);
 }
 
 void GameRun::step(double realSeconds) {

@@ -71,7 +71,7 @@ private:
 
     std::unique_ptr<platform::Services> services;
     std::atomic<std::int64_t> leadOverWallTicks = 0;
-    std::atomic<std::int64_t> leadOverSteadyTicks = 0;
+    std::atomic<std::int64_t> leadOverBootTicks = 0;
     std::unique_ptr<server::Server> embeddedServer;
     std::unique_ptr<engine::World> world;
     bool quitted = false;

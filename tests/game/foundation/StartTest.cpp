@@ -147,6 +147,12 @@ TEST_F(Start, TheGamesServerIsNeverAheadOfTheGamesClock) {
     play("wait 1");
     EXPECT_EQ(serverDay(), gameDay());
 
+    // The machine asleep over midnight with the clock set back: the game's clock counts the sleep, and so does its
+    // server's, before a frame has run since.
+    play("clock -86400\nwait 1");
+    engine::clock().pass(engine::TimeSpan::fromHours(13));
+    EXPECT_EQ(serverDay(), gameDay());
+
     // Any moves of the clock, each seen by a frame or not before the server is asked.
     const bool held = rc::check("the server's day against the game's", [&] {
         const auto moves = *rc::gen::container<std::vector<std::pair<int, bool>>>(
