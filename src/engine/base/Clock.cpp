@@ -1,5 +1,6 @@
 #include "engine/base/Clock.h"
 
+#include "engine/base/State.h"
 #include "engine/base/WallClock.h"
 
 #include <date/tz.h>
@@ -8,6 +9,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <mutex>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -57,6 +61,32 @@ std::string machineBootId() {
     return id;
 }
 
+std::optional<TimeSpan> readBootClock() {
+    timespec reading{};
+    if (clock_gettime(CLOCK_BOOTTIME, &reading) != 0) return std::nullopt;
+    const auto sinceBoot = std::chrono::seconds(reading.tv_sec) + std::chrono::nanoseconds(reading.tv_nsec);
+    return TimeSpan(std::chrono::duration_cast<Ticks>(sinceBoot).count());
+}
+
+/// The machine's own name for its start, where it gives one and keeps a boot clock that counts from it.
+std::string namedBoot() {
+    static const std::string id = readBootClock() ? machineBootId() : std::string();
+    return id;
+}
+
+/// A name for this run alone, which a reset of the game's state names anew: where the machine names no start, each
+/// run is one, within which the boot clock still counts.
+std::string runsBoot() {
+    static std::mutex guard;
+    static std::string& name = state<std::string>();
+    const std::scoped_lock lock(guard);
+    if (name.empty()) {
+        std::random_device device;
+        name = fmt::format("run {:016x}", std::uniform_int_distribution<std::uint64_t>()(device));
+    }
+    return name;
+}
+
 } // namespace
 
 DateTime WallClock::utcNow() {
@@ -74,17 +104,17 @@ DateTime WallClock::localNow() {
 TimeSpan WallClock::bootNow() {
     const Clock& machine = clock();
     if (machine.simulated) return machine.bootReading();
-    timespec reading{};
-    clock_gettime(CLOCK_BOOTTIME, &reading);
-    const auto sinceBoot = std::chrono::seconds(reading.tv_sec) + std::chrono::nanoseconds(reading.tv_nsec);
-    return TimeSpan(std::chrono::duration_cast<Ticks>(sinceBoot).count());
+    // Without a boot clock the run's own steady clock counts, which leaves suspend out, within the run that names it.
+    if (const std::optional<TimeSpan> reading = readBootClock()) return *reading;
+    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+    return TimeSpan(std::chrono::duration_cast<Ticks>(sinceStart).count());
 }
 
 std::string WallClock::bootId() {
     const Clock& machine = clock();
-    if (machine.simulated) return fmt::format("simulated start {}", machine.bootNumber());
-    static const std::string id = machineBootId();
-    return id;
+    if (machine.simulated && machine.simulatedBootNamed) return fmt::format("simulated start {}", machine.bootNumber());
+    if (!machine.simulated && !namedBoot().empty()) return namedBoot();
+    return runsBoot();
 }
 
 TimeSpan Clock::utcOffsetAt(DateTime utc) const {
@@ -159,6 +189,7 @@ void Clock::setTimeScale(float newScale) {
 void Clock::reset() {
     simulate(DateTime(2026, 1, 5, 12));
     simulateBoot(1, {});
+    simulateBootId(true);
     setZone("UTC");
     scale = 1;
     scaledDelta = unscaledDelta = 0;

@@ -38,6 +38,8 @@ public:
     std::int64_t bootNumber() const { return simulatedBoot; }
     TimeSpan bootReading() const { return TimeSpan(simulatedBootTicks); }
     void simulateBoot(std::int64_t number, TimeSpan reading);
+    /// Whether the simulated machine names its start, as a machine without a readable boot id does not.
+    void simulateBootId(bool readable) { simulatedBootNamed = readable; }
     /// Takes a zone such as "Europe/Berlin" in place of the machine's. Throws std::invalid_argument if it is unknown.
     void setZone(std::string_view name);
     /// The first instant, in UTC and not before `notBefore`, at which the local day of that date begins by the zone's
@@ -57,7 +59,7 @@ public:
     std::int64_t frameCount() const { return frames; }
 
     /// For tests: frame time zero, time scale one, a simulated wall clock at 2026-01-05 12:00 in the zone UTC, and the
-    /// simulated machine's first start just now.
+    /// simulated machine's first start just now, named.
     void reset();
 
 private:
@@ -67,6 +69,7 @@ private:
     std::atomic<std::int64_t> simulatedTicks = 0;
     std::atomic<std::int64_t> simulatedBoot = 1;
     std::atomic<std::int64_t> simulatedBootTicks = 0;
+    std::atomic<bool> simulatedBootNamed = true;
     std::atomic<bool> hasOwnZone = false;
     std::atomic<const date::time_zone*> zone = nullptr; // None for UTC.
 

@@ -15,8 +15,9 @@ public:
     static DateTime localNow();
     /// The boot clock: the real time since the machine started, suspend included, which no setting moves.
     static TimeSpan bootNow();
-    /// Names the start of the machine that `bootNow` counts from: another after each restart of the machine, and
-    /// empty where the machine does not say.
+    /// Names the start of the machine that `bootNow` counts from: another after each restart of the machine. Where the
+    /// machine names none, or keeps no boot clock, it names this run alone (until a reset of the game's state), so
+    /// that within a run the count still holds and every other run is taken for another start of the machine.
     static std::string bootId();
 };
 

@@ -111,7 +111,7 @@ void GameSaveData::capture() {
 }
 
 engine::DateTime GameSaveData::latestStamp() const {
-    return engine::DateTime(std::max(savedTimeTicks, savedDateTimeTicks), engine::DateTime::Kind::Utc);
+    return engine::DateTime(savedTimeTicks, engine::DateTime::Kind::Utc);
 }
 
 void GameSaveData::restore() const {

@@ -107,7 +107,8 @@ struct GameSaveData {
     void capture();
     /// Puts its values into the running game.
     void restore() const;
-    /// The latest moment that the save knows of: its quit time, or its offline stamp where that is later.
+    /// The latest moment that the save knows of: the game's time at its last write. The offline stamp beside it is the
+    /// bullets' own, which a new game writes in local time, so it says nothing of when the save was written.
     engine::DateTime latestStamp() const;
 };
 

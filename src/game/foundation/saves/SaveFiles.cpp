@@ -2,6 +2,7 @@
 
 #include "game/foundation/saves/SecureOrn.h"
 #include "game/foundation/state/Location.h"
+#include "game/foundation/time/GameClock.h"
 #include "game/foundation/util/VexLogger.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/Folder.h"
@@ -206,6 +207,10 @@ void SaveFiles::tellNotWritten(std::string_view reason) {
 }
 
 SaveBatch::SaveBatch() : batch(platform::dataFolder().disk()) {}
+
+SaveBatch::~SaveBatch() {
+    GameClock::writeDown();
+}
 
 std::optional<std::string> SaveFiles::takeUntoldTrouble() {
     // The preferences beside the saves are the platform's, which keeps their damaged file aside by itself.

@@ -80,10 +80,14 @@ private:
 ///     SaveLoadManager::saveGameAndScene();
 ///     SaveLoadManager::SaveToJSon(FileType::Claims, claims);
 ///
-/// A read inside it gives what was saved in it. A save that waits for the disk takes the batch so far along.
+/// A read inside it gives what was saved in it. A save that waits for the disk takes the batch so far along. The
+/// game's latest time goes along with every batch, so that no start finds a save stamped later than its clock.
 class SaveBatch {
 public:
     SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+    ~SaveBatch();
 
 private:
     platform::Disk::Batch batch;

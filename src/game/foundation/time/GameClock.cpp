@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ constexpr std::string_view latestKey = "GameClockLatest";
 constexpr std::string_view bootKey = "GameClockBoot";
 /// The boot clock's reading, in ticks, when the latest time was seen.
 constexpr std::string_view bootReadingKey = "GameClockBootReading";
+/// Set while the game has read no save since it first wrote a latest time of its own, so that a run left before it
+/// read one leaves the save's stamps to the next start.
+constexpr std::string_view awaitsSavedStampKey = "GameClockAwaitsSave";
 /// What an older game kept beside the latest time, read no more.
 constexpr std::array<std::string_view, 2> formerKeys{"GameClockLead", "GameClockLeadUntil"};
 /// The latest time is written down once it has moved on this far at the real pace, so that play does not rewrite the
@@ -34,6 +38,12 @@ constexpr std::int64_t storeEvery = 60 * TimeSpan::ticksPerSecond;
 /// The machine's two clocks are read one after the other, and drift apart by a little: a wall clock ahead of the boot
 /// clock's count by less than this is no move worth writing down at once.
 constexpr std::int64_t wallClockLeadWorthWriting = TimeSpan::ticksPerSecond;
+
+/// No clock of the machine shows a later time than this: its wall clock counts 64-bit nanoseconds from 1970. The game
+/// follows a wall clock that runs ahead however far, so a stamp up to here may be honest; one past it is damage.
+const std::int64_t latestTimeAnyClockShows =
+    engine::DateTime(1970, 1, 1).ticks() +
+    std::numeric_limits<std::int64_t>::max() / (1'000'000'000 / TimeSpan::ticksPerSecond);
 
 /// One look at the machine's clocks.
 struct Reading {
@@ -62,7 +72,7 @@ void writeTicks(std::string_view key, std::int64_t ticks) {
 void load(Reckoning& clock) {
     auto& preferences = platform::preferences();
     clock.loaded = true;
-    clock.awaitsSavedStamp = !preferences.hasKey(latestKey);
+    clock.awaitsSavedStamp = !preferences.hasKey(latestKey) || preferences.hasKey(awaitsSavedStampKey);
     clock.latest = storedTicks(latestKey);
     clock.storedLatest = clock.latest;
     clock.boot = preferences.getString(bootKey);
@@ -76,6 +86,10 @@ void store(Reckoning& clock) {
     writeTicks(latestKey, clock.latest);
     platform::preferences().setString(bootKey, clock.boot);
     writeTicks(bootReadingKey, clock.bootTicks);
+    if (clock.awaitsSavedStamp)
+        platform::preferences().setInt(awaitsSavedStampKey, 1);
+    else
+        platform::preferences().deleteKey(awaitsSavedStampKey);
 }
 
 Reading readMachine() {
@@ -85,29 +99,32 @@ Reading readMachine() {
 /// Where the real time since the latest time is known, the game's time has moved on by that much; otherwise it has
 /// moved on by nothing that it can tell. A wall clock further on than that is followed.
 std::int64_t advance(Reckoning& clock, const Reading& now) {
-    const bool sameBoot = !now.boot.empty() && now.boot == clock.boot;
-    // Another thread has moved the reckoning on past this look already.
-    if (sameBoot && now.bootTicks < clock.bootTicks) return clock.latest;
-
-    const std::int64_t ranOn = sameBoot ? clock.latest + (now.bootTicks - clock.bootTicks) : clock.latest;
+    // Within one boot, a boot clock that reads less than before has lost its count: it tells nothing of the time since,
+    // and counts on from where it reads now.
+    const bool counted = now.boot == clock.boot && now.bootTicks >= clock.bootTicks;
+    const std::int64_t ranOn = counted ? clock.latest + (now.bootTicks - clock.bootTicks) : clock.latest;
     const std::int64_t game = std::max(ranOn, now.wall);
-    const bool bootChanged = now.boot != clock.boot;
     clock.latest = game;
     clock.boot = now.boot;
     clock.bootTicks = now.bootTicks;
     // A start after a crash knows of a lead that the wall clock gave, and took back since, only from what was written.
     const bool wallClockLed = game - ranOn > wallClockLeadWorthWriting;
-    if (bootChanged || wallClockLed || game - clock.storedLatest >= storeEvery) store(clock);
+    if (!counted || wallClockLed || game - clock.storedLatest >= storeEvery) store(clock);
     return game;
+}
+
+/// The game's time now, with the reckoning's lock held: the machine is read under it too, so that no look goes on
+/// from a reading older than one that moved the reckoning on already.
+std::int64_t look() {
+    if (!reckoning.loaded) load(reckoning);
+    return advance(reckoning, readMachine());
 }
 
 } // namespace
 
 DateTime GameClock::utcNow() {
-    const Reading now = readMachine();
     const std::scoped_lock lock(reckoningGuard);
-    if (!reckoning.loaded) load(reckoning);
-    return DateTime(advance(reckoning, now), DateTime::Kind::Utc);
+    return DateTime(look(), DateTime::Kind::Utc);
 }
 
 DateTime GameClock::localNow() {
@@ -128,23 +145,26 @@ TimeSpan GameClock::since(DateTime stamp) {
 }
 
 void GameClock::writeDown() {
-    (void)utcNow();
-    const std::scoped_lock lock(reckoningGuard);
-    store(reckoning);
+    {
+        const std::scoped_lock lock(reckoningGuard);
+        (void)look();
+        store(reckoning);
+    }
+    platform::preferences().save();
 }
 
 void GameClock::takeSavedStamp(DateTime utcStamp) {
-    (void)utcNow();
     const std::scoped_lock lock(reckoningGuard);
+    (void)look();
     if (!std::exchange(reckoning.awaitsSavedStamp, false)) return;
-    if (utcStamp.ticks() <= reckoning.latest) return;
-    reckoning.latest = utcStamp.ticks();
+    const std::int64_t stamp = utcStamp.ticks();
+    if (stamp > reckoning.latest && stamp <= latestTimeAnyClockShows) reckoning.latest = stamp;
     store(reckoning);
 }
 
 void GameClock::forget() {
     const std::scoped_lock lock(reckoningGuard);
-    for (const std::string_view key : {latestKey, bootKey, bootReadingKey})
+    for (const std::string_view key : {latestKey, bootKey, bootReadingKey, awaitsSavedStampKey})
         platform::preferences().deleteKey(key);
     for (const std::string_view key : formerKeys)
         platform::preferences().deleteKey(key);

@@ -26,12 +26,14 @@ public:
     static engine::TimeSpan since(engine::DateTime stamp);
     static engine::TimeSpan since(std::int64_t utcTicks) { return since(engine::DateTime(utcTicks)); }
 
-    /// Writes down the latest time the game has seen, which play only does once a minute: for when the game is left,
-    /// so that a start after a restart of the machine, on a clock set back, goes on from the last moment of this run.
+    /// Writes down the latest time the game has seen and hands it to the disk, which play only does once a minute: for
+    /// when the game is left or saves, so that a start after a restart of the machine, on a clock set back, goes on
+    /// from the last moment of this run that reached the disk.
     static void writeDown();
 
-    /// The latest stamp of a save that was read, its quit time or its offline stamp, for a game that wrote down no
-    /// latest time before this start: the stamp stands for it. Read in any later start, it changes nothing.
+    /// The latest stamp of a save that was read, the game's time at its last write, for a game that has read no save
+    /// since it first wrote down a latest time of its own: the stamp stands for it where it is further on. A stamp past
+    /// any time that the machine's clock can show is damage, and not taken. Once a save was read, it changes nothing.
     static void takeSavedStamp(engine::DateTime utcStamp);
 
     /// Forgets every time the game has seen, as on a machine where it never ran: for a test that sets the clock anew.
