@@ -399,13 +399,16 @@ protected:
         noteTheWelcomeBack(outcome);
     }
 
-    void restartTheMachine(Outcome& outcome) {
-        (void)GameClock::utcNow();
-        quit();
+    /// Restarts the machine under a running game, which starts again on it, or inside an absence.
+    void restartTheMachine(Outcome& outcome, bool gameRuns) {
+        if (gameRuns) {
+            (void)GameClock::utcNow();
+            quit();
+        }
         bootTimeBefore = realTime();
         engine::clock().reboot();
         bootAtStart = engine::clock().bootReading();
-        startAgain(outcome);
+        if (gameRuns) startAgain(outcome);
     }
 
     /// Starts the game again as one from before it kept a latest time, on whatever its save holds.
@@ -514,11 +517,11 @@ protected:
                     startAgain(outcome);
                 }
             }
-            if (closed) continue;
             if (restarts.ofTheMachine && !rebooted && now >= halfway) {
                 rebooted = true;
-                restartTheMachine(outcome);
+                restartTheMachine(outcome, !closed);
             }
+            if (closed) continue;
             takeWhatIsDue(outcome);
             noteWhatIsOver(outcome, now);
             if (looks.empty()) lookWhenDueAgain(outcome, realTime(), moments);
