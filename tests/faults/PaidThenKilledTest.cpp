@@ -7,6 +7,7 @@
 #include "game/capos/shards/CapoKeyManager.h"
 #include "game/capos/shards/KeyShop.h"
 #include "game/clans/racketeering/Racketeering.h"
+#include "game/fightmodes/bullets/BulletManager.h"
 #include "game/fightmodes/bullets/InstantBulletsManager.h"
 #include "game/fightmodes/heist/HeistManager.h"
 #include "game/fightmodes/heist/HeistShop.h"
@@ -23,6 +24,7 @@
 #include "game/minigames/gallery/Rewards.h"
 #include "game/minigames/revolver/SpinController.h"
 #include "game/progression/daily/DailyCalendar.h"
+#include "game/progression/milestones/MilestoneManager.h"
 #include "game/progression/skills/SkillPayments.h"
 #include "game/progression/skills/SkillTreeManager.h"
 #include "game/shop/ShopItemsManager.h"
@@ -260,20 +262,24 @@ TEST_F(PaidThenKilled, APaymentKilledAtAnyRenameIsThereWholeOrNotAtAll) {
     }
 }
 
+/// Commands of the play driver, one a line.
+using Play = std::function<void(std::string_view script)>;
+
 /// A purchase whose goods and price lie in two files, in the scene where the player makes it.
 struct TwoFilePurchase {
     std::string_view what;
     std::string_view scene;
     /// Gives what the player needs to pay.
     std::function<void()> prepare;
-    std::function<void()> buy;
+    /// Through the play driver where the player taps.
+    std::function<void(const Play& play)> buy;
     /// Both sides of the purchase, as the game holds them.
     std::function<std::string()> held;
 };
 
 const std::vector<TwoFilePurchase> twoFilePurchases{
     {"skill points for boss money", "QuarterScene", [] { GameManager::setBossMoney(500); },
-     [] {
+     [](const Play&) {
          ASSERT_TRUE(SkillPayments::payBossMoney(SkillTreeManager::getBossMoneyNeededToBuy(2)));
          SkillTreeManager::addSkillpoints(SkillColors::Red, 2);
          SkillPayments::save();
@@ -283,7 +289,7 @@ const std::vector<TwoFilePurchase> twoFilePurchases{
                             SkillTreeManager::getSkillpoints(SkillColors::Red));
      }},
     {"a super manager's level for diamonds", "Scene_A1", [] { GameManager::setDiamonds(5000); },
-     [] { ASSERT_TRUE(SuperManagerController::buyLevel("Tino Tuner")); },
+     [](const Play&) { ASSERT_TRUE(SuperManagerController::buyLevel("Tino Tuner")); },
      [] {
          const SuperManagerObject* owned = SuperManagerController::findOwned("Tino Tuner");
          return fmt::format("{} diamonds, level {}", GameManager::getDiamonds(), owned ? owned->level : 0);
@@ -294,11 +300,36 @@ const std::vector<TwoFilePurchase> twoFilePurchases{
          KeyShop::renewOffersIfDue();
          CapoKeyManager::saveToJson();
      },
-     [] { ASSERT_TRUE(KeyShop::buyOffer(CapoKeyManager::getFightSystemShopOffers().at(0))); },
+     [](const Play&) { ASSERT_TRUE(KeyShop::buyOffer(CapoKeyManager::getFightSystemShopOffers().at(0))); },
      [] {
          return fmt::format("{} boss money, {} offers, {}", GameManager::getBossMoney(),
                             CapoKeyManager::getFightSystemShopOffers().size(), holdings());
      }},
+    {"a milestone's boss money", "QuarterScene",
+     [] {
+         MilestoneManager::fillEmptyList();
+         MilestoneManager::milestones.at(0).fulfilled = true;
+         StoryQuestPersistency::saveQuestsToJson();
+     },
+     [](const Play& play) {
+         engine::scenes().loadNow("MilestoneScene", engine::LoadMode::Added);
+         play("wait 1\ntap RewardPanel/RewardCompleted/CollectButton\nwait 0.5");
+     },
+     [] {
+         return fmt::format("{} boss money, paid {}", GameManager::getBossMoney(),
+                            MilestoneManager::milestones.at(0).displayed);
+     }},
+    {"a capo's level for bullets", "FightSystemScene",
+     [] {
+         CapoManager::addPlayerCapoToList();
+         BulletManager::bullets = 100;
+     },
+     [](const Play& play) {
+         engine::scenes().loadNow("CapoInventory", engine::LoadMode::Added);
+         play("wait 0.4\ntap OwnedCardGrid/CapoCard[1]\nwait 0.4\ntap x1Button\nwait 0.4\n"
+              "tap BottomNav/UpgradeButton\nwait 0.4");
+     },
+     [] { return fmt::format("{} bullets, level {}", BulletManager::bullets, CapoManager::getPlayerCapo()->level); }},
 };
 
 // Goods bought in one file with a price paid from another, killed after each rename of the disk in turn: the next
@@ -315,7 +346,7 @@ TEST_F(PaidThenKilled, APurchaseAcrossTwoFilesKilledAtAnyRenameIsThereWithItsPri
             platform::dataFolder().disk().awaitAll();
             const std::string before = purchase.held();
             platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, step);
-            purchase.buy();
+            purchase.buy([this](std::string_view script) { play(script); });
             const std::string paid = purchase.held();
             kill();
             restart();

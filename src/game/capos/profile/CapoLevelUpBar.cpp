@@ -48,8 +48,12 @@ void CapoLevelUpBar::OnUpgradeButtonClicked() {
     BulletManager::RemoveBullets(cost);
     capo->level += levels;
     capo->refreshStats();
-    CapoManager::updatedSavedCapoList();
-    SaveLoadManager::saveGameAndScene();
+    {
+        // The level lies in the fight system's file, the bullets in the game save.
+        const SaveBatch batch;
+        CapoManager::updatedSavedCapoList();
+        SaveLoadManager::saveGameAndScene();
+    }
     playSound("levelUp");
     refresh();
     onLevelledUp();
