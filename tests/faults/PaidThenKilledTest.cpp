@@ -1,3 +1,4 @@
+#include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
 #include "engine/base/Random.h"
@@ -11,6 +12,7 @@
 #include "game/fightmodes/bullets/InstantBulletsManager.h"
 #include "game/fightmodes/heist/HeistManager.h"
 #include "game/fightmodes/heist/HeistShop.h"
+#include "game/fightmodes/hub/FightMenuPanelController.h"
 #include "game/foundation/online/Claims.h"
 #include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/state/GameManager.h"
@@ -30,6 +32,7 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/offers/VezazClubPanelController.h"
 #include "game/social/gifts/FreeGifts.h"
+#include "game/social/league/EventInfoController.h"
 #include "game/social/league/EventRankingController.h"
 #include "game/social/league/SeasonPass.h"
 #include "game/social/mail/MailRewards.h"
@@ -330,6 +333,24 @@ const std::vector<TwoFilePurchase> twoFilePurchases{
               "tap BottomNav/UpgradeButton\nwait 0.4");
      },
      [] { return fmt::format("{} bullets, level {}", BulletManager::bullets, CapoManager::getPlayerCapo()->level); }},
+    {"a league fight for boss money", "FightSystemScene",
+     [] {
+         // Into a weekend's league, whose free fights of the day were fought.
+         while (!EventInfoController::IsDayDuringEventTime(GameClock::utcNow().dayOfWeek()))
+             engine::clock().shift(engine::TimeSpan::fromDays(1));
+         EventRankingController::InitRankingEvent();
+         EventRankingController::record().rankingFightStage.normalFightCounter = 2;
+         EventRankingController::Save();
+         GameManager::setBossMoney(1000);
+     },
+     [](const Play& play) {
+         FightMenuPanelController::openEventPanel();
+         play("wait 0.5\ntap BottomBar/ButtonPanel/BossMoneyButton\nwait 0.2");
+     },
+     [] {
+         return fmt::format("{} boss money, {} fights bought", GameManager::getBossMoney(),
+                            EventRankingController::record().rankingFightStage.bossMoneyFightCounter);
+     }},
 };
 
 // Goods bought in one file with a price paid from another, killed after each rename of the disk in turn: the next

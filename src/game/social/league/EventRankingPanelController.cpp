@@ -181,8 +181,12 @@ void EventRankingPanelController::onBossMoneyButtonClicked() {
 }
 
 void EventRankingPanelController::startFight() {
-    EventRankingController::Save();
-    SaveLoadManager::Save(true);
+    {
+        // The day's fights lie in the league's file, the boss money that paid for one in the game save.
+        const SaveBatch batch;
+        EventRankingController::Save();
+        SaveLoadManager::Save(true);
+    }
     closePanel();
     if (baseSceneName() == "FightSystemScene" && FightMenuPanelController::inScene()) {
         FightMenuPanelController::startEventFight();
