@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 #include "engine/scenefile/Assets.h"
+#include "game/capos/cards/CapoLooks.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/panels/BackStack.h"
 #include "game/story/StoryQuestManager.h"
@@ -145,6 +146,32 @@ TEST_F(Popups, ASafeLandsOnItsButtonAndANewBatchReplacesTheOld) {
     cash.AnimateReward(2, engine::Vec2{500});
     wait(1);
     EXPECT_EQ(flyersInTheAir(), 2u);
+}
+
+// A rare and a legendary safe look as the safe shop shows them wherever a reward names them: the congratulations on
+// one, the safe flying to the fight button and the special task's choice of a rare safe.
+TEST_F(Popups, ARewardedSafeLooksAsTheSafeShopShowsIt) {
+    const auto shown = [](std::string_view path) {
+        return engine::getComponent<engine::Image>(path).sprite().address();
+    };
+    for (const SafeRarityTypes kind : {SafeRarityTypes::RareSafe, SafeRarityTypes::LegendarySafe}) {
+        const std::string picture = CapoLooks::safePicture(kind).address();
+        const std::string name = kind == SafeRarityTypes::RareSafe ? "RareSafe" : "LegendarySafe";
+        congratulate(name, 1);
+        EXPECT_EQ(shown("RewardImage"), picture) << "congratulations on " << name;
+        thank();
+
+        auto& fights = engine::getComponent<AnimateRewardsScript>("FightSystemButton");
+        fights.SpawnSafeFlyer(static_cast<int>(kind), engine::getObject("Canvas"), 1);
+        EXPECT_EQ(engine::findAny<SuperCashFlyer>()->get<engine::Image>("Coin/Face").sprite().address(), picture)
+            << name << " in flight";
+        wait(3);
+    }
+
+    SceneChangeManager::LoadSceneAdditive("SpecialTaskRewardScene");
+    wait(0.5);
+    EXPECT_EQ(shown("DeckPanel/Icon"), CapoLooks::safePicture(SafeRarityTypes::RareSafe).address())
+        << "the special task's safe";
 }
 
 TEST_F(Popups, EachNoticeClosesByTheButtonWhereItsLayoutHasIt) {
