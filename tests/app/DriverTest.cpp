@@ -295,6 +295,27 @@ TEST_F(ScreenCheck, FindsABarThatAPictureBesideItsProgressBarCovers) {
     }
 }
 
+// A bar that a row holds as it holds its other parts: the row's own picture drawn over the bar's middle covers it,
+// though it stands beside the bar's fill in the same row; the frame around the bar has an empty middle.
+TEST_F(ScreenCheck, FindsABarThatAPictureOfTheRowHoldingItsFillCovers) {
+    loadXml(R"(
+      <Object name="Screen">
+        <Canvas/>
+        <Image name="Row" color="#263A55" size="864 208">
+          <Image name="Track" color="#0E1420" anchor="fill-bottom" size="0 40" inset="192 0 256 0" position="0 20"/>
+          <Image name="Fill" color="#3FA468" fill="left" fillAmount="0.9" anchor="fill-bottom" size="0 30"
+                 inset="197 0 261 0" position="0 25"/>
+          <Image name="Frame" sprite="kit/frameRare" anchor="fill-bottom" size="0 40" inset="192 0 256 0" position="0 20"/>
+          <Image name="Seal" color="#B5342F" size="80 80" position="-40 -40"/>
+        </Image>
+        <Object name="Close" size="100 100" position="0 -700"><Image/><Button/></Object>
+      </Object>)");
+    frames();
+    const std::string faults = errorOf("check");
+    EXPECT_THAT(faults, HasSubstr("Row/Fill: its bar is drawn over by Screen/Row/Seal"));
+    EXPECT_THAT(faults, testing::Not(HasSubstr("drawn over by Screen/Row/Frame")));
+}
+
 // A plate of the sign's own layer that hides its whole name, with the sign in sight around it, leaves the player a sign
 // that cannot be read; a lock that stands beside a price marks it as a whole, words on the lock included, and a card
 // laid over a whole hint puts the hint out of sight with its text.

@@ -230,12 +230,12 @@ struct Reading {
     const Object* own = nullptr;
 };
 
-/// The bar that a fill belongs to: what holds the fill, as the kit's progress bar holds its own, and the frames around
-/// that which hold little more than the bar, with its other layers, its label and the marks of its stages. The panel
-/// around it is not a part of it.
+/// The bar that a fill belongs to: the fill and the holders around it that hold little more than the fill, as the kit's
+/// progress bar holds its own, with its other layers, its label and the marks of its stages. A row or a panel that
+/// holds the fill beside its other parts is not a part of it.
 const Object* barOf(const Object& fill, const Rect& area) {
-    const Object* bar = fill.parent() ? fill.parent().get() : &fill;
-    for (auto frame = bar->parent(); frame; frame = frame->parent()) {
+    const Object* bar = &fill;
+    for (auto frame = fill.parent(); frame; frame = frame->parent()) {
         const Rect framed = engine::screenRectOf(*frame);
         const bool holdsIt = !reachesPast(area, framed);
         if (!holdsIt || framed.area() > area.area() * mostFrameShare) break;
