@@ -317,8 +317,9 @@ TEST_F(ScreenCheck, FindsABarThatAPictureOfTheRowHoldingItsFillCovers) {
 }
 
 // A plate of the sign's own layer that hides its whole name, with the sign in sight around it, leaves the player a sign
-// that cannot be read; a lock that stands beside a price marks it as a whole, words on the lock included, and a card
-// laid over a whole hint puts the hint out of sight with its text.
+// that cannot be read, whether the plate stands apart or beside the board that holds the name; a lock that stands
+// beside a price marks it as a whole, words on the lock included, and a card laid over a whole hint puts the hint out
+// of sight with its text.
 TEST_F(ScreenCheck, FindsATextThatAPictureOfItsOwnLayerHidesWhole) {
     loadXml(R"(
       <Object name="Screen">
@@ -335,13 +336,18 @@ TEST_F(ScreenCheck, FindsATextThatAPictureOfItsOwnLayerHidesWhole) {
         <Image name="Hint" color="#263A55" size="600 200" position="0 -400">
           <Text name="Text" style="label" text="Tap a card" anchor="fill"/>
         </Image>
+        <Image name="Board" color="#263A55" size="900 80" position="0 500">
+          <Text name="Name" style="label" text="Milestones" anchor="fill"/>
+        </Image>
         <Object name="Plates"><Image name="Plate" color="#172338" size="500 120" position="0 300"/></Object>
+        <Image name="Bubble" color="#172338" size="500 120" position="0 500"/>
         <Image name="Card" color="#172338" size="640 240" position="0 -400"/>
         <Object name="Close" size="100 100" position="0 -700"><Image/><Button/></Object>
       </Object>)");
     frames();
     const std::string faults = errorOf("check");
     EXPECT_THAT(faults, HasSubstr("Sign/Name: its text is drawn over by Screen/Plates/Plate"));
+    EXPECT_THAT(faults, HasSubstr("Board/Name: its text is drawn over by Screen/Bubble"));
     EXPECT_THAT(faults, testing::Not(HasSubstr("Price")));
     EXPECT_THAT(faults, testing::Not(HasSubstr("Hint")));
 }
@@ -358,14 +364,19 @@ RC_GTEST_FIXTURE_PROP(ScreenCheck, ATextIsCoveredWhereAPlateHidesItButNotItsWhol
         static_cast<float>(aboutTheSign ? *rc::gen::inRange(920, 1001) : *rc::gen::inRange(20, 1001)),
         static_cast<float>(aboutTheSign ? *rc::gen::inRange(110, 201) : *rc::gen::inRange(20, 201))};
     const std::string text = *rc::gen::element<std::string>("Daily reward", "TAGESBELOHNUNG", "Mail", "Chests");
-    engine::Scene& scene = loadXml(fmt::format(R"(
+    // The plate stands in a holder of its own, or beside the sign on the screen that holds them both.
+    const std::string plates = *rc::gen::element<std::string>("Screen/Plates", "Screen");
+    const std::string plateXml = fmt::format(R"(<Image name="Plate" color="#172338" size="{} {}" position="{} {}"/>)",
+                                             size.x, size.y, place.x, place.y);
+    engine::Scene& scene = loadXml(fmt::format(
+        R"(
       <Object name="Screen">
         <Canvas/>
         <Image name="Sign" color="#263A55" size="900 80"><Text name="Text" style="label" text="{}" anchor="fill"/></Image>
-        <Object name="Plates"><Image name="Plate" color="#172338" size="{} {}" position="{} {}"/></Object>
+        {}
         <Object name="Close" size="100 100" position="0 -700"><Image/><Button/></Object>
       </Object>)",
-                                               text, size.x, size.y, place.x, place.y));
+        text, plates == "Screen" ? plateXml : fmt::format(R"(<Object name="Plates">{}</Object>)", plateXml)));
     frames();
 
     const engine::Object& sign = engine::getObject("Screen/Sign");
@@ -392,7 +403,7 @@ RC_GTEST_FIXTURE_PROP(ScreenCheck, ATextIsCoveredWhereAPlateHidesItButNotItsWhol
                               plate.max.x > signRect.max.x && plate.max.y > signRect.max.y;
     const bool covered = acrossAll && length >= 28 && !hidesTheSign;
     RC_TAG(covered ? "covered" : hidesTheSign ? "sign hidden" : "clear");
-    const bool found = faults.find("Sign/Text: its text is drawn over by Screen/Plates/Plate") != std::string::npos;
+    const bool found = faults.find("Sign/Text: its text is drawn over by " + plates + "/Plate") != std::string::npos;
     RC_ASSERT(found == covered);
 }
 

@@ -285,13 +285,14 @@ bool liesInWindowOver(const Object& object, const Object& reading) {
     return over && over != under && (!under || over->isWithin(*under));
 }
 
-/// A cover that spans the whole of the reading and stands beside one of the objects that hold it marks that widget
-/// as a whole: a lock over what is locked, a stamp on its place.
+/// A cover that spans the whole of the reading and stands beside it, held by what holds it, marks it as a whole: a
+/// lock over what is locked, a stamp on its place. One held further up, beside a sign or a row that holds the reading,
+/// is a picture laid over another widget's words.
 bool marksTheWhole(const engine::VisibleGraphic& over, const Reading& reading) {
     const Object& object = over.graphic->object();
     const Rect& area = reading.area;
     if (!over.whole.contains(area.min) || !over.whole.contains(area.max)) return false;
-    return object.parent() && reading.own->isWithin(*object.parent());
+    return object.parent() && object.parent() == reading.own->parent();
 }
 
 /// Whether anything on or below the object is a control, whether or not it takes a tap just now.
