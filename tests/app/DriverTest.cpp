@@ -433,10 +433,12 @@ TEST_F(ScreenCheck, FindsATextThatABouncingMarkCoversAtAnyMomentOfItsLoop) {
     EXPECT_THAT(faults, testing::Not(HasSubstr("Other/Text")));
 }
 
-/// A mark that a looping track moves along one axis, from its place at rest through the track's offsets.
+/// A mark that a looping track moves along one axis, from its place at rest through the track's offsets, in the units
+/// of a holder drawn at some scale.
 struct Bounce {
     engine::Vec2 place;
     engine::Vec2 size;
+    float scale = 1;
     bool alongX = false;
     std::vector<float> times;
     std::vector<int> offsets;
@@ -454,14 +456,16 @@ struct Bounce {
     engine::Rect swept(engine::Vec2 origin) const {
         const engine::Vec2 axis = alongX ? engine::Vec2{1, 0} : engine::Vec2{0, 1};
         const auto [least, most] = std::ranges::minmax(offsets);
-        const engine::Rect rest{origin + place - size / 2.0f, origin + place + size / 2.0f};
-        return {rest.min + axis * static_cast<float>(least), rest.max + axis * static_cast<float>(most)};
+        const engine::Rect rest{origin + (place - size / 2.0f) * scale, origin + (place + size / 2.0f) * scale};
+        return {rest.min + axis * (static_cast<float>(least) * scale),
+                rest.max + axis * (static_cast<float>(most) * scale)};
     }
 };
 
 void showValue(const Bounce& bounce, std::ostream& out) {
     out << "a mark of " << bounce.size.x << "x" << bounce.size.y << " at " << bounce.place.x << " " << bounce.place.y
-        << (bounce.alongX ? " moved along x by " : " moved along y by ") << bounce.keys();
+        << " at scale " << bounce.scale << (bounce.alongX ? " moved along x by " : " moved along y by ")
+        << bounce.keys();
 }
 
 rc::Gen<Bounce> someBounce() {
@@ -470,6 +474,7 @@ rc::Gen<Bounce> someBounce() {
         bounce.place = {static_cast<float>(*rc::gen::inRange(-150, 151)),
                         static_cast<float>(*rc::gen::inRange(-40, 41))};
         bounce.size = {static_cast<float>(*rc::gen::inRange(20, 141)), static_cast<float>(*rc::gen::inRange(20, 141))};
+        bounce.scale = *rc::gen::element(0.5f, 1.0f, 1.5f);
         bounce.alongX = *rc::gen::arbitrary<bool>();
         const int keys = *rc::gen::inRange(2, 5);
         float time = 0;
@@ -506,12 +511,12 @@ RC_GTEST_FIXTURE_PROP(ScreenCheck, ATextIsCoveredWhereverAMovingMarkPassesInItsL
           <Object name="Sign" size="600 80"><Text name="Text" style="label" text="{}" anchor="fill"/></Object>
         </Object>
         <Object name="Marks"><Canvas order="10"/>
-          <Object name="Mark" Animator.controller="{}">
+          <Object name="Mark" Animator.controller="{}" scale="{}">
             <Image name="Badge" color="#B5342F" size="{} {}" position="{} {}"/>
           </Object>
         </Object>
       </Object>)",
-                            text, address, bounce.size.x, bounce.size.y, bounce.place.x, bounce.place.y));
+                            text, address, bounce.scale, bounce.size.x, bounce.size.y, bounce.place.x, bounce.place.y));
     frames(waited + 1);
     // The animation is read by now.
     std::filesystem::remove_all(folder);
