@@ -407,6 +407,26 @@ RC_GTEST_FIXTURE_PROP(ScreenCheck, ATextIsCoveredWhereAPlateHidesItButNotItsWhol
     RC_ASSERT(found == covered);
 }
 
+// A worker walks in front of what stands on his way, a floor's sign with its words among it, and lets the taps through
+// to it: his figure covers no reading.
+TEST_F(ScreenCheck, AWorkerWalksOverWhatStandsOnHisWay) {
+    loadXml(R"(
+      <Object name="Screen">
+        <Canvas/>
+        <Image name="Sign" color="#263A55" size="600 80" position="0 40">
+          <Text name="Text" style="label" text="Daily reward" anchor="fill"/>
+        </Image>
+        <Object name="Way" size="600 200" position="0 0">
+          <Use name="Worker" template="idle/WorkerFigure" who="Floor_WorkerA"/>
+        </Object>
+        <Object name="Close" size="100 100" position="0 -700"><Image/><Button/></Object>
+      </Object>)");
+    frames();
+    const engine::Rect worker = engine::screenRectOf(engine::getObject("Screen/Way/Worker"));
+    ASSERT_TRUE(worker.overlaps(engine::screenRectOf(engine::getObject("Screen/Sign/Text"))));
+    EXPECT_THAT(errorOf("check"), testing::Not(HasSubstr("drawn over by Screen/Way/Worker")));
+}
+
 // A notice mark that stands clear of its sign in this frame and bounces down over the end of its text in its loop;
 // one that bounces beside the sign passes over nothing.
 TEST_F(ScreenCheck, FindsATextThatABouncingMarkCoversAtAnyMomentOfItsLoop) {
