@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -141,6 +142,42 @@ TEST_F(ReplacedGame, ARestoreKilledAfterAnyStepLeavesTheOldGameOrTheRestoredOne)
         const Records found = restoreOver(old, download, nth);
         wasRestored = found == restoredRecordsOf(download);
         EXPECT_TRUE(wasRestored || found == recordsOf(old)) << "killed after rename " << nth << ": " << describe(found);
+    }
+    EXPECT_TRUE(wasRestored) << "the restore never reached the disk";
+}
+
+// A file of the old game that was found damaged, and could not be copied aside then, is copied before the restore
+// writes over it, not in the middle of its step: killed after any rename, the next start finds the old game, damaged
+// file and all, or the restored one whole.
+TEST_F(ReplacedGame, ARestoreOverADamagedFileKilledAfterAnyStepLeavesTheOldGameOrTheRestoredOne) {
+    const Game old{.diamonds = 5, .others = {1, 1, 1, 1, 1, std::nullopt, 1, 1}};
+    const Game download{.diamonds = 9, .others = {2, 2, 2, 2, std::nullopt, 2, 2, 2}};
+    const std::string damaged = game::SaveFile(FileType::ShopItems).encryptedName();
+    bool wasRestored = false;
+    for (int nth = 1; nth <= 16 && !wasRestored; ++nth) {
+        startOn(old);
+        platform::Disk& disk = platform::dataFolder().disk();
+        Files played = files();
+        played[damaged] = game::SecureOrn::EncryptString("not a record");
+        putBack(played);
+        disk.failAt(platform::Disk::Step::Write);
+        game::SaveFiles::LoadJSon(FileType::ShopItems);
+        disk.flush();
+        disk.failAt(platform::Disk::Step::Write, 0);
+
+        disk.stopAfter(platform::Disk::Step::Rename, nth);
+        game::CloudSave(uploadOf(download)).ProcessDownloadedFiles();
+        kill();
+        restart();
+        const Files found = files();
+        wasRestored = found.at(damaged) != played.at(damaged) && recordsOnDisk() == restoredRecordsOf(download);
+        const auto isAsPlayed = [&played](const auto& file) {
+            return played.contains(file.first) && played.at(file.first) == file.second;
+        };
+        EXPECT_TRUE(wasRestored || found == played)
+            << "killed after rename " << nth << ": " << std::ranges::count_if(found, isAsPlayed) << " of "
+            << found.size() << " files as the old game left them, "
+            << (found.at(damaged) == played.at(damaged) ? "the damaged one among them" : "the damaged one replaced");
     }
     EXPECT_TRUE(wasRestored) << "the restore never reached the disk";
 }

@@ -75,15 +75,19 @@ void Folder::removeAll() {
     disk.flush();
     const std::vector<std::string> names = list();
     if (names.empty()) return;
-    // Before the batch, since a copy waits for the disk and would take the batch so far along with it.
-    for (const std::string& name : names)
-        copyIfDamaged(name);
+    copyDamagedAside();
 
     // One change, so that a kill leaves all of the files or none: the last removal waits, and takes the others along.
     const Disk::Batch batch(disk);
     for (const std::string& name : names | std::views::take(names.size() - 1))
         disk.removeLater(pathOf(name), {});
     disk.remove(pathOf(names.back()));
+}
+
+void Folder::copyDamagedAside() {
+    const std::vector<std::string> waiting(awaitingCopy.begin(), awaitingCopy.end());
+    for (const std::string& name : waiting)
+        copyIfDamaged(name);
 }
 
 void Folder::keepDamaged(std::string_view name) {

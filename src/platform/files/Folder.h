@@ -47,6 +47,9 @@ public:
     /// and removing it fail. Does not throw.
     void keepDamaged(std::string_view name);
     bool hasMetDamage() const { return metDamage; }
+    /// Copies aside every damaged file whose copy has not succeeded yet, and waits for the disk: called before a batch
+    /// that writes or removes them, whose step the copies' waits would split. Throws FileError if one fails.
+    void copyDamagedAside();
 
     /// As the disk reads it, the last bytes handed over; nothing if the disk cannot tell it. The file is not read.
     std::optional<std::uintmax_t> sizeOf(std::string_view name) const;

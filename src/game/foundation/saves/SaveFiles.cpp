@@ -170,6 +170,8 @@ bool SaveFiles::replaceGame(const std::map<FileType, std::optional<std::string>>
     const auto lastWritten =
         std::ranges::find_if(files | std::views::reverse, [](const auto& each) { return each.second.has_value(); });
     if (lastWritten == std::ranges::rend(files)) return false;
+    // A damaged file is copied aside before the batch writes over it, since a copy waits for the disk.
+    if (!changeDisk([] { saves().copyDamagedAside(); })) return false;
 
     // What the disk refused of the old game has no place in the new one; nor, if the disk refuses the new one, has
     // any of it in the old, which goes on: nothing of this goes along with a later save.
