@@ -121,6 +121,13 @@ TEST_F(SaveFiles, EveryValueThatIndexesATableIsReadWithinItOrTheFileIsKeptAsDama
          chapterTasks},
         {"fights won below none", FileType::Game, {"fightsWon"}, -1, [] { return game::GameManager::fightsWon; }, 0},
         {"fights lost below none", FileType::Game, {"fightsLost"}, -1, [] { return game::GameManager::fightsLost; }, 0},
+        {"cash earned toward a task below none",
+         FileType::Game,
+         {"earnedCashForQuest"},
+         -0.5,
+         // Play earns more on top.
+         [] { return std::min(game::GameManager::getRecentlyEarnedCash(), 0.0); },
+         0},
         {"a skill tree that counts none of its skills", FileType::Skilltree, {"numSkills"}, 0, {}},
         {"a skill tree that counts -1 skills", FileType::Skilltree, {"numSkills"}, -1, {}},
         {"a skill tree that counts one more", FileType::Skilltree, {"numSkills"}, 101, {}},

@@ -91,10 +91,12 @@ struct GameSaveData {
                  savedCapoFirePower, fightsLost, fightsWon, newYorkBulletStage, chicagoStage, hollywoodStage,
                  lasVegasStage, miamiStage)
 
-    /// The fights are counted from none.
+    /// The fights, and the cash and bullets earned toward a task, are counted from none.
     void afterLoad() {
         fightsLost = std::max(fightsLost, 0);
         fightsWon = std::max(fightsWon, 0);
+        earnedCashForQuest = std::max(earnedCashForQuest, 0.0);
+        earnedBulletsForQuest = std::max(earnedBulletsForQuest, 0.0);
     }
 
     static GameSaveData newGame();
