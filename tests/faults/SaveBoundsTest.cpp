@@ -144,6 +144,7 @@ TEST_F(SaveFiles, EveryValueThatIndexesATableIsReadWithinItOrTheFileIsKeptAsDama
         {"a gear card listed twice", FileType::GearCards, {"gearSaveCardList", "1", "id"}, 0, {}},
         {"a skill listed twice", FileType::Skilltree, {"skillNames", "1"}, "01Card01", {}},
         {"a skill of no card of the tree", FileType::Skilltree, {"skillNames", "1"}, "99Card99", {}},
+        {"a worker card's copies that differ", FileType::CardList, {"savedCardList", "1", "level"}, 3, {}},
     };
     for (const auto& [what, type, path, value, read, expected] : cases) {
         SCOPED_TRACE(what);

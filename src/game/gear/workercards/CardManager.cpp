@@ -5,6 +5,7 @@
 #include "game/foundation/saves/SaveFiles.h"
 
 #include <limits>
+#include <map>
 
 namespace game {
 namespace {
@@ -15,18 +16,33 @@ using Rarity = Card::RarityType;
 /// A card of the collection with its copies. Older games wrote an entry for each copy, without a count: each of those
 /// is one copy, and the entries of a card add up. One entry a card keeps the file small however many copies are won.
 struct SavedCard : Card {
-    int copies = 1;
+    /// None in an older game's entry.
+    int copies = 0;
     SAVED_FIELDS(cardId, idleType, rarity, level, active, later(copies))
+
     /// A card that is owned has a copy.
-    void afterLoad() {
-        Card::afterLoad();
-        copies = std::max(copies, 1);
-    }
+    int copiesHeld() const { return std::max(copies, 1); }
 };
 
 struct CardSaveData {
     std::vector<SavedCard> savedCardList;
     SAVED_FIELDS(savedCardList)
+
+    /// This game writes each card once with its copies, and an older one wrote each copy alike: a card that stands
+    /// twice beside a count, or whose copies differ, was written by neither.
+    void afterLoad() const {
+        const bool isCounted =
+            std::ranges::any_of(savedCardList, [](const SavedCard& entry) { return entry.copies > 0; });
+        std::map<std::pair<int, IdleType>, const SavedCard*> firstEntries;
+        for (const SavedCard& entry : savedCardList) {
+            const auto [first, isFirst] = firstEntries.try_emplace({entry.cardId, entry.idleType}, &entry);
+            if (isFirst) continue;
+            const SavedCard& earlier = *first->second;
+            if (isCounted || earlier.rarity != entry.rarity || earlier.level != entry.level ||
+                earlier.active != entry.active)
+                throw engine::JsonError("/savedCardList: the card " + entry.ToString() + " stands twice");
+        }
+    }
 };
 
 constexpr std::array cardRarities{Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary};
@@ -204,7 +220,7 @@ void CardManager::Reload() {
     const auto record = SaveFiles::LoadFromJSon<CardSaveData>(FileType::CardList);
     if (!record) return;
     for (const SavedCard& saved : record->savedCardList)
-        addCopies(saved, saved.copies);
+        addCopies(saved, saved.copiesHeld());
 }
 
 } // namespace game
