@@ -145,6 +145,11 @@ TEST_F(SaveFiles, EveryValueThatIndexesATableIsReadWithinItOrTheFileIsKeptAsDama
         {"a skill listed twice", FileType::Skilltree, {"skillNames", "1"}, "01Card01", {}},
         {"a skill of no card of the tree", FileType::Skilltree, {"skillNames", "1"}, "99Card99", {}},
         {"a worker card's copies that differ", FileType::CardList, {"savedCardList", "1", "level"}, 3, {}},
+        {"a floor's task of no floor",
+         FileType::StoryQuest,
+         {"activeStoryQuests", "0", "questTask", "specialIndicator"},
+         1,
+         {}},
     };
     for (const auto& [what, type, path, value, read, expected] : cases) {
         SCOPED_TRACE(what);

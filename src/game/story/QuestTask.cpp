@@ -16,4 +16,10 @@ bool QuestTask::taskTypeRequiresCheckAtInitialization(TaskType taskType) {
     return std::ranges::find(allTaskTypesToReturn, taskType) != allTaskTypesToReturn.end();
 }
 
+void QuestTask::afterLoad() const {
+    const bool isOfAFloor = taskType == TaskType::LEVEL_FLOOR || taskType == TaskType::UNLOCK_FLOOR;
+    if (isOfAFloor && specialIndicator >= 0)
+        throw engine::JsonError("/specialIndicator: " + std::to_string(specialIndicator) + " names no floor");
+}
+
 } // namespace game

@@ -32,6 +32,8 @@ struct QuestTask {
 
     SAVED_FIELDS(amountNeeded, currentAmount, fulfilled, description, difficultyLevel, taskType, specialIndicator,
                  scene, amount, rewardType, displayed)
+    /// A floor's task names a floor, the first as -1: another number was not the game's.
+    void afterLoad() const;
 
     bool hasReachedGoal() const { return currentAmount >= amountNeeded; }
 
