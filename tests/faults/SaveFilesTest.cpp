@@ -1,8 +1,10 @@
 #include "FaultsTest.h"
 #include "engine/Engine.h"
 #include "engine/base/Json.h"
+#include "engine/base/WallClock.h"
 #include "engine/scenefile/Assets.h"
 #include "game/capos/collection/CapoManager.h"
+#include "game/capos/shards/CapoKeyManager.h"
 #include "game/fight/lineups/FightLadder.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/fightmodes/bullets/BulletManager.h"
@@ -13,7 +15,10 @@
 #include "game/foundation/saves/SecureOrn.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/state/Location.h"
+#include "game/gear/collection/GearManager.h"
+#include "game/gear/workercards/CardManager.h"
 #include "game/idle/managers/SuperManagerController.h"
+#include "game/progression/skills/SkillTreeManager.h"
 #include "platform/files/DataFolder.h"
 
 #include "drive/Sight.h"
@@ -23,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <random>
@@ -401,6 +407,58 @@ TEST_F(SaveFiles, EveryMemberOfEveryRecordWithAValueThatNoGameWritesIsReadWithin
     }
 }
 
+/// Where `written` differs from `expected`, as a path and the two values; empty where they are the same.
+std::string firstDifference(const engine::Json& expected, const engine::Json& written, const std::string& where = {}) {
+    if (expected == written) return {};
+    const bool isList = expected.isArray() && written.isArray();
+    const bool isRecord = expected.isObject() && written.isObject();
+    if ((!isList && !isRecord) || expected.size() != written.size()) {
+        const auto shortened = [](const engine::Json& value) { return value.dump().substr(0, 160); };
+        return where + ": " + shortened(expected) + " written as " + shortened(written);
+    }
+    for (std::size_t position = 0; position < expected.size(); ++position) {
+        const std::string step = isRecord ? expected.keyAt(position) : std::to_string(position);
+        const engine::Json& other = isRecord ? written[step] : written.at(position);
+        std::string found = firstDifference(expected.at(position), other, where + "/" + step);
+        if (!found.empty()) return found;
+    }
+    return where + ": the same members in another order";
+}
+
+/// The file in which the game holds the record of `name` after it played on `before`: the game writes its records
+/// encrypted, so one that it wrote from a plain file now stands beside it.
+std::string writtenName(const Files& before, const Files& after, const std::string& name) {
+    const std::string encrypted = name.substr(0, name.rfind('.')) + ".dat";
+    const bool isWrittenAnew =
+        after.contains(encrypted) && (!before.contains(encrypted) || before.at(encrypted) != after.at(encrypted));
+    return isWrittenAnew ? encrypted : name;
+}
+
+/// The records that are read on first use and written on a change, written as they stand, as before a cloud upload:
+/// the skill tree, the gear, the worker cards and the keys.
+void writeRecordsReadOnFirstUse() {
+    static_cast<void>(game::SkillTreeManager::skills());
+    game::SkillTreeManager::SaveSkilltree();
+    game::GearManager::saveGearCards();
+    game::CardManager::SaveCardList();
+    game::CapoKeyManager::saveToJson();
+}
+
+/// The capos that a fight-system record names, each once: the player's own, however many records he has.
+int caposNamedIn(const engine::Json& record) {
+    const engine::Json& capos = record["savedCapos"];
+    std::set<std::string> names;
+    bool isPlayerNamed = false;
+    for (std::size_t item = 0; item < capos.size(); ++item) {
+        const engine::Json& capo = capos.at(item);
+        if (capo["rarity"] == engine::Json(static_cast<int>(game::Capo::CapoRarityType::Player)))
+            isPlayerNamed = true;
+        else
+            names.insert(capo["name"].text());
+    }
+    return static_cast<int>(names.size()) + (isPlayerNamed ? 1 : 0);
+}
+
 /// Every owned capo stands within his rarity's own tables.
 bool areCaposWithinTheirTables() {
     return std::ranges::all_of(game::CapoManager::ownedCapoList, [](const game::CapoPtr& capo) {
@@ -409,9 +467,40 @@ bool areCaposWithinTheirTables() {
     });
 }
 
-/// A value that a file may hold in place of `original`: a number of any size or sign where it held a number, a value
-/// of another type, or null.
-engine::Json generatedValue(const engine::Json& original) {
+/// The member at `path`, or null where the record has none there.
+engine::Json memberOrNull(engine::Json value, const MemberPath& path) {
+    for (const std::string& step : path) {
+        if (value.isArray()) {
+            const std::size_t item = std::stoul(step);
+            value = item < value.size() ? value.at(item) : engine::Json();
+        } else {
+            value = value.isObject() ? value[step] : engine::Json();
+        }
+    }
+    return value;
+}
+
+/// The same member in the other items of the nearest list that holds it: what a file may hold twice.
+std::vector<engine::Json> siblingValues(const engine::Json& record, const MemberPath& path) {
+    for (std::size_t step = path.size(); step-- > 0;) {
+        const engine::Json list = memberAt(record, MemberPath(path.begin(), path.begin() + std::ptrdiff_t(step)));
+        if (!list.isArray()) continue;
+        std::vector<engine::Json> values;
+        for (const std::size_t item : itemsEntered(list.size())) {
+            MemberPath other = path;
+            other[step] = std::to_string(item);
+            if (other != path) values.push_back(memberOrNull(record, other));
+        }
+        return values;
+    }
+    return {};
+}
+
+/// A value that a file may hold in place of `original`: the same member's value in another item of its list, a name
+/// that nothing has, a number of any size or sign where it held a number, a value of another type, or null.
+engine::Json generatedValue(const engine::Json& original, const std::vector<engine::Json>& siblings) {
+    if (!siblings.empty() && *rc::gen::inRange(0, 4) == 0) return *rc::gen::elementOf(siblings);
+    if (original.isString() && *rc::gen::arbitrary<bool>()) return *rc::gen::element<std::string>("Nobody Known", "");
     if (original.isNumber() && *rc::gen::inRange(0, 3) > 0) {
         if (original.type() == engine::Json::Type::Integer && *rc::gen::arbitrary<bool>())
             return *rc::gen::element<std::int64_t>(std::numeric_limits<std::int32_t>::max(), -1, 0, 99, 1'000'000'000,
@@ -422,9 +511,42 @@ engine::Json generatedValue(const engine::Json& original) {
     return *rc::gen::arbitrary<bool>() ? otherType(original) : engine::Json();
 }
 
+/// A member that the game writes from another beside it, not from the file.
+struct DerivedMember {
+    std::string_view file;
+    std::string_view from;
+    std::string_view derived;
+};
+/// A gear card's name is written for those who read the file, from its id; a skill tree of the first version had no
+/// lock, which its points tell; the family membership holds until its date.
+constexpr std::array derivedMembers{DerivedMember{"GearCard.", "id", "cardName"},
+                                    DerivedMember{"Skilltree.", "Version", "isLocked"},
+                                    DerivedMember{"ShopItems.", "vezazFamilyDate", "vezazClubIndex"}};
+
+/// When a business's record was written, which what the change shows the player may move (a welcome back, say).
+constexpr std::string_view writtenStamp = "savedDateTimeTicks";
+
+/// The record as the game wrote it at the same play, but with the value that the game wrote at `path` in `written`,
+/// what it derived from that, and the moment it was written.
+engine::Json withValueWritten(engine::Json honest, const std::string& file, const MemberPath& path,
+                              const engine::Json& written) {
+    honest = withMember(honest, path, memberOrNull(written, path));
+    if (file.starts_with("Scene_") && written.contains(writtenStamp))
+        honest = withMember(honest, MemberPath{std::string(writtenStamp)}, written[writtenStamp]);
+    for (const auto& [kind, from, derived] : derivedMembers) {
+        if (!file.starts_with(kind) || path.empty() || path.back() != from) continue;
+        MemberPath derivedPath = path;
+        derivedPath.back() = derived;
+        honest = withMember(honest, derivedPath, memberOrNull(written, derivedPath));
+    }
+    return honest;
+}
+
 TEST_F(SaveFiles, AnyValueInAnyMemberIsReadWithinItsBoundsOrKeptAsDamagedAndWhatTheGameWritesReadsBackWhole) {
     bootFrom(fullGame);
     play(playSome);
+    // Every record as this game writes it.
+    writeRecordsReadOnFirstUse();
     const Files good = files();
     const int capos = game::CapoManager::getAmountOfCapos();
     std::vector<std::pair<std::string, MemberPath>> members;
@@ -436,11 +558,42 @@ TEST_F(SaveFiles, AnyValueInAnyMemberIsReadWithinItsBoundsOrKeptAsDamagedAndWhat
             members.emplace_back(name, std::move(member));
     }
 
+    // Each start begins at the same moment on the same preferences, so that what play writes differs by the change
+    // alone.
+    const std::filesystem::path preferences = otherDataFolder / "preferences.json";
+    const std::string goodPreferences = engine::readTextFile(preferences);
+    const engine::DateTime goodNow = engine::WallClock::utcNow();
+    const std::int64_t goodBoot = engine::clock().bootNumber();
+    const engine::TimeSpan goodBootReading = engine::clock().bootReading();
+    const auto bootAsGood = [&](const Files& wanted) {
+        putBack(wanted);
+        game::SaveFiles::STOP_SAVING = true;
+        quit();
+        std::ofstream(preferences, std::ios::binary) << goodPreferences;
+        engine::clock().simulate(goodNow);
+        engine::clock().simulateBoot(goodBoot, goodBootReading);
+        boot();
+    };
+
+    const auto playAndWrite = [this] {
+        game::SaveFiles::STOP_SAVING = false;
+        play(playSome);
+        writeRecordsReadOnFirstUse();
+    };
+
+    // What the same play writes of the files as they are.
+    bootAsGood(good);
+    playAndWrite();
+    const Files honest = files();
+    bootAsGood(good);
+    playAndWrite();
+    ASSERT_TRUE(files() == honest) << "the same play on the same files at the same moment writes the same";
+
     support::checkCases(40, [&] {
         const auto& [name, path] = *rc::gen::elementOf(members);
         const engine::Json record = engine::Json::parse(plainText(name, good.at(name)));
         const engine::Json original = memberAt(record, path);
-        const engine::Json value = generatedValue(original);
+        const engine::Json value = generatedValue(original, siblingValues(record, path));
         const auto kindOf = [](const engine::Json& json) {
             return json.isNumber() ? engine::Json::Type::Real : json.type();
         };
@@ -451,23 +604,35 @@ TEST_F(SaveFiles, AnyValueInAnyMemberIsReadWithinItsBoundsOrKeptAsDamagedAndWhat
         const std::string text = withMember(record, path, value).pretty();
         start[name] = name.ends_with(".dat") ? SecureOrn::EncryptString(text) : text;
         std::filesystem::remove_all(damagedFolder());
-        bootOn(start);
-        game::SaveFiles::STOP_SAVING = false;
-        play(playSome);
+        bootAsGood(start);
+        playAndWrite();
 
         // The honest outcome: the file kept aside and told, or read whole within its bounds; a business that was not
         // opened leaves its file unread.
         const Files after = files();
+        const std::string written = writtenName(start, after, name);
         const bool isKept = isKeptIn(damagedFolder(), start[name]);
-        const bool isUnread = !isKept && after.contains(name) && after.at(name) == start[name];
+        const bool isUnread = !isKept && after.contains(written) && after.at(written) == start[name];
         RC_ASSERT(takeFaults() == "");
         RC_ASSERT(game::SaveFiles::takeUntoldTrouble() ==
                   (isKept ? std::optional<std::string>("SaveFileDamaged") : std::nullopt));
         if (isOtherType) RC_ASSERT(isKept || isUnread);
         if (!isKept) {
             RC_ASSERT(negativeNumberShown() == "");
-            RC_ASSERT(game::CapoManager::getAmountOfCapos() == capos);
+            const bool isFightSystem = name.starts_with("FightSystem.");
+            RC_ASSERT(game::CapoManager::getAmountOfCapos() ==
+                      (isFightSystem ? caposNamedIn(withMember(record, path, value)) : capos));
             RC_ASSERT(areCaposWithinTheirTables());
+        }
+        // A record read whole is written back as the same play writes it unchanged, but for the one value, which may
+        // have been brought within its bound: nothing else of it is lost, reset or added.
+        if (!isKept && !isUnread) {
+            RC_ASSERT(after.contains(written));
+            const engine::Json writtenRecord = engine::Json::parse(plainText(written, after.at(written)));
+            const std::string honestName = writtenName(good, honest, name);
+            const engine::Json expected = withValueWritten(
+                engine::Json::parse(plainText(honestName, honest.at(honestName))), name, path, writtenRecord);
+            RC_ASSERT(firstDifference(expected, writtenRecord) == std::string());
         }
         const int caposRead = game::CapoManager::getAmountOfCapos();
 
