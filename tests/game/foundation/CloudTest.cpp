@@ -4,7 +4,9 @@
 #include "game/foundation/online/account/UserController.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/scenes/LoadingPanelController.h"
+#include "platform/files/DataFolder.h"
 #include "platform/files/Folder.h"
+#include "platform/files/Preferences.h"
 #include "platform/net/Http.h"
 
 #include <fmt/format.h>
@@ -73,6 +75,54 @@ TEST_F(Cloud, UploadResetAndRestoreEndInTheSameGame) {
     EXPECT_EQ(openBusiness("Scene_B2").level, 12);
     EXPECT_EQ(GameManager::getDiamonds(), 77);
     EXPECT_EQ(TutorialSettings::GetInt("B2"), 5);
+}
+
+// A restore killed after each rename of the disk in turn: the next start finds the old game with its own account and
+// marks, or the restored one with the account that it was found under and the marks that open it in its business. One
+// that the disk refuses leaves the old game its own.
+TEST_F(Cloud, ARestoreKilledAfterAnyStepLeavesEachGameWithItsOwnAccountAndMarks) {
+    openBusiness("Scene_B2");
+    signUp();
+    const std::string restoredAccount = UserController::GetUserId() + " " + UserController::GetSecret();
+    GameManager::setDiamonds(77);
+    play("minimise\nrestore\nwait 0.5");
+    ResetButtonHandler::DeleteAccount();
+    play("until-scene LogoScene");
+    open("TestYard");
+    signUp();
+    play("wait 1.5");
+
+    const auto held = [] {
+        const engine::Json game = engine::Json::parse(SaveFiles::LoadJSon(FileType::Game));
+        const platform::Preferences& preferences = platform::preferences();
+        return fmt::format("{} diamonds, account {} {}, opening {}, business {}", game.at("savedDiamonds").dump(),
+                           UserController::GetUserId(), UserController::GetSecret(), preferences.getInt("FirstStart"),
+                           preferences.getInt("IsProductionScene"));
+    };
+    const std::string old = held();
+    open("TestYard");
+    findGame();
+    platform::dataFolder().disk().failAt(platform::Disk::Step::Write);
+    play("tap RestoreButton\nuntil RestoreFinishedPanel/Failed\nwait 1.5");
+    platform::dataFolder().disk().failAt(platform::Disk::Step::Write, 0);
+    EXPECT_EQ(held(), old) << "refused";
+    kill();
+    restart();
+    EXPECT_EQ(held(), old) << "refused, and started again";
+
+    bool wasRestored = false;
+    for (int nth = 1; nth <= 12 && !wasRestored; ++nth) {
+        open("TestYard");
+        findGame();
+        platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, nth);
+        play("tap RestoreButton\nuntil RestoreFinishedPanel\nwait 1.5");
+        kill();
+        restart();
+        const std::string found = held();
+        wasRestored = found == fmt::format("77 diamonds, account {}, opening 3, business 1", restoredAccount);
+        EXPECT_TRUE(wasRestored || found == old) << "killed after rename " << nth << ": " << found;
+    }
+    EXPECT_TRUE(wasRestored) << "the restore never reached the disk";
 }
 
 TEST_F(Cloud, OfTwoDownloadedRecordsOfOneKindTheFirstIsWritten) {

@@ -1,11 +1,16 @@
 #include "game/foundation/cloud/RestoreScorePanelController.h"
 
 #include "game/foundation/Foundation.h"
+#include "game/foundation/cloud/CloudSave.h"
 #include "game/foundation/cloud/LoadJSONForm.h"
 #include "game/foundation/online/account/AccountForms.h"
 #include "game/foundation/online/account/SocialUser.h"
 #include "game/foundation/online/account/UserController.h"
 #include "game/foundation/startup/GameRestart.h"
+#include "platform/files/Preferences.h"
+
+#include <optional>
+#include <string>
 
 namespace game {
 namespace {
@@ -14,6 +19,41 @@ using engine::Text;
 
 constexpr double signInSeconds = 0.5;
 constexpr int firstFightOver = 3;
+
+/// What a game keeps beside its saves: the account, and the marks that the opening is over and that the game opens
+/// in its business. A mark that was never set has no value.
+struct Account {
+    std::string userId;
+    std::string secret;
+    std::optional<int> firstStart;
+    std::optional<int> isProductionScene;
+
+    static std::optional<int> mark(std::string_view key) {
+        const platform::Preferences& preferences = platform::preferences();
+        return preferences.hasKey(key) ? std::optional(preferences.getInt(key)) : std::nullopt;
+    }
+
+    static void setMark(std::string_view key, std::optional<int> value) {
+        if (value)
+            platform::preferences().setInt(key, *value);
+        else
+            platform::preferences().deleteKey(key);
+    }
+
+    static Account now() {
+        return {.userId = UserController::GetUserId(),
+                .secret = UserController::GetSecret(),
+                .firstStart = mark("FirstStart"),
+                .isProductionScene = mark("IsProductionScene")};
+    }
+
+    void put() const {
+        UserController::SetUserId(userId, secret);
+        setMark("FirstStart", firstStart);
+        setMark("IsProductionScene", isProductionScene);
+        platform::preferences().save();
+    }
+};
 
 } // namespace
 
@@ -83,19 +123,24 @@ engine::Routine RestoreScorePanelController::restore() {
     auto& form = object().getOrAdd<LoadJSONForm>();
     co_await form.Request(newUserId, UserController::createAPISecret(newSecret));
 
-    state = form.result().ProcessDownloadedFiles() ? State::Restored : State::Failed;
-    if (state == State::Restored) {
-        UserController::SetUserId(newUserId, newSecret);
-        // The restored game has had its opening, and goes on in its business.
-        platform::preferences().setInt("FirstStart", firstFightOver);
-        platform::preferences().setInt("IsProductionScene", 1);
-    } else {
+    state = takeRestoredGame(form.result()) ? State::Restored : State::Failed;
+    if (state == State::Failed) {
         get<Text>("RestoreFinishedPanel/Text").setText(localize("Something_went_wrong__Cannot_etc"));
         child("RestoreFinishedPanel/Done").setActive(false);
         child("RestoreFinishedPanel/Failed").setActive(true);
         getExitButton()->setInteractable(true);
     }
     showOnly("RestoreFinishedPanel");
+}
+
+bool RestoreScorePanelController::takeRestoredGame(const CloudSave& download) const {
+    const Account old = Account::now();
+    const SaveBatch batch;
+    // The restored game has had its opening, and goes on in its business.
+    Account{.userId = newUserId, .secret = newSecret, .firstStart = firstFightOver, .isProductionScene = 1}.put();
+    if (download.ProcessDownloadedFiles()) return true;
+    old.put();
+    return false;
 }
 
 engine::Routine RestoreScorePanelController::showTimePassed() {

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class CloudSave;
+
 /// Finds the account that is linked to the player's sign-in, and puts its cloud save in place of the game on this
 /// machine.
 class RestoreScorePanelController : public PanelControllerBase {
@@ -17,6 +19,10 @@ private:
     engine::Routine showAccount();
     engine::Routine findOldUser();
     engine::Routine restore();
+    /// The restored game with the account that it was found under, in one change with its saves: a kill leaves the
+    /// old game with its own account and marks, or the restored one with these. If the disk refuses the restore, the
+    /// old game keeps its own and plays on.
+    bool takeRestoredGame(const CloudSave& download) const;
     engine::Routine showTimePassed();
     void continuePlaying();
     void showOnly(std::string_view page);
