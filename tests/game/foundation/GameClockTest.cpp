@@ -4,6 +4,7 @@
 #include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveFiles.h"
 #include "game/foundation/saves/SaveLoadManager.h"
+#include "game/foundation/startup/GameRestart.h"
 #include "game/foundation/time/StoredTime.h"
 #include "platform/files/Preferences.h"
 
@@ -330,6 +331,35 @@ RC_GTEST_FIXTURE_PROP(GameClockTest, AKillAndARestartOfTheMachineLoseAtMostTheLa
     RC_ASSERT(game.ticks() >= saved);
     RC_ASSERT(game.ticks() >= kept);
     RC_ASSERT(game <= std::max(seen, engine::WallClock::utcNow()));
+}
+
+// The sentence of docs/foundation.md: a restart of the game inside its run, after a cloud restore or the settings'
+// reset, goes on from the game's time, on a machine that names its start or not, whatever the wall clock did before.
+RC_GTEST_FIXTURE_PROP(GameClockTest, ARestartOfTheGameInsideItsRunLosesNoTime, ()) {
+    const bool namesItsBoot = *rc::gen::arbitrary<bool>();
+    const auto moves = *rc::gen::resize(
+        6, rc::gen::container<std::vector<std::int64_t>>(rc::gen::inRange<std::int64_t>(-86400, 86400)));
+    const auto waits = *rc::gen::container<std::vector<std::int64_t>>(moves.size(), rc::gen::inRange(1, 120));
+    RC_LOG() << (namesItsBoot ? "a machine that names its start\n" : "a machine that names no start\n");
+    engine::clock().simulate(start);
+    engine::clock().simulateBootId(namesItsBoot);
+    restart();
+    open("Scene_A1");
+    for (std::size_t step = 0; step < moves.size(); ++step) {
+        RC_LOG() << "move the clock " << moves[step] << " s, then wait " << waits[step] << " s\n";
+        engine::clock().shift(TimeSpan::fromSeconds(static_cast<double>(moves[step])));
+        wait(static_cast<double>(waits[step]));
+    }
+    const DateTime before = GameClock::utcNow();
+    const TimeSpan bootBefore = engine::WallClock::bootNow();
+    GameRestart::from("LogoScene");
+    while (engine::findAny<GameRestart>())
+        frames(1);
+    const TimeSpan passed = engine::WallClock::bootNow() - bootBefore;
+    const DateTime after = GameClock::utcNow();
+    RC_LOG() << "the game's time went on by " << (after - before).totalSeconds() << " s in " << passed.totalSeconds()
+             << " s\n";
+    RC_ASSERT(after >= before + passed);
 }
 
 TEST_F(GameClockTest, AStartOnAClockSetBackGoesOnFromTheLastMomentOfTheRunBefore) {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/foundation/saves/SaveFiles.h"
 #include "game/foundation/state/GameSceneManager.h"
+#include "game/foundation/time/GameClock.h"
 
 namespace game {
 
@@ -25,6 +26,9 @@ engine::Routine GameRestart::restart(std::string firstScene, std::function<void(
     co_await engine::nextFrame();
 
     if (inBetween) inBetween();
+    // The game's time goes on from what its clock wrote down, which may be a minute old, and on a machine that names
+    // no start the restart counts as another: written now, it loses nothing.
+    GameClock::writeDown();
     engine::resetAllState();
     engine::clock().setTimeScale(1);
     scenes.load(firstScene);
