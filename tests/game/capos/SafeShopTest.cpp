@@ -33,9 +33,8 @@ TEST_F(SafeShop, EachKindOpensForItsPriceAndStaysAfterARestart) {
     }
     EXPECT_EQ(textAt("BulletSafe/BuyButton/Price"), "3M");
     EXPECT_TRUE(looksGrey("BulletSafe/BuyButton"));
-    tap({"BulletSafe/BuyButton", "ButtonPanel/BuyButton"});
-    EXPECT_TRUE(isVisible("NotEnoughBulletsPanel(Clone)")) << "too few bullets, and the way to more";
-    tap({"NotEnoughBulletsPanel(Clone)/ExitButton", "ConfirmSafePanel/ExitButton"});
+    tap({"BulletSafe/BuyButton"});
+    EXPECT_FALSE(isVisible("ConfirmSafePanel")) << "a bullet safe that the bullets do not pay takes no tap";
 
     tap({"ClassSafe/BuyButton", "ClassSafe/Buffer", "ButtonPanel/BuyButton"});
     play("until CollectButton\nwait 1");

@@ -120,7 +120,12 @@ TEST_F(Bullets, ExchangeClimbsItsCitysLadderAndKeepsTheRung) {
     tap({"ExchangeButton", "NYBullet/Button"});
     EXPECT_TRUE(looksGrey("NYBullet/Button")) << "the next rung costs more than the 2600 left";
     tap({"NYBullet/Button"});
-    EXPECT_TRUE(isVisible("NotEnoughMoneyPanel"));
+    EXPECT_FALSE(isVisible("NotEnoughMoneyPanel")) << "a rung that the cash does not cover takes no tap";
+    GameManager::setCashMoney(Location::Location1, 1e6);
+    wait(0.1);
+    EXPECT_FALSE(looksGrey("NYBullet/Button")) << "cash come in while the panel is open opens the rung";
+    GameManager::setCashMoney(Location::Location1, 2600);
+    wait(0.1);
     EXPECT_EQ(BulletManager::bullets, 10);
     EXPECT_EQ(GameManager::getCashMoney(Location::Location1), 2600.0);
 

@@ -119,6 +119,26 @@ TEST_F(PriceButtonTest, AGreyButtonStillTakesTheTap) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(PriceButtonTest, ALockedWhileShortButtonTakesNoTapUntilTheWalletPays) {
+    loadXml(R"(<Canvas name="Locked" order="101">
+                 <PriceButton name="Price" style="primary" currency="Bullets" lockedWhileShort="true"/>
+               </Canvas>)");
+    frames(1);
+    auto& locked = engine::getComponent<PriceButton>("Locked/Price");
+    int taps = 0;
+    engine::getComponent<engine::Button>("Locked/Price").onClick.add(&locked, [&taps] { ++taps; });
+    hold(Currency::Bullets, 0);
+    locked.setPrice(10'000);
+    play("tap Locked/Price\nwait 0.3");
+    EXPECT_TRUE(looksGrey("Locked/Price"));
+    EXPECT_EQ(taps, 0);
+
+    hold(Currency::Bullets, 10'000);
+    play("wait 0.1\ntap Locked/Price\nwait 0.3");
+    EXPECT_FALSE(looksGrey("Locked/Price"));
+    EXPECT_EQ(taps, 1);
+}
+
 /// What may happen to a price button and to the wallets around it, for the property below.
 struct Move {
     enum class Kind { Hold, Price, ShowInstead, OnSale, OffSale, Frame } kind = Kind::Frame;

@@ -4,7 +4,6 @@
 #include "game/fightmodes/bullets/BulletExchange.h"
 #include "game/fightmodes/bullets/BulletFlight.h"
 #include "game/foundation/Foundation.h"
-#include "game/shop/Payments.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/ui/widgets/PriceButton.h"
 
@@ -48,14 +47,11 @@ void BulletShopPanelController::FillPanelVariables(Location city) const {
     row.get<Text>("DurationText").setText(offer ? "+" + shortAmount(offer->amount) : soldOut);
     auto& price = row.get<PriceButton>("Button");
     offer ? price.setPrice(offer->cost) : price.showInstead(soldOut);
-    row.get<engine::Button>("Button").setInteractable(offer.has_value());
+    price.setOnSale(offer.has_value());
 }
 
 void BulletShopPanelController::OnButtonClicked(Location city) const {
-    if (!BulletExchange::buy(city)) {
-        showNotEnoughCash();
-        return;
-    }
+    if (!BulletExchange::buy(city)) return;
 
     TrackBulletExchange();
     FillPanelVariables(city);

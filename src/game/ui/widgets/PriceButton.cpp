@@ -10,7 +10,7 @@ namespace game {
 ENGINE_COMPONENT(PriceButton);
 
 void PriceButton::describe(engine::Binding<PriceButton>& bind) {
-    ENGINE_BIND(currency, label, icon);
+    ENGINE_BIND(currency, label, icon, lockedWhileShort);
 }
 
 void PriceButton::setPrice(double amount) {
@@ -58,7 +58,12 @@ void PriceButton::lateUpdate() {
 }
 
 void PriceButton::showGrey() {
-    get<engine::Button>().setGreyed(!canBePaid());
+    auto& button = get<engine::Button>();
+    if (lockedWhileShort) {
+        button.setInteractable(canBePaid());
+    } else {
+        button.setGreyed(!canBePaid());
+    }
 }
 
 } // namespace game

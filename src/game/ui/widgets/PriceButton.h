@@ -12,7 +12,8 @@ namespace game {
 
 /// The kit's price button, for a price in one of the game's currencies. It stands beside its currency's icon and looks
 /// grey for as long as the player cannot pay it, whatever changes the wallet. It still takes the tap, so that what the
-/// button leads to can tell the player what is missing.
+/// button leads to can tell the player what is missing, unless its scene file has it `lockedWhileShort`: then it takes
+/// no tap while it looks grey.
 class PriceButton : public engine::Component {
 public:
     static void describe(engine::Binding<PriceButton>& bind);
@@ -37,6 +38,7 @@ private:
     Currency currency = Currency::BossMoney;
     std::optional<double> price;
     bool isOnSale = true;
+    bool lockedWhileShort = false;
     engine::Ref<engine::Text> label;
     engine::Ref<engine::Image> icon;
 };
