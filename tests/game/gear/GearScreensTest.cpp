@@ -1,5 +1,6 @@
 #include "GearTest.h"
 #include "engine/base/Log.h"
+#include "engine/widgets/Button.h"
 #include "game/capos/collection/CapoManager.h"
 #include "game/fight/fighters/CapoFighter.h"
 #include "game/foundation/state/GameManager.h"
@@ -41,7 +42,7 @@ TEST_F(GearScreens, APackBoughtForCashIsPaidAndKeptOverARestart) {
     EXPECT_DOUBLE_EQ(GameManager::getCashMoney(Location::Location1), 2e21);
 }
 
-TEST_F(GearScreens, APackThatTheCityCashDoesNotPayLooksGreyAndItsTapSaysSo) {
+TEST_F(GearScreens, APackThatTheCityCashDoesNotPayLooksGreyAndItsCashPriceTakesNoTap) {
     GameManager::setCashMoney(Location::Location1, 0.5e21);
     GameManager::setBossMoney(499);
     openPanel("GearInventoryScene");
@@ -49,12 +50,13 @@ TEST_F(GearScreens, APackThatTheCityCashDoesNotPayLooksGreyAndItsTapSaysSo) {
     EXPECT_TRUE(looksGrey("CashButton"));
     EXPECT_TRUE(looksGrey("BossMoneyButton"));
     tap({"CashButton"});
-    EXPECT_TRUE(isVisible("NotEnoughMoneyPanel"));
+    EXPECT_FALSE(isVisible("NotEnoughMoneyPanel")) << "a cash price that the city does not pay takes no tap";
     EXPECT_TRUE(GearManager::GetAllOwnedGearCards().empty());
 
     GameManager::setCashMoney(Location::Location1, 3e21);
     wait(0.1);
     EXPECT_FALSE(looksGrey("CashButton"));
+    EXPECT_TRUE(engine::getComponent<engine::Button>("CashButton").isInteractable());
 }
 
 TEST_F(GearScreens, BossMoneyCountsAsAPurchaseAndAVideoDoesNot) {

@@ -355,9 +355,10 @@ TEST_F(Units, DiamondsAlwaysRaiseTheOwnedSuperManager) {
         tap("LevelSuperManagerPanel/LevelButton");
     EXPECT_TRUE(flash());
     EXPECT_EQ(textAt("HiredCount/Text"), "Hired 1/6");
-    // The diamonds pay for the unlock and one level: the last tap is told that they are spent.
+    // The diamonds pay for the unlock and one level: the last tap finds the button grey and locked.
     EXPECT_TRUE(looksGrey("LevelSuperManagerPanel/LevelButton"));
-    EXPECT_EQ(textAt("NotEnoughCash(Clone)/Text"), "Not enough diamonds");
+    EXPECT_FALSE(engine::getComponent<engine::Button>("LevelSuperManagerPanel/LevelButton").isInteractable());
+    EXPECT_FALSE(engine::findObject("NotEnoughCash(Clone)")) << "a level that the diamonds do not pay takes no tap";
 
     comeBackAfter(1);
     EXPECT_EQ(GameManager::getDiamonds(), 0);

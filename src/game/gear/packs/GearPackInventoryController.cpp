@@ -153,7 +153,7 @@ void GearPackInventoryController::onBuyGearPackButtonClicked(BuyOptions option) 
         if (!payBossMoney(bossMoneyPrice, BossMoneyPurchase::GearCard)) return;
         break;
     case BuyOptions::Cash:
-        if (!canPay(cashOf(chosenCity), pack.GetPackCost())) return showNotEnoughCash();
+        if (!canPay(cashOf(chosenCity), pack.GetPackCost())) return;
         GameManager::removeCashMoneyInLocation(pack.GetPackCost(), chosenCity);
         break;
     }

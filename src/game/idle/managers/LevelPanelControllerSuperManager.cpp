@@ -7,7 +7,6 @@
 #include "game/idle/managers/SuperManagerController.h"
 #include "game/ui/effects/LevelUpEffect.h"
 #include "game/ui/effects/Lock_Prefab.h"
-#include "game/ui/effects/TemporaryPrefabController.h"
 #include "game/ui/widgets/PriceButton.h"
 #include <fmt/format.h>
 
@@ -71,8 +70,9 @@ void LevelPanelControllerSuperManager::showLevel() {
     const bool isAtTop = shown.level >= SuperManagerObject::maxLevel;
     const int cost = shown.getDiamondsNeededForNextLevel();
     get<Text>("LevelButton/Text").setText(localize(isAtTop ? "MAX" : isHired ? "levelup" : "686"));
-    get<PriceButton>("LevelButton").setPrice(cost);
-    get<engine::Button>("LevelButton").setInteractable(!isAtTop);
+    auto& price = get<PriceButton>("LevelButton");
+    price.setPrice(cost);
+    price.setOnSale(!isAtTop);
     get<Text>("DiamondPanel/DiamondText").setText(std::to_string(GameManager::getDiamonds()));
 }
 
@@ -95,10 +95,7 @@ void LevelPanelControllerSuperManager::showPassiveEffects() {
 void LevelPanelControllerSuperManager::onLevelButtonClicked() {
     const SuperManagerObject before = manager();
     const std::size_t nextStage = before.getStageForPassiveEffect();
-    if (!SuperManagerController::buyLevel(managerName)) {
-        TemporaryPrefabController::show(object().root(), localize("NotEnoughDiamonds"));
-        return;
-    }
+    if (!SuperManagerController::buyLevel(managerName)) return;
 
     playSound("levelUp");
     showLevel();
