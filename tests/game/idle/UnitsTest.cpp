@@ -128,16 +128,15 @@ TEST_P(EitherMode, ABlockadeIsBribedShortenedAndSkipped) {
     EXPECT_EQ(scripts<GameSceneManager>().blockadeNumber, 2);
 }
 
-TEST_P(EitherMode, ABribeOrASkipThatTheWalletDoesNotPayLooksGreyAndItsTapSaysSo) {
+TEST_P(EitherMode, ABribeThatTheCashDoesNotPayIsLockedAndASkipThatTheBossMoneyDoesNotPayLooksGrey) {
     unlockFloors(5);
     setCash(2e8);
     GameManager::setBossMoney(0);
     scrollToBottom();
     EXPECT_TRUE(looksGrey("UnblockButton"));
     tap("UnblockButton");
-    EXPECT_TRUE(isVisible("NotEnoughMoneyPanel"));
+    EXPECT_FALSE(isVisible("NotEnoughMoneyPanel")) << "a bribe that the cash does not pay takes no tap";
     EXPECT_EQ(cash(), 2e8);
-    tap("NotEnoughMoneyPanel/Close_Button");
 
     setCash(3e8);
     wait(0.1);
