@@ -8,6 +8,7 @@
 #include "game/capos/shards/CapoKeyManager.h"
 #include "game/capos/shards/KeyShop.h"
 #include "game/clans/racketeering/Racketeering.h"
+#include "game/fightmodes/bullets/BulletExchange.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/fightmodes/bullets/InstantBulletsManager.h"
 #include "game/fightmodes/heist/HeistManager.h"
@@ -333,6 +334,13 @@ const std::vector<TwoFilePurchase> twoFilePurchases{
               "tap BottomNav/UpgradeButton\nwait 0.4");
      },
      [] { return fmt::format("{} bullets, level {}", BulletManager::bullets, CapoManager::getPlayerCapo()->level); }},
+    {"bullets from the exchange for a city's cash", "FightSystemScene",
+     [] { GameManager::setCashMoney(Location::Location1, 20000); },
+     [](const Play& play) { play("wait 0.4\ntap ExchangeButton\nwait 0.4\ntap NYBullet/Button\nwait 0.4"); },
+     [] {
+         return fmt::format("{} cash, rung {}, {} bullets", GameManager::getCashMoney(Location::Location1).ToString(),
+                            BulletExchange::GetStageForLcoation(Location::Location1), BulletManager::bullets);
+     }},
     {"a league fight for boss money", "FightSystemScene",
      [] {
          // Into a weekend's league, whose free fights of the day were fought.
