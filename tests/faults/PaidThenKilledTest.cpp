@@ -23,7 +23,9 @@
 #include "game/idle/boosts/BoostManager.h"
 #include "game/idle/boosts/InstantCashManager.h"
 #include "game/idle/managers/SuperManagerController.h"
+#include "game/minigames/MiniGamePersistency.h"
 #include "game/minigames/gallery/MiniGameManager.h"
+#include "game/minigames/gallery/Quests.h"
 #include "game/minigames/gallery/Rewards.h"
 #include "game/minigames/revolver/SpinController.h"
 #include "game/progression/daily/DailyCalendar.h"
@@ -340,6 +342,23 @@ const std::vector<TwoFilePurchase> twoFilePurchases{
      [] {
          return fmt::format("{} cash, rung {}, {} bullets", GameManager::getCashMoney(Location::Location1).ToString(),
                             BulletExchange::GetStageForLcoation(Location::Location1), BulletManager::bullets);
+     }},
+    {"a gallery quest's boss money", "MiniGame",
+     [] {
+         auto& store = MiniGamePersistency::GetInstance();
+         const int step = store.getQuestTaskQuestStep(TaskType::KillEnemies);
+         const auto& tasks = MiniGameQuestManager::getTaskListBasedOnTaskType(TaskType::KillEnemies);
+         const int needed = static_cast<int>(tasks.at(static_cast<std::size_t>(step)).amountNeeded.getValue());
+         store.setQuestTaskProgress(TaskType::KillEnemies, needed - store.getQuestTaskProgress(TaskType::KillEnemies));
+         store.saveToJSON();
+     },
+     [](const Play& play) {
+         play("wait 0.4\ntap QuestsButton\nwait 0.4\ntap QuestEntry[1]/RewardPanel/RewardCompleted/CollectButton\n"
+              "wait 0.4");
+     },
+     [] {
+         return fmt::format("{} boss money, step {}", GameManager::getBossMoney(),
+                            MiniGamePersistency::GetInstance().getQuestTaskQuestStep(TaskType::KillEnemies));
      }},
     {"a league fight for boss money", "FightSystemScene",
      [] {
