@@ -39,6 +39,7 @@
 #include "game/social/league/EventRankingController.h"
 #include "game/social/league/SeasonPass.h"
 #include "game/social/mail/MailRewards.h"
+#include "game/story/StoryQuestManager.h"
 #include "platform/files/DataFolder.h"
 #include "support/GameTest.h"
 #include "support/Properties.h"
@@ -359,6 +360,22 @@ const std::vector<TwoFilePurchase> twoFilePurchases{
      [] {
          return fmt::format("{} boss money, step {}", GameManager::getBossMoney(),
                             MiniGamePersistency::GetInstance().getQuestTaskQuestStep(TaskType::KillEnemies));
+     }},
+    {"skill points in the shop for boss money", "Scene_A1",
+     [] {
+         StoryQuestManager::chapterCounter = 5;
+         StoryQuestManager::permanentSkippingStory = true;
+         StoryQuestManager::saveQuestsToJson();
+         GameManager::setBossMoney(200);
+     },
+     [](const Play& play) {
+         engine::scenes().loadNow("ShopScene", engine::LoadMode::Added);
+         play("wait 0.4\ntap BottomNav/Skillpoints\nwait 1\ntap NewYorkSkillPoint/ButtonBossMoney\nwait 0.5\n"
+              "tap ConfirmPurchasePanelNewYorkSkillPoint/Content/Button\nwait 0.4");
+     },
+     [] {
+         return fmt::format("{} boss money, {} red points", GameManager::getBossMoney(),
+                            SkillTreeManager::getSkillpoints(SkillColors::Red));
      }},
     {"a league fight for boss money", "FightSystemScene",
      [] {

@@ -1,6 +1,7 @@
 #include "game/shop/tabs/ShopPanelController.h"
 
 #include "game/foundation/Foundation.h"
+#include "game/progression/skills/SkillPayments.h"
 #include "game/progression/skills/SkillTreeManager.h"
 #include "game/shop/Payments.h"
 #include "game/ui/widgets/PriceButton.h"
@@ -72,6 +73,7 @@ void ShopPanelController::buySkillPoint(const Offer& offer, Currency currency) c
     else
         GameManager::removeCashMoneyInLocation(offer.price(currency), offer.city);
     SkillTreeManager::addSkillpoints(SkilltreeInfo::getSkillColorFromLocation(offer.city), offer.points);
+    SkillPayments::save();
 
     playSound("coin");
     offer.confirmPanel->setActive(false);
