@@ -104,8 +104,12 @@ TEST_F(ClanPanelsTest, APlayerFindsTheSeededClansAndFoundsOne) {
     EXPECT_TRUE(isVisible("NotEnoughBossMoneyPanel"));
     play(R"(tap NotEnoughBossMoneyPanel/CloseButton
             wait 1)");
+    EXPECT_TRUE(looksGrey("CreateClanPanel/Content/CreateButton")) << "199 boss money do not found a family";
+    EXPECT_EQ(textAt("CreateClanPanel/Content/CreateButton"), "Found for 200");
 
     GameManager::setBossMoney(250);
+    play("wait 0.1");
+    EXPECT_FALSE(looksGrey("CreateClanPanel/Content/CreateButton"));
     play(R"(tap CreateClanPanel/Content/CreateButton
             wait 0.5)");
     settleUntil([] { return isVisible("NameTakenNotice"); });

@@ -9,6 +9,7 @@
 #include "game/clans/panels/VezazClanPanelController.h"
 #include "game/foundation/Foundation.h"
 #include "game/shop/Payments.h"
+#include "game/ui/widgets/PriceButton.h"
 #include "wire/Names.h"
 
 #include <fmt/format.h>
@@ -200,6 +201,7 @@ void CreateClanPanelController::openCreateClanPanel() {
     announcementInputField = get<engine::InputField>("Content/InputField02");
     LogoImage = get<engine::Image>("Content/ClanLogoPanel/LogoImage");
     vezazOptionDropDown = get<engine::Dropdown>("Content/VezazOptionDropDown");
+    get<PriceButton>("Content/CreateButton").setPrice(VezazFamily::priceForCreatingVezaz, localize("ClanFoundFor"));
     bindCreateButton();
     engine::Button& logoButton = get<engine::Button>("Content/ClanLogoPanel");
     logoButton.onClick.removeAll();
