@@ -157,8 +157,11 @@ TEST_F(ShopScene, AnItemCostsItsPriceAndNotOneLess) {
     tap("NotEnoughBossMoneyPanel/ConfirmButton");
     EXPECT_EQ(GameManager::getBossMoney(), 69);
     EXPECT_EQ(engine::scenes().count(), 2);
+    EXPECT_TRUE(looksGrey("ShopConfirmPanel/Content/Button"));
 
     GameManager::setBossMoney(70);
+    wait(0.1);
+    EXPECT_FALSE(looksGrey("ShopConfirmPanel/Content/Button")) << "the question follows the wallet while it is open";
     tap("ShopConfirmPanel/Content/Button");
     EXPECT_EQ(GameManager::getBossMoney(), 0);
     EXPECT_THAT(savedGains(), Contains("1h2x:1:3600:x2"));
@@ -170,6 +173,7 @@ TEST_F(ShopScene, ASuperMysteryBoostIsPaidOnceAndListsFourPrizes) {
     GameManager::setBossMoney(6000);
     openShop("powerUps");
     tap("SuperMystery/Button");
+    EXPECT_EQ(textAt("ShopConfirmPanel/Content/Panel/Price"), "3K") << "the question writes its price short";
     tap("ShopConfirmPanel/Content/Button");
     EXPECT_EQ(GameManager::getBossMoney(), 3000);
     EXPECT_EQ(childrenOf("CongratulationsPanel/Grid"), 4);

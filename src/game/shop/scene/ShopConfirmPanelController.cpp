@@ -5,6 +5,7 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/catalogue/BossMoneyItems.h"
+#include "game/ui/widgets/PriceButton.h"
 
 namespace game {
 
@@ -16,12 +17,11 @@ void ShopConfirmPanelController::open(BossMoneyPurchase item) {
 
 void ShopConfirmPanelController::InitPanel(BossMoneyPurchase item) {
     const BossMoneyItem& offer = bossMoneyItem(item);
-    get<engine::Text>("Content/Panel/Price").setText(shortAmount(offer.price));
+    get<PriceButton>("Content/Button").setPrice(offer.price, shortAmount(offer.price));
     get<engine::Image>("Content/ItemImage").setSprite(offer.picture());
     get<engine::Text>("Content/ItemName").setText(offer.name());
 
     auto& buyButton = get<engine::Button>("Content/Button");
-    buyButton.setGreyed(!GameManager::hasEnoughBossMoneyToRemove(offer.price));
     buyButton.onClick.removeAll();
     onTap(this, buyButton, [this, item] { BuyItem(item); });
 }
