@@ -1,5 +1,7 @@
 #include "CapoTest.h"
 #include "engine/base/Numbers.h"
+#include "engine/graphics/Stage.h"
+#include "engine/graphics/Text.h"
 #include "game/capos/cards/CapoReveal.h"
 #include "game/capos/inventory/CapoInventoryController.h"
 #include "game/capos/safes/SafePanelController.h"
@@ -123,6 +125,17 @@ TEST_F(SafeShop, TheFreeSafeNeedsItsWholeVideoAndThenADay) {
     EXPECT_EQ(cardsHeld(), 2);
     wait(0.1);
     EXPECT_EQ(textAt("CommonSafe/BuyButton/Price"), TimeSpanToString(countdownLeft(Safes::freeSafeWaitSeconds())));
+    // The shelf writes the wait as it changes, not first the free safe's word and then the wait on every frame.
+    const auto& waitText = engine::getComponent<engine::Text>("CommonSafe/BuyButton/Price");
+    const auto layOut = engine::stage().onPreferredSizeChanged;
+    int rewrites = 0;
+    engine::stage().onPreferredSizeChanged = [&](engine::Graphic& graphic) {
+        if (&graphic == &waitText) ++rewrites;
+        layOut(graphic);
+    };
+    frames(20);
+    engine::stage().onPreferredSizeChanged = layOut;
+    EXPECT_LE(rewrites, 1) << "once a second at most, over 20 frames";
 
     // A clock set back puts the safe off no longer than its day.
     play("clock -7200");

@@ -52,10 +52,15 @@ void SafeEntry::start() {
 }
 
 void SafeEntry::update() {
-    showPrice(child("BuyButton"), kind);
-    // The list tells the wait that its confirm panel tells, not a free safe that is not there yet.
-    if (kind == NormalSafe && !Safes::isFreeSafeReady())
-        get<PriceButton>("BuyButton").showInstead(TimeSpanToString(countdownLeft(Safes::freeSafeWaitSeconds())));
+    // The list tells the wait that its confirm panel tells, not a free safe that is not there yet. Either text is
+    // written alone, so that the button is laid out again only when its text changes.
+    const engine::Object& button = child("BuyButton");
+    if (kind == NormalSafe && !Safes::isFreeSafeReady()) {
+        button.child("Icon").setActive(false);
+        button.get<PriceButton>().showInstead(TimeSpanToString(countdownLeft(Safes::freeSafeWaitSeconds())));
+    } else {
+        showPrice(button, kind);
+    }
     const bool isWaiting = kind == NormalSafe ? Safes::isFreeSafeReady() : Safes::owned(kind) > 0;
     child("BuyButton/ExclamationMark").setActive(isWaiting);
 }
