@@ -11,9 +11,14 @@
 #include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <gmock/gmock.h>
+#include <ranges>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include <rapidcheck/gtest.h>
 
@@ -262,12 +267,14 @@ TEST(TextureStoreTest, ACopyIsLetGoTenSecondsAfterTheLastFrameThatDrewItHoweverF
     EXPECT_EQ(store.size(), 2U);
 }
 
-/// A frame of a generated run: how long it took, which of the textures in hand it drew, which it then let go of, and
-/// whether a scene took the place of the scenes before it as it began.
+/// A frame of a generated run: how long it took, which of the textures in hand it drew, which it then let go of,
+/// which of those let go were made again, as the next scene makes its own of the same file, and whether a scene took
+/// the place of the scenes before it as it began.
 struct StoreFrame {
     double seconds = 0;
     std::vector<bool> drawn;
     std::vector<bool> letGo;
+    std::vector<bool> madeAgain;
     bool replacesTheScenes = false;
 };
 
@@ -278,24 +285,34 @@ rc::Gen<StoreFrame> storeFrames(int textures) {
         rc::gen::set(&StoreFrame::seconds,
                      rc::gen::map(rc::gen::inRange(1, 90), [](int tenths) { return tenths / 10.0; })),
         rc::gen::set(&StoreFrame::drawn, some), rc::gen::set(&StoreFrame::letGo, some),
+        rc::gen::set(&StoreFrame::madeAgain, some),
         rc::gen::set(&StoreFrame::replacesTheScenes, rc::gen::weightedElement<bool>({{1, true}, {4, false}})));
 }
 
-// The store's promise: a copy is let go 10 s after the last frame that drew it; and once a scene has taken the place
-// of the scenes before it, a copy that no frame has drawn since and whose texture nothing holds goes at once.
-RC_GTEST_PROP(TextureStoreTest, ACopyGoesTenSecondsAfterItsLastFrameOrWithTheScenesThatHeldItsTexture, ()) {
-    constexpr int textures = 5;
+// The store's promise: a page's copy is let go 10 s after the last frame that drew it; and once a scene has taken the
+// place of the scenes before it, a copy that no frame has drawn since and of which no texture is held goes at once.
+// Two textures share each of three pages, as the sprites of two scenes share a file.
+RC_GTEST_PROP(TextureStoreTest, ACopyGoesTenSecondsAfterItsLastFrameOrWithTheScenesThatHeldItsPage, ()) {
+    constexpr int textures = 6;
+    constexpr int pages = 3;
     const auto frames = *rc::gen::container<std::vector<StoreFrame>>(storeFrames(textures));
     clock().reset();
+    const support::TemporaryFolder folder;
     const OffscreenWindow window;
     TextureStore store(window.renderer(), {});
+    std::vector<std::string> files;
+    for (int page = 0; page < pages; ++page) {
+        files.push_back(folder.path() / fmt::format("page{}.png", page));
+        Bitmap(2, 2, red).writePng(files.back());
+    }
+    const auto pageOf = [](std::size_t texture) { return texture % pages; };
     std::vector<std::shared_ptr<Texture>> held;
-    for (int texture = 0; texture < textures; ++texture)
-        held.push_back(Texture::ofBitmap(Bitmap(2, 2, red)));
+    for (std::size_t texture = 0; texture < textures; ++texture)
+        held.push_back(Texture::ofFile(files[pageOf(texture)]));
 
-    // The honest outcome, by texture: when a frame last drew it, and whether anything still holds it.
-    std::vector<std::optional<double>> lastDrawn(textures);
-    std::vector<bool> isHeld(textures, true);
+    // The honest outcome, by page: when a frame last drew it, and whether its copy is still in hand.
+    std::vector<std::optional<double>> lastDrawn(pages);
+    std::vector<bool> inHand(pages, false);
     std::optional<double> replaced;
     for (const StoreFrame& frame : frames) {
         clock().advance(frame.seconds);
@@ -304,26 +321,51 @@ RC_GTEST_PROP(TextureStoreTest, ACopyGoesTenSecondsAfterItsLastFrameOrWithTheSce
         for (std::size_t texture = 0; texture < held.size(); ++texture) {
             if (!held[texture] || !frame.drawn[texture]) continue;
             store.copyOf(*held[texture], false);
-            lastDrawn[texture] = now;
+            lastDrawn[pageOf(texture)] = now;
+            inHand[pageOf(texture)] = true;
         }
         for (std::size_t texture = 0; texture < held.size(); ++texture) {
-            if (!frame.letGo[texture]) continue;
-            held[texture].reset();
-            isHeld[texture] = false;
+            if (frame.letGo[texture]) held[texture].reset();
+            if (!held[texture] && frame.madeAgain[texture]) held[texture] = Texture::ofFile(files[pageOf(texture)]);
         }
         if (frame.replacesTheScenes) store.noteScenesReplaced(now);
         store.dropUnused();
 
-        std::size_t kept = 0;
-        for (std::size_t texture = 0; texture < held.size(); ++texture) {
-            const bool isRecent = lastDrawn[texture] && now - *lastDrawn[texture] <= 10;
-            const bool wentWithItsScene = replaced && lastDrawn[texture] < replaced && !isHeld[texture];
-            if (isRecent && !wentWithItsScene) ++kept;
+        for (std::size_t page = 0; page < pages; ++page) {
+            const bool isHeld =
+                std::ranges::any_of(std::views::iota(std::size_t{0}, held.size()),
+                                    [&](std::size_t texture) { return held[texture] && pageOf(texture) == page; });
+            const bool isRecent = now - lastDrawn[page].value_or(now) <= 10;
+            const bool wentWithItsScene = replaced && lastDrawn[page] < replaced && !isHeld;
+            if (!isRecent || wentWithItsScene) inHand[page] = false;
         }
+        const auto kept = static_cast<std::size_t>(std::ranges::count(inHand, true));
         RC_LOG() << "at " << now << " s" << (frame.replacesTheScenes ? ", scenes replaced" : "") << ": " << store.size()
                  << " copies kept, " << kept << " due\n";
         RC_ASSERT(store.size() == kept);
     }
+}
+
+// The scene that comes holds the page that the scene it replaces drew, and shows it only later: a panel that it opens,
+// a picture under its loading screen. The page was in hand, so it was not read ahead.
+TEST_F(RendererTest, APageThatTheNextSceneHoldsStaysThroughTheSwitchThoughItsFirstFrameDoesNotDrawIt) {
+    clock().reset();
+    const OffscreenWindow window;
+    TextureStore store(window.renderer(), {});
+    const std::string file = folder.path() / "shared.png";
+    Bitmap(64, 32, red).writePng(file);
+    auto left = Texture::ofFile(file);
+    store.copyOf(*left, false);
+    EXPECT_THAT(store.takeReadWhenDrawn(), testing::SizeIs(1));
+
+    left.reset();
+    const auto coming = Texture::ofFile(file);
+    clock().advance(1.0 / 60);
+    store.noteScenesReplaced(clock().unscaledTime());
+    store.dropUnused();
+    clock().advance(1.0);
+    EXPECT_NE(store.copyOf(*coming, false), nullptr);
+    EXPECT_THAT(store.takeReadWhenDrawn(), testing::IsEmpty()) << "read again as it is drawn";
 }
 
 TEST_F(RendererTest, PagesReadAheadAreUploadedOneAFrameAndDrawnWithoutBeingReadAgain) {

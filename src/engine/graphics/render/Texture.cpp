@@ -4,12 +4,42 @@
 
 #include <SDL_image.h>
 #include <fstream>
+#include <mutex>
+#include <unordered_map>
 #include <zlib.h>
 
 namespace engine {
 namespace {
 
 constexpr int bytesPerPixel = sizeof(Rgba);
+
+/// How many textures there are of each key.
+class Holders {
+public:
+    void add(const std::string& key) {
+        const std::scoped_lock lock(mutex);
+        ++counts[key];
+    }
+
+    void remove(const std::string& key) {
+        const std::scoped_lock lock(mutex);
+        if (--counts[key] == 0) counts.erase(key);
+    }
+
+    bool has(const std::string& key) {
+        const std::scoped_lock lock(mutex);
+        return counts.contains(key);
+    }
+
+private:
+    std::mutex mutex;
+    std::unordered_map<std::string, int> counts;
+};
+
+Holders& holders() {
+    static Holders all;
+    return all;
+}
 
 /// A PNG file begins with its signature and its header chunk, which holds width and height at fixed places.
 Vec2 readPngSize(const std::string& path) {
@@ -151,19 +181,26 @@ bool OpaquePixels::cover(const Rect& pixels) const {
     return true;
 }
 
-std::shared_ptr<Texture> Texture::make(Kind kind, Vec2 size) {
+std::shared_ptr<Texture> Texture::make(Kind kind, Vec2 size, std::string key) {
     static std::uint64_t made = 0;
     auto texture = std::make_shared<Texture>();
     texture->kind = kind;
-    texture->ownKey = fmt::format("#{}", ++made);
+    texture->ownKey = key.empty() ? fmt::format("#{}", ++made) : std::move(key);
     texture->ownSize = size;
+    holders().add(texture->ownKey);
     return texture;
 }
 
+Texture::~Texture() {
+    if (!ownKey.empty()) holders().remove(ownKey);
+}
+
+bool Texture::isHeld(const std::string& key) {
+    return holders().has(key);
+}
+
 std::shared_ptr<Texture> Texture::ofFile(const std::string& path) {
-    auto texture = make(Kind::File, readPngSize(path));
-    texture->ownKey = path;
-    return texture;
+    return make(Kind::File, readPngSize(path), path);
 }
 
 std::shared_ptr<Texture> Texture::ofBitmap(Bitmap bitmap) {

@@ -69,6 +69,10 @@ public:
     /// White and clear, to be filled through `edit`.
     static std::shared_ptr<Texture> forGlyphs(int side);
     static std::shared_ptr<Texture> forDrawing(Vec2 size);
+    ~Texture();
+
+    /// Whether a texture of that key is still held by anything: two textures of one file share a renderer's copy.
+    static bool isHeld(const std::string& key);
 
     /// The same for two textures only if their pixels are.
     const std::string& key() const { return ownKey; }
@@ -97,7 +101,8 @@ public:
 private:
     enum class Kind { File, Bitmap, Glyphs, Drawing };
 
-    static std::shared_ptr<Texture> make(Kind kind, Vec2 size);
+    /// A key of its own unless one is given.
+    static std::shared_ptr<Texture> make(Kind kind, Vec2 size, std::string key = {});
 
     Kind kind = Kind::Bitmap;
     std::string ownKey;

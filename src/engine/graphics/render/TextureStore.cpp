@@ -85,17 +85,18 @@ void TextureStore::uploadReadAhead() {
 }
 
 /// A scene left behind holds the sprites of the pages that only it drew until it is gone, and those that the next
-/// scene draws are held by it or read ahead for it: so a switch lets go of the pages of the scene left at once, and a
-/// panel closed and opened again within a scene still finds its page.
-bool TextureStore::isSpent(const Entry& entry, double now) const {
+/// scene shows are held by it, through textures of its own of the same files, or read ahead for it: so a switch lets
+/// go of the pages of the scene left at once, and a panel closed and opened again within a scene still finds its page.
+bool TextureStore::isSpent(const std::string& key, const Entry& entry, double now) const {
     if (now - entry.lastUsed > secondsKeptUnused) return true;
     const bool isYetToBeDrawn = entry.readAhead.has_value();
-    return scenesReplaced && entry.lastUsed < *scenesReplaced && entry.source.expired() && !isYetToBeDrawn;
+    return scenesReplaced && entry.lastUsed < *scenesReplaced && !Texture::isHeld(key) && !isYetToBeDrawn;
 }
 
 void TextureStore::dropUnused() {
     const double now = clock().unscaledTime();
-    const auto dropped = std::erase_if(entries, [&](const auto& item) { return isSpent(item.second, now); });
+    const auto dropped =
+        std::erase_if(entries, [&](const auto& item) { return isSpent(item.first, item.second, now); });
     // The graphics driver keeps a page's smaller sizes in blocks below the size that the game maps alone, between
     // blocks that stay, and glibc keeps such space for the process unless asked.
     if (dropped > 0) malloc_trim(0);
@@ -104,7 +105,6 @@ void TextureStore::dropUnused() {
 TextureStore::Entry& TextureStore::entryOf(Texture& texture) {
     Entry& entry = entries[texture.key()];
     entry.lastUsed = clock().unscaledTime();
-    entry.source = texture.weak_from_this();
     return entry;
 }
 

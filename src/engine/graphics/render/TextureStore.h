@@ -27,8 +27,8 @@ public:
     void readAhead(std::span<const std::string> files);
     /// Call once a frame: uploads the first page read ahead that is ready.
     void uploadReadAhead();
-    /// The scenes whose sprites were drawn until then gave way to another. A copy drawn last before that, whose
-    /// texture nothing holds any more, goes at the next `dropUnused`, unless it was read ahead and is yet to be drawn.
+    /// The scenes whose sprites were drawn until then gave way to another. A copy drawn last before that, of which
+    /// no texture is held any more, goes at the next `dropUnused`, unless it was read ahead and is yet to be drawn.
     void noteScenesReplaced(double when) { scenesReplaced = when; }
     /// Call once a frame.
     void dropUnused();
@@ -51,11 +51,9 @@ private:
         /// When a frame last drew it, or it was read ahead, in unscaled game time: the seconds of the frames, which
         /// follow the wall clock.
         double lastUsed = 0;
-        /// What a frame drew it for; none for a page read ahead that no frame has drawn yet.
-        std::weak_ptr<Texture> source;
     };
 
-    bool isSpent(const Entry& entry, double now) const;
+    bool isSpent(const std::string& key, const Entry& entry, double now) const;
 
     Entry& entryOf(Texture& texture);
     SdlPointer<SDL_Texture> create(int width, int height, SDL_TextureAccess access) const;
