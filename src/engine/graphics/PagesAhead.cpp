@@ -19,6 +19,8 @@ constexpr double secondsToCome = 1;
 /// A page first drawn within this long of a scene being expected is taken to be that scene's: its loading screen,
 /// its first frames, and what it opens over itself as it starts.
 constexpr double secondsOfAScenesStart = 2;
+/// The longest that a frame of a window takes to draw, on a machine that others load.
+constexpr double secondsOfAFrameDrawn = 0.25;
 
 bool startsInactive(const ObjectBlueprint& object) {
     return std::ranges::any_of(object.attributes, [](const XmlAttribute& attribute) {
@@ -68,6 +70,14 @@ void PagesAhead::noteReadWhenDrawn(const std::string& page) {
 
     std::vector<std::string>& pages = pickedByCode[lastExpected->scene];
     if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+}
+
+void PagesAhead::noteReading(bool reading) {
+    readingNoted = reading ? std::optional(clock().unscaledTime()) : std::nullopt;
+}
+
+bool PagesAhead::isReading() const {
+    return readingNoted && clock().unscaledTime() - *readingNoted <= secondsOfAFrameDrawn;
 }
 
 void PagesAhead::noteScenesReplaced() {

@@ -29,6 +29,12 @@ public:
     std::vector<std::string> take();
     /// A page that a renderer read as it drew it. Soon after a scene was expected, it counts as that scene's.
     void noteReadWhenDrawn(const std::string& page);
+    /// A renderer tells, as it draws a frame, whether pages that it was asked for are still being read or yet to be
+    /// handed to the graphics card.
+    void noteReading(bool reading);
+    /// Whether a frame drawn just now had pages asked for still on their way. A renderer that draws only now and then,
+    /// as the play driver's, holds nothing back between its frames.
+    bool isReading() const;
     /// A scene loaded alone is taking the place of those that were loaded.
     void noteScenesReplaced();
     /// When the scenes were last replaced, in unscaled game time, if they were since the last call.
@@ -55,6 +61,8 @@ private:
     std::vector<Ask> asked;
     std::optional<Expected> lastExpected;
     std::optional<double> scenesReplaced;
+    /// When a renderer last told that pages were still on their way.
+    std::optional<double> readingNoted;
     /// By scene, the pages that it drew without its file naming them.
     std::map<std::string, std::vector<std::string>, std::less<>> pickedByCode;
 

@@ -116,6 +116,7 @@ void Renderer::drawStage(SDL_Texture* target, const Viewport& viewport) {
     for (const std::string& page : textures->takeReadWhenDrawn())
         pagesAhead().noteReadWhenDrawn(page);
     textures->uploadReadAhead();
+    pagesAhead().noteReading(textures->isReadingAhead());
     if (const std::optional<double> replaced = pagesAhead().takeScenesReplaced())
         textures->noteScenesReplaced(*replaced);
     textures->dropUnused();

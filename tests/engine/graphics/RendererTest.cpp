@@ -378,12 +378,14 @@ TEST_F(RendererTest, PagesReadAheadAreUploadedOneAFrameAndDrawnWithoutBeingReadA
     const auto drawn = Texture::ofFile(files[0]);
 
     store.readAhead(files);
+    EXPECT_TRUE(store.isReadingAhead());
     store.uploadReadAhead();
     EXPECT_LE(store.size(), 1U);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (store.size() < files.size() && std::chrono::steady_clock::now() < end)
         store.uploadReadAhead();
     ASSERT_EQ(store.size(), files.size());
+    EXPECT_FALSE(store.isReadingAhead()) << "all are in hand";
     clock().advance(1.0 / 60);
     store.noteScenesReplaced(clock().unscaledTime());
     store.dropUnused();

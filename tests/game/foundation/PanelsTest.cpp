@@ -1,5 +1,7 @@
 #include "FoundationTest.h"
+#include "engine/base/Clock.h"
 #include "engine/graphics/CanvasGroup.h"
+#include "engine/graphics/PagesAhead.h"
 #include "game/foundation/panels/BackStack.h"
 #include "game/foundation/panels/DefaultPanel.h"
 #include "game/foundation/panels/PanelControllerBase.h"
@@ -23,6 +25,15 @@ public:
     }
 };
 ENGINE_COMPONENT(CountingPanel);
+
+/// A window's renderer, which has the pictures that it was asked for still on their way until `readsUntil`.
+class ReadingRenderer : public engine::Component {
+public:
+    static inline double& readsUntil = engine::state(0.0);
+
+    void update() override { engine::pagesAhead().noteReading(engine::clock().unscaledTime() < readsUntil); }
+};
+ENGINE_COMPONENT(ReadingRenderer);
 
 class Panels : public FoundationTest {
 protected:
@@ -180,6 +191,41 @@ TEST_F(Panels, FullSwitchSavesAndLoadsOnceHoweverOftenItIsAskedFor) {
 
     wait(4);
     EXPECT_FALSE(LoadingPanelController::Instance());
+}
+
+// The loading screen stays over the scene that it brought until the renderer has its pictures in hand, and no longer
+// than 1.5 s however long they take; a renderer that has stopped drawing holds nothing back.
+TEST_F(Panels, TheLoadingScreenStaysOverTheNextSceneUntilItsPicturesAreRead) {
+    struct Case {
+        std::string scene;
+        double reading;
+        double covered;
+        bool drawing;
+    };
+    for (const auto& [scene, reading, covered, drawing] :
+         {Case{"TestLane", 0.6, 0.6, true}, Case{"TestYard", 5, 1.5, true}, Case{"TestLane", 5, 0, false}}) {
+        SCOPED_TRACE(scene + (drawing ? "" : ", the renderer gone"));
+        engine::Object& renderer = engine::createObject("Renderer");
+        renderer.keepAcrossScenes();
+        renderer.add<ReadingRenderer>();
+        ReadingRenderer::readsUntil = engine::clock().unscaledTime() + 60;
+        SceneChangeManager::LoadScene(scene);
+        play("until-scene " + scene);
+        ReadingRenderer::readsUntil = engine::clock().unscaledTime() + reading;
+        if (!drawing) renderer.destroy();
+        const auto& cover = LoadingPanelController::Instance()->get<engine::CanvasGroup>();
+
+        if (covered > 0) {
+            wait(covered - 0.1);
+            EXPECT_EQ(cover.alpha(), 1) << "the pictures are still being read";
+        }
+        wait(0.4);
+        EXPECT_LT(cover.alpha(), 1) << "the screen fades out";
+
+        if (drawing) renderer.destroy();
+        wait(4);
+        EXPECT_FALSE(LoadingPanelController::Instance());
+    }
 }
 
 TEST_F(Panels, OpenSceneIsReloadedOnlyOnRequest) {

@@ -29,10 +29,12 @@ protected:
     static Viewpoint view() { return MapCamera::current().viewpoint(); }
 
     /// What the next switch to the map asks to be read ahead.
-    static std::vector<std::string> pagesAskedForTheMap(MapCameraOptions options) {
+    std::vector<std::string> pagesAskedForTheMap(MapCameraOptions options) {
         engine::pagesAhead().take();
         MapCameraOptions::SetCameraOptions(std::move(options));
         SceneChangeManager::LoadScene("MapScene");
+        // They are asked for with the map's request, once the loading screen covers the scene left.
+        play("until-scene MapScene");
         return engine::pagesAhead().take();
     }
 };

@@ -27,6 +27,8 @@ public:
     void readAhead(std::span<const std::string> files);
     /// Call once a frame: uploads the first page read ahead that is ready.
     void uploadReadAhead();
+    /// Whether pages read ahead are still being read, or read and not yet uploaded.
+    bool isReadingAhead() const { return !reader.isEmpty(); }
     /// The scenes whose sprites were drawn until then gave way to another. A copy drawn last before that, of which
     /// no texture is held any more, goes at the next `dropUnused`, unless it was read ahead and is yet to be drawn.
     void noteScenesReplaced(double when) { scenesReplaced = when; }

@@ -2,9 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Numbers.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/PagesAhead.h"
 #include "engine/graphics/Text.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/text/CommonTexts.h"
@@ -17,6 +19,9 @@ constexpr double fadeOutSeconds = 0.5;
 constexpr double settleSeconds = 0.5;
 /// The account's first request runs on this object, and needs a moment.
 constexpr double lingerSeconds = 2.5;
+/// The longest that the screen stays over a scene whose pictures are still being read; the rest are then read as
+/// they are drawn.
+constexpr double longestWaitForPictures = 1.5;
 
 } // namespace
 
@@ -64,6 +69,11 @@ engine::Routine LoadingPanelController::loadTarget() {
     request.allowActivation(true);
     co_await request;
     showProgress(1);
+    // The target's pictures are asked for with the request, so that they are read once the scene that it replaces has
+    // let go of its own, and the screen stays over the target until they are in hand.
+    const double givenUp = engine::clock().unscaledTime() + longestWaitForPictures;
+    co_await engine::until(
+        [givenUp] { return !engine::pagesAhead().isReading() || engine::clock().unscaledTime() > givenUp; });
 
     // Still there only if the target could not be read. The old scene is then all that the player has.
     if (ownScene) engine::scenes().unload(*ownScene);

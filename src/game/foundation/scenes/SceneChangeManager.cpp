@@ -62,8 +62,6 @@ bool isProductionScene(std::string_view sceneName) {
 void showLoadingScreen(std::string_view target) {
     LoadingPanelController::SetSceneToLoad(target);
     if (!SceneChangeManager::isSwitching()) scenes().load(loadingScene, engine::LoadMode::Added);
-    // The loading screen's fade gives the target's pictures time to be read.
-    scenes().expect(target);
 }
 
 } // namespace
