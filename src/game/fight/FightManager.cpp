@@ -26,9 +26,29 @@ namespace game {
 namespace {
 
 constexpr double secondsBeforeEndScreen = 2;
-constexpr std::array cityBackgrounds{"NewYork_Fight_Background", "Chicago_Fight_Background",
-                                     "Hollywood_Fight_Background", "LasVegas_Fight_Background",
-                                     "Miami_Fight_Background"};
+constexpr std::array cityGrounds{"NewYork", "Chicago", "Hollywood", "LasVegas", "Miami"};
+
+/// Where a fight of that mode stands: the city of the active business for a fight in a city, or else the mode's own
+/// ground.
+struct Ground {
+    std::string place;
+    bool isCity = false;
+};
+
+Ground groundOf(FightModes mode) {
+    const bool isInCity = mode == FightModes::StoryFight || mode == FightModes::Territory;
+    const std::string& business = GameManager::getActiveSceneId();
+    if (const std::size_t digit = business.find_first_of("12345"); isInCity && digit != std::string::npos)
+        return {cityGrounds.at(static_cast<std::size_t>(business[digit] - '1')), true};
+
+    switch (mode) {
+    case FightModes::Attack:
+    case FightModes::FloorFight: return {"FloorFight"};
+    case FightModes::Heist: return {"Heist"};
+    case FightModes::Event: return {"Event"};
+    default: return {"FunFight"};
+    }
+}
 
 } // namespace
 
@@ -116,18 +136,14 @@ void FightManager::InitBackGround(FightModes mode) {
 }
 
 std::string FightManager::GetBackgroundKey(FightModes mode) {
-    const bool isInCity = mode == FightModes::StoryFight || mode == FightModes::Territory;
-    const std::string& business = GameManager::getActiveSceneId();
-    if (const std::size_t digit = business.find_first_of("12345"); isInCity && digit != std::string::npos)
-        return cityBackgrounds.at(static_cast<std::size_t>(business[digit] - '1'));
+    const Ground ground = groundOf(mode);
+    if (ground.isCity) return ground.place + "_Fight_Background";
+    return "TileBackgroundBase" + ground.place;
+}
 
-    switch (mode) {
-    case FightModes::Attack:
-    case FightModes::FloorFight: return "TileBackgroundBaseFloorFight";
-    case FightModes::Heist: return "TileBackgroundBaseHeist";
-    case FightModes::Event: return "TileBackgroundBaseEvent";
-    default: return "TileBackgroundBaseFunFight";
-    }
+std::string FightManager::backdropOf(FightModes mode) {
+    // As `fight/backgrounds/FightBackdrop` names it.
+    return fmt::format("places/fight/{}/backdrop", groundOf(mode).place);
 }
 
 void FightManager::loadNewLevel(FightModes fightMode) {

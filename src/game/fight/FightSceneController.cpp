@@ -1,5 +1,6 @@
 #include "game/fight/FightSceneController.h"
 
+#include "engine/graphics/PagesAhead.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/display/FightSystemLibrary.h"
 #include "game/fight/display/FighterDisplayController.h"
@@ -18,6 +19,23 @@ namespace {
 constexpr int profileToCreate = 1;
 constexpr int firstFightPrepared = 2;
 constexpr int firstFightOver = 3;
+
+/// The fight whose ground `start` lays under the board, or the hub's; none where the scene goes on to the business.
+std::optional<FightModes> fightOnOpening() {
+    if (TutorialSettings::GetInt(firstSceneId) >= 1) return requestedFight().value_or(FightModes::FunFight);
+    const int firstStart = platform::preferences().getInt("FirstStart");
+    if (firstStart == profileToCreate || firstStart == firstFightPrepared) return FightModes::StoryFight;
+    return std::nullopt;
+}
+
+/// The scene's file names no ground for its board: `start` lays the one of the fight that it opens on.
+std::vector<std::string> groundShownOnOpening() {
+    const std::optional<FightModes> fight = fightOnOpening();
+    if (!fight) return {};
+    return {FightManager::backdropOf(*fight)};
+}
+
+const engine::PicturesPickedOnOpening ground("FightSystemScene", &groundShownOnOpening);
 
 } // namespace
 

@@ -4,6 +4,8 @@
 #include "engine/base/EnumNames.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/PagesAhead.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/render/DrawList.h"
 #include "game/capos/cards/CapoCard.h"
@@ -59,6 +61,34 @@ TEST_F(FightScene, EveryClassWinsTheFirstFightWithItsAbilityTappedDuringThePause
         EXPECT_EQ(StoryQuestManager::chapterCounter, 0);
         TutorialSettings::SetInt("A1", 0);
         platform::preferences().setInt("FirstStart", 0);
+    }
+}
+
+// The scene reads ahead the ground that it lays under the board as it opens, which its file leaves to it, and not the
+// ladder's, which only the hub shows.
+TEST_F(FightScene, ReadsAheadTheGroundThatItOpensOnAndNoOther) {
+    const std::string ladders(engine::sprites().pagesOf(FightManager::backdropOf(FightModes::FunFight)).at(0));
+    struct Case {
+        std::string name;
+        int tutorialStep;
+        bool showsTheLadder;
+    };
+    for (const auto& [name, tutorialStep, showsTheLadder] :
+         {Case{"the first fight", 0, false}, Case{"the hub", TutorialSettings::finishedStep, true}}) {
+        SCOPED_TRACE(name);
+        TutorialSettings::SetInt(firstSceneId, tutorialStep);
+        platform::preferences().setInt("FirstStart", 2);
+        engine::pagesAhead().take();
+        engine::scenes().expect("FightSystemScene");
+        const std::vector<std::string> asked = engine::pagesAhead().take();
+        open("FightSystemScene");
+        wait(0.5);
+
+        const std::string& shown =
+            engine::getComponent<engine::Image>("GameCanvas/Grid/Background(Clone)").sprite().address();
+        const std::string page(engine::sprites().pagesOf(shown).at(0));
+        EXPECT_THAT(asked, testing::Contains(page));
+        EXPECT_EQ(std::ranges::count(asked, ladders), showsTheLadder ? 1 : 0);
     }
 }
 
