@@ -3,6 +3,7 @@
 #include "engine/base/Json.h"
 #include "engine/scenefile/Assets.h"
 #include "game/capos/collection/CapoManager.h"
+#include "game/fightmodes/FightSystemPersistency.h"
 #include "game/foundation/saves/FileType.h"
 #include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveFiles.h"
@@ -12,6 +13,7 @@
 #include "game/gear/collection/GearManager.h"
 #include "game/gear/collection/LevelCalculator.h"
 #include "game/gear/workercards/CardManager.h"
+#include "game/progression/skills/SkillTreeManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "platform/files/Folder.h"
 
@@ -54,6 +56,19 @@ double secondCapoStar() {
     return capo ? capo->starLevel : -1;
 }
 
+/// A capo whom a newer game may have added.
+constexpr std::string_view unknownCapo = "Nobody Known";
+
+double recordsNamed(std::string_view name) {
+    return static_cast<double>(std::ranges::count(game::CapoManager::getSavedCapoList(), name, &game::CapoSave::name));
+}
+
+/// The fixture's tree holds its first card at level 1 and the second at 3.
+double firstSkillLevel() {
+    const game::SkilltreeInfo* skill = game::SkillTreeManager::getSkillInfo("01Card01");
+    return skill ? skill->level : -1;
+}
+
 double firstGearLevel() {
     const game::GearCardList& cards = game::GearManager::GetAllOwnedGearCards();
     return cards.empty() ? -1 : cards.front()->level;
@@ -78,6 +93,8 @@ TEST_F(SaveFiles, EveryValueThatIndexesATableIsReadWithinItOrTheFileIsKeptAsDama
         std::optional<engine::Json> value;
         std::function<double()> read;
         double expected = 0;
+        /// Owned capos that the file names and the collection leaves out.
+        int caposNotOwned = 0;
     };
     constexpr auto largest = std::numeric_limits<std::int32_t>::max();
     const auto chapterPoints = [] { return game::StoryQuestManager::chapterPoints; };
@@ -138,12 +155,23 @@ TEST_F(SaveFiles, EveryValueThatIndexesATableIsReadWithinItOrTheFileIsKeptAsDama
         {"tutorial settings without the event's", FileType::TutorialSettings, {"Event"}, std::nullopt, {}},
         {"tutorial settings without the last step", FileType::TutorialSettings, {"TutorialFinished"}, std::nullopt, {}},
         {"tutorial settings that hold nothing", FileType::TutorialSettings, {}, engine::Json::object(), {}},
-        {"a capo whose name is in no table", FileType::FightSystem, {"savedCapos", "1", "name"}, "Nobody Known", {}},
+        {"a capo whose name is in no table",
+         FileType::FightSystem,
+         {"savedCapos", "1", "name"},
+         unknownCapo,
+         [] { return recordsNamed(unknownCapo); },
+         1,
+         1},
         {"a capo listed twice", FileType::FightSystem, {"savedCapos", "2", "name"}, "Bowler Bob", {}},
         {"a gear card whose id is in no table", FileType::GearCards, {"gearSaveCardList", "0", "id"}, 9999, {}},
         {"a gear card listed twice", FileType::GearCards, {"gearSaveCardList", "1", "id"}, 0, {}},
-        {"a skill listed twice", FileType::Skilltree, {"skillNames", "1"}, "01Card01", {}},
-        {"a skill of no card of the tree", FileType::Skilltree, {"skillNames", "1"}, "99Card99", {}},
+        {"a skill listed twice", FileType::Skilltree, {"skillNames", "1"}, "01Card01", firstSkillLevel, 1},
+        {"a skill of no card of the tree",
+         FileType::Skilltree,
+         {"skillNames", "1"},
+         "99Card99",
+         [] { return game::SkillTreeManager::skills().contains("99Card99") ? 1 : 0; },
+         1},
         {"a worker card's copies that differ", FileType::CardList, {"savedCardList", "1", "level"}, 3, {}},
         {"a floor's task of no floor",
          FileType::StoryQuest,
@@ -151,7 +179,7 @@ TEST_F(SaveFiles, EveryValueThatIndexesATableIsReadWithinItOrTheFileIsKeptAsDama
          1,
          {}},
     };
-    for (const auto& [what, type, path, value, read, expected] : cases) {
+    for (const auto& [what, type, path, value, read, expected, caposNotOwned] : cases) {
         SCOPED_TRACE(what);
         std::filesystem::remove_all(damagedFolder());
         const Files start = withChange(good, type, path, value);
@@ -162,13 +190,42 @@ TEST_F(SaveFiles, EveryValueThatIndexesATableIsReadWithinItOrTheFileIsKeptAsDama
         if (read) {
             EXPECT_FALSE(isKept);
             EXPECT_EQ(read(), expected);
-            EXPECT_EQ(game::CapoManager::getAmountOfCapos(), capos);
+            EXPECT_EQ(game::CapoManager::getAmountOfCapos(), capos - caposNotOwned);
             EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::nullopt);
         } else {
             EXPECT_TRUE(isKept);
             EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::optional<std::string>("SaveFileDamaged"));
         }
     }
+}
+
+TEST_F(SaveFiles, ACapoThatNoTableNamesIsNotOwnedButWrittenAgainAsItStood) {
+    bootFrom(fullGame);
+    play(playSome);
+    const Files good = files();
+    const int capos = game::CapoManager::getAmountOfCapos();
+    const Files start = withChange(good, game::FileType::FightSystem, {"savedCapos", "1", "name"}, unknownCapo);
+    const std::string name = nameOf(start, game::FileType::FightSystem);
+    const engine::Json unknownRecord = engine::Json::parse(plainText(name, start.at(name)))["savedCapos"].at(1);
+
+    std::filesystem::remove_all(damagedFolder());
+    bootOn(start);
+    play(playSome);
+    game::FightSystemPersistency::saveToJson();
+    const Files written = files();
+    bootOn(written);
+    play(playSome);
+
+    const std::string writtenName = nameOf(written, game::FileType::FightSystem);
+    const engine::Json writtenCapos =
+        engine::Json::parse(plainText(writtenName, written.at(writtenName)))["savedCapos"];
+    ASSERT_GT(writtenCapos.size(), 1U);
+    EXPECT_EQ(writtenCapos.at(1), unknownRecord);
+    EXPECT_EQ(recordsNamed(unknownCapo), 1);
+    EXPECT_EQ(game::CapoManager::getAmountOfCapos(), capos - 1);
+    EXPECT_FALSE(isKeptIn(damagedFolder(), start.at(name)));
+    EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::nullopt);
+    EXPECT_EQ(takeFaults(), "");
 }
 
 /// The largest text of a record that the game reads back.

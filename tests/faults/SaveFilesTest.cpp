@@ -3,6 +3,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/WallClock.h"
 #include "engine/scenefile/Assets.h"
+#include "game/capos/collection/CapoCatalogue.h"
 #include "game/capos/collection/CapoManager.h"
 #include "game/capos/shards/CapoKeyManager.h"
 #include "game/fight/lineups/FightLadder.h"
@@ -444,7 +445,8 @@ void writeRecordsReadOnFirstUse() {
     game::CapoKeyManager::saveToJson();
 }
 
-/// The capos that a fight-system record names, each once: the player's own, however many records he has.
+/// The capos that a fight-system record names and the tables have, each once: the player's own, however many records
+/// he has. A name of none is a newer game's capo, whose record is written again but who is not owned.
 int caposNamedIn(const engine::Json& record) {
     const engine::Json& capos = record["savedCapos"];
     std::set<std::string> names;
@@ -453,7 +455,7 @@ int caposNamedIn(const engine::Json& record) {
         const engine::Json& capo = capos.at(item);
         if (capo["rarity"] == engine::Json(static_cast<int>(game::Capo::CapoRarityType::Player)))
             isPlayerNamed = true;
-        else
+        else if (game::CapoCatalogue::find(capo["name"].text()))
             names.insert(capo["name"].text());
     }
     return static_cast<int>(names.size()) + (isPlayerNamed ? 1 : 0);
@@ -525,6 +527,42 @@ constexpr std::array derivedMembers{DerivedMember{"GearCard.", "id", "cardName"}
 
 /// When a business's record was written, which what the change shows the player may move (a welcome back, say).
 constexpr std::string_view writtenStamp = "savedDateTimeTicks";
+
+/// Whether `path` is a capo's name that no table has in `changed`: such a record is written again as it stood.
+bool isUnknownCapoName(const std::string& file, const engine::Json& changed, const MemberPath& path) {
+    if (!file.starts_with("FightSystem.") || path.size() != 3 || path[0] != "savedCapos" || path[2] != "name")
+        return false;
+    const engine::Json capo = memberAt(changed, MemberPath(path.begin(), path.end() - 1));
+    const bool isPlayer = capo["rarity"] == engine::Json(static_cast<int>(game::Capo::CapoRarityType::Player));
+    return !isPlayer && !game::CapoCatalogue::find(capo["name"].text());
+}
+
+/// The item of the skill tree's lists that a name standing twice in `changed` leaves out: the tree keeps the first
+/// entry of a name, and writes what it keeps.
+std::optional<std::size_t> laterEntryOfName(const std::string& file, const engine::Json& changed,
+                                            const MemberPath& path) {
+    if (!file.starts_with("Skilltree.") || path.size() != 2 || path[0] != "skillNames") return std::nullopt;
+    const engine::Json& names = changed["skillNames"];
+    const std::size_t item = std::stoul(path[1]);
+    for (std::size_t other = 0; other < names.size(); ++other) {
+        if (other != item && names.at(other) == names.at(item)) return std::max(item, other);
+    }
+    return std::nullopt;
+}
+
+/// The skill tree's record without that item of its two lists, and counted so.
+engine::Json withoutSkill(engine::Json record, std::size_t item) {
+    for (const std::string_view list : {"skillNames", "skilltreeInfos"}) {
+        const engine::Json all = record[list];
+        engine::Json kept = engine::Json::array();
+        for (std::size_t position = 0; position < all.size(); ++position) {
+            if (position != item) kept.push(all.at(position));
+        }
+        record.set(list, std::move(kept));
+    }
+    record.set("numSkills", engine::Json(record["skillNames"].size()));
+    return record;
+}
 
 /// The record as the game wrote it at the same play, but with the value that the game wrote at `path` in `written`,
 /// what it derived from that, and the moment it was written.
@@ -630,9 +668,13 @@ TEST_F(SaveFiles, AnyValueInAnyMemberIsReadWithinItsBoundsOrKeptAsDamagedAndWhat
             RC_ASSERT(after.contains(written));
             const engine::Json writtenRecord = engine::Json::parse(plainText(written, after.at(written)));
             const std::string honestName = writtenName(good, honest, name);
-            const engine::Json expected = withValueWritten(
-                engine::Json::parse(plainText(honestName, honest.at(honestName))), name, path, writtenRecord);
+            const engine::Json honestRecord = engine::Json::parse(plainText(honestName, honest.at(honestName)));
+            const engine::Json changed = withMember(record, path, value);
+            const std::optional<std::size_t> leftOut = laterEntryOfName(name, changed, path);
+            const engine::Json expected = leftOut ? withoutSkill(withMember(honestRecord, path, value), *leftOut)
+                                                  : withValueWritten(honestRecord, name, path, writtenRecord);
             RC_ASSERT(firstDifference(expected, writtenRecord) == std::string());
+            if (isUnknownCapoName(name, changed, path)) RC_ASSERT(memberOrNull(writtenRecord, path) == value);
         }
         const int caposRead = game::CapoManager::getAmountOfCapos();
 

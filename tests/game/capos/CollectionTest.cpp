@@ -4,6 +4,7 @@
 #include "game/capos/shards/CapoKeyManager.h"
 #include "game/capos/stars/StarLevelCalculator.h"
 #include "game/fightmodes/FightSystemPersistency.h"
+#include "game/foundation/saves/SaveFiles.h"
 #include "platform/files/Preferences.h"
 
 #include <set>
@@ -148,15 +149,19 @@ TEST_F(Collection, ShardsAndOffersFollowANewNickname) {
     EXPECT_EQ(CapoManager::getAmountOfCapos(), 1);
 }
 
-TEST_F(Collection, ARecordOfAnEarlierNicknameIsReadAndLeftOutOfTheNextWrite) {
+TEST_F(Collection, ARecordOfAnUnknownCapoIsKeptButNotOwnedAndAnEarlierNicknameIsLeftOutOfTheNextWrite) {
     std::vector<CapoSave> records = CapoManager::getSavedCapoList();
+    records.push_back({.name = "Nobody", .level = 9});
     records.push_back({.name = "Old Nickname", .level = 3, .rarity = Rarity::Player});
     CapoManager::SetOwnedCapoList(records);
     FightSystemPersistency::saveToJson();
 
     reopen();
     EXPECT_EQ(CapoManager::getAmountOfCapos(), 1);
-    EXPECT_EQ(CapoManager::getSavedCapoList().size(), 1U);
+    ASSERT_EQ(CapoManager::getSavedCapoList().size(), 2U);
+    EXPECT_EQ(CapoManager::getSavedCapoList().back().name, "Nobody");
+    EXPECT_EQ(CapoManager::getSavedCapoList().back().level, 9);
+    EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::nullopt);
 }
 
 TEST_F(Collection, AGearCardKnowsItsWearer) {

@@ -83,32 +83,33 @@ TEST_F(Rules, EveryCardHasFactorsAPictureAndASentence) {
 }
 
 TEST_F(Rules, ABadSkillFileLoadsAsFarAsItMakesSense) {
-    SaveLoadManager::SaveToJSon(FileType::Skilltree,
-                                SkilltreeSaveData{.numSkills = 2,
-                                                  .skillNames = {"01Card01", "01Card02"},
-                                                  .skilltreeInfos = {{99, sceneSkill, "A1", SkillColors::Red},
-                                                                     {1, sceneSkill, "A1", SkillColors::Red}}});
-    Tree::Reload();
-    EXPECT_NEAR(Tree::getSkillFactor(sceneSkill), 1.825 * 1.4, 1e-6);
-    EXPECT_FALSE(Tree::isLocked());
-    EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::nullopt);
-
-    // A count beside lists that disagree with it, a name of no card, or a card twice is no tree that the game wrote.
-    const std::vector<std::vector<std::string>> damagedNames{
-        {"01Card01", "01Card02", "01Card03"}, {"01Card01", "Old"}, {"01Card02", "01Card02"}};
-    for (const std::vector<std::string>& names : damagedNames) {
+    const auto load = [](int count, std::vector<std::string> names) {
         SaveLoadManager::SaveToJSon(FileType::Skilltree,
-                                    SkilltreeSaveData{.numSkills = 2,
-                                                      .skillNames = names,
+                                    SkilltreeSaveData{.numSkills = count,
+                                                      .skillNames = std::move(names),
                                                       .skilltreeInfos = {{99, sceneSkill, "A1", SkillColors::Red},
                                                                          {1, sceneSkill, "A1", SkillColors::Red}}});
         Tree::Reload();
-        EXPECT_EQ(Tree::getSkillFactor(sceneSkill), 1) << names.back();
-    }
-    EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::optional<std::string>("SaveFileDamaged"));
+    };
 
+    // Skills of cards that the tree no longer has count until the panel registers the tree's own cards.
+    load(2, {"Old", "Other"});
+    EXPECT_NEAR(Tree::getSkillFactor(sceneSkill), 1.825 * 1.4, 1e-6);
+    EXPECT_FALSE(Tree::isLocked());
     Tree::registerCards(SkillTreeCards::unlearned());
     EXPECT_EQ(Tree::getSkillFactor(sceneSkill, "A1"), 1);
+    EXPECT_FALSE(Tree::skills().contains("Old"));
+
+    // A name written twice keeps its first entry.
+    load(2, {"01Card02", "01Card02"});
+    EXPECT_NEAR(Tree::getSkillFactor(sceneSkill), 1.825, 1e-6);
+    EXPECT_EQ(Tree::skills().size(), 1U);
+    EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::nullopt);
+
+    // A count beside lists that disagree with it is no tree that the game wrote.
+    load(9, {"Old", "Other", "Unmatched"});
+    EXPECT_EQ(Tree::getSkillFactor(sceneSkill), 1);
+    EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::optional<std::string>("SaveFileDamaged"));
 
     SaveLoadManager::SaveToJSon(FileType::Skilltree,
                                 SkilltreeSaveData{.Version = 1, .skillNames = {}, .skilltreeInfos = {}});

@@ -214,10 +214,12 @@ void CapoManager::SetOwnedCapoList(std::vector<CapoSave> records) {
     for (const CapoSave& record : savedCapos) {
         const bool isPlayer = record.rarity == Rarity::Player;
         const CapoPtr capo = isPlayer ? CapoCatalogue::playerCapo() : CapoCatalogue::find(record.name);
+        // A capo that a newer game added is not ours to own, but its record stays and is written again, so that he
+        // is there when that game starts once more.
+        if (!capo) continue;
         // A record of an earlier nickname stands beside the player's own and adds nothing.
         if (isPlayer && CheckIfCapoAlreadyOwned(*capo)) continue;
-        // Every game writes each capo of its tables once: a name of none, or a second record, was not the game's.
-        if (!capo) throw engine::JsonError(fmt::format("/savedCapos: no capo is named {}", record.name));
+        // Every game writes each capo of its tables once: a second record was not the game's.
         if (CheckIfCapoAlreadyOwned(*capo))
             throw engine::JsonError(fmt::format("/savedCapos: {} is listed twice", record.name));
 

@@ -157,7 +157,9 @@ SkillTreeManager::Tree SkillTreeManager::LoadSkilltree() {
     for (std::size_t index = 0; index < save->skillNames.size(); ++index) {
         SkilltreeInfo skill = save->skilltreeInfos[index];
         skill.level = std::clamp(skill.level, 0, SkilltreeInfo::maxLevel);
-        read.skills.set(save->skillNames[index], skill);
+        // A name written twice keeps its first entry. A name that the tree no longer has stays until the panel
+        // registers the tree's own cards.
+        if (!read.skills.contains(save->skillNames[index])) read.skills.set(save->skillNames[index], skill);
     }
     read.locked = save->wasLocked();
     return read;

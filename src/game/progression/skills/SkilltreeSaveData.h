@@ -21,8 +21,7 @@ struct SkilltreeSaveData {
     bool isLocked = false;
     SAVED_FIELDS(Version, redSkillpoints, blueSkillpoints, orangeSkillpoints, purpleSkillpoints, turquoiseSkillpoints,
                  numSkills, skillNames, skilltreeInfos, isLocked)
-    /// The count and the two lists are written together, each of the tree's cards once at most: where they disagree,
-    /// or a name is no card's or stands twice, the file was not the game's.
+    /// The count and the two lists are written together: where they disagree, the file was not the game's.
     void afterLoad() const;
 
     float& pointsOf(SkillColors lane) {
