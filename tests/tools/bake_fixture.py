@@ -14,6 +14,8 @@ from bake.cache import Cache
 from bake.workshop import Workshop
 
 PNG_PIXELS_START = 41
+# The numbers of a line of the index that give where a sprite lies on its page and its shape.
+SHAPE_COLUMNS = 15
 
 
 def svg(body, width=40, height=30, attributes=""):
@@ -42,11 +44,24 @@ class BakeTestCase(unittest.TestCase):
 
     def index(self):
         rows = (line.split("\t") for line in (self.out / "art/index.tsv").read_text().splitlines())
-        return {address: (page, *map(float, numbers)) for address, page, *numbers in rows}
+        return {address: (page, *map(float, columns[:SHAPE_COLUMNS])) for address, page, *columns in rows}
 
-    def pixel(self, address, x, y):
-        """Red, green, blue and alpha on the page, for a point of the untrimmed picture."""
+    def home_places(self):
+        """The page and the top left corner on it of each sprite whose line names a place on its folder's page too."""
+        rows = (line.split("\t") for line in (self.out / "art/index.tsv").read_text().splitlines())
+        return {
+            address: (page, float(x), float(y))
+            for address, _, *columns in rows
+            if columns[SHAPE_COLUMNS:]
+            for page, x, y in [columns[SHAPE_COLUMNS:]]
+        }
+
+    def pixel(self, address, x, y, place=None):
+        """Red, green, blue and alpha on the page, for a point of the untrimmed picture: on the page that its line
+        names first, or at the `place` given as a page and a corner."""
         page, page_x, page_y, _, _, left, top, *_ = self.index()[address]
+        if place:
+            page, page_x, page_y = place
         png = (self.out / "art" / page).read_bytes()
         (width,) = struct.unpack_from(">I", png, 16)
         rows = zlib.decompressobj().decompress(png[PNG_PIXELS_START:])

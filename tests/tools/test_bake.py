@@ -67,6 +67,19 @@ class PictureTest(BakeTestCase):
         self.assertEqual(self.index()["items/ticket"][0], "items/0.png")
         self.assertEqual((self.out / "art/items/0.png").read_bytes(), items_page)
 
+    def test_picture_drawn_from_its_folder_page_while_that_is_held_names_its_place_there_after_its_own(self):
+        blue_box = RED_BOX.replace("#F00", "#00F")
+        self.write({"assets/art/items/ticket.svg": svg(RED_BOX), "assets/art/items/safeSteel.svg": svg(blue_box)})
+        with mock.patch.object(sprites, "DRAWN_FROM_HOME_WHEN_HELD", {"items/safeSteel"}):
+            self.bake()
+            self.assertEqual(self.index()["items/safeSteel"][0], "items/safes/0.png")
+            home = self.home_places()["items/safeSteel"]
+            self.assertEqual(home[0], "items/0.png")
+            self.assertEqual(self.pixel("items/safeSteel", 12, 8, home), (0, 0, 255, 255))
+            self.assertEqual(self.pixel("items/ticket", 12, 8), (255, 0, 0, 255))
+        self.bake()
+        self.assertEqual(self.home_places(), {}, "the home place outlives the rule")
+
     def test_packed_rectangles_stay_on_their_pages_and_apart(self):
         chance = random.Random(1)
         sizes = {name: (chance.randint(1, 200), chance.randint(1, 200)) for name in range(150)}

@@ -22,17 +22,31 @@ def bake_art(workshop):
 
     version = code_version("atlases", "canvas", "packing", "png", "svg_source", "tile")
     # Which of its sprites an atlas lists depends on the pages of their own, which change without the sprites.
-    keys = {name: digest(version, [(sprite, sprite.atlas) for sprite in sprites]) for name, sprites in folders.items()}
+    keys = {
+        name: digest(version, [(sprite, sprite.atlas, sprite.home_is_listed) for sprite in sprites])
+        for name, sprites in folders.items()
+    }
     stale = {keys[name]: (name, sprites) for name, sprites in folders.items() if not cache.has(keys[name])}
     _bake_atlases(workshop, stale, version)
 
-    products, lines = {}, []
+    products, lines, homes = {}, [], {}
     for key in keys.values():
         atlas = cache.read_json(key)
         products |= {f"art/{page}": page_key for page, page_key in atlas["pages"].items()}
         lines += atlas["lines"]
-    products["art/index.tsv"] = cache.add("".join(lines).encode())
+        homes |= atlas["homes"]
+    products["art/index.tsv"] = cache.add("".join(_with_home(line, homes) for line in lines).encode())
     return products
+
+
+def _with_home(line, homes):
+    """A sprite drawn from its home page while that page is held ends its line with its place there: the page and the
+    top left corner, as at the line's start."""
+    address = line.split("\t", 1)[0]
+    if address not in homes:
+        return line
+    page, x, y = homes[address]
+    return "\t".join([line.removesuffix("\n"), page, f"{x:g}", f"{y:g}"]) + "\n"
 
 
 def _bake_atlases(workshop, atlases, version):
@@ -45,7 +59,8 @@ def _bake_atlases(workshop, atlases, version):
     for key, (name, sprites) in atlases.items():
         tiles = {sprite.address: Tile(*cache.read_json(tile_keys[sprite])) for sprite in sprites}
         listed = {sprite.address for sprite in sprites if sprite.atlas == name}
-        descriptions[key], layouts = _lay_out(name, tiles, listed, version)
+        homes = {sprite.address for sprite in sprites if sprite.atlas != name and sprite.home_is_listed}
+        descriptions[key], layouts = _lay_out(name, tiles, listed, homes, version)
         pages |= layouts
     workshop.run_all(_bake_page, [(key, *layout) for key, layout in pages.items() if not cache.has(key)])
 
@@ -54,9 +69,10 @@ def _bake_atlases(workshop, atlases, version):
         cache.write_json(key, description)
 
 
-def _lay_out(name, tiles, listed, version):
+def _lay_out(name, tiles, listed, homes, version):
     """The atlas's description, and the layout of each page by its key. Sprites that look alike share their pixels.
-    Only the `listed` addresses get a line of the index: the others only hold their places."""
+    Only the `listed` addresses get a line of the index: the others only hold their places, which the description
+    gives for the `homes` addresses."""
     sizes = {(tile.pixels_key, tile.width): tile.padded_size for tile in tiles.values()}
     page_keys, layouts, places = {}, {}, {}
     for number, page in enumerate(pack(sizes, PAGE_LIMIT)):
@@ -71,7 +87,8 @@ def _lay_out(name, tiles, listed, version):
         for address, tile in tiles.items()
         if address in listed
     ]
-    return {"pages": page_keys, "lines": lines}, layouts
+    home_places = {address: places[tiles[address].pixels_key, tiles[address].width] for address in homes}
+    return {"pages": page_keys, "lines": lines, "homes": home_places}, layouts
 
 
 def _index_line(address, page, *numbers):

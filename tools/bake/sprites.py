@@ -109,8 +109,10 @@ EVERYDAY_ICONS = dict.fromkeys(
 )
 
 # A new player's fights aim at fighters who wear nothing at their feet, and would hold the whole page of what they
-# wear for the crosshair alone.
+# wear for the crosshair alone. Where they do wear something, that page is in memory anyway, and the crosshair drawn
+# from it takes no call of its own among theirs: so it is drawn from its folder's page whenever that page is held.
 AIM = {"fight/crosshair": "fight/aim"}
+DRAWN_FROM_HOME_WHEN_HELD = set(AIM)
 
 OWN_PAGE = (
     SAFES | SHOTS | BLASTS | AURAS | BUSINESS_ITEMS | MANAGER_FIGURES | RAYS | PICTURES_ALONE | GLINTS
@@ -128,6 +130,12 @@ class Sprite(NamedTuple):
     def atlas(self):
         """The atlas whose page the index points to."""
         return OWN_PAGE.get(self.address) or OWN_PAGE.get(FRAME_NUMBER.sub("", self.address)) or self.home_atlas
+
+    @property
+    def home_is_listed(self):
+        """Whether the index names the sprite's place in its home atlas as well, to be drawn from there while that
+        atlas's page is held for other sprites."""
+        return self.address in DRAWN_FROM_HOME_WHEN_HELD and self.home_atlas != self.atlas
 
     @property
     def home_atlas(self):

@@ -1,5 +1,6 @@
 #include "engine/graphics/Painter.h"
 
+#include "engine/base/Clock.h"
 #include "engine/graphics/render/Texture.h"
 
 namespace engine {
@@ -103,13 +104,16 @@ float Painter::pixelsPerUnit() const {
     return std::max(glm::length(placement.toPixels.xAxis), glm::length(placement.toPixels.yAxis));
 }
 
-void Painter::drawThrough(const Affine& toPixels, const Sprite& sprite, const Rect& part, const Rect& area,
+void Painter::drawThrough(const Affine& toPixels, const Sprite& given, const Rect& part, const Rect& area,
                           Color color) {
+    const Sprite sprite = given.toDraw();
     const SpriteShape& shape = sprite.shape();
     const Rect drawnPart = part.intersection(shape.covered);
     if (drawnPart.isEmpty() || area.isEmpty()) return;
 
     Texture* texture = sprite.texture();
+    // A page is kept for its own sprites: one that is drawn from there only while it is does not keep it longer.
+    if (texture && sprite == given) texture->noteDrawn(clock().unscaledTime());
     const Vec2 textureSize = texture ? texture->size() : Vec2{1};
     // A texture's rows run downwards.
     const Rect coveredUv{Vec2{shape.source.min.x, shape.source.max.y} / textureSize,

@@ -1,5 +1,6 @@
 #include "engine/graphics/Sprite.h"
 
+#include "engine/base/Clock.h"
 #include "engine/core/Faults.h"
 #include "engine/graphics/SpriteLibrary.h"
 #include "engine/graphics/render/Texture.h"
@@ -21,6 +22,16 @@ Sprite::Sprite(std::string address, std::shared_ptr<Texture> texture, const Spri
 
 std::string Sprite::name() const {
     return address().substr(address().rfind('/') + 1);
+}
+
+Sprite Sprite::toDraw() const {
+    if (!data || !data->elsewhere) return *this;
+
+    const std::optional<double> lastDrawn = data->elsewhere->texture->lastDrawn();
+    if (!lastDrawn || clock().unscaledTime() - *lastDrawn > secondsKeptUnused) return *this;
+    Sprite there;
+    there.data = data->elsewhere;
+    return there;
 }
 
 float Sprite::alphaAt(Vec2 fraction) const {

@@ -47,6 +47,9 @@ public:
     Insets slices() const { return shape().slices; }
     const SpriteShape& shape() const { return content().shape; }
     Texture* texture() const { return content().texture.get(); }
+    /// Itself, or the same pixels on a larger page while that page is in memory for the sprites of its own drawn
+    /// from it within `secondsKeptUnused`, where drawing joins their calls at no cost.
+    Sprite toDraw() const;
 
     /// From 0 to 1, at fractions of the size from the bottom left. The first call reads the picture.
     float alphaAt(Vec2 fraction) const;
@@ -60,6 +63,8 @@ private:
         std::string address;
         std::shared_ptr<Texture> texture;
         SpriteShape shape;
+        /// The same pixels on the larger page, if the picture keeps a place there too.
+        std::shared_ptr<const Data> elsewhere;
     };
 
     const Data& content() const { return data ? *data : nothing; }

@@ -23,12 +23,18 @@ public:
         return *value;
     }
     Vec2 pair() { return {number(), number()}; }
+    std::optional<std::string_view> text() {
+        if (rest.empty()) return std::nullopt;
+        const std::string_view value = rest.front();
+        rest = rest.subspan(1);
+        return value;
+    }
 
 private:
     std::span<const std::string_view> rest;
 };
 
-SpriteShape readShape(Columns columns) {
+SpriteShape readShape(Columns& columns) {
     const Vec2 onPage = columns.pair();
     const Vec2 trimmed = columns.pair();
     const Vec2 margin = columns.pair();
@@ -61,9 +67,12 @@ void SpriteLibrary::addFolder(const std::string& folder) {
     for (int lineNumber = 1; std::getline(index, line); ++lineNumber) {
         const std::vector<std::string_view> columns = split(line, '\t');
         try {
-            const SpriteShape shape =
-                readShape(Columns(std::span(columns).subspan(std::min(textColumns, columns.size()))));
-            entries[std::string(columns[0])] = {fmt::format("{}/{}", folder, columns[1]), shape};
+            Columns numbers(std::span(columns).subspan(std::min(textColumns, columns.size())));
+            Entry entry{.shape = readShape(numbers)};
+            entry.own = {.pageFile = fmt::format("{}/{}", folder, columns[1]), .onPage = entry.shape.source.min};
+            if (const std::optional<std::string_view> homePage = numbers.text())
+                entry.home = Place{.pageFile = fmt::format("{}/{}", folder, *homePage), .onPage = numbers.pair()};
+            entries[std::string(columns[0])] = std::move(entry);
         } catch (const std::runtime_error& error) {
             reportFault(fmt::format("{}:{}", indexFile, lineNumber), error.what());
         }
@@ -76,20 +85,37 @@ Sprite SpriteLibrary::find(std::string_view address) {
 
     Entry& entry = found->second;
     Sprite sprite;
-    sprite.data = entry.inUse.lock();
-    if (!sprite) {
-        guarded("sprites", [&] { sprite = Sprite(found->first, page(entry.pageFile), entry.shape); });
-        entry.inUse = sprite.data;
-    }
+    sprite.data = entry.own.inUse.lock();
+    if (sprite) return sprite;
+
+    guarded("sprites", [&] {
+        std::shared_ptr<const Sprite::Data> home;
+        if (entry.home) home = dataAt(found->first, *entry.home, entry.shape, nullptr);
+        sprite.data = dataAt(found->first, entry.own, entry.shape, std::move(home));
+    });
     return sprite;
 }
 
+/// The sprite's pixels at that place. Reading the page's size is all that it reads.
+std::shared_ptr<const Sprite::Data> SpriteLibrary::dataAt(const std::string& address, Place& place,
+                                                          const SpriteShape& shape,
+                                                          std::shared_ptr<const Sprite::Data> elsewhere) {
+    if (std::shared_ptr<const Sprite::Data> kept = place.inUse.lock()) return kept;
+
+    SpriteShape placed = shape;
+    placed.source = {place.onPage, place.onPage + shape.source.size()};
+    auto data = std::make_shared<const Sprite::Data>(
+        Sprite::Data{.address = address, .texture = page(place.pageFile), .shape = placed, .elsewhere = elsewhere});
+    place.inUse = data;
+    return data;
+}
+
 std::vector<std::string_view> SpriteLibrary::pagesOf(std::string_view addressOrFolder) const {
-    if (const auto found = entries.find(addressOrFolder); found != entries.end()) return {found->second.pageFile};
+    if (const auto found = entries.find(addressOrFolder); found != entries.end()) return {found->second.own.pageFile};
 
     std::vector<std::string_view> files;
     for (const std::string_view address : addressesIn(addressOrFolder)) {
-        const std::string& file = entries.find(address)->second.pageFile;
+        const std::string& file = entries.find(address)->second.own.pageFile;
         if (std::ranges::find(files, file) == files.end()) files.emplace_back(file);
     }
     return files;

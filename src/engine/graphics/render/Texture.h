@@ -59,6 +59,12 @@ private:
     std::vector<std::uint64_t> words;
 };
 
+/// A renderer's copy of a texture outlives the last frame that drew it by this long, so that a panel that is opened
+/// again need not read its page again. A sprite that is held but not drawn, on a hidden panel or in a scene left
+/// behind, keeps nothing. It is counted in time rather than frames, as the memory must come back as soon on a machine
+/// that draws fewer of them.
+constexpr double secondsKeptUnused = 10;
+
 /// What sprites are cut from: a file that is read when needed, pixels in memory, or a camera's picture. It knows
 /// nothing of the graphics card; a renderer keeps its own copy, and watches `version`.
 class Texture : public std::enable_shared_from_this<Texture> {
@@ -98,6 +104,11 @@ public:
     /// A renderer tells what it finds in the pixels that it takes.
     void setOpaquePixels(OpaquePixels pixels) { opaque = std::move(pixels); }
 
+    /// When a sprite of its own was last drawn from it, in unscaled game time; none before the first. A renderer that
+    /// draws the frames keeps its copy at least `secondsKeptUnused` from then, for as long as the texture lasts.
+    std::optional<double> lastDrawn() const { return drawn; }
+    void noteDrawn(double when) { drawn = when; }
+
 private:
     enum class Kind { File, Bitmap, Glyphs, Drawing };
 
@@ -112,6 +123,7 @@ private:
     std::unique_ptr<DrawList> ownDrawing;
     std::vector<std::uint8_t> alphas;
     OpaquePixels opaque;
+    std::optional<double> drawn;
 };
 
 } // namespace engine

@@ -9,11 +9,6 @@
 namespace engine {
 namespace {
 
-/// A copy outlives the last frame that drew it by this long, so that a panel that is opened again need not read its
-/// page again. A sprite that is held but not drawn, on a hidden panel or in a scene left behind, keeps nothing. It is
-/// counted in time rather than frames, as the memory must come back as soon on a machine that draws fewer of them.
-constexpr double secondsKeptUnused = 10;
-
 void turnGrey(Bitmap& bitmap) {
     for (Rgba& pixel : bitmap.pixels) {
         const auto light = static_cast<std::uint8_t>(luminance(pixel[0], pixel[1], pixel[2]));

@@ -1,0 +1,146 @@
+#include "engine/graphics/SpriteLibrary.h"
+
+#include "engine/base/Clock.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Stage.h"
+#include "engine/graphics/render/DrawList.h"
+#include "engine/graphics/render/Texture.h"
+#include "support/TemporaryFolder.h"
+#include "support/WorldTest.h"
+
+#include <fstream>
+#include <rapidcheck/gtest.h>
+
+namespace engine {
+namespace {
+
+/// A folder's page with a neighbour at its top left and the sight beside it, and the sight's own small page.
+class TwoPlaces {
+public:
+    TwoPlaces() {
+        Bitmap(16, 8, {255, 0, 0, 255}).writePng(folder.path() / "home.png");
+        Bitmap(4, 4, {0, 0, 255, 255}).writePng(folder.path() / "own.png");
+        std::ofstream(folder.path() / "index.tsv")
+            << "twoPlaces/neighbour\thome.png\t0\t0\t8\t8\t0\t0\t8\t8\t1\t0.5\t0.5\t0\t0\t0\t0\n"
+            << "twoPlaces/sight\town.png\t0\t0\t4\t4\t0\t0\t4\t4\t1\t0.5\t0.5\t0\t0\t0\t0\thome.png\t8\t2\n";
+        sprites().addFolder(folder.path());
+    }
+
+    std::string home() const { return folder.path() / "home.png"; }
+    std::string own() const { return folder.path() / "own.png"; }
+
+private:
+    support::TemporaryFolder folder;
+};
+
+/// What is done with the two sprites. A sprite found is kept, or shown in place of the one shown before.
+enum class Step {
+    FindNeighbour,
+    ShowNeighbour,
+    HideNeighbour,
+    FindSight,
+    ShowSight,
+    HideSight,
+    LetGoOfOne,
+    Draw,
+    Wait
+};
+
+class SpriteLibraryTest : public support::WorldTest {
+protected:
+    SpriteLibraryTest() {
+        loadXml(R"(<Canvas name="Canvas"><Image name="Neighbour" size="80"/><Image name="Sight" size="40"/></Canvas>)");
+    }
+
+    TwoPlaces places;
+};
+
+// The promise: the sight is drawn from its folder's page while that page is in memory for its own sprites, which is
+// for 10 s after a frame last drew one of them, and from its own small page otherwise; drawn from there, it does not
+// keep that page any longer.
+RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, ASpriteWithTwoPlacesIsDrawnFromItsFolderPageWhileThatIsInMemory, ()) {
+    // Frames and waits come often, so that many sequences cross the 10 s after a draw.
+    const auto steps = *rc::gen::container<std::vector<Step>>(rc::gen::weightedElement<Step>({
+        {1, Step::FindNeighbour},
+        {1, Step::ShowNeighbour},
+        {1, Step::HideNeighbour},
+        {1, Step::FindSight},
+        {1, Step::ShowSight},
+        {1, Step::HideSight},
+        {1, Step::LetGoOfOne},
+        {4, Step::Draw},
+        {4, Step::Wait},
+    }));
+    clock().reset();
+    Image& neighbourShown = getComponent<Image>("Neighbour");
+    Image& sightShown = getComponent<Image>("Sight");
+
+    // The plain model: the sprites kept, and when a frame last drew the neighbour while its page lasted.
+    std::vector<Sprite> kept;
+    std::optional<double> neighbourDrawn;
+    const auto isHomeHeld = [&] {
+        // A sight holds its place on the folder's page too.
+        return neighbourShown.sprite() || sightShown.sprite() || !kept.empty();
+    };
+    for (const Step step : steps) {
+        switch (step) {
+        case Step::FindNeighbour: kept.push_back(sprites().find("twoPlaces/neighbour")); break;
+        case Step::ShowNeighbour: neighbourShown.setSprite(sprites().find("twoPlaces/neighbour")); break;
+        case Step::HideNeighbour: neighbourShown.setSprite({}); break;
+        case Step::FindSight: kept.push_back(sprites().find("twoPlaces/sight")); break;
+        case Step::ShowSight: sightShown.setSprite(sprites().find("twoPlaces/sight")); break;
+        case Step::HideSight: sightShown.setSprite({}); break;
+        case Step::LetGoOfOne:
+            if (!kept.empty()) kept.erase(kept.begin());
+            break;
+        case Step::Draw: {
+            const double now = clock().unscaledTime();
+            // The neighbour is drawn first.
+            if (neighbourShown.sprite()) neighbourDrawn = now;
+            const bool fromHome = neighbourDrawn && now - *neighbourDrawn <= 10;
+            DrawList list;
+            stage().draw(list, {540, 1080});
+
+            std::vector<std::string> pagesDrawn;
+            for (const auto& batch : list.batches()) {
+                if (batch->material().texture) pagesDrawn.push_back(batch->material().texture->key());
+            }
+            const bool drawsOwn = std::ranges::find(pagesDrawn, places.own()) != pagesDrawn.end();
+            RC_ASSERT(drawsOwn == (sightShown.sprite() && !fromHome));
+            if (sightShown.sprite()) {
+                const Vec2 corner = fromHome ? Vec2{8, 2} : Vec2{0};
+                RC_ASSERT(sightShown.sprite().toDraw().shape().source.min == corner);
+                RC_ASSERT(sightShown.sprite().toDraw().size() == Vec2{4});
+            }
+            break;
+        }
+        case Step::Wait: clock().advance(*rc::gen::inRange(2, 7)); break;
+        }
+        // A page that nothing holds is gone, and is new when it is next read.
+        if (!isHomeHeld()) neighbourDrawn.reset();
+    }
+    // Its own page is the one found and read ahead for it, which a new player's first fight holds alone.
+    RC_ASSERT(sprites().find("twoPlaces/sight").texture()->key() == places.own());
+    RC_ASSERT(sprites().pagesOf("twoPlaces/sight") == std::vector<std::string_view>{places.own()});
+}
+
+TEST_F(SpriteLibraryTest, ASpriteDrawnFromItsFolderPageDoesNotKeepThatPageInMemory) {
+    clock().reset();
+    const auto pageDrawn = [&] {
+        DrawList list;
+        stage().draw(list, {540, 1080});
+        return list.batches().back()->material().texture->key();
+    };
+    getComponent<Image>("Neighbour").setSprite(sprites().find("twoPlaces/neighbour"));
+    getComponent<Image>("Sight").setSprite(sprites().find("twoPlaces/sight"));
+    EXPECT_EQ(pageDrawn(), places.home());
+
+    getComponent<Image>("Neighbour").setSprite({});
+    clock().advance(6);
+    EXPECT_EQ(pageDrawn(), places.home());
+    clock().advance(6);
+    EXPECT_EQ(pageDrawn(), places.own()) << "the neighbour was last drawn 12 s ago";
+}
+
+} // namespace
+} // namespace engine
