@@ -42,79 +42,75 @@ Location cityOf(Currency cash) {
     return std::ranges::find(cashes, cash, &std::pair<Currency, Location>::first)->second;
 }
 
+/// Where a price is paid from: the cities' cash is one wallet of many purses, as the lanes' points are.
+enum class Wallet { BossMoney, Diamonds, CityCash, Bullets, HeistPoints, ClanCoins, SkillPoints };
+
+Wallet walletOf(Currency currency) {
+    switch (currency) {
+    case BossMoney: return Wallet::BossMoney;
+    case Diamonds: return Wallet::Diamonds;
+    case Cash:
+    case CashNewYork:
+    case CashChicago:
+    case CashHollywood:
+    case CashLasVegas:
+    case CashMiami:
+    case CashEvent: return Wallet::CityCash;
+    case Bullets: return Wallet::Bullets;
+    case HeistPoints: return Wallet::HeistPoints;
+    case ClanCoins: return Wallet::ClanCoins;
+    case SkillRed:
+    case SkillBlue:
+    case SkillOrange:
+    case SkillPurple:
+    case SkillTurquoise: return Wallet::SkillPoints;
+    }
+    throw std::invalid_argument("an unknown currency");
+}
+
 } // namespace
 
 bool canPay(Currency currency, double amount) {
-    switch (currency) {
-    case BossMoney: return GameManager::hasEnoughBossMoneyToRemove(amount);
-    case Diamonds: return GameManager::getDiamonds() >= amount;
-    case Cash:
-    case CashNewYork:
-    case CashChicago:
-    case CashHollywood:
-    case CashLasVegas:
-    case CashMiami:
-    case CashEvent: return GameManager::hasEnoughCashMoneyInLocationToRemove(amount, cityOf(currency));
-    case Bullets: return BulletManager::HasEnoughBulletsToRemove(amount);
-    case HeistPoints: return HeistManager::totalHeistPoints >= amount;
-    case ClanCoins: {
+    switch (walletOf(currency)) {
+    case Wallet::BossMoney: return GameManager::hasEnoughBossMoneyToRemove(amount);
+    case Wallet::Diamonds: return GameManager::getDiamonds() >= amount;
+    case Wallet::CityCash: return GameManager::hasEnoughCashMoneyInLocationToRemove(amount, cityOf(currency));
+    case Wallet::Bullets: return BulletManager::HasEnoughBulletsToRemove(amount);
+    case Wallet::HeistPoints: return HeistManager::totalHeistPoints >= amount;
+    case Wallet::ClanCoins: {
         const std::optional<VezazFamily>& family = VezazController::getVezazFamily();
         return family && family->valuePoints >= amount;
     }
-    case SkillRed:
-    case SkillBlue:
-    case SkillOrange:
-    case SkillPurple:
-    case SkillTurquoise: return SkillTreeManager::getSkillpoints(laneOf(currency)) >= amount;
+    case Wallet::SkillPoints: return SkillTreeManager::getSkillpoints(laneOf(currency)) >= amount;
     }
-    throw std::invalid_argument("an unknown currency");
+    throw std::invalid_argument("an unknown wallet");
 }
 
 std::string iconOf(Currency currency) {
-    switch (currency) {
-    case BossMoney: return "icons/bossMoney";
-    case Diamonds: return "icons/diamond";
-    case Cash:
-    case CashNewYork:
-    case CashChicago:
-    case CashHollywood:
-    case CashLasVegas:
-    case CashMiami:
-    case CashEvent: return CoinChanger::coinOf(cityOf(currency));
-    case Bullets: return "icons/bullets";
-    case HeistPoints: return "icons/heistPoints";
-    case ClanCoins: return "icons/clanCoin";
-    case SkillRed:
-    case SkillBlue:
-    case SkillOrange:
-    case SkillPurple:
-    case SkillTurquoise: return fmt::format("icons/skill{}", engine::enumName(laneOf(currency)));
+    switch (walletOf(currency)) {
+    case Wallet::BossMoney: return "icons/bossMoney";
+    case Wallet::Diamonds: return "icons/diamond";
+    case Wallet::CityCash: return CoinChanger::coinOf(cityOf(currency));
+    case Wallet::Bullets: return "icons/bullets";
+    case Wallet::HeistPoints: return "icons/heistPoints";
+    case Wallet::ClanCoins: return "icons/clanCoin";
+    case Wallet::SkillPoints: return fmt::format("icons/skill{}", engine::enumName(laneOf(currency)));
     }
-    throw std::invalid_argument("an unknown currency");
+    throw std::invalid_argument("an unknown wallet");
 }
 
 std::string priceText(Currency currency, double amount) {
-    switch (currency) {
-    case BossMoney:
-    case Diamonds:
-    case SkillRed:
-    case SkillBlue:
-    case SkillOrange:
-    case SkillPurple:
-    case SkillTurquoise:
+    switch (walletOf(currency)) {
+    case Wallet::BossMoney:
+    case Wallet::Diamonds:
+    case Wallet::SkillPoints:
         return amount < countedInFullBelow ? std::to_string(engine::roundToInt(amount)) : shortAmount(amount);
-    case Cash:
-    case CashNewYork:
-    case CashChicago:
-    case CashHollywood:
-    case CashLasVegas:
-    case CashMiami:
-    case CashEvent:
-    case Bullets:
-    case HeistPoints:
-    case ClanCoins: return shortAmount(amount);
+    case Wallet::CityCash:
+    case Wallet::Bullets:
+    case Wallet::HeistPoints:
+    case Wallet::ClanCoins: return shortAmount(amount);
     }
-    throw std::invalid_argument("an unknown currency");
+    throw std::invalid_argument("an unknown wallet");
 }
 
 Currency cashOf(Location city) {

@@ -39,6 +39,15 @@ protected:
         play("wait 1");
     }
 
+    /// The families' screen on the player's own family, the game started again on a screen of that size.
+    void openOwnFamilyOn(const char* size) {
+        windowSize = size;
+        restart();
+        open("QuarterScene");
+        openClans();
+        settleUntil([] { return VezazController::getVezazFamily().has_value(); });
+    }
+
     void shot(const std::string& name) { play("shot " + (std::filesystem::temp_directory_path() / name).string()); }
 
     /// Founds the clan, with the player as its boss and that many coins, and opens the clan screen on it.
@@ -145,11 +154,7 @@ TEST_F(ClanPanelsTest, TheFamilyTabFillsItsScreenDownToTheInviteButton) {
     openNewClan({.vezazName = "Night Owls", .vezazDescription = "We keep the lights on"});
     for (const char* size : {"1080x1440", "1080x2340"}) {
         SCOPED_TRACE(size);
-        windowSize = size;
-        restart();
-        open("QuarterScene");
-        openClans();
-        settleUntil([] { return VezazController::getVezazFamily().has_value(); });
+        openOwnFamilyOn(size);
         play("wait 1");
         const engine::Rect card =
             engine::screenRectOf(engine::getObject("ClanLobbyPanel/Viewport/Content/ClanInformation"));
@@ -168,11 +173,7 @@ TEST_F(ClanPanelsTest, ALongAnnouncementCanBeReadToItsLastLineOnEveryScreen) {
          .vezazDescription = "Meet at nine.\nBring cash.\nKeep quiet.\nNo cops.\nNo rats.\nBe on time.\nThat is all."});
     for (const auto& [size, height] : {std::pair{"1080x1440", 1440}, std::pair{"1080x2340", 2340}}) {
         SCOPED_TRACE(size);
-        windowSize = size;
-        restart();
-        open("QuarterScene");
-        openClans();
-        settleUntil([] { return VezazController::getVezazFamily().has_value(); });
+        openOwnFamilyOn(size);
         play("wait 1\ncheck");
         const engine::Rect box = engine::screenRectOf(engine::getObject("ClanInformation/InformationBoxPanel"));
         const engine::Vec2 middle = box.center();

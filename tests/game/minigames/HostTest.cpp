@@ -20,6 +20,16 @@ protected:
         platform::preferences().setString("dataPrivacy", "checked");
     }
 
+    /// The lucky spin over the map as a player first visits it, the only visit on which he speaks.
+    void openTheLuckySpinsFirstWordsOn(const char* size) {
+        startOn(size);
+        open("MapScene");
+        wait(0.5);
+        platform::preferences().deleteKey("AlreadyRechedRevolverScene");
+        SceneChangeManager::LoadSceneAdditive("RevolverScene");
+        play("until InformationPanel/IntroPanel/SpeakingBubbleImagePanel\nwait 1");
+    }
+
     /// His picture is a bust, cut straight at the waist. The cut must lie on the bottom edge of a ground of his window
     /// drawn behind him, as a man stands in a window frame, and the button below must leave him whole.
     static void expectStandsOnHisGround(std::string_view windowPath, std::string_view hostPath,
@@ -48,13 +58,7 @@ protected:
 TEST_F(Host, OfTheLuckySpinStandsOnHisStageAboveTheButtonOnEveryScreen) {
     for (const char* size : {"1080x1440", "1080x2340"}) {
         SCOPED_TRACE(size);
-        startOn(size);
-        open("MapScene");
-        wait(0.5);
-        // He speaks on the player's first visit alone.
-        platform::preferences().deleteKey("AlreadyRechedRevolverScene");
-        SceneChangeManager::LoadSceneAdditive("RevolverScene");
-        play("until InformationPanel/IntroPanel/SpeakingBubbleImagePanel\nwait 1");
+        openTheLuckySpinsFirstWordsOn(size);
         expectStandsOnHisGround("InformationPanel", "IntroPanel/Host", "IntroPanel/SpeakingBubbleImagePanel");
     }
 }
@@ -64,12 +68,7 @@ TEST_F(Host, OfTheLuckySpinStandsOnHisStageAboveTheButtonOnEveryScreen) {
 TEST_F(Host, TheLuckySpinsRulesStandInTheMiddleOfHisStagesRoom) {
     for (const char* size : {"1080x1440", "1080x2340"}) {
         SCOPED_TRACE(size);
-        startOn(size);
-        open("MapScene");
-        wait(0.5);
-        platform::preferences().deleteKey("AlreadyRechedRevolverScene");
-        SceneChangeManager::LoadSceneAdditive("RevolverScene");
-        play("until InformationPanel/IntroPanel/SpeakingBubbleImagePanel\nwait 1");
+        openTheLuckySpinsFirstWordsOn(size);
         const engine::Rect stage = engine::screenRectOf(engine::getObject("IntroPanel/HostStage"));
         play("tap InformationPanel/IntroPanel/SpeakingBubbleImagePanel\nuntil ExplanationPanel/GotItButton\nwait 1");
         const engine::Rect first = engine::screenRectOf(engine::getObject("ExplanationPanel/Rules/Rule1"));
