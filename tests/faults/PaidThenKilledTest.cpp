@@ -3,11 +3,14 @@
 #include "engine/base/Json.h"
 #include "engine/base/Random.h"
 #include "engine/core/Scenes.h"
+#include "engine/widgets/Button.h"
 #include "game/capos/collection/CapoManager.h"
 #include "game/capos/safes/Safes.h"
 #include "game/capos/shards/CapoKeyManager.h"
 #include "game/capos/shards/KeyShop.h"
+#include "game/clans/model/VezazController.h"
 #include "game/clans/racketeering/Racketeering.h"
+#include "game/clans/requests/VezazRequests.h"
 #include "game/fightmodes/bullets/BulletExchange.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/fightmodes/bullets/InstantBulletsManager.h"
@@ -15,6 +18,7 @@
 #include "game/fightmodes/heist/HeistShop.h"
 #include "game/fightmodes/hub/FightMenuPanelController.h"
 #include "game/foundation/online/Claims.h"
+#include "game/foundation/online/account/UserController.h"
 #include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/time/GameClock.h"
@@ -46,8 +50,10 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace game {
 namespace {
@@ -282,9 +288,43 @@ struct TwoFilePurchase {
     std::function<void(const Play& play)> buy;
     /// Both sides of the purchase, as the game holds them.
     std::function<std::string()> held;
+    /// Gives what takes frames to come, as an account on the server or a form filled in.
+    std::function<void(const Play& play)> prepareInPlay = [](const Play&) {};
 };
 
+/// Plays on until what the server's answer brings, which comes in real time, holds.
+void playUntil(const Play& play, const std::function<bool()>& done) {
+    for (int frame = 0; frame < 600 && !done(); ++frame) {
+        play("wait 0.02");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(done());
+}
+
+/// A player on the server fills in the founding form in the clan lobby.
+void fillInAFamily(const Play& play, std::string_view name) {
+    if (!UserController::hasAccount()) UserController::RequestCreateUser();
+    playUntil(play, [] { return UserController::hasAccount(); });
+    engine::scenes().loadNow("VezazClanScene", engine::LoadMode::Added);
+    playUntil(play, [] { return GetAllMafiasRequest::GetInstance().isRequestDone(); });
+    play(fmt::format("wait 1\ntap RecommendationPanel/CreateButton\nwait 1\ntap InputField01\ntype \"{}\"\n"
+                     "tap InputField02\ntype \"We pay first.\"\nwait 0.3",
+                     name));
+}
+
+/// Taps the filled-in form's founding and waits for the server's answer.
+void foundTheFamily(const Play& play) {
+    play("tap CreateClanPanel/Content/CreateButton");
+    playUntil(play, [] { return VezazController::isPlayerVezazMember(); });
+}
+
 const std::vector<TwoFilePurchase> twoFilePurchases{
+    {"a family founded for boss money", "QuarterScene", [] { GameManager::setBossMoney(1000); }, foundTheFamily,
+     [] {
+         return fmt::format("{} boss money, member {}", GameManager::getBossMoney(),
+                            VezazController::isPlayerVezazMember());
+     },
+     [](const Play& play) { fillInAFamily(play, "Paid In Full"); }},
     {"skill points for boss money", "QuarterScene", [] { GameManager::setBossMoney(500); },
      [](const Play&) {
          ASSERT_TRUE(SkillPayments::payBossMoney(SkillTreeManager::getBossMoneyNeededToBuy(2)));
@@ -407,6 +447,7 @@ TEST_F(PaidThenKilled, APurchaseAcrossTwoFilesKilledAtAnyRenameIsThereWithItsPri
             open(purchase.scene);
             frames(5);
             purchase.prepare();
+            purchase.prepareInPlay([this](std::string_view script) { play(script); });
             SaveLoadManager::saveGameAndScene();
             platform::dataFolder().disk().awaitAll();
             const std::string before = purchase.held();
@@ -424,6 +465,28 @@ TEST_F(PaidThenKilled, APurchaseAcrossTwoFilesKilledAtAnyRenameIsThereWithItsPri
         }
         EXPECT_TRUE(wasWhole) << purchase.what << " never reached the disk";
     }
+}
+
+// The tap takes the founding's price at once, and any save before the server answers writes the money without it: a
+// refusal gives it back on the disk too.
+TEST_F(PaidThenKilled, AFoundingRefusedAfterASaveHasItsPriceBackOnTheDisk) {
+    open("QuarterScene");
+    frames(5);
+    GameManager::setBossMoney(1000);
+    const Play play = [this](std::string_view script) { this->play(script); };
+    // A name that one of the families on every server has.
+    fillInAFamily(play, "Harbor Syndicate");
+    // The tap and a save, as the pause's, within one frame, which no answer can come before.
+    engine::getComponent<engine::Button>("CreateClanPanel/Content/CreateButton").onClick();
+    ASSERT_EQ(GameManager::getBossMoney(), 1000 - VezazFamily::priceForCreatingVezaz);
+    SaveLoadManager::saveGameAndScene();
+    untilAnswered([] { return isVisible("NameTakenNotice"); });
+    kill();
+    restart();
+    open("QuarterScene");
+    frames(5);
+    EXPECT_EQ(GameManager::getBossMoney(), 1000);
+    EXPECT_FALSE(VezazController::isPlayerVezazMember());
 }
 
 } // namespace

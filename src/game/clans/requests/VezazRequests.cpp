@@ -5,6 +5,8 @@
 #include "engine/core/Object.h"
 #include "game/clans/model/VezazController.h"
 #include "game/foundation/online/account/UserController.h"
+#include "game/foundation/saves/SaveFiles.h"
+#include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/util/VexLogger.h"
 
@@ -228,8 +230,14 @@ void CreateVezazRequest::createVezazRequest(const VezazFamily& newVezazToCreate,
 
 void CreateVezazRequest::answer(const std::string& status, const Json& reply) {
     if (status == "added") {
-        VezazController::createVezazObject(reply.at("vezazFamilyId").toInt(), Role::BOSS,
-                                           reply.at("vezazMemberId").toInt(), reply.at("timestampMemberSince").toInt());
+        {
+            // The membership lies in the family's file, the price that the tap took in the game save.
+            const SaveBatch batch;
+            VezazController::createVezazObject(reply.at("vezazFamilyId").toInt(), Role::BOSS,
+                                               reply.at("vezazMemberId").toInt(),
+                                               reply.at("timestampMemberSince").toInt());
+            SaveLoadManager::saveGameAndScene();
+        }
         _createClanPanelController.tell(hooks.closeCreateVezazClanPanel);
         return;
     }
@@ -254,6 +262,8 @@ void CreateVezazRequest::fail() {
 
 void CreateVezazRequest::refund() {
     GameManager::addBossMoney(VezazFamily::priceForCreatingVezaz);
+    // A save while the answer was awaited, as the pause's, may have written the money with the price taken.
+    SaveLoadManager::saveGameAndScene();
     _createClanPanelController.tell(hooks.allowAnotherTry);
 }
 
