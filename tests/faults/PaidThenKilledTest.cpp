@@ -20,6 +20,7 @@
 #include "game/foundation/online/Claims.h"
 #include "game/foundation/online/account/UserController.h"
 #include "game/foundation/saves/SaveLoadManager.h"
+#include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/foundation/time/GameClock.h"
 #include "game/gear/chests/ChestManager.h"
@@ -44,6 +45,7 @@
 #include "game/social/league/SeasonPass.h"
 #include "game/social/mail/MailRewards.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/tutorials/firstcity/Tutorial.h"
 #include "platform/files/DataFolder.h"
 #include "support/GameTest.h"
 #include "support/Properties.h"
@@ -434,6 +436,17 @@ const std::vector<TwoFilePurchase> twoFilePurchases{
      [] {
          return fmt::format("{} boss money, {} fights bought", GameManager::getBossMoney(),
                             EventRankingController::record().rankingFightStage.bossMoneyFightCounter);
+     }},
+    {"the first business's tutorial gift with its step", "Scene_A1",
+     [] { TutorialSettings::SetInt(firstSceneId, Tutorial::ShopTutorialStep); },
+     [](const Play& play) {
+         engine::scenes().loadNow("ShopScene", engine::LoadMode::Added);
+         play("wait 0.4\ntap 1h2x/FreeButton\nwait 0.4");
+     },
+     [] {
+         return fmt::format("step {}, offer until {}, {}", TutorialSettings::GetInt(firstSceneId),
+                            ShopItemsManager::getPackageTimeStamp(IAPOffers::DoubleIncomeBonus).ticks(),
+                            engine::toJson(BoostManager::getInstance().availableBoostsList).dump());
      }},
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/AttributionStart.h"
+#include "game/foundation/saves/SaveFiles.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/time/GameClock.h"
 #include "game/foundation/util/Messenger.h"
@@ -328,6 +329,9 @@ void Tutorial::runStep(int number, bool withUpdate) {
     const auto found = steps().find(number);
     const Step shape = found != steps().end() ? found->second : Step{all, 0};
     show(shape.shown);
+    // What a step gives reaches the disk with the step taken and the steps that it chains to, so that a kill leaves the
+    // step to be taken again or all of it done.
+    const SaveBatch batch;
 
     double wait = 0;
     switch (number) {
@@ -363,7 +367,10 @@ void Tutorial::runStep(int number, bool withUpdate) {
             tutorials::show(TutArrowFightScene, true);
         }
         break;
-    case 30: giveShopGifts(); break;
+    case 30:
+        // Shown again at a start, the step has paid already.
+        if (withUpdate) giveShopGifts();
+        break;
     case 31: tutArrowActivation(TutArrow12); break;
     case 32:
         tutArrowActivation(TutArrowElevator);
@@ -402,9 +409,10 @@ void Tutorial::chainAfter(double seconds) {
 
 void Tutorial::giveShopGifts() {
     ShopItemsManager::setPackageTimeStamp(GameClock::utcNow().addDays(1), IAPOffers::DoubleIncomeBonus);
-    ShopItemsManager::SaveShopItemsToJSON();
-    if (const auto buttons = engine::findAny<ExternGUIButtonController>()) buttons->SetTime();
     BoostManager::getInstance().addBoostToList(BoostInfo("1hx2", 1, 2, 3600));
+    // The offer lies in the shop's store, the power-up in the game save.
+    ShopItemsManager::saveWithGame();
+    if (const auto buttons = engine::findAny<ExternGUIButtonController>()) buttons->SetTime();
 }
 
 void Tutorial::tutArrowActivation(engine::Ref<engine::Object> arrow) {
