@@ -45,6 +45,7 @@
 #include "game/social/league/SeasonPass.h"
 #include "game/social/mail/MailRewards.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/tutorials/ChapterToUnlockFeatures.h"
 #include "game/tutorials/firstcity/Tutorial.h"
 #include "platform/files/DataFolder.h"
 #include "support/GameTest.h"
@@ -320,6 +321,22 @@ void foundTheFamily(const Play& play) {
     playUntil(play, [] { return VezazController::isPlayerVezazMember(); });
 }
 
+/// The gift that the businesses give as the chapter that opens its feature in the quarter begins, with the mark that it
+/// was given.
+TwoFilePurchase quarterGift(std::string_view what, int chapter, std::function<std::string()> held) {
+    return {what, "FightSystemScene",
+            [chapter] {
+                StoryQuestManager::chapterCounter = chapter - 1;
+                StoryQuestManager::permanentSkippingStory = true;
+                StoryQuestManager::saveQuestsToJson();
+            },
+            [](const Play& play) {
+                engine::scenes().loadNow("Scene_A1");
+                play("wait 0.4");
+            },
+            std::move(held)};
+}
+
 const std::vector<TwoFilePurchase> twoFilePurchases{
     {"a family founded for boss money", "QuarterScene", [] { GameManager::setBossMoney(1000); }, foundTheFamily,
      [] {
@@ -448,6 +465,16 @@ const std::vector<TwoFilePurchase> twoFilePurchases{
                             ShopItemsManager::getPackageTimeStamp(IAPOffers::DoubleIncomeBonus).ticks(),
                             engine::toJson(BoostManager::getInstance().availableBoostsList).dump());
      }},
+    quarterGift("the quarter's chest", ChapterToUnlockFeatures::outfitsAndChestInventoryIntroducedChapter,
+                [] {
+                    return fmt::format("{} wooden chests, given {}", ChestManager::woodenchests,
+                                       TutorialSettings::GetInt("ChestGiftGiven"));
+                }),
+    quarterGift("the quarter's revolver ticket", ChapterToUnlockFeatures::rouletteIntroducedChapter,
+                [] {
+                    return fmt::format("{} tickets, given {}", ShopItemsManager::revolverTickets,
+                                       TutorialSettings::GetInt("RouletteGiftGiven"));
+                }),
 };
 
 // Goods bought in one file with a price paid from another, killed after each rename of the disk in turn: the next

@@ -1,6 +1,7 @@
 #include "game/tutorials/quarter/FeatureIntroducerVezazQuarter.h"
 
 #include "game/foundation/Foundation.h"
+#include "game/foundation/saves/SaveFiles.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/gear/chests/ChestManager.h"
 #include "game/progression/skills/SkillTreeManager.h"
@@ -90,14 +91,19 @@ int FeatureIntroducerVezazQuarter::getLastFeatureIntroduced() {
 // Each gift is also remembered in the tutorial settings: the screens that use one delete their own key.
 void FeatureIntroducerVezazQuarter::addWoddenChest() {
     if (platform::preferences().hasKey("ChestTut") || TutorialSettings::GetInt("ChestGiftGiven") != 0) return;
+    // The chest lies in the game save, the mark that it was given in the tutorial settings.
+    const SaveBatch batch;
     ChestManager::addWoodenChest();
     platform::preferences().setInt("ChestTut", 1);
     TutorialSettings::SetInt("ChestGiftGiven", 1);
     TutorialSettings::Save();
+    SaveLoadManager::saveGameAndScene();
 }
 
 void FeatureIntroducerVezazQuarter::addRouletteTicket() {
     if (platform::preferences().hasKey("RouletteTut") || TutorialSettings::GetInt("RouletteGiftGiven") != 0) return;
+    // The ticket lies in the shop's store, the mark that it was given in the tutorial settings.
+    const SaveBatch batch;
     ShopItemsManager::addRevolverTickets(1);
     platform::preferences().setInt("RouletteTut", 1);
     TutorialSettings::SetInt("RouletteGiftGiven", 1);
