@@ -529,5 +529,26 @@ TEST_F(PaidThenKilled, AFoundingRefusedAfterASaveHasItsPriceBackOnTheDisk) {
     EXPECT_FALSE(VezazController::isPlayerVezazMember());
 }
 
+// A kill between the shop's gift step and the step that it chains to, as earlier builds wrote them one by one, leaves
+// the step after the gift with the power-up not yet in the game save: the start that shows the gift's step again pays
+// it.
+TEST_F(PaidThenKilled, AStartThatShowsTheShopsGiftAgainPaysWhatTheKillLost) {
+    open("Scene_A1");
+    frames(5);
+    TutorialSettings::SetInt(firstSceneId, Tutorial::ShopTutorialStep + 1);
+    TutorialSettings::Save(true);
+    ShopItemsManager::setPackageTimeStamp(GameClock::utcNow().addDays(1), IAPOffers::DoubleIncomeBonus);
+    ShopItemsManager::saveWithGame();
+    platform::dataFolder().disk().awaitAll();
+    ASSERT_TRUE(BoostManager::getInstance().availableBoostsList.empty());
+    kill();
+    restart();
+    open("Scene_A1");
+    frames(5);
+    EXPECT_EQ(TutorialSettings::GetInt(firstSceneId), Tutorial::ShopTutorialStep + 2);
+    EXPECT_EQ(engine::toJson(BoostManager::getInstance().availableBoostsList).dump(),
+              engine::toJson(std::vector{BoostInfo("1hx2", 1, 2, 3600)}).dump());
+}
+
 } // namespace
 } // namespace game

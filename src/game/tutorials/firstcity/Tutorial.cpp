@@ -367,10 +367,7 @@ void Tutorial::runStep(int number, bool withUpdate) {
             tutorials::show(TutArrowFightScene, true);
         }
         break;
-    case 30:
-        // Shown again at a start, the step has paid already.
-        if (withUpdate) giveShopGifts();
-        break;
+    case 30: giveShopGifts(); break;
     case 31: tutArrowActivation(TutArrow12); break;
     case 32:
         tutArrowActivation(TutArrowElevator);
