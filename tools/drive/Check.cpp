@@ -252,9 +252,7 @@ std::optional<Reading> readingOf(const engine::VisibleGraphic& visible) {
     }
     const auto* image = dynamic_cast<const engine::Image*>(visible.graphic.get());
     if (!image) return std::nullopt;
-    using enum engine::Fill;
-    const engine::Fill fill = image->fillsFrom();
-    if (fill != Left && fill != Right && fill != Top && fill != Bottom) return std::nullopt;
+    if (!image->fillsFromSide()) return std::nullopt;
     return Reading{visible.whole, barOf(object, visible.whole)};
 }
 
@@ -272,10 +270,8 @@ const Object* movedContentOf(const Object& object) {
 
 /// The nearest window that holds the object, a page that fills the screen included.
 const Object* nearestWindow(const Object& object) {
-    for (const Object* holder = &object; holder; holder = holder->parent().get()) {
-        if (holder->find<engine::WindowLayer>()) return holder;
-    }
-    return nullptr;
+    const auto window = object.findInParents<engine::WindowLayer>();
+    return window ? &window->object() : nullptr;
 }
 
 /// A window inside another lies over all of that one, on purpose: a dialog over its panel.
@@ -326,10 +322,9 @@ const Object* layerOf(const Object& object) {
 /// The widget that shows a reading: the nearest of its holders that draws a picture of its own, such as a sign's
 /// plate, a button or a tag.
 const Object* widgetOf(const Object& own) {
-    for (auto holder = own.parent(); holder; holder = holder->parent()) {
-        if (holder->find<engine::Image>()) return holder.get();
-    }
-    return nullptr;
+    const auto holder = own.parent();
+    const auto picture = holder ? holder->findInParents<engine::Image>() : nullptr;
+    return picture ? &picture->object() : nullptr;
 }
 
 /// Whether what `over` draws at a point of the screen hides what lies below: a text within its letters, a picture

@@ -141,9 +141,8 @@ bool Image::isHitAt(Vec2 point) const {
 float Image::opacityAt(Vec2 point) const {
     const Rect area = pictureArea();
     if (!area.contains(point)) return 0;
-    const bool fromSide = fill == Fill::Left || fill == Fill::Right || fill == Fill::Bottom || fill == Fill::Top;
     if (fill != Fill::None && filledShare <= 0) return 0;
-    if (fromSide && !sideOf(area, fill, filledShare).contains(point)) return 0;
+    if (fillsFromSide() && !sideOf(area, fill, filledShare).contains(point)) return 0;
 
     // With no sprite it is a plain rectangle of its colour.
     if (!shown) return 1;

@@ -31,7 +31,10 @@ public:
 
     /// A sliced sprite that fills from a side is a bar: it shrinks, and keeps both of its ends.
     void setFill(Fill from) { fill = from; }
-    Fill fillsFrom() const { return fill; }
+    /// Whether it fills from one of its sides, as a bar does, rather than round or not at all.
+    bool fillsFromSide() const {
+        return fill == Fill::Left || fill == Fill::Right || fill == Fill::Bottom || fill == Fill::Top;
+    }
     /// How opaque the picture is at a point of its object, from 0 to 1, as drawn: sliced, mirrored, filled in part.
     /// Its colour's alpha is left out.
     float opacityAt(Vec2 point) const;

@@ -88,14 +88,12 @@ std::vector<VisibleGraphic> Stage::visibleGraphics(std::optional<Rect> sight) {
 
         const Object& object = graphic.object();
         const Affine toScreen = around.toOutput * object.toWorld();
-        const Rect painted = toScreen.bounds(graphic.paintedBounds());
-        const Rect whole = hasArea(object.rect()) ? toScreen.bounds(object.rect()) : painted;
+        const Rect whole = toScreen.bounds(hasArea(object.rect()) ? object.rect() : graphic.paintedBounds());
         const Rect rect = whole.intersection(around.clip);
         if (!hasArea(rect)) continue;
         visible.push_back({.graphic = graphic,
                            .rect = rect,
                            .whole = whole,
-                           .painted = painted,
                            .alpha = around.alpha * graphic.alpha(),
                            .clip = around.clip,
                            .toScreen = toScreen,

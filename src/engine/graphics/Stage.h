@@ -15,8 +15,6 @@ struct VisibleGraphic {
     Rect rect;
     /// All of its object's rectangle, masks or not.
     Rect whole;
-    /// Around what it paints, such as a text's letters within their box, masks or not.
-    Rect painted;
     /// With that of the groups above it.
     float alpha = 1;
     /// What the masks above it and the edges of the sight leave of the screen.
