@@ -21,6 +21,10 @@ namespace {
 /// The most that a record's text may hold, as the game writes it, pretty-printed and before it is encrypted.
 constexpr std::size_t largestRecord = platform::Folder::largestFile;
 
+/// The batches open now, one inside another: only the outermost writes the game's time down, as the disk takes the
+/// inner ones along with it.
+int openSaveBatches = 0;
+
 } // namespace
 
 using platform::saves;
@@ -208,10 +212,12 @@ void SaveFiles::tellNotWritten(std::string_view reason) {
     troubles.try_emplace("SaveFileNotWritten", false);
 }
 
-SaveBatch::SaveBatch() : batch(platform::dataFolder().disk()) {}
+SaveBatch::SaveBatch() : batch(platform::dataFolder().disk()) {
+    ++openSaveBatches;
+}
 
 SaveBatch::~SaveBatch() {
-    GameClock::writeDown();
+    if (--openSaveBatches == 0) GameClock::writeDown();
 }
 
 std::optional<std::string> SaveFiles::takeUntoldTrouble() {
