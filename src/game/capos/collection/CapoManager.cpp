@@ -217,11 +217,12 @@ void CapoManager::SetOwnedCapoList(std::vector<CapoSave> records) {
         // A capo that a newer game added is not ours to own, but its record stays and is written again, so that he
         // is there when that game starts once more.
         if (!capo) continue;
-        // A record of an earlier nickname stands beside the player's own and adds nothing.
-        if (isPlayer && CheckIfCapoAlreadyOwned(*capo)) continue;
-        // Every game writes each capo of its tables once: a second record was not the game's.
-        if (CheckIfCapoAlreadyOwned(*capo))
+        if (CheckIfCapoAlreadyOwned(*capo)) {
+            // A record of an earlier nickname stands beside the player's own and adds nothing.
+            if (isPlayer) continue;
+            // Every game writes each capo of its tables once: a second record was not the game's.
             throw engine::JsonError(fmt::format("/savedCapos: {} is listed twice", record.name));
+        }
 
         const CapoSave& progress = isPlayer ? savedPlayerCapo : record;
         applyProgress(*capo, progress);
