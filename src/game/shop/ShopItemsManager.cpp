@@ -69,9 +69,7 @@ void ShopItemsManager::SaveShopItemsToJSON() {
 }
 
 void ShopItemsManager::saveWithGame() {
-    const SaveBatch batch;
-    SaveShopItemsToJSON();
-    SaveLoadManager::saveGameAndScene();
+    SaveLoadManager::saveWithGame(&SaveShopItemsToJSON);
 }
 
 int& ShopItemsManager::safes(SafeRarityTypes kind) {

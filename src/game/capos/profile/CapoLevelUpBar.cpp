@@ -48,12 +48,8 @@ void CapoLevelUpBar::OnUpgradeButtonClicked() {
     BulletManager::RemoveBullets(cost);
     capo->level += levels;
     capo->refreshStats();
-    {
-        // The level lies in the fight system's file, the bullets in the game save.
-        const SaveBatch batch;
-        CapoManager::updatedSavedCapoList();
-        SaveLoadManager::saveGameAndScene();
-    }
+    // The level lies in the fight system's file, the bullets in the game save.
+    SaveLoadManager::saveWithGame(&CapoManager::updatedSavedCapoList);
     playSound("levelUp");
     refresh();
     onLevelledUp();

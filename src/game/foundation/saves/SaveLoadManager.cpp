@@ -94,6 +94,12 @@ void SaveLoadManager::saveGameAndScene() {
     Save();
 }
 
+void SaveLoadManager::saveWithGame(const std::function<void()>& saveOwn) {
+    const SaveBatch batch;
+    saveOwn();
+    saveGameAndScene();
+}
+
 void SaveLoadManager::SaveAllToServer() {
     markOfflineStart();
     {

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "game/foundation/saves/SaveFiles.h"
 
+#include <functional>
+
 namespace game {
 
 class ProductionHub;
@@ -19,6 +21,9 @@ public:
     static void Save(bool saveGameDataOnly = false, bool saveSceneDataOnly = false);
     /// The same as `Save()`.
     static void saveGameAndScene();
+    /// A feature's own record, which `saveOwn` writes, in one step with the game save and the scene's: what the feature
+    /// holds and what the game save paid for it, or the reward that it counted there, must not fall out of step.
+    static void saveWithGame(const std::function<void()>& saveOwn);
     /// Saves every feature's record and uploads them all.
     static void SaveAllToServer();
 

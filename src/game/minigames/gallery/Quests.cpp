@@ -150,12 +150,8 @@ void MiniGameQuestPanelController::CollectReward(engine::Object& entry, TaskType
     const QuestTask& task = MiniGameQuestManager::getTaskListBasedOnTaskType(type).at(static_cast<std::size_t>(step));
     GameManager::addBossMoney(task.amount);
     store.setQuestTaskQuestStep(type, 1);
-    {
-        // The step lies in the gallery's file, the money in the game save.
-        const SaveBatch batch;
-        store.saveToJSON();
-        SaveLoadManager::saveGameAndScene();
-    }
+    // The step lies in the gallery's file, the money in the game save.
+    SaveLoadManager::saveWithGame([&store] { store.saveToJSON(); });
     playSound("coin");
     fill(entry, type);
 }

@@ -61,12 +61,8 @@ void MilestoneManager::CollectReward(std::size_t index, engine::Object& row) con
     QuestTask& task = milestones.at(index);
     task.displayed = true;
     GameManager::addBossMoney(task.amount);
-    {
-        // The mark that it was paid lies in the story file, the money in the game save.
-        const SaveBatch batch;
-        StoryQuestPersistency::saveQuestsToJson();
-        SaveLoadManager::saveGameAndScene();
-    }
+    // The mark that it was paid lies in the story file, the money in the game save.
+    SaveLoadManager::saveWithGame(&StoryQuestPersistency::saveQuestsToJson);
 
     playSound("coins");
     row.setActive(false);

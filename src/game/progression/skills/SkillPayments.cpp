@@ -35,9 +35,7 @@ bool payBossMoney(double price) {
 }
 
 void save() {
-    const SaveBatch batch;
-    SkillTreeManager::SaveSkilltree();
-    SaveLoadManager::saveGameAndScene();
+    SaveLoadManager::saveWithGame(&SkillTreeManager::SaveSkilltree);
 }
 
 } // namespace SkillPayments
