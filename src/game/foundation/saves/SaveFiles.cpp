@@ -41,15 +41,16 @@ bool SaveFiles::isBeyondItsReader(const std::string& name, const std::string& js
     return true;
 }
 
-bool SaveFiles::SaveJSon(const SaveFile& file, const std::string& json) {
-    if (STOP_SAVING) return false;
+bool SaveFiles::isKeptBack(const std::string& name, const std::string& json) {
+    if (STOP_SAVING) return true;
+    if (!isBeyondItsReader(name, json)) return false;
+    unwritten[name] = json;
+    return true;
+}
 
+bool SaveFiles::SaveJSon(const SaveFile& file, const std::string& json) {
     const std::string name = file.encryptedName();
-    if (isBeyondItsReader(name, json)) {
-        // The game goes on from it.
-        unwritten[name] = json;
-        return false;
-    }
+    if (isKeptBack(name, json)) return false;
     const SaveBatch batch;
     handUnwrittenAlong(name);
     // The disk leaves a file alone that holds these bytes already. What a read gives may be only on its way there.
@@ -62,13 +63,8 @@ bool SaveFiles::SaveJSon(const SaveFile& file, const std::string& json) {
 }
 
 void SaveFiles::SaveJSonLater(const SaveFile& file, const std::string& json) {
-    if (STOP_SAVING) return;
-
     const std::string name = file.encryptedName();
-    if (isBeyondItsReader(name, json)) {
-        unwritten[name] = json;
-        return;
-    }
+    if (isKeptBack(name, json)) return;
     const SaveBatch batch;
     handUnwrittenAlong(name);
     handLater(name, json);

@@ -60,6 +60,9 @@ private:
     static void handUnwrittenAlong(const std::string& name);
     static void handRemoval(const SaveFile& file);
     static bool changeDisk(const std::function<void()>& change);
+    /// Whether a save leaves the disk alone: every save does while the files are another game's, and a record that its
+    /// reader would refuse stays in memory, which the game goes on from.
+    static bool isKeptBack(const std::string& name, const std::string& json);
     /// A record that its reader would refuse is not written, and the player hears.
     static bool isBeyondItsReader(const std::string& name, const std::string& json);
     static void tellNotWritten(std::string_view reason);
