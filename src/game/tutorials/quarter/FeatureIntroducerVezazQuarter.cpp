@@ -18,6 +18,27 @@ constexpr std::string_view quarterButton = "Canvas/Game_UI/BottomNavBarPanel/But
 /// The second business's tutorial must have shown the skill tree's way in.
 constexpr int secondBusinessStepBeforeSkillTree = 18;
 
+/// A first gift of the quarter, remembered under two keys: the screen that uses it deletes the preference, and the
+/// tutorial settings keep that it was given.
+struct FirstGift {
+    std::string_view screenKey;
+    std::string_view givenKey;
+    void (*give)();
+    /// Writes the record that holds the gift.
+    void (*save)();
+};
+
+/// The gift reaches the disk in one step with the marks that it was given.
+void giveOnce(const FirstGift& gift) {
+    if (platform::preferences().hasKey(gift.screenKey) || TutorialSettings::GetInt(gift.givenKey) != 0) return;
+    const SaveBatch batch;
+    gift.give();
+    platform::preferences().setInt(gift.screenKey, 1);
+    TutorialSettings::SetInt(gift.givenKey, 1);
+    TutorialSettings::Save();
+    gift.save();
+}
+
 } // namespace
 
 void FeatureIntroducerVezazQuarter::describe(engine::Binding<FeatureIntroducerVezazQuarter>& bind) {
@@ -88,27 +109,20 @@ int FeatureIntroducerVezazQuarter::getLastFeatureIntroduced() {
     return lastFeatureNumberIntroduced;
 }
 
-// Each gift is also remembered in the tutorial settings: the screens that use one delete their own key.
 void FeatureIntroducerVezazQuarter::addWoddenChest() {
-    if (platform::preferences().hasKey("ChestTut") || TutorialSettings::GetInt("ChestGiftGiven") != 0) return;
-    // The chest lies in the game save, the mark that it was given in the tutorial settings.
-    const SaveBatch batch;
-    ChestManager::addWoodenChest();
-    platform::preferences().setInt("ChestTut", 1);
-    TutorialSettings::SetInt("ChestGiftGiven", 1);
-    TutorialSettings::Save();
-    SaveLoadManager::saveGameAndScene();
+    // The chest lies in the game save.
+    giveOnce({.screenKey = "ChestTut",
+              .givenKey = "ChestGiftGiven",
+              .give = &ChestManager::addWoodenChest,
+              .save = &SaveLoadManager::saveGameAndScene});
 }
 
 void FeatureIntroducerVezazQuarter::addRouletteTicket() {
-    if (platform::preferences().hasKey("RouletteTut") || TutorialSettings::GetInt("RouletteGiftGiven") != 0) return;
-    // The ticket lies in the shop's store, the mark that it was given in the tutorial settings.
-    const SaveBatch batch;
-    ShopItemsManager::addRevolverTickets(1);
-    platform::preferences().setInt("RouletteTut", 1);
-    TutorialSettings::SetInt("RouletteGiftGiven", 1);
-    TutorialSettings::Save();
-    ShopItemsManager::SaveShopItemsToJSON();
+    // The ticket lies in the shop's store.
+    giveOnce({.screenKey = "RouletteTut",
+              .givenKey = "RouletteGiftGiven",
+              .give = [] { ShopItemsManager::addRevolverTickets(1); },
+              .save = &ShopItemsManager::SaveShopItemsToJSON});
 }
 
 } // namespace game
