@@ -58,11 +58,12 @@ void PriceButton::lateUpdate() {
 }
 
 void PriceButton::showGrey() {
-    auto& button = get<engine::Button>();
+    // Looked up again once the button that it found is gone.
+    if (!button) button = get<engine::Button>();
     if (lockedWhileShort) {
-        button.setInteractable(canBePaid());
+        button->setInteractable(canBePaid());
     } else {
-        button.setGreyed(!canBePaid());
+        button->setGreyed(!canBePaid());
     }
 }
 

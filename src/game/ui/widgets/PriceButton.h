@@ -8,6 +8,10 @@
 #include <optional>
 #include <string_view>
 
+namespace engine {
+class Button;
+}
+
 namespace game {
 
 /// The kit's price button, for a price in one of the game's currencies. It stands beside its currency's icon and looks
@@ -41,6 +45,8 @@ private:
     bool lockedWhileShort = false;
     engine::Ref<engine::Text> label;
     engine::Ref<engine::Image> icon;
+    /// Its object's own, which it greys on every frame.
+    engine::Ref<engine::Button> button;
 };
 
 } // namespace game
