@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace game {
@@ -40,6 +41,15 @@ SkillColors laneOf(Currency points) {
 Location cityOf(Currency cash) {
     if (cash == Cash) return GameManager::getCurrentLocation();
     return std::ranges::find(cashes, cash, &std::pair<Currency, Location>::first)->second;
+}
+
+/// The currency that a table pairs with a city or a lane. A key that it pairs with none is an error, which says that
+/// the key has no such purse.
+template <class Key, std::size_t size>
+Currency currencyPairedWith(const std::array<std::pair<Currency, Key>, size>& table, Key key, std::string_view purse) {
+    const auto* const found = std::ranges::find(table, key, &std::pair<Currency, Key>::second);
+    if (found == table.end()) throw std::invalid_argument(fmt::format("{} has no {}", engine::enumName(key), purse));
+    return found->first;
 }
 
 /// Where a price is paid from: the cities' cash is one wallet of many purses, as the lanes' points are.
@@ -114,16 +124,11 @@ std::string priceText(Currency currency, double amount) {
 }
 
 Currency cashOf(Location city) {
-    const auto* const found = std::ranges::find(cashes, city, &std::pair<Currency, Location>::second);
-    if (found == cashes.end()) throw std::invalid_argument(fmt::format("{} has no cash", engine::enumName(city)));
-    return found->first;
+    return currencyPairedWith(cashes, city, "cash");
 }
 
 Currency skillPointsOf(SkillColors lane) {
-    const auto* const found = std::ranges::find(lanes, lane, &std::pair<Currency, SkillColors>::second);
-    if (found == lanes.end())
-        throw std::invalid_argument(fmt::format("the lane {} has no points", engine::enumName(lane)));
-    return found->first;
+    return currencyPairedWith(lanes, lane, "skill points");
 }
 
 } // namespace game
