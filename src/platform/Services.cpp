@@ -112,7 +112,7 @@ Services::Services(const Options& options) {
     parts = std::make_unique<Parts>(options);
     if (!options.attached && !options.language.empty()) parts->device.language = options.language;
     // As a file that is no JSON object: going on with the built-in keys could make every save unreadable.
-    if (parts->root.sizeOf(DataFolder::settingsFile).value_or(0) > Folder::largestFile) {
+    if (parts->root.isLargerThanAnyWritten(DataFolder::settingsFile)) {
         throw std::runtime_error(fmt::format("{} is larger than any settings file; mend or remove it",
                                              parts->root.pathOf(DataFolder::settingsFile).string()));
     }

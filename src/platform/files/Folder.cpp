@@ -104,9 +104,13 @@ std::optional<std::uintmax_t> Folder::sizeOf(std::string_view name) const {
     return disk.sizeOf(pathOf(name));
 }
 
+bool Folder::isLargerThanAnyWritten(std::string_view name) const {
+    return sizeOf(name).value_or(0) > largestFile;
+}
+
 void Folder::loadJson(std::string_view name, const std::function<void(const engine::Json&)>& use) {
     try {
-        if (sizeOf(name).value_or(0) > largestFile) throw engine::JsonError("it is larger than any that is written");
+        if (isLargerThanAnyWritten(name)) throw engine::JsonError("it is larger than any that is written");
         if (const std::optional<std::string> text = read(name)) use(engine::Json::parse(*text));
     } catch (const std::runtime_error& error) {
         engine::log::error(fmt::format("Cannot load {}: {}", name, error.what()));

@@ -53,6 +53,8 @@ public:
 
     /// As the disk reads it, the last bytes handed over; nothing if the disk cannot tell it. The file is not read.
     std::optional<std::uintmax_t> sizeOf(std::string_view name) const;
+    /// Past `largestFile`, as `sizeOf` tells it.
+    bool isLargerThanAnyWritten(std::string_view name) const;
 
     /// For the platform's own small files, which the game can do without: hands the file's value to `use`. A file that
     /// cannot be read, is larger than `largestFile`, or for which `use` throws, is logged and kept as damaged.
