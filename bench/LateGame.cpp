@@ -22,7 +22,7 @@ constexpr int framesToCloseAPanel = 300;
 
 /// The game goes on from where the play driver stopped on the save, as it would for a player who comes back at once.
 void setClockWhereTheSaveStopped(const std::filesystem::path& folder) {
-    const std::optional<engine::DateTime> stopped = drive::stoppedClock(folder);
+    const std::optional<engine::DateTime> stopped = drive::StoppedClock(folder).wallTime();
     if (!stopped) throw std::runtime_error("the late save holds no time at which its play stopped");
     engine::clock().reset();
     engine::clock().simulate(stopped->toUtc());

@@ -7,8 +7,6 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <string>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -19,28 +17,22 @@ std::filesystem::path recordIn(const std::filesystem::path& dataFolder) {
     return dataFolder / "drive-clock.txt";
 }
 
-/// The record's lines: the wall time, and then, from a driver that kept it, "boot NUMBER READING" with the boot
-/// clock's reading in ticks.
-std::vector<std::string> recordLines(const std::filesystem::path& dataFolder) {
-    const std::filesystem::path record = recordIn(dataFolder);
-    if (!std::filesystem::exists(record)) return {};
-    std::istringstream text(engine::readTextFile(record));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(text, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 } // namespace
 
-std::optional<engine::DateTime> stoppedClock(const std::filesystem::path& dataFolder) {
-    const std::vector<std::string> lines = recordLines(dataFolder);
+StoppedClock::StoppedClock(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path record = recordIn(dataFolder);
+    if (!std::filesystem::exists(record)) return;
+    std::istringstream text(engine::readTextFile(record));
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+}
+
+std::optional<engine::DateTime> StoppedClock::wallTime() const {
     if (lines.empty() || lines.front().empty()) return std::nullopt;
     return timeOf(lines.front());
 }
 
-std::optional<StoppedBoot> stoppedBoot(const std::filesystem::path& dataFolder) {
-    const std::vector<std::string> lines = recordLines(dataFolder);
+std::optional<StoppedBoot> StoppedClock::boot() const {
     if (lines.size() < 2) return std::nullopt;
     std::istringstream fields(lines[1]);
     std::string word;

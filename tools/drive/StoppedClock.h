@@ -5,24 +5,37 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace drive {
 
-/// The simulated time at which the driver's last run on a data folder stopped. It is kept beside the save, so that the
-/// next run on the folder, or a benchmark that starts from a save the driver played, goes on from there as a player
-/// who comes back at once would.
-///
-/// None if no run has stopped on the folder, or if its record is empty. Throws if the record holds anything but a time.
-std::optional<engine::DateTime> stoppedClock(const std::filesystem::path& dataFolder);
-
-/// The simulated machine's start and its boot clock's reading when that run stopped, so that the next run goes on in
-/// the same start of the machine. None where the record is older than the boot clock; throws if it holds another line.
+/// The simulated machine's start and its boot clock's reading when a run stopped.
 struct StoppedBoot {
     std::int64_t number = 1;
     engine::TimeSpan reading;
 };
-std::optional<StoppedBoot> stoppedBoot(const std::filesystem::path& dataFolder);
+
+/// The clocks as the driver's last run on a data folder stopped them, read from their record once. The record is kept
+/// beside the save, so that the next run on the folder, or a benchmark that starts from a save the driver played, goes
+/// on from there as a player who comes back at once would.
+class StoppedClock {
+public:
+    /// A folder on which no run has stopped has an empty record.
+    explicit StoppedClock(const std::filesystem::path& dataFolder);
+
+    /// None if the record is empty. Throws if it holds anything but a time.
+    std::optional<engine::DateTime> wallTime() const;
+    /// So that the next run goes on in the same start of the machine. None where the record is older than the boot
+    /// clock; throws if it holds another line.
+    std::optional<StoppedBoot> boot() const;
+
+private:
+    /// The wall time, and then, from a driver that kept it, "boot NUMBER READING" with the boot clock's reading in
+    /// ticks.
+    std::vector<std::string> lines;
+};
 
 /// Writes down the simulated wall clock and boot clock as they stand.
 void keepStoppedClock(const std::filesystem::path& dataFolder);

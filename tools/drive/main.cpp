@@ -38,12 +38,11 @@ void setClock(const Options& options) {
     engine::clock().reset();
     engine::clock().setZone(options.zone);
 
-    const std::optional<engine::DateTime> start =
-        options.now.empty() ? drive::stoppedClock(options.run.dataFolder) : drive::timeOf(options.now);
+    const drive::StoppedClock stopped(options.run.dataFolder);
+    const std::optional<engine::DateTime> start = options.now.empty() ? stopped.wallTime() : drive::timeOf(options.now);
     if (start) engine::clock().simulate(start->toUtc());
     // A restart of the game alone goes on in the same start of the machine, whose boot clock has counted on.
-    if (const auto boot = drive::stoppedBoot(options.run.dataFolder))
-        engine::clock().simulateBoot(boot->number, boot->reading);
+    if (const auto boot = stopped.boot()) engine::clock().simulateBoot(boot->number, boot->reading);
     if (options.rebooted) engine::clock().reboot();
 }
 
