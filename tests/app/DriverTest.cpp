@@ -180,12 +180,20 @@ TEST_F(DriverTest, AimsWhereAShotStrikesTheTargetPastCoverAndButtons) {
     EXPECT_EQ(presses.size(), 1);
 }
 
-using ScreenCheck = DriverTest;
+class ScreenCheck : public DriverTest {
+protected:
+    /// What the check finds once the scene has been drawn.
+    std::string faultsOn(std::string_view xml) {
+        loadXml(xml);
+        frames();
+        return errorOf("check");
+    }
+};
 
 // A bar's button under a speech bubble's tap-anywhere ground, with a tutorial's arrow that its own canvas draws over
 // the bubble; on the bubble a button in full view and one half off the screen.
 TEST_F(ScreenCheck, SparesControlsUnderAGroundAndFindsOnesHalfOffTheScreen) {
-    loadXml(R"(
+    const std::string faults = faultsOn(R"(
       <Object name="Screen">
         <Canvas/>
         <Object name="Quarter" anchor="bottom-right" size="150 150">
@@ -200,8 +208,6 @@ TEST_F(ScreenCheck, SparesControlsUnderAGroundAndFindsOnesHalfOffTheScreen) {
           <Object name="Back" anchor="bottom-left" position="-200 40" size="300 110"><Image/><Button/></Object>
         </Object>
       </Object>)");
-    frames();
-    const std::string faults = errorOf("check");
     EXPECT_THAT(faults, HasSubstr("Bubble/Back: lies half off the screen"));
     EXPECT_THAT(faults, testing::Not(HasSubstr("Quarter")));
     EXPECT_THAT(faults, testing::Not(HasSubstr("Next")));
@@ -237,7 +243,7 @@ TEST_F(ScreenCheck, FindsTextOutOfItsBoxARawKeyAndACoveredControl) {
 // A notice badge over the end of a sign and a strip of another layer over a fighter's bar hide them in part; a lock
 // over a whole price, a bar's own label and a frame with an empty middle hide nothing that the player wants to read.
 TEST_F(ScreenCheck, FindsTextsAndBarsThatAnotherWidgetHidesInPart) {
-    loadXml(R"(
+    const std::string faults = faultsOn(R"(
       <Object name="Screen">
         <Object name="Board"><Canvas/>
           <Object name="Fighter" size="320 60" position="0 -300">
@@ -263,8 +269,6 @@ TEST_F(ScreenCheck, FindsTextsAndBarsThatAnotherWidgetHidesInPart) {
           </Object>
         </Object>
       </Object>)");
-    frames();
-    const std::string faults = errorOf("check");
     EXPECT_THAT(faults, HasSubstr("Sign/Text: its text is drawn over by Screen/Bars/Sign/Badge"));
     EXPECT_THAT(faults, HasSubstr("Fighter/Track/Fill: its bar is drawn over by Screen/Bars/Strip"));
     EXPECT_THAT(faults, HasSubstr("Fighter/Label: its text is drawn over by Screen/Bars/Strip"));
@@ -298,7 +302,7 @@ TEST_F(ScreenCheck, FindsABarThatAPictureBesideItsProgressBarCovers) {
 // A bar that a row holds as it holds its other parts: the row's own picture drawn over the bar's middle covers it,
 // though it stands beside the bar's fill in the same row; the frame around the bar has an empty middle.
 TEST_F(ScreenCheck, FindsABarThatAPictureOfTheRowHoldingItsFillCovers) {
-    loadXml(R"(
+    const std::string faults = faultsOn(R"(
       <Object name="Screen">
         <Canvas/>
         <Image name="Row" color="#263A55" size="864 208">
@@ -310,8 +314,6 @@ TEST_F(ScreenCheck, FindsABarThatAPictureOfTheRowHoldingItsFillCovers) {
         </Image>
         <Object name="Close" size="100 100" position="0 -700"><Image/><Button/></Object>
       </Object>)");
-    frames();
-    const std::string faults = errorOf("check");
     EXPECT_THAT(faults, HasSubstr("Row/Fill: its bar is drawn over by Screen/Row/Seal"));
     EXPECT_THAT(faults, testing::Not(HasSubstr("drawn over by Screen/Row/Frame")));
 }
@@ -321,7 +323,7 @@ TEST_F(ScreenCheck, FindsABarThatAPictureOfTheRowHoldingItsFillCovers) {
 // beside a price marks it as a whole, words on the lock included, and a card laid over a whole hint puts the hint out
 // of sight with its text.
 TEST_F(ScreenCheck, FindsATextThatAPictureOfItsOwnLayerHidesWhole) {
-    loadXml(R"(
+    const std::string faults = faultsOn(R"(
       <Object name="Screen">
         <Canvas/>
         <Image name="Sign" color="#263A55" size="900 80" position="0 300">
@@ -344,8 +346,6 @@ TEST_F(ScreenCheck, FindsATextThatAPictureOfItsOwnLayerHidesWhole) {
         <Image name="Card" color="#172338" size="640 240" position="0 -400"/>
         <Object name="Close" size="100 100" position="0 -700"><Image/><Button/></Object>
       </Object>)");
-    frames();
-    const std::string faults = errorOf("check");
     EXPECT_THAT(faults, HasSubstr("Sign/Name: its text is drawn over by Screen/Plates/Plate"));
     EXPECT_THAT(faults, HasSubstr("Board/Name: its text is drawn over by Screen/Bubble"));
     EXPECT_THAT(faults, testing::Not(HasSubstr("Price")));
@@ -430,7 +430,7 @@ TEST_F(ScreenCheck, AWorkerWalksOverWhatStandsOnHisWay) {
 // A notice mark that stands clear of its sign in this frame and bounces down over the end of its text in its loop;
 // one that bounces beside the sign passes over nothing.
 TEST_F(ScreenCheck, FindsATextThatABouncingMarkCoversAtAnyMomentOfItsLoop) {
-    loadXml(R"(
+    const std::string faults = faultsOn(R"(
       <Object name="Screen">
         <Canvas/>
         <Object name="Sign" size="400 80" position="0 300">
@@ -447,8 +447,6 @@ TEST_F(ScreenCheck, FindsATextThatABouncingMarkCoversAtAnyMomentOfItsLoop) {
         </Object>
         <Object name="Close" size="100 100" position="0 -700"><Image/><Button/></Object>
       </Object>)");
-    frames();
-    const std::string faults = errorOf("check");
     EXPECT_THAT(faults, HasSubstr("Sign/Text: its text is drawn over by Screen/Sign/Mark/Badge"));
     EXPECT_THAT(faults, testing::Not(HasSubstr("Other/Text")));
 }
@@ -572,7 +570,7 @@ RC_GTEST_FIXTURE_PROP(ScreenCheck, ATextIsCoveredWhereverAMovingMarkPassesInItsL
 // a button cut at rest by a page that scrolls too little to look like a list; the long list's last row, cut by its edge
 // until the player drags, is fine.
 TEST_F(ScreenCheck, FindsTextsThatNoScrollingBringsIntoSight) {
-    loadXml(R"(
+    const std::string faults = faultsOn(R"(
       <Object name="Screen">
         <Canvas/>
         <Object name="Frame" size="600 200" position="0 600">
@@ -596,8 +594,6 @@ TEST_F(ScreenCheck, FindsTextsThatNoScrollingBringsIntoSight) {
           </Object>
         </ScrollView>
       </Object>)");
-    frames();
-    const std::string faults = errorOf("check");
     EXPECT_THAT(faults, HasSubstr("Frame/Cut: is cut by a frame that does not scroll"));
     EXPECT_THAT(faults, HasSubstr("Beyond: stands outside what Screen/Page scrolls through"));
     EXPECT_THAT(faults, HasSubstr("Shop/Text: is cut by the edge of Screen/Page, a page that scrolls too little"));
@@ -607,7 +603,7 @@ TEST_F(ScreenCheck, FindsTextsThatNoScrollingBringsIntoSight) {
 // A speech bubble that stands across the right edge of its panel's frame; the panel's own plate that hangs below it,
 // and the faint rays behind its reward, are fine.
 TEST_F(ScreenCheck, FindsAPictureAcrossItsPanelsFrame) {
-    loadXml(R"(
+    const std::string faults = faultsOn(R"(
       <Object name="Screen">
         <Canvas/>
         <Object name="Panel" size="800 900">
@@ -618,8 +614,6 @@ TEST_F(ScreenCheck, FindsAPictureAcrossItsPanelsFrame) {
           <Image name="Plate" color="#263A55" size="760 160" position="0 -560"/>
         </Object>
       </Object>)");
-    frames();
-    const std::string faults = errorOf("check");
     EXPECT_THAT(faults, HasSubstr("Panel/Bubble: passes the frame of Screen/Panel"));
     EXPECT_THAT(faults, testing::Not(HasSubstr("Rays")));
     EXPECT_THAT(faults, testing::Not(HasSubstr("Plate")));
