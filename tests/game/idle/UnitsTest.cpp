@@ -23,6 +23,14 @@ protected:
         tap("ScrollDown");
         play("wait 1.5");
     }
+
+    /// Five floors open and the view at the bottom, where the blockade stands, with that much in the wallets.
+    void atTheBlockade(double cash, double bossMoney) {
+        unlockFloors(5);
+        setCash(cash);
+        GameManager::setBossMoney(bossMoney);
+        scrollToBottom();
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Units, EitherMode, testing::Values("D3", "B3"));
@@ -108,10 +116,7 @@ TEST_P(EitherMode, TheViewReachesTheFloorThatComesNextDuringTheVisit) {
 }
 
 TEST_P(EitherMode, ABlockadeIsBribedShortenedAndSkipped) {
-    unlockFloors(5);
-    setCash(3e8);
-    GameManager::setBossMoney(100);
-    scrollToBottom();
+    atTheBlockade(3e8, 100);
     EXPECT_FALSE(isVisible("UnlockWithCashButton"));
 
     tap("UnblockButton");
@@ -129,10 +134,7 @@ TEST_P(EitherMode, ABlockadeIsBribedShortenedAndSkipped) {
 }
 
 TEST_P(EitherMode, ABribeThatTheCashDoesNotPayIsLockedAndASkipThatTheBossMoneyDoesNotPayLooksGrey) {
-    unlockFloors(5);
-    setCash(2e8);
-    GameManager::setBossMoney(0);
-    scrollToBottom();
+    atTheBlockade(2e8, 0);
     EXPECT_TRUE(looksGrey("UnblockButton"));
     tap("UnblockButton");
     EXPECT_FALSE(isVisible("NotEnoughMoneyPanel")) << "a bribe that the cash does not pay takes no tap";
