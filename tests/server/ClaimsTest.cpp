@@ -15,14 +15,14 @@ namespace {
 
 using engine::Json;
 
-/// Everything that the server hands out and the game claims.
-enum class Kind { Mail, Gift, Bonus, Racketeering };
+/// Everything that the server hands out or does for a price and the game claims.
+enum class Kind { Mail, Gift, Bonus, Racketeering, Founding };
 
 constexpr int commonRarity = 1;
 constexpr std::int64_t bonusMoney = 750;
 
 std::string nameOf(Kind kind) {
-    constexpr std::array names{"Mail", "Gift", "Bonus", "Racketeering"};
+    constexpr std::array names{"Mail", "Gift", "Bonus", "Racketeering", "Founding"};
     return names.at(static_cast<std::size_t>(kind));
 }
 
@@ -68,6 +68,11 @@ protected:
         case Kind::Gift: return get(player, "collect_free_gift", {"7", id});
         case Kind::Bonus: return get(player, "bonusCheck", {id});
         case Kind::Racketeering: return get(player, "delete_racketeering", {racketeering, id});
+        case Kind::Founding: {
+            const Json form = Json::object(
+                {{"vezazName", "Paid Up Front"}, {"vezazDescription", "x"}, {"vezazLogoIndex", 0}, {"vezazType", 0}});
+            return post(player, "create_vezaz_family", form.dump(), {id});
+        }
         }
         return {};
     }
@@ -80,6 +85,7 @@ protected:
         case Kind::Gift: return answer["status"].text() == "success";
         case Kind::Bonus: return answer["money"].toInt64() == bonusMoney;
         case Kind::Racketeering: return answer["status"].text() == "deleted";
+        case Kind::Founding: return answer["status"].text() == "added";
         }
         return false;
     }
@@ -111,7 +117,8 @@ TEST_P(Claims, ARepeatHearsTheFirstAnswerAndAnotherGamesClaimIsRefused) {
     EXPECT_EQ(claim(kind, "").status, 400) << "a claim needs an id";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, Claims, testing::Values(Kind::Mail, Kind::Gift, Kind::Bonus, Kind::Racketeering),
+INSTANTIATE_TEST_SUITE_P(EachKind, Claims,
+                         testing::Values(Kind::Mail, Kind::Gift, Kind::Bonus, Kind::Racketeering, Kind::Founding),
                          [](const testing::TestParamInfo<Kind>& kind) { return nameOf(kind.param); });
 
 using EarlyClaims = Claims;

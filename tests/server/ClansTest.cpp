@@ -334,6 +334,33 @@ TEST_F(ClansTest, TheBossHandsOverAndTheLastToLeaveEndsTheClan) {
     EXPECT_EQ(statusOf(get(heir.account, "vezaz_family", {boss.clanId})), "failed");
 }
 
+// The game paid for the founding before it asked, and asks again with the same claim after a lost answer, after the
+// player has left the family that the first asking founded. A repeat hears the first answer and founds nothing more,
+// a refusal included; a founding that names no claim, from a game before claims, is answered as always.
+TEST_F(ClansTest, AFoundingAskedAgainFoundsNothingMore) {
+    const Account boss = createAccount();
+    const std::string form = clanBody("Asked Twice", "x", 0);
+    const Reply first = post(boss, "create_vezaz_family", form, {"the-founding"});
+    const Json founded = first.json();
+    ASSERT_EQ(founded.at("status").text(), "added") << first.body;
+    EXPECT_EQ(statusOf(get(boss, "quit_vezaz_family",
+                           {founded.at("vezazFamilyId").text(), founded.at("vezazMemberId").text(), "0"})),
+              "vezaz_quitted");
+
+    EXPECT_EQ(post(boss, "create_vezaz_family", form, {"the-founding"}).body, first.body);
+    EXPECT_EQ(statusOf(get(boss, "vezaz_family", {founded.at("vezazFamilyId").text()})), "failed") << "not again";
+    EXPECT_EQ(post(boss, "get_vezaz_by_name", R"({"searchQuery":"Asked Twice"})").json().at("mafias").size(), 0U);
+
+    const Account taker = createAccount();
+    const std::string taken = clanBody("The Marlowe Outfit", "x", 0);
+    const Reply refused = post(taker, "create_vezaz_family", taken, {"a-taken-name"});
+    EXPECT_EQ(statusOf(refused), "duplicate_key");
+    EXPECT_EQ(post(taker, "create_vezaz_family", clanBody("Free Name", "x", 0), {"a-taken-name"}).body, refused.body)
+        << "the price came back with the refusal";
+    EXPECT_EQ(statusOf(post(taker, "create_vezaz_family", clanBody("Free Name", "x", 0))), "added");
+    EXPECT_EQ(post(taker, "create_vezaz_family", form, {""}).status, 400) << "an empty claim";
+}
+
 TEST_F(ClansTest, ABonusCostsItsPriceAndRaisesOneLevel) {
     const Member boss = found(createAccount(), "Shoppers");
     post(boss.account, "add_points_vezaz_family", pointsBody(boss, 20'000));

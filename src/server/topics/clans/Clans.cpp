@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "server/Seed.h"
 #include "server/Topic.h"
+#include "server/topics/Claims.h"
 #include "wire/ClanRules.h"
 #include "wire/Crypto.h"
 #include "wire/Names.h"
@@ -232,7 +233,7 @@ Answer listRewards(Call& call) {
     return Json::object({{"status", "success"}, {"rewards", rewards}});
 }
 
-Answer createClan(Call& call) {
+Answer foundClan(Call& call) {
     if (membershipOf(call.database, call.userId())) return failed("already in a clan");
     const auto form = clanFormIn(call.json(), wire::names::familyNameAtFounding, wire::names::familyTextAtFounding);
     if (!form) return failed("not a clan that can be founded");
@@ -247,6 +248,17 @@ Answer createClan(Call& call) {
         call.database.insert("INSERT INTO clan_members (clan_id, user_id, role, since) VALUES (?, ?, ?, ?)",
                              {clan, call.userId(), Boss, since});
     return added(clan, member, since);
+}
+
+/// The game has paid for the founding before it asks, and asks again until it hears: a repeat hears the first answer,
+/// whatever it was, and founds nothing more. The refusals are kept too, for the game gave the price back on them. A
+/// game from before claims names none, and is answered as it always was.
+Answer createClan(Call& call) {
+    if (call.valueCount() == 0) return foundClan(call);
+    const Claim claim{.kind = "founding", .id = claimIdOf(call.value(0))};
+    return answerClaim(
+        call, claim, [&call]() -> std::optional<Answer> { return foundClan(call); },
+        failed("that claim was made on something else"));
 }
 
 /// Whether a join brings an invitation that its inviter made, and he may bring others into that clan. The link names
@@ -433,7 +445,7 @@ constexpr wire::Sql pagesInOrder = "CREATE INDEX IF NOT EXISTS clans_by_experien
 
 const AddTopic clans({
     .name = "clans",
-    .needs = {"accounts", "profiles"},
+    .needs = {"accounts", "profiles", "claims"},
     .migrations = {tables, seedClans, addNameKeys, foldNamesAnew, foldNamesAnew, pagesInOrder, addWrittenKeys},
     .forms =
         {
