@@ -293,6 +293,8 @@ struct TwoFilePurchase {
     std::function<std::string()> held;
     /// Gives what takes frames to come, as an account on the server or a form filled in.
     std::function<void(const Play& play)> prepareInPlay = [](const Play&) {};
+    /// What the next start brings about in play before the purchase is read there.
+    std::function<void(const Play& play)> startInPlay = [](const Play&) {};
 };
 
 /// Plays on until what the server's answer brings, which comes in real time, holds.
@@ -343,7 +345,17 @@ const std::vector<TwoFilePurchase> twoFilePurchases{
          return fmt::format("{} boss money, member {}", GameManager::getBossMoney(),
                             VezazController::isPlayerVezazMember());
      },
-     [](const Play& play) { fillInAFamily(play, "Paid In Full"); }},
+     [](const Play& play) { fillInAFamily(play, "Paid In Full"); },
+     // A founding that the kill left open is asked again once the loading screen has found the server and a business
+     // has loaded the saves.
+     [](const Play& play) {
+         engine::scenes().loadNow("LoadingScene");
+         playUntil(play, [] { return UserController::accountStands(); });
+         engine::scenes().loadNow("Scene_A1");
+         playUntil(play, [] { return Claims::pendingOf("founding").empty(); });
+         engine::scenes().loadNow("QuarterScene");
+         play("wait 0.1");
+     }},
     {"skill points for boss money", "QuarterScene", [] { GameManager::setBossMoney(500); },
      [](const Play&) {
          ASSERT_TRUE(SkillPayments::payBossMoney(SkillTreeManager::getBossMoneyNeededToBuy(2)));
@@ -498,6 +510,7 @@ TEST_F(PaidThenKilled, APurchaseAcrossTwoFilesKilledAtAnyRenameIsThereWithItsPri
             restart();
             open(purchase.scene);
             frames(5);
+            purchase.startInPlay([this](std::string_view script) { play(script); });
             const std::string found = purchase.held();
             EXPECT_TRUE(found == before || found == paid)
                 << purchase.what << " killed after rename " << step << ": " << found;

@@ -1,6 +1,7 @@
 #include "game/clans/coins/ClanCoins.h"
 #include "game/clans/model/VezazController.h"
 #include "game/clans/requests/VezazRequests.h"
+#include "game/foundation/online/Claims.h"
 #include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/idle/units/IdleBase.h"
@@ -124,22 +125,39 @@ TEST_F(ClanRulesTest, MembershipOutlivesARestartAndLeavingIsSaved) {
     EXPECT_TRUE(VezazController::getItemsBought().empty());
 }
 
-TEST_F(ClanRulesTest, ARefusedOrLostFoundingGivesThePriceBack) {
-    for (const auto& [body, status] :
-         {std::pair{R"({"status":"duplicate_key"})", 200}, std::pair{R"({"status":"failed","error":"x"})", 200},
-          std::pair{"", 503}, std::pair{"not json", 200}}) {
+// A refusal gives the price back. No answer, or one that cannot be read, leaves the price taken with the founding's
+// claim open, for the server may have founded the family all the same: sent again, the claim hears its answer.
+TEST_F(ClanRulesTest, ARefusedFoundingGivesThePriceBackAndOneWithoutAnswerStaysOpen) {
+    const struct {
+        const char* body;
+        int status;
+        bool isRefusal;
+    } rows[] = {
+        {R"({"status":"duplicate_key"})", 200, true},
+        {R"({"status":"failed","error":"x"})", 200, true},
+        {"", 503, false},
+        {"not json", 200, false},
+    };
+    for (const auto& row : rows) {
         GameManager::setBossMoney(500);
         GameManager::removeBossMoney(VezazFamily::priceForCreatingVezaz, BossMoneyPurchase::VezazFamily);
         int tries = 0;
-        answerWith(body, status);
+        answerWith(row.body, row.status);
         engine::Object& form = engine::createObject("CreateClanPanel");
         VezazController::createNewVezaz("Name", 0, "Text", VezazFamily::VezazType::PUBLIC, {form},
                                         {.allowAnotherTry = [&tries] { ++tries; }});
         frames(3);
         takeFaults();
-        EXPECT_EQ(GameManager::getBossMoney(), 500) << body;
-        EXPECT_EQ(tries, 1) << body;
-        EXPECT_FALSE(VezazController::isPlayerVezazMember()) << body;
+        EXPECT_EQ(GameManager::getBossMoney(), row.isRefusal ? 500 : 300) << row.body;
+        EXPECT_EQ(Claims::pendingOf("founding").size(), row.isRefusal ? 0U : 1U) << row.body;
+        EXPECT_EQ(tries, 1) << row.body;
+        EXPECT_FALSE(VezazController::isPlayerVezazMember()) << row.body;
+
+        answerWith(R"({"status":"failed","error":"x"})");
+        Claims::resendOf("founding");
+        frames(3);
+        EXPECT_EQ(GameManager::getBossMoney(), 500) << row.body << ", refused when sent again";
+        EXPECT_TRUE(Claims::pendingOf("founding").empty()) << row.body;
         form.destroy();
     }
 }

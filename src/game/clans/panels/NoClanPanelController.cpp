@@ -245,6 +245,8 @@ void CreateClanPanelController::OnCreateVezazButtonClicked() {
         toLongInputsPanel->setActive(true);
         return;
     }
+    // One founding at a time: one that the start sent again may still be out.
+    if (!CreateVezazRequest::GetInstance().isRequestDone()) return;
     if (!GameManager::hasEnoughBossMoneyToRemove(VezazFamily::priceForCreatingVezaz)) {
         showNotEnoughBossMoney();
         return;

@@ -23,6 +23,28 @@ int number(Role role) {
     return static_cast<int>(role);
 }
 
+constexpr std::string_view foundingKind = "founding";
+constexpr int foundingPrice = VezazFamily::priceForCreatingVezaz;
+
+/// The game save may hold the money with the price taken, written with the founding's claim or by a save since.
+void givePriceBack(double price) {
+    GameManager::addBossMoney(price);
+    SaveLoadManager::saveGameAndScene();
+}
+
+/// The server founded the family, with the player as its boss; the price stays taken.
+void payFounding(const PendingClaim& /*founding*/, const Json& answer) {
+    VezazController::createVezazObject(answer.at("vezazFamilyId").toInt(), Role::BOSS,
+                                       answer.at("vezazMemberId").toInt(), answer.at("timestampMemberSince").toInt());
+}
+
+void giveFoundingBack(const PendingClaim& founding) {
+    givePriceBack(founding.pays.at("price").toDouble());
+}
+
+const AddClaimKind foundingClaims(
+    {.name = foundingKind, .pay = &payFounding, .resend = &CreateVezazRequest::resend, .giveBack = &giveFoundingBack});
+
 std::string errorOf(const Json& reply) {
     return reply["error"].isNull() ? "" : reply["error"].text();
 }
@@ -222,26 +244,55 @@ void CreateVezazRequest::createVezazRequest(const VezazFamily& newVezazToCreate,
                                             Hooks hooks) {
     _createClanPanelController = std::move(createClanPanel);
     this->hooks = std::move(hooks);
-    send(Json::object({{"vezazName", newVezazToCreate.vezazName},
-                       {"vezazDescription", newVezazToCreate.vezazDescription},
-                       {"vezazLogoIndex", newVezazToCreate.logoIndex},
-                       {"vezazType", static_cast<int>(newVezazToCreate.type)}}));
+    const Json form = Json::object({{"vezazName", newVezazToCreate.vezazName},
+                                    {"vezazDescription", newVezazToCreate.vezazDescription},
+                                    {"vezazLogoIndex", newVezazToCreate.logoIndex},
+                                    {"vezazType", static_cast<int>(newVezazToCreate.type)}});
+    std::optional<PendingClaim> founding;
+    {
+        // The price that the tap took reaches the disk with the claim that keeps or gives it back.
+        const SaveBatch batch;
+        SaveLoadManager::saveGameAndScene();
+        founding = Claims::openAnother(foundingKind, Json::object({{"price", foundingPrice}, {"form", form}}));
+    }
+    if (!founding) {
+        givePriceBack(foundingPrice);
+        _createClanPanelController.showFailure();
+        _createClanPanelController.tell(this->hooks.allowAnotherTry);
+        return;
+    }
+    send(*founding);
+}
+
+void CreateVezazRequest::resend(const PendingClaim& founding) {
+    CreateVezazRequest& form = GetInstance();
+    if (!form.isRequestDone()) return;
+    form._createClanPanelController = {};
+    form.hooks = {};
+    form.send(founding);
+}
+
+void CreateVezazRequest::send(const PendingClaim& founding) {
+    // Another founding is out: this one waits for the next start.
+    if (!claim()) return;
+    claimId = founding.id;
+    sendPost(accountPath(founding.id), founding.pays.at("form").dump());
 }
 
 void CreateVezazRequest::answer(const std::string& status, const Json& reply) {
+    hear(status, reply);
+    // One founding goes at a time: the next that got no answer goes now.
+    Claims::resendOf(foundingKind);
+}
+
+void CreateVezazRequest::hear(const std::string& status, const Json& reply) {
     if (status == "added") {
-        {
-            // The membership lies in the family's file, the price that the tap took in the game save.
-            const SaveBatch batch;
-            VezazController::createVezazObject(reply.at("vezazFamilyId").toInt(), Role::BOSS,
-                                               reply.at("vezazMemberId").toInt(),
-                                               reply.at("timestampMemberSince").toInt());
-            SaveLoadManager::saveGameAndScene();
-        }
-        _createClanPanelController.tell(hooks.closeCreateVezazClanPanel);
+        // A second answer to the same founding changes nothing.
+        if (Claims::answered(claimId, reply)) _createClanPanelController.tell(hooks.closeCreateVezazClanPanel);
         return;
     }
-    refund();
+    Claims::refused(claimId);
+    _createClanPanelController.tell(hooks.allowAnotherTry);
     if (status == "duplicate_key") {
         _createClanPanelController.tell(hooks.openDuplicateKeyPanel);
         return;
@@ -256,14 +307,9 @@ void CreateVezazRequest::answer(const std::string& status, const Json& reply) {
 }
 
 void CreateVezazRequest::fail() {
-    refund();
+    // The server may have founded the family all the same: the price stays with the open claim, which the next start
+    // sends again.
     _createClanPanelController.showFailure();
-}
-
-void CreateVezazRequest::refund() {
-    GameManager::addBossMoney(VezazFamily::priceForCreatingVezaz);
-    // A save while the answer was awaited, as the pause's, may have written the money with the price taken.
-    SaveLoadManager::saveGameAndScene();
     _createClanPanelController.tell(hooks.allowAnotherTry);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "game/clans/model/VezazFamily.h"
 #include "game/clans/model/VezazReward.h"
+#include "game/foundation/online/Claims.h"
 #include "game/foundation/online/FormBase.h"
 
 #include <cstdint>
@@ -144,7 +145,10 @@ private:
     int vezazIdToRequest = 0;
 };
 
-class CreateVezazRequest : public ClanPostForm {
+/// Founds a family for the price that the tap took. The price and the founding's claim reach the disk together, so
+/// that the founding is asked until its answer comes, also after a quit or a kill: "added" keeps the price and makes
+/// the player the family's boss, a refusal gives the price back, once.
+class CreateVezazRequest : public BusyClanForm {
 public:
     /// What the creation form hears.
     struct Hooks {
@@ -152,21 +156,25 @@ public:
         std::function<void()> openDuplicateKeyPanel;
         /// The server turned the form down.
         std::function<void()> openRefusedPanel;
-        /// The price came back: the form may send again.
+        /// The answer has come, or none will: the form may send again.
         std::function<void()> allowAnotherTry;
     };
 
     static CreateVezazRequest& GetInstance() { return keptForm<CreateVezazRequest>(); }
-    CreateVezazRequest() : ClanPostForm("create_vezaz_family", "CreateVezazRequest Failed with error = ") {}
+    CreateVezazRequest() : BusyClanForm("create_vezaz_family", "CreateVezazRequest Failed with error = ", false) {}
 
-    /// The founding price has been taken; every answer but "added" gives it back.
+    /// The founding price has been taken; a refusal gives it back. Only while no founding is out.
     void createVezazRequest(const VezazFamily& newVezazToCreate, ClanPanel createClanPanel, Hooks hooks);
+    /// Sends a founding that got no answer again, without a panel, unless one is out.
+    static void resend(const PendingClaim& claim);
 
 private:
+    void send(const PendingClaim& claim);
     void answer(const std::string& status, const engine::Json& reply) override;
+    void hear(const std::string& status, const engine::Json& reply);
     void fail() override;
-    void refund();
 
+    std::string claimId;
     ClanPanel _createClanPanelController;
     Hooks hooks;
 };

@@ -47,7 +47,15 @@ std::optional<PendingClaim> Claims::open(std::string_view kind, std::int64_t thi
     const auto pending = std::ranges::find_if(
         claims, [&](const PendingClaim& claim) { return claim.kind == kind && claim.thing == thing; });
     if (pending != claims.end()) return *pending;
+    return add(kind, thing, pays);
+}
 
+std::optional<PendingClaim> Claims::openAnother(std::string_view kind, const engine::Json& pays) {
+    return add(kind, 0, pays);
+}
+
+std::optional<PendingClaim> Claims::add(std::string_view kind, std::int64_t thing, const engine::Json& pays) {
+    std::vector<PendingClaim>& claims = record().claims;
     claims.push_back(
         {.id = wire::toHex(wire::randomBytes(claimIdBytes)), .kind = std::string(kind), .thing = thing, .pays = pays});
     const PendingClaim claim = claims.back();
@@ -79,8 +87,15 @@ bool Claims::answered(const std::string& id, const engine::Json& answer) {
     return true;
 }
 
-void Claims::refused(const std::string& id) {
-    if (take(id)) SaveLoadManager::SaveToJSon(FileType::Claims, record());
+bool Claims::refused(const std::string& id) {
+    const std::optional<PendingClaim> claim = take(id);
+    if (!claim) return false;
+    // What was spent comes back with the claim's end, as a payment does.
+    const SaveBatch batch;
+    const ClaimKind* kind = kindNamed(claim->kind);
+    if (kind && kind->giveBack) kind->giveBack(*claim);
+    SaveLoadManager::SaveToJSon(FileType::Claims, record());
+    return true;
 }
 
 void Claims::resendOf(std::string_view kind) {
