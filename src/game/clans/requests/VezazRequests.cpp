@@ -45,6 +45,13 @@ void giveFoundingBack(const PendingClaim& founding) {
 const AddClaimKind foundingClaims(
     {.name = foundingKind, .pay = &payFounding, .resend = &CreateVezazRequest::resend, .giveBack = &giveFoundingBack});
 
+/// What a POST form logs first of a request that failed: what came back and why.
+constexpr std::string_view failedPost = "Direr upload failed! ";
+
+void logFailedPost(std::string_view line, const platform::HttpResponse& response) {
+    VexLogger::Error(fmt::format("{}{}={}", line, response.body, response.error));
+}
+
 std::string errorOf(const Json& reply) {
     return reply["error"].isNull() ? "" : reply["error"].text();
 }
@@ -86,6 +93,10 @@ void ClanPostForm::send(const Json& body) {
     sendPost(accountPath(), body.dump());
 }
 
+std::string_view ClanPostForm::failureLine() const {
+    return failedPost;
+}
+
 void ClanPostForm::parseResult(const std::string& text) {
     const Json reply = Json::parse(text);
     if (const Json* status = reply.find("status")) answer(status->text(), reply);
@@ -93,7 +104,7 @@ void ClanPostForm::parseResult(const std::string& text) {
 
 void ClanPostForm::parseHTTPError(const platform::HttpResponse& response) {
     FormBase::parseHTTPError(response);
-    VexLogger::Error(fmt::format("{}{}={}", failureLine(), response.body, response.error));
+    logFailedPost(failureLine(), response);
     VexLogger::Error(errorLine + response.error);
     fail();
 }
@@ -277,6 +288,11 @@ void CreateVezazRequest::send(const PendingClaim& founding) {
     if (!claim()) return;
     claimId = founding.id;
     sendPost(accountPath(founding.id), founding.pays.at("form").dump());
+}
+
+void CreateVezazRequest::parseHTTPError(const platform::HttpResponse& response) {
+    logFailedPost(failedPost, response);
+    BusyClanForm::parseHTTPError(response);
 }
 
 void CreateVezazRequest::answer(const std::string& status, const Json& reply) {

@@ -68,7 +68,7 @@ protected:
 
     virtual void answer(const std::string& status, const engine::Json& reply) = 0;
     virtual void fail() = 0;
-    virtual std::string_view failureLine() const { return "Direr upload failed! "; }
+    virtual std::string_view failureLine() const;
 
 private:
     std::string errorLine;
@@ -170,6 +170,7 @@ public:
 
 private:
     void send(const PendingClaim& claim);
+    void parseHTTPError(const platform::HttpResponse& response) override;
     void answer(const std::string& status, const engine::Json& reply) override;
     void hear(const std::string& status, const engine::Json& reply);
     void fail() override;
