@@ -181,6 +181,23 @@ TEST_F(Foundings, AFoundingWhoseAnswerWasLostIsLedAfterTheNextStartAndPaidOnce) 
     EXPECT_EQ(unsettled, std::vector<std::string>{});
 }
 
+// The disk is full as the player taps, and refuses the price with the founding's claim: the founding is not asked,
+// and costs nothing, then or after a restart.
+TEST_F(Foundings, AFoundingThatTheDiskRefusesIsNotAskedAndCostsNothing) {
+    fillIn("Full Disk");
+    platform::dataFolder().disk().setFull(true);
+    tapFound();
+    settle(true);
+    EXPECT_EQ(GameManager::getBossMoney(), startingMoney);
+    platform::dataFolder().disk().setFull(false);
+
+    startAgain();
+    EXPECT_EQ(GameManager::getBossMoney(), startingMoney);
+    EXPECT_FALSE(VezazController::isPlayerVezazMember());
+    EXPECT_TRUE(familiesNamed("Full Disk").empty());
+    EXPECT_EQ(unsettled, std::vector<std::string>{});
+}
+
 /// Where a kill stops the game that taps.
 enum class Kill { None, DuringTheTap, DuringTheAnswer };
 

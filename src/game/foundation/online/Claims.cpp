@@ -64,6 +64,8 @@ std::optional<PendingClaim> Claims::add(std::string_view kind, std::int64_t thin
 
     VexLogger::Error("A claim of kind " + claim.kind + " was not saved, and is not sent");
     claims.pop_back();
+    // The saves keep what the disk refused and write it with their next change: that must not bring this claim back.
+    SaveLoadManager::SaveJSon(FileType::Claims, engine::toJson(record()).pretty());
     return std::nullopt;
 }
 
