@@ -2,9 +2,11 @@
 #include "support/TemporaryFolder.h"
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,10 +42,15 @@ struct Kill {
     int nth = 1;
 };
 
-rc::Gen<Handing> handings() {
-    const auto change = rc::gen::map(
+/// One change in five is a removal.
+rc::Gen<Change> changes() {
+    return rc::gen::map(
         rc::gen::tuple(rc::gen::inRange(0, static_cast<int>(names.size())), rc::gen::inRange(0, 5)),
         [](const std::tuple<int, int>& draw) { return Change{std::get<0>(draw), std::get<1>(draw) == 0}; });
+}
+
+rc::Gen<Handing> handings() {
+    const auto change = changes();
     const auto how =
         rc::gen::element(Handing::How::Later, Handing::How::Awaited, Handing::How::Batch, Handing::How::Pause);
     // A batch of three changes waits for the disk at one of them, or at none (the fourth).
@@ -237,6 +244,213 @@ TEST(Batches, AStartFinishesACommittedBatchWhereverTheFolderWentAndNothingOutsid
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "outside"));
     EXPECT_EQ(folder.read("kept"), "kept");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "inside/.commit"));
+}
+
+/// What the game hands over in one go in a run where refusals come after the commit: one batch, of which the last
+/// change may wait for the disk.
+struct Handed {
+    std::vector<Change> changes;
+    bool isAwaited = false;
+};
+
+/// One run of the game from its start to its end or a kill: the files that the system refuses to replace meanwhile,
+/// and what the game hands over.
+struct Run {
+    std::set<int> hostile;
+    std::optional<Kill> kill;
+    std::vector<Handed> handed;
+};
+
+/// Drawn inside a property. The sizes grow with the test's size, as the numbers drawn in a range do.
+Run drawRun() {
+    Run run;
+    run.hostile = *rc::gen::weightedElement<std::set<int>>(
+        {{3, {}}, {1, {0}}, {1, {1}}, {1, {2}}, {1, {0, 1}}, {1, {0, 2}}, {1, {1, 2}}, {1, {0, 1, 2}}});
+    if (*rc::gen::arbitrary<bool>()) {
+        run.kill = *rc::gen::build<Kill>(
+            rc::gen::set(&Kill::step, rc::gen::element(Disk::Step::Write, Disk::Step::Sync, Disk::Step::Rename)),
+            rc::gen::set(&Kill::nth, rc::gen::inRange(1, 16)));
+    }
+    const int count = *rc::gen::inRange(0, 7);
+    for (int handing = 0; handing < count; ++handing) {
+        const int length = *rc::gen::inRange(1, 4);
+        run.handed.push_back(Handed{.changes = *rc::gen::container<std::vector<Change>>(length, changes()),
+                                    .isAwaited = *rc::gen::arbitrary<bool>()});
+    }
+    return run;
+}
+
+std::string bytesOf(std::size_t run, std::size_t handing, std::size_t change) {
+    return "run " + std::to_string(run) + " handing " + std::to_string(handing) + " change " + std::to_string(change);
+}
+
+Files after(Files files, const Handed& handed, std::size_t run, std::size_t handing) {
+    for (std::size_t position = 0; position < handed.changes.size(); ++position) {
+        const Change& change = handed.changes[position];
+        if (change.isRemoval)
+            files.erase(names.at(change.file));
+        else
+            files[names.at(change.file)] = bytesOf(run, handing, position);
+    }
+    return files;
+}
+
+/// Hands the batch over, and tells whether the disk refused it.
+bool isRefused(Disk& disk, const std::filesystem::path& folder, const Handed& handed, std::size_t run,
+               std::size_t handing) {
+    bool refused = false;
+    const auto tell = [&refused](const Disk::Failure&) { refused = true; };
+    try {
+        const Disk::Batch batch(disk);
+        for (std::size_t position = 0; position < handed.changes.size(); ++position) {
+            const Change& change = handed.changes[position];
+            const std::filesystem::path file = folder / names.at(change.file);
+            const bool isAwaited = handed.isAwaited && position + 1 == handed.changes.size();
+            if (change.isRemoval && isAwaited)
+                disk.remove(file);
+            else if (change.isRemoval)
+                disk.removeLater(file, tell);
+            else if (isAwaited)
+                disk.write(file, bytesOf(run, handing, position));
+            else
+                disk.writeLater(file, bytesOf(run, handing, position), tell);
+        }
+    } catch (const FileError&) {
+        refused = true;
+    }
+    disk.flush();
+    return refused;
+}
+
+Files readThrough(const Disk& disk, const std::filesystem::path& folder) {
+    Files files;
+    for (const std::filesystem::path& name : names) {
+        if (const std::optional<std::string> bytes = disk.read(folder / name)) files[name] = *bytes;
+    }
+    return files;
+}
+
+/// What the folder itself holds, past the disk.
+Files placed(const support::TemporaryFolder& folder) {
+    Files files;
+    for (const std::filesystem::path& name : names) {
+        if (std::filesystem::is_regular_file(folder.path() / name)) files[name] = folder.read(name);
+    }
+    return files;
+}
+
+// The promise of a committed batch: every start finds each file as the last committed batch that holds it left it, or
+// as before it where that batch was never committed, whatever renames and removals the system refuses after the commit
+// and however often the game is killed or started again; and a start that the system lets finish it leaves nothing of
+// it half done on the disk.
+RC_GTEST_PROP(Batches, EveryStartFindsEachFileAsTheLastCommittedBatchThatHoldsItLeftIt, ()) {
+    std::vector<Run> played(*rc::gen::inRange(1, 5));
+    for (Run& run : played)
+        run = drawRun();
+    // The last start meets no obstacle.
+    played.push_back(Run{});
+
+    const support::TemporaryFolder folder;
+    Files files{{names[0], "first game"}, {names[1], "first claims"}};
+    {
+        Disk disk(folder.path() / ".commit", false);
+        for (const auto& [name, bytes] : files)
+            disk.write(folder.path() / name, bytes);
+    }
+    // What a start may find: the files before the batch that a kill cut short, or after it.
+    std::vector<Files> possible{files};
+    for (std::size_t number = 0; number < played.size(); ++number) {
+        const Run& run = played[number];
+        std::set<std::filesystem::path> hostile;
+        RC_LOG() << "run " << number << ", refusing";
+        for (const int file : run.hostile) {
+            hostile.insert(folder.path() / names.at(file));
+            RC_LOG() << " " << names.at(file);
+        }
+        if (run.kill) RC_LOG() << ", killed after step " << static_cast<int>(run.kill->step) << " " << run.kill->nth;
+        RC_LOG() << "\n";
+
+        Disk disk(folder.path() / ".commit", false);
+        disk.refuseToReplace(hostile);
+        if (run.kill) disk.stopAfter(run.kill->step, run.kill->nth);
+        disk.finishCommittedBatch();
+        // Killed in the start's own recovery, which the next start takes up.
+        if (disk.hasStopped()) continue;
+
+        files = readThrough(disk, folder.path());
+        RC_LOG() << "  found " << describe(files) << "\n";
+        RC_ASSERT(std::ranges::find(possible, files) != possible.end());
+        const Files onTheDisk = placed(folder);
+        for (const std::filesystem::path& name : names) {
+            if (!hostile.contains(folder.path() / name)) RC_ASSERT(onTheDisk.contains(name) == files.contains(name));
+            if (!hostile.contains(folder.path() / name) && files.contains(name))
+                RC_ASSERT(onTheDisk.at(name) == files.at(name));
+        }
+        if (!std::filesystem::exists(folder.path() / ".commit")) RC_ASSERT(onTheDisk == files);
+
+        possible = {files};
+        for (std::size_t handing = 0; handing < run.handed.size(); ++handing) {
+            const Handed& handed = run.handed[handing];
+            const bool refused = isRefused(disk, folder.path(), handed, number, handing);
+            if (disk.hasStopped()) {
+                possible.push_back(after(files, handed, number, handing));
+                break;
+            }
+            const bool holdsHostile = std::ranges::any_of(handed.changes, [&](const Change& change) {
+                return hostile.contains(folder.path() / names.at(change.file));
+            });
+            RC_LOG() << "  handing " << handing << ":";
+            for (const Change& change : handed.changes)
+                RC_LOG() << (change.isRemoval ? " remove " : " write ") << names.at(change.file);
+            RC_LOG() << (handed.isAwaited ? ", the last awaited" : "") << (refused ? ", refused" : "") << "\n";
+            RC_ASSERT(!refused || holdsHostile);
+            if (!refused) files = after(files, handed, number, handing);
+            RC_ASSERT(readThrough(disk, folder.path()) == files);
+            possible = {files};
+        }
+    }
+    RC_ASSERT(!std::filesystem::exists(folder.path() / ".commit"));
+}
+
+// A save's folder where the file should be: a batch that removes it is committed, the game reads it as gone and the
+// disk keeps the record, a later change of the file is refused, and once the folder is gone, the next start finishes
+// the batch.
+TEST(Batches, AFolderInTheWayOfACommittedRemovalKeepsTheRecordUntilItIsGone) {
+    const support::TemporaryFolder folder;
+    const std::filesystem::path game = folder.path() / names[0];
+    const std::filesystem::path claims = folder.path() / names[1];
+    folder.write("saves/Claims.dat/inside", "a folder where the file should be");
+    {
+        Disk disk(folder.path() / ".commit", false);
+        disk.write(game, "old game");
+        {
+            const Disk::Batch batch(disk);
+            disk.writeLater(game, "new game", {});
+            disk.removeLater(claims, {});
+        }
+        disk.flush();
+        EXPECT_EQ(disk.read(game), "new game");
+        EXPECT_FALSE(disk.exists(claims));
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / ".commit"));
+
+        std::vector<std::string> told;
+        const auto tell = [&told](const Disk::Failure& failure) { told.push_back(failure.file.filename()); };
+        {
+            const Disk::Batch batch(disk);
+            disk.writeLater(claims, "new claims", tell);
+            disk.writeLater(game, "newer game", tell);
+        }
+        disk.flush();
+        EXPECT_EQ(told, (std::vector<std::string>{"Claims.dat", "Game.dat"}));
+        EXPECT_EQ(disk.read(game), "new game");
+        EXPECT_FALSE(disk.exists(claims));
+    }
+    EXPECT_EQ(filesOnStart(folder.path()), (Files{{names[0], "new game"}}));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / ".commit"));
+
+    std::filesystem::remove_all(claims);
+    EXPECT_EQ(filesOnStart(folder.path()), (Files{{names[0], "new game"}}));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / ".commit"));
 }
 
 } // namespace

@@ -197,6 +197,37 @@ TEST_F(FilesTest, PreferencesOutliveANewGameAndARestart) {
     EXPECT_FALSE(preferences().hasKey("Gone"));
 }
 
+// Killed once a batch was committed, and a folder put where one of its files should be: the start puts the other file
+// in place and reads that one as the batch left it, keeps the record, refuses a reset that would leave the file to the
+// batch, and the next change once the folder is gone finishes it first.
+TEST_F(FilesTest, AStartKeepsACommittedBatchThatAFolderStandsInTheWayOfUntilItIsGone) {
+    saves().write("Claims.dat", "old claims");
+    dataFolder().disk().stopAfter(Disk::Step::Rename, 1);
+    {
+        const Disk::Batch batch(dataFolder().disk());
+        saves().writeLater("Game.dat", "new game", {});
+        saves().writeLater("Claims.dat", "new claims", {});
+    }
+    ASSERT_TRUE(dataFolder().disk().hasStopped());
+    std::filesystem::remove(saves().pathOf("Claims.dat"));
+    folder.write("saves/Claims.dat/inside", "in the way");
+    const std::filesystem::path record = folder.path() / DataFolder::commitRecord;
+
+    restart();
+    EXPECT_EQ(folder.read("saves/Game.dat"), "new game");
+    EXPECT_EQ(saves().read("Claims.dat"), "new claims");
+    EXPECT_TRUE(std::filesystem::exists(record));
+    EXPECT_THAT(saves().list(), ElementsAre("Claims.dat", "Game.dat"));
+    EXPECT_THROW(saves().removeAll(), FileError);
+    EXPECT_EQ(saves().read("Game.dat"), "new game");
+
+    std::filesystem::remove_all(saves().pathOf("Claims.dat"));
+    saves().write("Game.dat", "newer game");
+    EXPECT_EQ(folder.read("saves/Claims.dat"), "new claims");
+    EXPECT_EQ(folder.read("saves/Game.dat"), "newer game");
+    EXPECT_FALSE(std::filesystem::exists(record));
+}
+
 TEST_F(FilesTest, PreferencesSaveThemselvesAboutOnceASecondAndAfterAFailure) {
     // Each frame ends with the disk done, as it would be in a frame of the game's own length.
     const auto frameOnDisk = [this] {

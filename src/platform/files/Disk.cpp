@@ -131,7 +131,33 @@ void Disk::finishCommittedBatch() {
     const std::optional<std::string> text = readFromDisk(commitRecord);
     if (!text) return;
 
-    // The record names files below its own folder, so that it holds when the data folder moves, and nothing else.
+    Placements named;
+    try {
+        named = placementsIn(*text);
+    } catch (const std::exception& error) {
+        engine::log::error(fmt::format("The change that the game was making as it ended is left as it was: {}: {}",
+                                       commitRecord.string(), error.what()));
+        std::error_code ignored;
+        std::filesystem::remove(commitRecord, ignored);
+        syncFolder(commitRecord.parent_path());
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex);
+        recorded = named;
+    }
+    try {
+        for (auto& [file, reason] : place(named))
+            leaveUnplaced(file, unplacedAtStart(file, named.at(file), std::move(reason)));
+        settleRecord();
+    } catch (const Stopped&) {
+        // The next start takes it up where this one was killed.
+    }
+}
+
+/// The files that a commit record names, each with the step that puts it in place. Only files below the record's own
+/// folder count, so that the record holds when the data folder moves, and names nothing else.
+Disk::Placements Disk::placementsIn(const std::string& text) const {
     const std::filesystem::path folder = commitRecord.parent_path();
     const auto fileNamed = [&folder](const engine::Json& name) {
         const std::filesystem::path relative = name.asString();
@@ -140,33 +166,37 @@ void Disk::finishCommittedBatch() {
         if (!isBelow) throw engine::JsonError(fmt::format("it names {}", relative.string()));
         return folder / relative;
     };
-    std::set<std::filesystem::path> folders;
-    try {
-        const engine::Json record = engine::Json::parse(*text);
-        for (const engine::Json& name : record.at("renames")) {
-            const std::filesystem::path file = fileNamed(name);
-            // Gone once it was renamed before the end.
-            if (isOnDisk(temporaryOf(file))) std::filesystem::rename(temporaryOf(file), file);
-            folders.insert(file.parent_path());
-        }
-        for (const engine::Json& name : record.at("removals")) {
-            const std::filesystem::path file = fileNamed(name);
-            std::filesystem::remove(file);
-            folders.insert(file.parent_path());
-        }
-    } catch (const std::exception& error) {
-        engine::log::error(fmt::format("The change that the game was making as it ended is left as it was: {}: {}",
-                                       commitRecord.string(), error.what()));
-    }
-    for (const std::filesystem::path& each : folders)
-        syncFolder(each);
-    endCommit();
+    const engine::Json record = engine::Json::parse(text);
+    Placements named;
+    for (const engine::Json& name : record.at("renames"))
+        named[fileNamed(name)] = Placement::Rename;
+    for (const engine::Json& name : record.at("removals"))
+        named[fileNamed(name)] = Placement::Removal;
+    return named;
+}
+
+bool Disk::hasUnfinishedChange() const {
+    const std::lock_guard lock(mutex);
+    return !unplaced.empty();
+}
+
+std::vector<std::filesystem::path> Disk::unfinishedFiles() const {
+    const std::lock_guard lock(mutex);
+    std::vector<std::filesystem::path> files;
+    for (const auto& [file, change] : unplaced)
+        files.push_back(file);
+    return files;
 }
 
 std::optional<std::string> Disk::read(const std::filesystem::path& file) const {
     {
         const std::lock_guard lock(mutex);
         if (const Change* change = latestChangeOf(file)) return change->bytes;
+        if (const auto earlier = unplaced.find(file); earlier != unplaced.end()) {
+            const Unplaced& change = earlier->second;
+            if (!change.isRemoval && !change.bytes) throw FileError(change.reason);
+            return change.bytes;
+        }
     }
     return readFromDisk(file);
 }
@@ -175,6 +205,7 @@ bool Disk::exists(const std::filesystem::path& file) const {
     {
         const std::lock_guard lock(mutex);
         if (const Change* change = latestChangeOf(file)) return change->bytes.has_value();
+        if (const auto earlier = unplaced.find(file); earlier != unplaced.end()) return !earlier->second.isRemoval;
     }
     return isOnDisk(file);
 }
@@ -185,6 +216,10 @@ std::optional<std::uintmax_t> Disk::sizeOf(const std::filesystem::path& file) co
         if (const Change* change = latestChangeOf(file)) {
             if (!change->bytes) return std::nullopt;
             return change->bytes->size();
+        }
+        if (const auto earlier = unplaced.find(file); earlier != unplaced.end()) {
+            const std::optional<std::string>& bytes = earlier->second.bytes;
+            return bytes ? std::optional(bytes->size()) : std::nullopt;
         }
     }
     std::error_code failure;
@@ -387,6 +422,11 @@ std::map<const Disk::Job*, std::string> Disk::carryOutAll() {
     for (const Job& job : underWay)
         jobs.push_back(&job);
     std::map<const Job*, std::string> refusals;
+    try {
+        retryUnplaced();
+    } catch (const Stopped&) {
+        return refusals;
+    }
     while (!jobs.empty()) {
         try {
             carryOut(jobs);
@@ -422,8 +462,7 @@ void Disk::carryOut(const std::vector<const Job*>& jobs) {
     }
     std::vector<const Change*> changes;
     for (const auto& [file, change] : lastOfEach) {
-        const bool isThere = change->bytes ? holds(file, *change->bytes) : !isOnDisk(file);
-        if (!isThere) changes.push_back(change);
+        if (!isInPlace(*change)) changes.push_back(change);
     }
     if (changes.size() == 1)
         replaceOne(*changes.front());
@@ -431,10 +470,36 @@ void Disk::carryOut(const std::vector<const Job*>& jobs) {
         replaceTogether(changes);
 }
 
+/// Whether the file already is what the change makes of it. A file that the record still names is its batch's until
+/// the record lets it go, and any other change of it is refused meanwhile: the next start would undo it.
+bool Disk::isInPlace(const Change& change) const {
+    const auto refused = [&change](std::string_view why) {
+        return Refused(change.file, fmt::format("Cannot {} {}: the change before it is not finished: {}",
+                                                change.bytes ? "write" : "remove", change.file.string(), why));
+    };
+    bool isRecorded = false;
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto earlier = unplaced.find(change.file); earlier != unplaced.end()) {
+            const Unplaced& left = earlier->second;
+            const bool isSame = left.isRemoval ? !change.bytes : left.bytes && left.bytes == change.bytes;
+            if (!isSame) throw refused(left.reason);
+            return true;
+        }
+        isRecorded = recorded.contains(change.file);
+    }
+    const bool isThere = change.bytes ? holds(change.file, *change.bytes) : !isOnDisk(change.file);
+    if (isRecorded && !isThere) throw refused("its record cannot be removed");
+    return isThere;
+}
+
 /// A single file needs no record: its rename is the commit.
 void Disk::replaceOne(const Change& change) {
     if (!change.bytes) {
-        naming(change.file, true, [&] { std::filesystem::remove(change.file); });
+        naming(change.file, true, [&] {
+            refuseIfHostile(change.file);
+            std::filesystem::remove(change.file);
+        });
         passed(Step::Rename);
         return;
     }
@@ -444,6 +509,7 @@ void Disk::replaceOne(const Change& change) {
         naming(change.file, false, [&] {
             writeTemporary(temporary, *change.bytes);
             failIfAsked(Step::Rename);
+            refuseIfHostile(change.file);
             std::filesystem::rename(temporary, change.file);
         });
     } catch (const Refused&) {
@@ -486,26 +552,13 @@ void Disk::replaceTogether(const std::vector<const Change*>& changes) {
         throw;
     }
 
-    // Committed: from here on each file is renamed, by the next start at the latest. A file that the system refuses
-    // to rename, which no rename within a folder that was just written should meet, keeps its old bytes and is
-    // logged, and the others go on.
-    std::set<std::filesystem::path> folders;
-    for (const Change* change : changes) {
-        try {
-            if (change->bytes)
-                std::filesystem::rename(temporaryOf(change->file), change->file);
-            else
-                std::filesystem::remove(change->file);
-        } catch (const std::filesystem::filesystem_error& error) {
-            engine::log::error(fmt::format("Cannot finish the change of {}: {}", change->file.string(), error.what()));
-            continue;
-        }
-        passed(Step::Rename);
-        folders.insert(change->file.parent_path());
+    // Committed: from here on each file is put in place, by the next start at the latest.
+    for (auto& [file, reason] : place(placementsOf(changes))) {
+        const Change& change =
+            **std::ranges::find_if(changes, [&file](const Change* each) { return each->file == file; });
+        leaveUnplaced(file, Unplaced{.bytes = change.bytes, .isRemoval = !change.bytes, .reason = std::move(reason)});
     }
-    for (const std::filesystem::path& folder : folders)
-        syncFolder(folder);
-    endCommit();
+    settleRecord();
     const std::lock_guard lock(mutex);
     completed += static_cast<int>(writes);
 }
@@ -524,13 +577,33 @@ void Disk::writeTemporary(const std::filesystem::path& temporary, std::string_vi
     passed(Step::Sync);
 }
 
-/// The record names every file of the change; once it is in place, the change is made.
+Disk::Placements Disk::placementsOf(const std::vector<const Change*>& changes) {
+    Placements files;
+    for (const Change* change : changes)
+        files.emplace(change->file, change->bytes ? Placement::Rename : Placement::Removal);
+    return files;
+}
+
+/// The record names every file of the change, and those of an earlier one that are not in place yet, which it must
+/// not forget.
 void Disk::commit(const std::vector<const Change*>& changes) {
+    Placements files = placementsOf(changes);
+    {
+        const std::lock_guard lock(mutex);
+        files.insert(recorded.begin(), recorded.end());
+    }
+    writeRecord(files);
+    const std::lock_guard lock(mutex);
+    recorded = std::move(files);
+}
+
+/// Once the record is in place, the change that it names is made.
+void Disk::writeRecord(const Placements& files) {
     engine::Json renames = engine::Json::array();
     engine::Json removals = engine::Json::array();
-    for (const Change* change : changes) {
-        const std::string name = change->file.lexically_relative(commitRecord.parent_path()).string();
-        (change->bytes ? renames : removals).push(name);
+    for (const auto& [file, placement] : files) {
+        const std::string name = file.lexically_relative(commitRecord.parent_path()).string();
+        (placement == Placement::Rename ? renames : removals).push(name);
     }
     const engine::Json record =
         engine::Json::object({{"renames", std::move(renames)}, {"removals", std::move(removals)}});
@@ -542,12 +615,91 @@ void Disk::commit(const std::vector<const Change*>& changes) {
     passed(Step::Rename);
 }
 
-/// The record goes only once every rename lasts, and must be gone for good before any later change writes files of
-/// the same names that it would move.
-void Disk::endCommit() {
-    std::error_code ignored;
-    std::filesystem::remove(commitRecord, ignored);
-    syncFolder(commitRecord.parent_path());
+/// Puts each file of a committed batch in place, and tries every one whatever the system refuses of the others: the
+/// reason for each that it refused. A rename whose new bytes are gone was made before.
+std::map<std::filesystem::path, std::string> Disk::place(const Placements& files) {
+    std::map<std::filesystem::path, std::string> refusals;
+    std::set<std::filesystem::path> folders;
+    for (const auto& [file, placement] : files) {
+        const std::filesystem::path temporary = temporaryOf(file);
+        if (placement == Placement::Rename && !isOnDisk(temporary)) continue;
+        try {
+            refuseIfHostile(file);
+            if (placement == Placement::Rename)
+                std::filesystem::rename(temporary, file);
+            else
+                std::filesystem::remove(file);
+        } catch (const std::system_error& error) {
+            refusals.emplace(file, error.what());
+            continue;
+        }
+        passed(Step::Rename);
+        folders.insert(file.parent_path());
+    }
+    // The renames must last before the record that would make them again can go.
+    for (const std::filesystem::path& folder : folders)
+        syncFolder(folder);
+    return refusals;
+}
+
+/// Before each later change, which may need their files, and as often as it takes.
+void Disk::retryUnplaced() {
+    Placements files;
+    {
+        const std::lock_guard lock(mutex);
+        for (const auto& [file, change] : unplaced)
+            files.emplace(file, recorded.at(file));
+    }
+    const std::map<std::filesystem::path, std::string> refusals = place(files);
+    {
+        const std::lock_guard lock(mutex);
+        for (const auto& [file, placement] : files) {
+            if (!refusals.contains(file)) unplaced.erase(file);
+        }
+    }
+    settleRecord();
+}
+
+void Disk::leaveUnplaced(const std::filesystem::path& file, Unplaced change) {
+    engine::log::error(
+        fmt::format("Cannot finish the change of {}, which stays to be finished: {}", file.string(), change.reason));
+    const std::lock_guard lock(mutex);
+    unplaced.insert_or_assign(file, std::move(change));
+}
+
+/// What a start found the batch to make of a file that it could not put in place, from the new bytes beside it.
+Disk::Unplaced Disk::unplacedAtStart(const std::filesystem::path& file, Placement placement, std::string reason) const {
+    if (placement == Placement::Removal) return Unplaced{.isRemoval = true, .reason = std::move(reason)};
+    try {
+        return Unplaced{.bytes = readFromDisk(temporaryOf(file)), .reason = std::move(reason)};
+    } catch (const FileError& error) {
+        return Unplaced{.reason = error.what()};
+    }
+}
+
+/// The record names only the files that are not in place yet, and goes once there are none. Where the system refuses
+/// that, it names more than it must, which keeps those files from later changes until it can.
+void Disk::settleRecord() {
+    Placements left;
+    {
+        const std::lock_guard lock(mutex);
+        if (recorded.size() == unplaced.size()) return;
+        for (const auto& [file, change] : unplaced)
+            left.emplace(file, recorded.at(file));
+    }
+    try {
+        if (left.empty()) {
+            std::filesystem::remove(commitRecord);
+            syncFolder(commitRecord.parent_path());
+        } else {
+            writeRecord(left);
+        }
+    } catch (const std::exception& error) {
+        engine::log::error(fmt::format("The record {} stays as it was: {}", commitRecord.string(), error.what()));
+        return;
+    }
+    const std::lock_guard lock(mutex);
+    recorded = std::move(left);
 }
 
 /// Makes a rename last. Some file systems refuse; the file is whole either way.
@@ -568,6 +720,17 @@ void Disk::failIfAsked(Step step) {
     if (step == Step::Write && isFull) throw std::system_error(outOfSpace);
     if (step != failingStep || stepsUntilFailure == 0) return;
     if (--stepsUntilFailure == 0) throw std::system_error(outOfSpace);
+}
+
+void Disk::refuseToReplace(std::set<std::filesystem::path> files) {
+    std::unique_lock lock(mutex);
+    awaitIdle(lock);
+    hostile = std::move(files);
+}
+
+void Disk::refuseIfHostile(const std::filesystem::path& file) {
+    const std::lock_guard lock(mutex);
+    if (hostile.contains(file)) throw std::system_error(std::make_error_code(std::errc::operation_not_permitted));
 }
 
 void Disk::passed(Step step) {

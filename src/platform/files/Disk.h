@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +32,12 @@ public:
 /// and then they are renamed over the files. A start finishes a record that it finds before anything is read. A read,
 /// and the question whether a file exists, always answer with the last bytes handed over for that file, whether or
 /// not they have reached it yet.
+///
+/// Once a batch is committed, every start finds each of its files as the batch left it until a later batch changes
+/// it. A rename or removal that the system refuses then (a folder where the file should be, a file that may not be
+/// changed) does not keep the others from being made: the record stays, naming only the files not in place yet, reads
+/// answer what the batch made of them, a later change of one of them is refused until it is in place, and the disk
+/// tries again before each later change and at each start.
 class Disk {
 public:
     enum class Step { Write, Sync, Rename };
@@ -76,6 +83,10 @@ public:
     /// Renames the files of a batch that was committed and cut off before it was done. Called once, as the program
     /// starts and before anything is read, by whoever holds the folder's lock.
     void finishCommittedBatch();
+    /// Whether a committed batch has files that the system refused to put in place, which the player should hear of.
+    bool hasUnfinishedChange() const;
+    /// Those files. A read of one answers what the batch made of it, and `exists` whether the batch left it there.
+    std::vector<std::filesystem::path> unfinishedFiles() const;
 
     /// Nothing if there is no such file. Throws FileError if there is one that cannot be read.
     std::optional<std::string> read(const std::filesystem::path& file) const;
@@ -85,7 +96,8 @@ public:
     /// the disk cannot tell it.
     std::optional<std::uintmax_t> sizeOf(const std::filesystem::path& file) const;
 
-    /// Waits until the file holds these bytes. Leaves a file alone that already holds them. Throws FileError.
+    /// Waits until the file holds these bytes, or they are committed where the system refuses to put them in place
+    /// (`hasUnfinishedChange`). Leaves a file alone that already holds them. Throws FileError.
     void write(const std::filesystem::path& file, std::string bytes);
     /// Returns at once. If the write fails, `onFailure` is called from `deliverFailures`, on the thread that calls it.
     void writeLater(const std::filesystem::path& file, std::string bytes, OnFailure onFailure);
@@ -109,6 +121,10 @@ public:
     /// with it the batch that holds the file, or everything that the disk was bringing in the same step where it is
     /// the record. A batch's files, once it is committed, are renamed without fail.
     void failAt(Step step, int nth = 1);
+    /// For tests: from now on the system refuses to rename over or remove these files, as it would with a folder in
+    /// their place or a file that may not be changed; an empty set lifts it. Unlike `failAt`, this holds after a
+    /// commit and in a start's recovery too.
+    void refuseToReplace(std::set<std::filesystem::path> files);
     /// For tests: while the disk is full, every write handed over fails as it would for want of space.
     void setFull(bool full);
     /// For tests: the disk acts as if the program were killed right after the `nth` step of that kind from now on
@@ -142,9 +158,22 @@ private:
     };
     /// The program was killed, as a test had asked.
     struct Stopped {};
+    /// How a committed batch puts a file in place.
+    enum class Placement { Rename, Removal };
+    /// A file of a committed batch that the system refused to put in place: what the batch made of it.
+    struct Unplaced {
+        /// Nothing for a removal, or where the new bytes cannot be read either.
+        std::optional<std::string> bytes;
+        bool isRemoval = false;
+        std::string reason;
+    };
+    using Placements = std::map<std::filesystem::path, Placement>;
 
     void handOrGather(Change change, bool isAwaited);
     std::uint64_t hand(Job job);
+    Placements placementsIn(const std::string& text) const;
+    void leaveUnplaced(const std::filesystem::path& file, Unplaced change);
+    Unplaced unplacedAtStart(const std::filesystem::path& file, Placement placement, std::string reason) const;
     void awaitIdle(std::unique_lock<std::mutex>& lock);
     void awaitEnd(std::unique_lock<std::mutex>& lock, std::uint64_t number);
     const Change* latestChangeOf(const std::filesystem::path& file) const;
@@ -152,13 +181,19 @@ private:
     void writeJobs();
     std::map<const Job*, std::string> carryOutAll();
     void carryOut(const std::vector<const Job*>& jobs);
+    bool isInPlace(const Change& change) const;
     void replaceOne(const Change& change);
     void replaceTogether(const std::vector<const Change*>& changes);
     void writeTemporary(const std::filesystem::path& temporary, std::string_view bytes);
+    static Placements placementsOf(const std::vector<const Change*>& changes);
     void commit(const std::vector<const Change*>& changes);
-    void endCommit();
+    void writeRecord(const Placements& files);
+    std::map<std::filesystem::path, std::string> place(const Placements& files);
+    void retryUnplaced();
+    void settleRecord();
     void syncFolder(const std::filesystem::path& folder) const;
     void failIfAsked(Step step);
+    void refuseIfHostile(const std::filesystem::path& file);
     void passed(Step step);
     static Watcher& watching();
 
@@ -176,6 +211,11 @@ private:
     int openBatches = 0;
     std::vector<Refusal> refused;
     std::map<std::filesystem::path, std::uint64_t> lastNumberOf;
+    /// What the commit record on the disk names. No later change may touch these files while it does: a start would
+    /// move the record's own bytes over it, or remove it.
+    Placements recorded;
+    /// Those of them that the system refused to put in place.
+    std::map<std::filesystem::path, Unplaced> unplaced;
     std::uint64_t lastHanded = 0;
     std::uint64_t lastEnded = 0;
     bool stopping = false;
@@ -185,6 +225,7 @@ private:
     Step failingStep = Step::Write;
     int stepsUntilFailure = 0;
     bool isFull = false;
+    std::set<std::filesystem::path> hostile;
     Step stoppingStep = Step::Write;
     int stepsUntilStop = 0;
     bool isStopped = false;

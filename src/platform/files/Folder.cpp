@@ -42,6 +42,12 @@ std::vector<std::string> Folder::list() const {
         if (entry.is_regular_file() && !name.starts_with('.')) names.push_back(std::move(name));
     }
     if (error) throw FileError(fmt::format("Cannot list {}: {}", location.string(), error.message()));
+    // A batch that the system kept from putting its files in place holds what they are until it can.
+    for (const std::filesystem::path& file : disk.unfinishedFiles()) {
+        if (file.parent_path() != location) continue;
+        std::erase(names, file.filename().string());
+        if (disk.exists(file)) names.push_back(file.filename());
+    }
     std::ranges::sort(names);
     return names;
 }

@@ -255,6 +255,34 @@ TEST_F(Saves, AKillFindsTheFilesAsAfterTheLastChangeThatTheDiskHadRoomFor) {
     otherDataFolder.clear();
 }
 
+// The last save was committed as the game was killed, and a folder stands where its game save should be: the next start
+// plays on from that save and tells the player, and the one after the folder is gone puts it in place.
+TEST_F(Saves, AStartThatCannotPutTheLastSaveInPlacePlaysOnFromItAndTellsThePlayer) {
+    OneLevelHub& hub = openBusiness("Scene_A1");
+    SaveLoadManager::Save();
+    hub.level = 6;
+    GameManager::setBossMoney(77);
+    platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, 1);
+    SaveLoadManager::Save();
+    ASSERT_TRUE(platform::dataFolder().disk().hasStopped());
+    const std::filesystem::path gameSave = platform::saves().pathOf("Game_save.dat");
+    std::filesystem::remove(gameSave);
+    std::filesystem::create_directories(gameSave / "inside");
+
+    restart();
+    EXPECT_EQ(openBusiness("Scene_A1").level, 6);
+    EXPECT_EQ(GameManager::getBossMoney(), 77);
+    frames(10);
+    EXPECT_TRUE(engine::scenes().isLoaded("MessageScene")) << "the player is not told";
+
+    std::filesystem::remove_all(gameSave);
+    restart();
+    EXPECT_TRUE(std::filesystem::is_regular_file(gameSave));
+    EXPECT_EQ(openBusiness("Scene_A1").level, 6);
+    EXPECT_EQ(GameManager::getBossMoney(), 77);
+    EXPECT_EQ(SaveFiles::takeUntoldTrouble(), std::nullopt);
+}
+
 // A save handed to the disk, which refuses it, and the same text saved again by one that waits for the disk.
 TEST_F(Saves, ASaveThatWaitsIsOnTheDiskWhenAnEarlierOneOfTheSameTextWasRefused) {
     const std::string json = R"({"stage":4})";

@@ -219,6 +219,8 @@ SaveBatch::~SaveBatch() {
 std::optional<std::string> SaveFiles::takeUntoldTrouble() {
     // The preferences beside the saves are the platform's, which keeps their damaged file aside by itself.
     if (platform::dataFolder().root().hasMetDamage()) troubles.try_emplace("SaveFileDamaged", false);
+    // A save that the disk committed and could not put in place: the game plays on from it, and the player hears.
+    if (platform::dataFolder().disk().hasUnfinishedChange()) troubles.try_emplace("SaveFileNotWritten", false);
     for (auto& [key, told] : troubles) {
         if (!std::exchange(told, true)) return key;
     }
