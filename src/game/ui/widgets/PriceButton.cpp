@@ -58,7 +58,7 @@ void PriceButton::lateUpdate() {
 }
 
 void PriceButton::showGrey() {
-    // Looked up again once the button that it found is gone.
+    // Found at the first use: a panel may set the price from its own `onCreate`, before this one has started.
     if (!button) button = get<engine::Button>();
     if (lockedWhileShort) {
         button->setInteractable(canBePaid());
