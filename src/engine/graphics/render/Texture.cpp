@@ -41,15 +41,6 @@ Holders& holders() {
     return all;
 }
 
-/// A PNG file begins with its signature and its header chunk, which holds width and height at fixed places.
-Vec2 readPngSize(const std::string& path) {
-    std::array<std::uint32_t, 6> words{};
-    if (!std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(words.data()), sizeof words)) {
-        throw std::runtime_error(fmt::format("cannot read {}", path));
-    }
-    return {SDL_SwapBE32(words[4]), SDL_SwapBE32(words[5])};
-}
-
 /// Screenshots are written while a script plays, so speed counts for more than a fifth of their size.
 constexpr int pngCompression = Z_BEST_SPEED;
 /// Each row is stored as its difference from the row above, which leaves long runs of zeros in flat panels.
@@ -118,14 +109,29 @@ std::vector<std::uint8_t> pngFileOf(const Bitmap& bitmap) {
 Bitmap::Bitmap(int width, int height, Rgba fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
 
+/// The decoder's pixels are turned into the bitmap's in one copy where SDL can convert them as they stand, so that a
+/// large page is held twice at most while it is read, not three times. Pixels of a palette go through a surface.
 Bitmap Bitmap::read(const std::string& path) {
-    const auto decoded = ownOrThrow(IMG_Load(path.c_str()), "read " + path);
-    const auto surface = ownOrThrow(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), "read " + path);
+    auto decoded = ownOrThrow(IMG_Load(path.c_str()), "read " + path);
+    if (SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)) {
+        decoded = ownOrThrow(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), "read " + path);
+    }
 
-    Bitmap bitmap(surface->w, surface->h, {});
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * bytesPerPixel);
+    Bitmap bitmap(decoded->w, decoded->h, {});
+    const int status =
+        SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * bytesPerPixel);
+    if (status != 0) throwSdlError("read " + path);
     return bitmap;
+}
+
+/// A PNG file begins with its signature and its header chunk, which holds width and height at fixed places.
+Vec2 Bitmap::sizeOf(const std::string& path) {
+    std::array<std::uint32_t, 6> words{};
+    if (!std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(words.data()), sizeof words)) {
+        throw std::runtime_error(fmt::format("cannot read {}", path));
+    }
+    return {SDL_SwapBE32(words[4]), SDL_SwapBE32(words[5])};
 }
 
 void Bitmap::writePng(const std::string& path) const {
@@ -200,7 +206,7 @@ bool Texture::isHeld(const std::string& key) {
 }
 
 std::shared_ptr<Texture> Texture::ofFile(const std::string& path) {
-    return make(Kind::File, readPngSize(path), path);
+    return make(Kind::File, Bitmap::sizeOf(path), path);
 }
 
 std::shared_ptr<Texture> Texture::ofBitmap(Bitmap bitmap) {

@@ -14,6 +14,8 @@ struct Bitmap {
     Bitmap(int width, int height, Rgba fill);
     /// Throws when the file is no picture.
     static Bitmap read(const std::string& path);
+    /// The size of a PNG file's picture, from its header alone. Throws when even that cannot be read.
+    static Vec2 sizeOf(const std::string& path);
     void writePng(const std::string& path) const;
 
     Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }

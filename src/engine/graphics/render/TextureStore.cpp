@@ -25,7 +25,9 @@ void turnGrey(Page& page) {
 } // namespace
 
 TextureStore::TextureStore(SDL_Renderer* renderer, PageReader reader)
-    : renderer(renderer), usesOpenGl(isOpenGl(renderer)), reader(std::move(reader)) {}
+    : renderer(renderer), usesOpenGl(isOpenGl(renderer)),
+      makesRoomForEverySize(usesOpenGl && SDL_GL_ExtensionSupported("GL_ARB_texture_storage")),
+      reader(std::move(reader)) {}
 
 SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey) {
     Entry& entry = entryOf(texture);
@@ -127,12 +129,15 @@ void TextureStore::upload(Texture& texture, bool grey, Copy& copy) {
 
 /// Makes the smaller sizes where they are wanted and not given.
 void TextureStore::fill(Copy& copy, const Bitmap& full, std::span<const Bitmap> smaller, bool withSmallerSizes) const {
-    if (!copy.texture) copy.texture = create(full.width, full.height, SDL_TEXTUREACCESS_STATIC);
+    if (!copy.texture) {
+        copy.texture = create(full.width, full.height, SDL_TEXTUREACCESS_STATIC);
+        copy.hasEverySize = withSmallerSizes && makeRoomForEverySize(copy.texture.get(), full.width, full.height);
+    }
     SDL_UpdateTexture(copy.texture.get(), nullptr, full.pixels.data(), full.width * static_cast<int>(sizeof(Rgba)));
     if (!withSmallerSizes) return;
 
-    if (!smaller.empty()) return addSmallerSizes(copy.texture.get(), smaller);
-    addSmallerSizes(copy.texture.get(), Page::smallerSizesOf(full));
+    if (!smaller.empty()) return addSmallerSizes(copy.texture.get(), smaller, copy.hasEverySize);
+    addSmallerSizes(copy.texture.get(), Page::smallerSizesOf(full), copy.hasEverySize);
 }
 
 Page TextureStore::readPage(const std::string& path, bool withSmallerSizes) {
@@ -141,25 +146,60 @@ Page TextureStore::readPage(const std::string& path, bool withSmallerSizes) {
     return Page::read(path, withSmallerSizes);
 }
 
+/// SDL makes a texture's room for its full size alone, and the graphics driver cannot grow that room: given the
+/// smaller sizes one by one, it makes new room for all of them as the texture is first drawn and copies the full size
+/// over, holding it twice meanwhile beside the page being uploaded. So SDL's room is given back first, the full size
+/// made a single pixel, and then the room of every size is made at once. A texture too small for every size keeps
+/// SDL's room, and so does one whose room the driver cannot make.
+bool TextureStore::makeRoomForEverySize(SDL_Texture* texture, int width, int height) const {
+    using SetImage = void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    using SetStorage = void(GLenum, GLsizei, GLenum, GLsizei, GLsizei);
+    using GetError = GLenum();
+    SetImage* const setImage = glFunction("glTexImage2D");
+    SetStorage* const setStorage = glFunction("glTexStorage2D");
+    GetError* const getError = glFunction("glGetError");
+    const bool hasEverySize = std::max(width, height) >= 1 << smoothing::smallerSizes;
+    if (!makesRoomForEverySize || !hasEverySize || !setImage || !setStorage || !getError) return false;
+    SDL_RenderFlush(renderer);
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
+
+    // Only this room's fault counts: what earlier calls left is read away first.
+    while (getError() != GL_NO_ERROR) {
+    }
+    setImage(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    setStorage(GL_TEXTURE_2D, 1 + static_cast<GLsizei>(smoothing::smallerSizes), GL_RGBA8, width, height);
+    const bool isMade = getError() == GL_NO_ERROR;
+    if (!isMade) setImage(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SDL_GL_UnbindTexture(texture);
+    return isMade;
+}
+
 /// SDL has no mipmaps, and without them a picture at less than half its size turns ragged. They are made here rather
 /// than by the driver's own call, which a software renderer carries out by compiling and running a shader, taking
 /// longer than the whole first frame.
-void TextureStore::addSmallerSizes(SDL_Texture* texture, std::span<const Bitmap> sizes) const {
+void TextureStore::addSmallerSizes(SDL_Texture* texture, std::span<const Bitmap> sizes, bool intoRoomMade) const {
     using SetImage = void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    using SetPart = void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*);
     using SetParameter = void(GLenum, GLenum, GLfloat);
     using SetUnpacking = void(GLenum, GLint);
     SetImage* const setImage = glFunction("glTexImage2D");
+    SetPart* const setPart = glFunction("glTexSubImage2D");
     SetParameter* const setParameter = glFunction("glTexParameterf");
     SetUnpacking* const setUnpacking = glFunction("glPixelStorei");
     SDL_RenderFlush(renderer);
-    if (!setImage || !setParameter || !setUnpacking || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    if (!setImage || !setPart || !setParameter || !setUnpacking || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+        return;
 
     // SDL leaves the row length of its last upload behind.
     setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
     setUnpacking(GL_UNPACK_ALIGNMENT, 1);
     for (int level = 1; const Bitmap& size : sizes) {
-        setImage(GL_TEXTURE_2D, level++, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 size.pixels.data());
+        const void* const pixels = size.pixels.data();
+        if (intoRoomMade) {
+            setPart(GL_TEXTURE_2D, level++, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        } else {
+            setImage(GL_TEXTURE_2D, level++, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        }
     }
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(sizes.size()));
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, smoothing::levelBias);

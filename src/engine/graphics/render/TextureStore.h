@@ -43,6 +43,8 @@ private:
     struct Copy {
         SdlPointer<SDL_Texture> texture;
         int version = -1;
+        /// Whether its room was made for every size at once.
+        bool hasEverySize = false;
     };
 
     struct Entry {
@@ -62,10 +64,12 @@ private:
     void upload(Texture& texture, bool grey, Copy& copy);
     void fill(Copy& copy, const Bitmap& full, std::span<const Bitmap> smaller, bool withSmallerSizes) const;
     Page readPage(const std::string& path, bool withSmallerSizes);
-    void addSmallerSizes(SDL_Texture* texture, std::span<const Bitmap> sizes) const;
+    bool makeRoomForEverySize(SDL_Texture* texture, int width, int height) const;
+    void addSmallerSizes(SDL_Texture* texture, std::span<const Bitmap> sizes, bool intoRoomMade) const;
 
     SDL_Renderer* renderer;
     bool usesOpenGl;
+    bool makesRoomForEverySize;
     PageReader reader;
     std::unordered_map<std::string, Entry> entries;
     std::vector<std::string> readWhenDrawn;
