@@ -2,9 +2,13 @@
 
 #include "engine/graphics/Image.h"
 #include "engine/graphics/SpriteLibrary.h"
+#include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
 
 #include <thread>
+
+#include <fmt/format.h>
+#include <rapidcheck/gtest.h>
 
 namespace engine {
 namespace {
@@ -80,6 +84,76 @@ TEST_F(PageReaderTest, APageThatCannotBeReadIsNotHandedOver) {
     reader.start("/nonexistent/page.png");
     EXPECT_TRUE(untilEmpty(reader));
     EXPECT_FALSE(reader.take("/nonexistent/page.png")) << "whoever draws it reads it, and meets the fault";
+}
+
+/// What a caller does next: ask for a page, take a given one, take whatever is finished, or leave the threads a moment.
+struct ReaderStep {
+    enum class Kind { Start, Take, TakeFinished, Pause };
+    Kind kind = Kind::Start;
+    std::size_t page = 0;
+};
+
+void showValue(const ReaderStep& step, std::ostream& out) {
+    constexpr std::array names{"start", "take", "take the finished", "pause"};
+    out << names.at(static_cast<std::size_t>(step.kind)) << " " << step.page;
+}
+
+// The reader's promise: what it holds, the pages being read and those read and not yet taken, stays within its room,
+// or a single page where that is larger; and every page asked for is handed over once, or left to its caller, however
+// the room holds up the rest. The pages are of sizes from 1 to 96 pixels a side, against rooms of 1 KiB to 80 KiB.
+RC_GTEST_PROP(PageReaderTest_RapidCheck, HoldsWhatItsRoomTakesAndHandsEveryPageOver, ()) {
+    const auto sides = *rc::gen::container<std::vector<std::pair<int, int>>>(
+        rc::gen::pair(rc::gen::inRange(1, 97), rc::gen::inRange(1, 97)));
+    RC_PRE(!sides.empty());
+    const auto room = static_cast<std::size_t>(*rc::gen::inRange(1, 81)) << 10;
+    const auto steps = *rc::gen::container<std::vector<ReaderStep>>(rc::gen::build<ReaderStep>(
+        rc::gen::set(&ReaderStep::kind, rc::gen::element(ReaderStep::Kind::Start, ReaderStep::Kind::Take,
+                                                         ReaderStep::Kind::TakeFinished, ReaderStep::Kind::Pause)),
+        rc::gen::set(&ReaderStep::page, rc::gen::inRange<std::size_t>(0, sides.size()))));
+
+    const support::TemporaryFolder folder;
+    std::vector<std::string> files;
+    for (const auto& [width, height] : sides) {
+        files.push_back(folder.path() / fmt::format("page{}.png", files.size()));
+        Bitmap(width, height, {255, 0, 0, 255}).writePng(files.back());
+    }
+    PageReader reader(room);
+    std::size_t largestAsked = 0;
+    // By page, how often it was handed over, or left to the caller by a take that came before any thread began it.
+    std::vector<int> handed(files.size(), 0);
+    std::vector<bool> asked(files.size(), false);
+    const auto checkRoom = [&] { RC_ASSERT(reader.bytesInHand() <= std::max(room, largestAsked)); };
+    for (const ReaderStep& step : steps) {
+        const std::string& file = files[step.page];
+        switch (step.kind) {
+        case ReaderStep::Kind::Start:
+            if (!asked[step.page]) {
+                asked[step.page] = true;
+                largestAsked = std::max(largestAsked, Page::bytesOf(Bitmap::sizeOf(file)));
+                reader.start(file);
+            }
+            break;
+        case ReaderStep::Kind::Take:
+            if (asked[step.page] && handed[step.page] == 0) {
+                reader.take(file);
+                ++handed[step.page];
+            }
+            break;
+        case ReaderStep::Kind::TakeFinished:
+            if (std::optional<FinishedPage> finished = reader.takeFinished())
+                ++handed[static_cast<std::size_t>(std::ranges::find(files, finished->path) - files.begin())];
+            break;
+        case ReaderStep::Kind::Pause: std::this_thread::sleep_for(std::chrono::milliseconds(2)); break;
+        }
+        checkRoom();
+    }
+    RC_ASSERT(untilEmpty(reader, [&](FinishedPage finished) {
+        checkRoom();
+        ++handed[static_cast<std::size_t>(std::ranges::find(files, finished.path) - files.begin())];
+    }));
+    for (std::size_t page = 0; page < files.size(); ++page)
+        RC_ASSERT(handed[page] == (asked[page] ? 1 : 0));
+    RC_ASSERT(reader.bytesInHand() == 0U);
 }
 
 } // namespace

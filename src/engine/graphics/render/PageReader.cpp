@@ -63,6 +63,16 @@ Page Page::read(const std::string& path, bool withSmallerSizes) {
     return page;
 }
 
+std::size_t Page::bytesOf(Vec2 size) {
+    glm::ivec2 level = size;
+    std::size_t bytes = 0;
+    for (std::size_t sizes = 0; sizes <= smallerSizes; ++sizes) {
+        bytes += static_cast<std::size_t>(level.x) * static_cast<std::size_t>(level.y) * sizeof(Rgba);
+        level = glm::max(level / 2, 1);
+    }
+    return bytes;
+}
+
 std::vector<Bitmap> Page::smallerSizesOf(const Bitmap& full) {
     std::vector<Bitmap> sizes;
     sizes.reserve(smallerSizes);
@@ -71,7 +81,8 @@ std::vector<Bitmap> Page::smallerSizesOf(const Bitmap& full) {
     return sizes;
 }
 
-PageReader::PageReader() : work(std::make_unique<Work>()) {}
+PageReader::PageReader() : PageReader(usualBytesInHand) {}
+PageReader::PageReader(std::size_t mostBytesInHand) : work(std::make_unique<Work>(mostBytesInHand)) {}
 PageReader::PageReader(PageReader&&) noexcept = default;
 PageReader& PageReader::operator=(PageReader&&) noexcept = default;
 PageReader::~PageReader() = default;
@@ -92,9 +103,16 @@ void PageReader::start(const std::string& path) {
     const std::scoped_lock lock(work->mutex);
     if (work->knows(path)) return;
 
+    // A file whose header cannot be read takes no room: its thread meets the fault at once.
+    std::size_t bytes = 0;
+    try {
+        bytes = Page::bytesOf(Bitmap::sizeOf(path));
+    } catch (const std::exception&) {
+        bytes = 0;
+    }
     // The decoder sets itself up on its first use, which must not happen on two threads at once.
     IMG_Init(IMG_INIT_PNG);
-    work->queued.push_back(path);
+    work->queued.push_back({path, bytes});
     if (work->threads.size() < threadCount()) addThread();
     work->waiting.notify_one();
 }
@@ -110,17 +128,16 @@ void PageReader::addThread() {
 
 std::optional<Page> PageReader::take(const std::string& path) {
     std::unique_lock lock(work->mutex);
-    if (const auto waiting = std::ranges::find(work->queued, path); waiting != work->queued.end()) {
+    if (const auto waiting = std::ranges::find(work->queued, path, &Job::path); waiting != work->queued.end()) {
         work->queued.erase(waiting);
         return std::nullopt;
     }
-    work->finished.wait(lock, [&] { return std::ranges::find(work->reading, path) == work->reading.end(); });
+    work->finished.wait(lock,
+                        [&] { return std::ranges::find(work->reading, path, &Job::path) == work->reading.end(); });
 
-    const auto found = std::ranges::find(work->done, path, &Work::Done::first);
+    const auto found = std::ranges::find(work->done, path, [](const Work::Done& page) { return page.job.path; });
     if (found == work->done.end()) return std::nullopt;
-    Outcome outcome = std::move(found->second);
-    work->done.erase(found);
-    work->noteIfSpent();
+    Outcome outcome = work->handOver(found);
     lock.unlock();
 
     if (auto* const failure = std::get_if<std::exception_ptr>(&outcome)) std::rethrow_exception(*failure);
@@ -130,9 +147,8 @@ std::optional<Page> PageReader::take(const std::string& path) {
 std::optional<FinishedPage> PageReader::takeFinished() {
     const std::scoped_lock lock(work->mutex);
     while (!work->done.empty()) {
-        auto [path, outcome] = std::move(work->done.front());
-        work->done.pop_front();
-        work->noteIfSpent();
+        std::string path = work->done.front().job.path;
+        Outcome outcome = work->handOver(work->done.begin());
         if (Page* const page = std::get_if<Page>(&outcome)) return FinishedPage{std::move(path), std::move(*page)};
     }
     return std::nullopt;
@@ -143,9 +159,30 @@ bool PageReader::isEmpty() const {
     return work->queued.empty() && work->reading.empty() && work->done.empty();
 }
 
+std::size_t PageReader::bytesInHand() const {
+    const std::scoped_lock lock(work->mutex);
+    return work->inHand;
+}
+
 bool PageReader::Work::knows(const std::string& path) const {
-    return std::ranges::find(queued, path) != queued.end() || std::ranges::find(reading, path) != reading.end() ||
-           std::ranges::find(done, path, &Done::first) != done.end();
+    const auto isPath = [&path](const Job& job) { return job.path == path; };
+    return std::ranges::any_of(queued, isPath) || std::ranges::any_of(reading, isPath) ||
+           std::ranges::any_of(done, [&](const Done& page) { return isPath(page.job); });
+}
+
+/// A page larger than the room is read alone.
+bool PageReader::Work::hasRoomForNext() const {
+    return !queued.empty() && (inHand == 0 || inHand + queued.front().bytes <= mostBytesInHand);
+}
+
+PageReader::Outcome PageReader::Work::handOver(std::deque<Done>::iterator page) {
+    Outcome outcome = std::move(page->outcome);
+    inHand -= page->job.bytes;
+    done.erase(page);
+    noteIfSpent();
+    // Its room may let a thread begin the next page.
+    waiting.notify_all();
+    return outcome;
 }
 
 void PageReader::Work::noteIfSpent() {
@@ -163,7 +200,7 @@ void PageReader::Work::serve(const std::stop_token& stop) {
     const SdlThreadData threadData;
     std::unique_lock lock(mutex);
     // Once asked to stop, the wait answers whether pages are left, and those are left unread.
-    while (waiting.wait(lock, stop, [this] { return !queued.empty() || isSpent; }) && !stop.stop_requested()) {
+    while (waiting.wait(lock, stop, [this] { return hasRoomForNext() || isSpent; }) && !stop.stop_requested()) {
         if (std::exchange(isSpent, false)) {
             // Not while the switch that read them still runs: the trim holds up the main thread's allocations.
             const bool isBusyAgain =
@@ -174,21 +211,22 @@ void PageReader::Work::serve(const std::stop_token& stop) {
             lock.lock();
             continue;
         }
-        std::string path = std::move(queued.front());
+        Job job = std::move(queued.front());
         queued.pop_front();
-        reading.push_back(path);
+        inHand += job.bytes;
+        reading.push_back(job);
         lock.unlock();
 
         Outcome outcome;
         try {
-            outcome = Page::read(path, true);
+            outcome = Page::read(job.path, true);
         } catch (...) {
             outcome = std::current_exception();
         }
 
         lock.lock();
-        std::erase(reading, path);
-        done.emplace_back(std::move(path), std::move(outcome));
+        std::erase_if(reading, [&job](const Job& other) { return other.path == job.path; });
+        done.push_back({std::move(job), std::move(outcome)});
         finished.notify_all();
     }
 }

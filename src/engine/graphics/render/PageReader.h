@@ -23,6 +23,8 @@ struct Page {
 
     /// Throws when the file is no picture.
     static Page read(const std::string& path, bool withSmallerSizes);
+    /// What a page of that size holds with its smaller sizes.
+    static std::size_t bytesOf(Vec2 size);
     /// Each pixel the mean of the four that it covers. The sizes round down as OpenGL's levels do, so an odd last row
     /// or column is left out.
     static std::vector<Bitmap> smallerSizesOf(const Bitmap& full);
@@ -37,9 +39,17 @@ struct FinishedPage {
 /// Decodes picture files, with their smaller sizes and opaque pixels, on a few threads of its own while the program
 /// does something else: starting the graphics driver, or fading to the next scene. It never calls the driver.
 /// Dropping it stops the threads once each has finished the page in hand; what none had begun is dropped.
+///
+/// The pages that it holds, being read or read and not yet taken, come to `mostBytesInHand` at most, or to a single
+/// page that is larger: a thread begins the next page only once what is in hand leaves room for it, so that a scene's
+/// pages read ahead wait in their files rather than in memory beside those that the last scene still holds.
 class PageReader {
 public:
+    /// About half the largest page of the game with its smaller sizes: that one is read alone.
+    static constexpr std::size_t usualBytesInHand = std::size_t{12} << 20;
+
     PageReader();
+    explicit PageReader(std::size_t mostBytesInHand);
     PageReader(PageReader&&) noexcept;
     PageReader& operator=(PageReader&&) noexcept;
     ~PageReader();
@@ -56,31 +66,48 @@ public:
     /// the caller meets the fault when it reads the file itself.
     std::optional<FinishedPage> takeFinished();
     bool isEmpty() const;
+    /// What the pages being read, and those read and not yet taken, hold with their smaller sizes.
+    std::size_t bytesInHand() const;
 
 private:
     using Outcome = std::variant<Page, std::exception_ptr>;
 
     void addThread();
 
+    /// A file, and what its page holds once read.
+    struct Job {
+        std::string path;
+        std::size_t bytes = 0;
+    };
+
     /// What the threads share with the reader, in one place that does not move when the reader does.
     struct Work {
-        using Done = std::pair<std::string, Outcome>;
+        struct Done {
+            Job job;
+            Outcome outcome;
+        };
 
+        explicit Work(std::size_t mostBytesInHand) : mostBytesInHand(mostBytesInHand) {}
         /// Asks every thread to stop before the first is joined, so that none goes on to the next page meanwhile.
         ~Work();
 
-        /// Whether it is waiting, being read or done; called with the mutex held.
+        /// Whether it is waiting, being read or done; called with the mutex held, as are the rest.
         bool knows(const std::string& path) const;
+        bool hasRoomForNext() const;
+        /// A page read leaves the reader's hands, with or without its pixels.
+        Outcome handOver(std::deque<Done>::iterator page);
         /// Once the last page read has been taken, a thread gives back what reading them left free.
         void noteIfSpent();
         void serve(const std::stop_token& stop);
 
+        const std::size_t mostBytesInHand;
         mutable std::mutex mutex;
         std::condition_variable_any waiting;
         std::condition_variable finished;
-        std::deque<std::string> queued;
-        std::vector<std::string> reading;
+        std::deque<Job> queued;
+        std::vector<Job> reading;
         std::deque<Done> done;
+        std::size_t inHand = 0;
         bool isSpent = false;
         /// Last, so that they stop and are joined before what they use goes.
         std::vector<std::jthread> threads;
