@@ -112,13 +112,15 @@ void Renderer::drawStage(SDL_Texture* target, const Viewport& viewport) {
     textures->readAhead(pagesAhead().take());
     stage().draw(list, {viewport.width, viewport.height});
     list.leaveOutWhatIsHidden();
+    // The list no longer holds what the scenes left behind drew: the pages that only they drew go before the next
+    // scene's first frame uploads its own.
+    if (const std::optional<double> replaced = pagesAhead().takeScenesReplaced())
+        textures->noteScenesReplaced(*replaced);
     drawList(list, target, viewport);
     for (const std::string& page : textures->takeReadWhenDrawn())
         pagesAhead().noteReadWhenDrawn(page);
     textures->uploadReadAhead();
     pagesAhead().noteReading(textures->isReadingAhead());
-    if (const std::optional<double> replaced = pagesAhead().takeScenesReplaced())
-        textures->noteScenesReplaced(*replaced);
     textures->dropUnused();
 }
 

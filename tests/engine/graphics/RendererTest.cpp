@@ -346,6 +346,127 @@ RC_GTEST_PROP(TextureStoreTest, ACopyGoesTenSecondsAfterItsLastFrameOrWithTheSce
     }
 }
 
+/// A step of a generated run of switches: to a scene, with or without the reader keeping up with the pages asked for
+/// in the frame before, as the loading screen asks; a panel opened or closed over the scene; or a while of frames.
+struct SwitchStep {
+    enum class Kind { Switch, Open, Close, Wait };
+    Kind kind = Kind::Wait;
+    std::size_t which = 0;
+    bool readerKeepsUp = true;
+    double seconds = 0;
+};
+
+void showValue(const SwitchStep& step, std::ostream& out) {
+    constexpr std::array names{"switch to", "open", "close", "wait"};
+    out << names.at(static_cast<std::size_t>(step.kind)) << " " << step.which
+        << (step.readerKeepsUp ? "" : " before its pages are read") << " " << step.seconds << " s";
+}
+
+// The promise of a switch: as the next scene takes the place of the last, the store keeps only the pages that the
+// next scene names, and while it uploads them, what the store and its reader hold together stays within those pages
+// and the reader's room. So the pages that the scene left, and the panels it had open, are never held in full beside
+// the next scene's. Four scenes and two panels name some of six pages, of 8 to 64 pixels a side.
+RC_GTEST_PROP(TextureStoreTest, ASwitchHoldsOnlyWhatTheNextSceneNamesBesideTheReadersRoom, ()) {
+    constexpr std::size_t pages = 6;
+    const auto pageSet = rc::gen::container<std::vector<bool>>(pages, rc::gen::arbitrary<bool>());
+    const auto scenePages = *rc::gen::container<std::vector<std::vector<bool>>>(4, pageSet);
+    const auto panelPages = *rc::gen::container<std::vector<std::vector<bool>>>(2, pageSet);
+    const auto sides = *rc::gen::container<std::vector<int>>(pages, rc::gen::inRange(8, 65));
+    const auto steps = *rc::gen::container<std::vector<SwitchStep>>(rc::gen::build<SwitchStep>(
+        rc::gen::set(&SwitchStep::kind, rc::gen::element(SwitchStep::Kind::Switch, SwitchStep::Kind::Open,
+                                                         SwitchStep::Kind::Close, SwitchStep::Kind::Wait)),
+        rc::gen::set(&SwitchStep::which, rc::gen::inRange<std::size_t>(0, 4)),
+        rc::gen::set(&SwitchStep::readerKeepsUp, rc::gen::arbitrary<bool>()),
+        rc::gen::set(&SwitchStep::seconds,
+                     rc::gen::map(rc::gen::inRange(1, 120), [](int tenths) { return tenths / 10.0; }))));
+
+    clock().reset();
+    const support::TemporaryFolder folder;
+    std::vector<std::string> files;
+    for (const int side : sides) {
+        files.push_back(folder.path() / fmt::format("page{}.png", files.size()));
+        Bitmap(side, side / 2 + 1, red).writePng(files.back());
+    }
+    const std::size_t room = Page::bytesOf({32, 32});
+    const OffscreenWindow window;
+    TextureStore store(window.renderer(), PageReader(room));
+
+    // The textures of the scene shown and of the panels open over it, each of its own as the objects of each make.
+    const auto texturesOf = [&](const std::vector<bool>& named) {
+        std::vector<std::shared_ptr<Texture>> made;
+        for (std::size_t page = 0; page < pages; ++page) {
+            if (named[page]) made.push_back(Texture::ofFile(files[page]));
+        }
+        return made;
+    };
+    const auto bytesOf = [&](const std::vector<bool>& named) {
+        std::size_t bytes = 0;
+        for (std::size_t page = 0; page < pages; ++page) {
+            if (named[page]) bytes += Page::bytesOf(Bitmap::sizeOf(files[page]));
+        }
+        return bytes;
+    };
+    std::vector<std::shared_ptr<Texture>> scene = texturesOf(scenePages[0]);
+    std::vector<std::vector<std::shared_ptr<Texture>>> panels(panelPages.size());
+    const auto drawFrame = [&](double seconds) {
+        clock().advance(seconds);
+        for (const auto& texture : scene)
+            store.copyOf(*texture, false);
+        for (const auto& panel : panels) {
+            for (const auto& texture : panel)
+                store.copyOf(*texture, false);
+        }
+        store.uploadReadAhead();
+        store.dropUnused();
+    };
+    const auto untilTheReaderIsDone = [&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (store.isReadingAhead() && std::chrono::steady_clock::now() < end)
+            store.uploadReadAhead();
+    };
+
+    drawFrame(1.0 / 60);
+    for (const SwitchStep& step : steps) {
+        switch (step.kind) {
+        case SwitchStep::Kind::Switch: {
+            const std::vector<bool>& next = scenePages[step.which];
+            std::vector<std::string> asked;
+            for (std::size_t page = 0; page < pages; ++page) {
+                if (next[page]) asked.push_back(files[page]);
+            }
+            store.readAhead(asked);
+            drawFrame(1.0 / 60);
+            if (step.readerKeepsUp) untilTheReaderIsDone();
+
+            clock().advance(1.0 / 60);
+            scene = texturesOf(next);
+            for (auto& panel : panels)
+                panel.clear();
+            store.noteScenesReplaced(clock().unscaledTime());
+            RC_LOG() << "to scene " << step.which << (step.readerKeepsUp ? "" : ", its pages still being read") << ": "
+                     << store.bytes() << " bytes kept where it names " << bytesOf(next) << "\n";
+            RC_ASSERT(store.bytes() <= bytesOf(next));
+            for (const auto& texture : scene) {
+                store.copyOf(*texture, false);
+                RC_ASSERT(store.bytes() + store.bytesReadingAhead() <= bytesOf(next) + room);
+            }
+            store.uploadReadAhead();
+            store.dropUnused();
+            break;
+        }
+        case SwitchStep::Kind::Open:
+            if (step.which < panels.size()) panels[step.which] = texturesOf(panelPages[step.which]);
+            drawFrame(1.0 / 60);
+            break;
+        case SwitchStep::Kind::Close:
+            if (step.which < panels.size()) panels[step.which].clear();
+            drawFrame(1.0 / 60);
+            break;
+        case SwitchStep::Kind::Wait: drawFrame(step.seconds); break;
+        }
+    }
+}
+
 // The scene that comes holds the page that the scene it replaces drew, and shows it only later: a panel that it opens,
 // a picture under its loading screen. The page was in hand, so it was not read ahead.
 TEST_F(RendererTest, APageThatTheNextSceneHoldsStaysThroughTheSwitchThoughItsFirstFrameDoesNotDrawIt) {

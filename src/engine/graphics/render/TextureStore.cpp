@@ -5,6 +5,7 @@
 
 #include <SDL_opengl.h>
 #include <malloc.h>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -50,7 +51,10 @@ SDL_Texture* TextureStore::staleTargetOf(Texture& texture) {
     if (std::exchange(copy.version, texture.version()) == texture.version()) return nullptr;
 
     const glm::ivec2 size = texture.size();
-    if (!copy.texture) copy.texture = create(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+    if (!copy.texture) {
+        copy.texture = create(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+        copy.bytes = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * sizeof(Rgba);
+    }
     return copy.texture.get();
 }
 
@@ -81,19 +85,38 @@ void TextureStore::uploadReadAhead() {
     });
 }
 
-/// A scene left behind holds the sprites of the pages that only it drew until it is gone, and those that the next
-/// scene shows are held by it, through textures of its own of the same files, or read ahead for it: so a switch lets
-/// go of the pages of the scene left at once, and a panel closed and opened again within a scene still finds its page.
-bool TextureStore::isSpent(const std::string& key, const Entry& entry, double now) const {
-    if (now - entry.lastUsed > secondsKeptUnused) return true;
-    const bool isYetToBeDrawn = entry.readAhead.has_value();
-    return scenesReplaced && entry.lastUsed < *scenesReplaced && !Texture::isHeld(key) && !isYetToBeDrawn;
+void TextureStore::noteScenesReplaced(double when) {
+    scenesReplaced = when;
+    dropIf([this](const std::string& key, const Entry& entry) { return isLeftBehind(key, entry); });
 }
 
 void TextureStore::dropUnused() {
     const double now = clock().unscaledTime();
-    const auto dropped =
-        std::erase_if(entries, [&](const auto& item) { return isSpent(item.first, item.second, now); });
+    dropIf([this, now](const std::string& key, const Entry& entry) { return isSpent(key, entry, now); });
+}
+
+std::size_t TextureStore::bytes() const {
+    std::size_t total = 0;
+    for (const Entry& entry : entries | std::views::values)
+        total += entry.colored.bytes + entry.grey.bytes;
+    return total;
+}
+
+bool TextureStore::isSpent(const std::string& key, const Entry& entry, double now) const {
+    return now - entry.lastUsed > secondsKeptUnused || isLeftBehind(key, entry);
+}
+
+/// A scene left behind holds the sprites of the pages that only it drew until it is gone, and those that the next
+/// scene shows are held by it, through textures of its own of the same files, or read ahead for it: so a switch lets
+/// go of the pages of the scene left at once, and a panel closed and opened again within a scene still finds its page.
+bool TextureStore::isLeftBehind(const std::string& key, const Entry& entry) const {
+    const bool isYetToBeDrawn = entry.readAhead.has_value();
+    return scenesReplaced && entry.lastUsed < *scenesReplaced && !Texture::isHeld(key) && !isYetToBeDrawn;
+}
+
+template <class Spent>
+void TextureStore::dropIf(const Spent& spent) {
+    const auto dropped = std::erase_if(entries, [&](const auto& item) { return spent(item.first, item.second); });
     // The graphics driver keeps a page's smaller sizes in blocks below the size that the game maps alone, between
     // blocks that stay, and glibc keeps such space for the process unless asked.
     if (dropped > 0) malloc_trim(0);
@@ -134,6 +157,7 @@ void TextureStore::fill(Copy& copy, const Bitmap& full, std::span<const Bitmap> 
         copy.hasEverySize = withSmallerSizes && makeRoomForEverySize(copy.texture.get(), full.width, full.height);
     }
     SDL_UpdateTexture(copy.texture.get(), nullptr, full.pixels.data(), full.width * static_cast<int>(sizeof(Rgba)));
+    copy.bytes = withSmallerSizes ? Page::bytesOf({full.width, full.height}) : full.pixels.size() * sizeof(Rgba);
     if (!withSmallerSizes) return;
 
     if (!smaller.empty()) return addSmallerSizes(copy.texture.get(), smaller, copy.hasEverySize);

@@ -30,19 +30,25 @@ public:
     /// Whether pages read ahead are still being read, or read and not yet uploaded.
     bool isReadingAhead() const { return !reader.isEmpty(); }
     /// The scenes whose sprites were drawn until then gave way to another. A copy drawn last before that, of which
-    /// no texture is held any more, goes at the next `dropUnused`, unless it was read ahead and is yet to be drawn.
-    void noteScenesReplaced(double when) { scenesReplaced = when; }
+    /// no texture is held any more, goes now, before the next scene's first frame is drawn, or later once its last
+    /// texture is let go; unless it was read ahead and is yet to be drawn.
+    void noteScenesReplaced(double when);
     /// Call once a frame.
     void dropUnused();
     /// The pages that were read in the frames that drew them, as none had been read ahead, since the last call.
     std::vector<std::string> takeReadWhenDrawn() { return std::exchange(readWhenDrawn, {}); }
     /// The textures that it keeps a copy of.
     std::size_t size() const { return entries.size(); }
+    /// What its copies hold, with their smaller sizes.
+    std::size_t bytes() const;
+    /// What the pages being read ahead hold, being read or read and not yet uploaded.
+    std::size_t bytesReadingAhead() const { return reader.bytesInHand(); }
 
 private:
     struct Copy {
         SdlPointer<SDL_Texture> texture;
         int version = -1;
+        std::size_t bytes = 0;
         /// Whether its room was made for every size at once.
         bool hasEverySize = false;
     };
@@ -58,6 +64,9 @@ private:
     };
 
     bool isSpent(const std::string& key, const Entry& entry, double now) const;
+    bool isLeftBehind(const std::string& key, const Entry& entry) const;
+    template <class Spent>
+    void dropIf(const Spent& spent);
 
     Entry& entryOf(Texture& texture);
     SdlPointer<SDL_Texture> create(int width, int height, SDL_TextureAccess access) const;
