@@ -37,12 +37,11 @@ bool isUpright(const Quad& quad) {
 /// the quad, so the quad's edges are left out. A picture is smoothed with the pixels around it on its page, which are
 /// often the clear margin of the sprite; then the part is smaller by as much as the smoothing reaches.
 Rect coverOf(const Quad& quad, const Material& material) {
-    constexpr float edgePixels = 0.5f;
     if (material.blend != Blend::Normal || material.grey || !isUpright(quad)) return {};
     if (std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color[3] != 255; })) return {};
 
     const Rect pixels = boundsOf(quad);
-    const Rect whole{pixels.min + edgePixels, pixels.max - edgePixels};
+    const Rect whole{pixels.min + coverEdgePixels, pixels.max - coverEdgePixels};
     const Texture* texture = material.texture;
     if (!texture) return whole;
 
@@ -52,7 +51,7 @@ Rect coverOf(const Quad& quad, const Material& material) {
 
     const Vec2 uvReach = reach / texture->size();
     if (!texture->isOpaqueWithin({uv.min + uvReach, uv.max - uvReach}, reach)) return {};
-    const Vec2 pixelReach = glm::max(uvReach / uv.size() * pixels.size(), Vec2{edgePixels});
+    const Vec2 pixelReach = glm::max(uvReach / uv.size() * pixels.size(), Vec2{coverEdgePixels});
     return {pixels.min + pixelReach, pixels.max - pixelReach};
 }
 

@@ -54,6 +54,7 @@ float areaLeftOfTheFirst(std::initializer_list<Layer> layers) {
 
 TEST(DrawListTest, AShapeKeepsWhatNoLaterCoverHides) {
     const Rect ground{Vec2{0}, Vec2{100}};
+    const Rect picture{Vec2{0}, pictureSize};
     const Rect middle{Vec2{10}, Vec2{90}};
     struct Case {
         const char* what;
@@ -74,6 +75,13 @@ TEST(DrawListTest, AShapeKeepsWhatNoLaterCoverHides) {
           {{Vec2{50, 0}, Vec2{100}}, {Vec2{50, 0}, Vec2{100}}}},
          0},
         {"under a cover that is too small to be worth the pieces", {{ground}, {ground, {Vec2{40}, Vec2{60}}}}, 10000},
+        // A shape drawn over the whole picture leaves out its edge pixels from its cover, and nothing lies beyond.
+        {"under a cover of the whole picture but its edge pixels",
+         {{picture}, {picture, {Vec2{0.5f}, Vec2{199.5f}}}},
+         0},
+        {"under a cover that leaves a pixel and a half of the picture's left edge",
+         {{picture}, {picture, {Vec2{1.5f, 0.5f}, Vec2{199.5f}}}},
+         300},
     };
     for (const Case& test : cases)
         EXPECT_FLOAT_EQ(areaLeftOfTheFirst(test.layers), test.area) << test.what;

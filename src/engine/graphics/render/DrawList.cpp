@@ -175,9 +175,16 @@ void Batch::leaveOutWhatIsHidden(HiddenParts& scratch) {
     shapes.clear();
 }
 
-void HiddenParts::addCover(const Rect& cover) {
+/// Nothing lies beyond the picture's edge. A cover within the pixels that it leaves out of its shape's edges reaches
+/// that edge: else every shape below would be drawn for a sliver less than a pixel wide, and its page read for it.
+void HiddenParts::addCover(const Rect& shapeCover) {
     if (covers.size() == mostCovers) return;
 
+    Rect cover = shapeCover;
+    for (const int axis : {0, 1}) {
+        if (cover.min[axis] <= sight.min[axis] + coverEdgePixels) cover.min[axis] = sight.min[axis];
+        if (cover.max[axis] >= sight.max[axis] - coverEdgePixels) cover.max[axis] = sight.max[axis];
+    }
     const auto larger = [](const Rect& one, const Rect& other) { return one.area() > other.area(); };
     covers.insert(std::upper_bound(covers.begin(), covers.end(), cover, larger), cover);
 }

@@ -62,6 +62,9 @@ private:
     void add(const Vertex& corner);
 };
 
+/// What a cover leaves out of its shape's edges, whose pixels the shape may cover only in part.
+constexpr float coverEdgePixels = 0.5f;
+
 /// What finding the hidden parts of shapes works with, kept from frame to frame.
 struct HiddenParts {
     /// The parts of shapes drawn later that hide what lies below them, in pixels, the largest first: a shape that one
