@@ -38,11 +38,15 @@ def cut(script, after, before):
 TO_THE_START, THE_FIRST_FIGHT, AFTER_THE_WIN = cut(FIRST_HOUR / "_firstFight.play", "tap StartButton",
                                                    "tap TutorialPanelFightScene/Button")
 
-# A new player's way, through the taps of tests/play/firsthour/, and the stops on it where the memory is read: the map
-# with its first arrow, the squad's choice before the first fight, the first fight from its start to its win, the
-# first business as it opens after it, and that business once its first task is done.
+# A new player's way, through the taps of tests/play/firsthour/, and the stops on it where the memory is read: the
+# intro over the map from its first tap, the map with its first arrow, the squad's choice before the first fight, the
+# first fight from its start to its win, the first business as it opens after it, and that business once its first
+# task is done.
 NEW_PLAYER = [
-    ("wait 6", "tap AcceptButton", f"include {FIRST_HOUR / '_intro.play'}", "until CityTypeButton/TutorialArrow 5"),
+    ("wait 6",),
+    From(),
+    ("tap AcceptButton", f"include {FIRST_HOUR / '_intro.play'}", "until CityTypeButton/TutorialArrow 5"),
+    Highest("the intro over the map, from its first tap"),
     Stop("the map"),
     ("tap CityTypeButton", "until FirstFightArrow 5", "wait 1.5", "tap CityView/A1",
      f"include {FIRST_HOUR / '_firstFightDialog.play'}", f"include {FIRST_HOUR / '_name.play'}",

@@ -37,6 +37,9 @@ public:
     bool isReading() const;
     /// A scene loaded alone is taking the place of those that were loaded.
     void noteScenesReplaced();
+    /// A screen laid over the scenes for a switch, as a loading screen, is gone: the pages that only it drew go as
+    /// those of the scenes left behind do, rather than outliving it as a closed panel's.
+    void noteCoverGone() { noteScenesReplaced(); }
     /// When the scenes were last replaced, in unscaled game time, if they were since the last call.
     std::optional<double> takeScenesReplaced() { return std::exchange(scenesReplaced, std::nullopt); }
 

@@ -52,6 +52,7 @@ engine::Routine LoadingPanelController::cover() {
     co_await engine::realTween(fadeOutSeconds, [&group](float share) { group.setAlpha(1 - share); });
     group.setBlocksTaps(false);
     object().destroyChildren();
+    engine::pagesAhead().noteCoverGone();
     co_await engine::realSeconds(settleSeconds);
     isAnimating = false;
     co_await engine::realSeconds(lingerSeconds);
