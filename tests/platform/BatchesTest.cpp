@@ -453,5 +453,39 @@ TEST(Batches, AFolderInTheWayOfACommittedRemovalKeepsTheRecordUntilItIsGone) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / ".commit"));
 }
 
+// The disk has no room to shorten the record of a batch whose removal it made and whose rename the system refused,
+// neither after the batch nor as it tries again before the next change, so the record still names the removed file: a
+// later write of that file holds at the next start if the disk took it, and is gone there only if the disk refused it.
+TEST(Batches, AWriteOfAFileThatTheRecordStillNamesHoldsAtTheNextStartIfTheDiskTookIt) {
+    const support::TemporaryFolder folder;
+    const std::filesystem::path game = folder.path() / names[0];
+    const std::filesystem::path claims = folder.path() / names[1];
+    bool isTaken = true;
+    {
+        Disk disk(folder.path() / ".commit", false);
+        disk.write(game, "old game");
+        disk.refuseToReplace({claims});
+        // The new claims, the record, and then the shorter record.
+        disk.failAt(Disk::Step::Write, 3);
+        {
+            const Disk::Batch batch(disk);
+            disk.removeLater(game, {});
+            disk.writeLater(claims, "new claims", {});
+        }
+        disk.flush();
+        ASSERT_FALSE(disk.exists(game));
+        ASSERT_NE(folder.read(".commit").find("Game.dat"), std::string::npos) << "the record was shortened";
+        disk.failAt(Disk::Step::Write, 1);
+        try {
+            disk.write(game, "newer game");
+        } catch (const FileError&) {
+            isTaken = false;
+        }
+    }
+    const Files found = filesOnStart(folder.path());
+    EXPECT_EQ(found.contains(names[0]), isTaken) << describe(found);
+    EXPECT_EQ(found.at(names[1]), "new claims");
+}
+
 } // namespace
 } // namespace platform
