@@ -553,10 +553,13 @@ void Disk::replaceTogether(const std::vector<const Change*>& changes) {
     }
 
     // Committed: from here on each file is put in place, by the next start at the latest.
-    for (auto& [file, reason] : place(placementsOf(changes))) {
-        const Change& change =
-            **std::ranges::find_if(changes, [&file](const Change* each) { return each->file == file; });
-        leaveUnplaced(file, Unplaced{.bytes = change.bytes, .isRemoval = !change.bytes, .reason = std::move(reason)});
+    std::map<std::filesystem::path, std::string> refusals = place(placementsOf(changes));
+    for (const Change* change : changes) {
+        const auto refusal = refusals.find(change->file);
+        if (refusal == refusals.end()) continue;
+        leaveUnplaced(
+            change->file,
+            Unplaced{.bytes = change->bytes, .isRemoval = !change->bytes, .reason = std::move(refusal->second)});
     }
     settleRecord();
     const std::lock_guard lock(mutex);
