@@ -253,10 +253,11 @@ struct Handed {
     bool isAwaited = false;
 };
 
-/// One run of the game from its start to its end or a kill: the files that the system refuses to replace meanwhile,
-/// and what the game hands over.
+/// One run of the game from its start to its end or a kill: the files that the system refuses to replace, until the
+/// handing before which it stops if it does, and what the game hands over.
 struct Run {
     std::set<int> hostile;
+    std::optional<std::size_t> liftedAt;
     std::optional<Kill> kill;
     std::vector<Handed> handed;
 };
@@ -277,6 +278,8 @@ Run drawRun() {
         run.handed.push_back(Handed{.changes = *rc::gen::container<std::vector<Change>>(length, changes()),
                                     .isAwaited = *rc::gen::arbitrary<bool>()});
     }
+    if (!run.hostile.empty() && count > 0 && *rc::gen::arbitrary<bool>())
+        run.liftedAt = *rc::gen::inRange<std::size_t>(0, count);
     return run;
 }
 
@@ -341,8 +344,9 @@ Files placed(const support::TemporaryFolder& folder) {
 
 // The promise of a committed batch: every start finds each file as the last committed batch that holds it left it, or
 // as before it where that batch was never committed, whatever renames and removals the system refuses after the commit
-// and however often the game is killed or started again; and a start that the system lets finish it leaves nothing of
-// it half done on the disk.
+// and however often the game is killed or started again; a later batch is refused only while the system refuses one of
+// its files, even where it stopped refusing in the middle of a run; and a start that the system lets finish it leaves
+// nothing of it half done on the disk.
 RC_GTEST_PROP(Batches, EveryStartFindsEachFileAsTheLastCommittedBatchThatHoldsItLeftIt, ()) {
     std::vector<Run> played(*rc::gen::inRange(1, 5));
     for (Run& run : played)
@@ -391,6 +395,11 @@ RC_GTEST_PROP(Batches, EveryStartFindsEachFileAsTheLastCommittedBatchThatHoldsIt
         possible = {files};
         for (std::size_t handing = 0; handing < run.handed.size(); ++handing) {
             const Handed& handed = run.handed[handing];
+            if (run.liftedAt == handing) {
+                RC_LOG() << "  the system refuses nothing more\n";
+                disk.refuseToReplace({});
+                hostile.clear();
+            }
             const bool refused = isRefused(disk, folder.path(), handed, number, handing);
             if (disk.hasStopped()) {
                 possible.push_back(after(files, handed, number, handing));
