@@ -280,10 +280,10 @@ TEST_F(Foundings, WhatAFoundingSpentIsKeptOnceOrGivenBackOnce) {
             if (kill == Kill::DuringTheTap) {
                 // The game dies within the tap: nothing that it would send after gets out.
                 platform::http().setResponder([](const platform::HttpRequest&) { return platform::HttpResponse{}; });
-                platform::dataFolder().disk().stopAfter(step, nth);
+                stopDiskAfter(step, nth);
             }
             tapFound();
-            if (kill == Kill::DuringTheAnswer) platform::dataFolder().disk().stopAfter(step, nth);
+            if (kill == Kill::DuringTheAnswer) stopDiskAfter(step, nth);
             if (isSavedWhileAwaited) SaveLoadManager::saveGameAndScene();
             settle(false);
 

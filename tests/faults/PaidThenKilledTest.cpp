@@ -50,10 +50,12 @@
 #include "platform/files/DataFolder.h"
 #include "support/GameTest.h"
 #include "support/Properties.h"
+#include "support/TemporaryFolder.h"
 
 #include <fmt/format.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -209,6 +211,21 @@ protected:
         return before;
     }
 
+    /// The files of the game as they are now, in `folder`.
+    void keepFilesIn(const support::TemporaryFolder& folder) const {
+        platform::dataFolder().disk().awaitAll();
+        std::filesystem::copy(dataFolder().path(), folder.path(), std::filesystem::copy_options::recursive);
+    }
+
+    /// Starts the game again on a copy of the files in `folder`, whatever the run before left.
+    void startOn(const support::TemporaryFolder& folder) {
+        quit();
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder().path()))
+            std::filesystem::remove_all(entry.path());
+        std::filesystem::copy(folder.path(), dataFolder().path(), std::filesystem::copy_options::recursive);
+        restart();
+    }
+
     /// What the next start holds, in the scene where the payer paid.
     void end(Ending ending, const Payer& payer) {
         if (ending == Ending::Kill) kill();
@@ -253,28 +270,29 @@ TEST_F(PaidThenKilled, APaymentKilledAtAnyRenameIsThereWholeOrNotAtAll) {
     const std::vector<std::string_view> severalFiles{"the season pass's month end", "the daily reward",
                                                      "the heist shop's power-up", "a mail's safe in a business",
                                                      "the family membership's days"};
-    constexpr int steps = 12;
     for (const Payer& payer : payers) {
         if (std::ranges::count(severalFiles, payer.place) == 0) continue;
-        bool wasWhole = false;
-        for (int step = 1; step <= steps && !wasWhole; ++step) {
+        killAfterEachRename([&](int nth) {
             restart();
             open(payer.scene);
             frames(5);
             payer.prepare();
             platform::dataFolder().disk().awaitAll();
             const std::string before = holdings();
-            platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, step);
+            stopDiskAfter(platform::Disk::Step::Rename, nth);
             payer.pay();
             frames(2);
             const std::string paid = holdings();
+            const bool wasKilled = platform::dataFolder().disk().hasStopped();
             end(Ending::Kill, payer);
             const std::string held = holdings();
-            EXPECT_TRUE(held == before || held == paid)
-                << payer.place << " killed after rename " << step << ": " << held;
-            wasWhole = held == paid;
-        }
-        EXPECT_TRUE(wasWhole) << payer.place << " never reached the disk";
+            if (wasKilled)
+                EXPECT_TRUE(held == before || held == paid)
+                    << payer.place << " killed after rename " << nth << ": " << held;
+            else
+                EXPECT_EQ(held, paid) << payer.place << " never reached the disk";
+            return wasKilled;
+        });
     }
 }
 
@@ -295,6 +313,8 @@ struct TwoFilePurchase {
     std::function<void(const Play& play)> prepareInPlay = [](const Play&) {};
     /// What the next start brings about in play before the purchase is read there.
     std::function<void(const Play& play)> startInPlay = [](const Play&) {};
+    /// A player makes it once, so that each trial makes it as a new player.
+    bool isOncePerPlayer = false;
 };
 
 /// Plays on until what the server's answer brings, which comes in real time, holds.
@@ -345,7 +365,11 @@ const std::vector<TwoFilePurchase> twoFilePurchases{
          return fmt::format("{} boss money, member {}", GameManager::getBossMoney(),
                             VezazController::isPlayerVezazMember());
      },
-     [](const Play& play) { fillInAFamily(play, "Paid In Full"); },
+     [](const Play& play) {
+         // Each trial founds a family of its own on the same server.
+         static int foundings = 0;
+         fillInAFamily(play, fmt::format("Paid In Full {}", ++foundings));
+     },
      // A founding that the kill left open is asked again once the loading screen has found the server and a business
      // has loaded the saves.
      [](const Play& play) {
@@ -355,7 +379,8 @@ const std::vector<TwoFilePurchase> twoFilePurchases{
          playUntil(play, [] { return Claims::pendingOf("founding").empty(); });
          engine::scenes().loadNow("QuarterScene");
          play("wait 0.1");
-     }},
+     },
+     true},
     {"skill points for boss money", "QuarterScene", [] { GameManager::setBossMoney(500); },
      [](const Play&) {
          ASSERT_TRUE(SkillPayments::payBossMoney(SkillTreeManager::getBossMoneyNeededToBuy(2)));
@@ -493,9 +518,11 @@ const std::vector<TwoFilePurchase> twoFilePurchases{
 // start holds the goods with their price paid, or neither.
 TEST_F(PaidThenKilled, APurchaseAcrossTwoFilesKilledAtAnyRenameIsThereWithItsPriceOrNotAtAll) {
     for (const TwoFilePurchase& purchase : twoFilePurchases) {
-        bool wasWhole = false;
-        for (int step = 1; step <= 6 && !wasWhole; ++step) {
-            restart();
+        // Each trial starts on the files as the rows before left them, or a new player's none.
+        const support::TemporaryFolder startingFiles;
+        if (!purchase.isOncePerPlayer) keepFilesIn(startingFiles);
+        killAfterEachRename([&](int nth) {
+            startOn(startingFiles);
             open(purchase.scene);
             frames(5);
             purchase.prepare();
@@ -503,20 +530,23 @@ TEST_F(PaidThenKilled, APurchaseAcrossTwoFilesKilledAtAnyRenameIsThereWithItsPri
             SaveLoadManager::saveGameAndScene();
             platform::dataFolder().disk().awaitAll();
             const std::string before = purchase.held();
-            platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, step);
+            stopDiskAfter(platform::Disk::Step::Rename, nth);
             purchase.buy([this](std::string_view script) { play(script); });
             const std::string paid = purchase.held();
+            const bool wasKilled = platform::dataFolder().disk().hasStopped();
             kill();
             restart();
             open(purchase.scene);
             frames(5);
             purchase.startInPlay([this](std::string_view script) { play(script); });
             const std::string found = purchase.held();
-            EXPECT_TRUE(found == before || found == paid)
-                << purchase.what << " killed after rename " << step << ": " << found;
-            wasWhole = found == paid;
-        }
-        EXPECT_TRUE(wasWhole) << purchase.what << " never reached the disk";
+            if (wasKilled)
+                EXPECT_TRUE(found == before || found == paid)
+                    << purchase.what << " killed after rename " << nth << ": " << found;
+            else
+                EXPECT_EQ(found, paid) << purchase.what << " never reached the disk";
+            return wasKilled;
+        });
     }
 }
 

@@ -114,7 +114,7 @@ protected:
     /// if there is one, and gives what the next start finds.
     Records restoreOver(const Game& old, const Game& download, std::optional<int> nth) {
         startOn(old);
-        if (nth) platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, *nth);
+        if (nth) stopDiskAfter(platform::Disk::Step::Rename, *nth);
         game::CloudSave(uploadOf(download)).ProcessDownloadedFiles();
         kill();
         restart();
@@ -165,7 +165,7 @@ TEST_F(ReplacedGame, ARestoreOverADamagedFileKilledAfterAnyStepLeavesTheOldGameO
         disk.flush();
         disk.failAt(platform::Disk::Step::Write, 0);
 
-        disk.stopAfter(platform::Disk::Step::Rename, nth);
+        stopDiskAfter(platform::Disk::Step::Rename, nth);
         game::CloudSave(uploadOf(download)).ProcessDownloadedFiles();
         kill();
         restart();
@@ -245,7 +245,7 @@ TEST_F(ReplacedGame, AResetKilledAfterAnyStepLeavesTheOldGameOrANewOne) {
             bootFrom("plays/chapter-1");
             play("wait 1");
             const Files old = files();
-            platform::dataFolder().disk().stopAfter(step, nth);
+            stopDiskAfter(step, nth);
             game::ResetButtonHandler::Reset();
             untilAnswered([] { return !engine::findAny<game::GameRestart>(); });
             kill();

@@ -134,6 +134,7 @@ RC_GTEST_PROP(Batches, AKillAtAnyStepLeavesTheFilesAsAfterAWholePrefixOfTheHandi
     const int count = *rc::gen::inRange(1, 13);
     const auto handed = *rc::gen::container<std::vector<Handing>>(count, handings());
     const bool isKilled = *rc::gen::weightedElement<bool>({{4, true}, {1, false}});
+    const bool isEachAlone = *rc::gen::arbitrary<bool>();
     const Kill kill = *rc::gen::build<Kill>(
         rc::gen::set(&Kill::step, rc::gen::element(Disk::Step::Write, Disk::Step::Sync, Disk::Step::Rename)),
         rc::gen::set(&Kill::nth, rc::gen::inRange(1, 24)));
@@ -144,6 +145,7 @@ RC_GTEST_PROP(Batches, AKillAtAnyStepLeavesTheFilesAsAfterAWholePrefixOfTheHandi
         Disk disk(folder.path() / ".commit", false);
         for (const auto& [name, bytes] : first)
             disk.write(folder.path() / name, bytes);
+        disk.bringEachInItsOwnStep(isEachAlone);
         if (isKilled) disk.stopAfter(kill.step, kill.nth);
         handOver(disk, folder.path(), handed);
     }
@@ -156,6 +158,27 @@ RC_GTEST_PROP(Batches, AKillAtAnyStepLeavesTheFilesAsAfterAWholePrefixOfTheHandi
     }
     RC_LOG() << "found " << describe(found) << "\n";
     RC_ASSERT(std::ranges::find(states, found) != states.end());
+}
+
+// With each write brought in a step of its own, a kill after the nth rename finds the first n writes made, a later
+// write of the same file no longer taking the place of one that waits.
+TEST(Batches, EachWriteInItsOwnStepIsACommitOfItsOwn) {
+    const std::vector<std::pair<std::filesystem::path, std::string>> writes{
+        {names[0], "game 1"}, {names[1], "claims 1"}, {names[0], "game 2"}};
+    for (std::size_t nth = 1; nth <= writes.size(); ++nth) {
+        const support::TemporaryFolder folder;
+        {
+            Disk disk(folder.path() / ".commit", false);
+            disk.bringEachInItsOwnStep(true);
+            disk.stopAfter(Disk::Step::Rename, static_cast<int>(nth));
+            for (const auto& [name, bytes] : writes)
+                disk.writeLater(folder.path() / name, bytes, {});
+        }
+        Files made;
+        for (std::size_t write = 0; write < nth; ++write)
+            made[writes[write].first] = writes[write].second;
+        EXPECT_EQ(describe(filesOnStart(folder.path())), describe(made)) << "killed after rename " << nth;
+    }
 }
 
 // A batch that the disk refuses leaves every file as it was, tells each of its writes, and leaves no record behind.

@@ -9,6 +9,8 @@
 #include "game/foundation/saves/GameSaveData.h"
 #include "platform/files/DataFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <thread>
 
@@ -38,6 +40,21 @@ void GameTest::kill() {
     disk.setFull(true);
     driver.reset();
     run.reset();
+}
+
+void GameTest::stopDiskAfter(platform::Disk::Step step, int nth) {
+    platform::Disk& disk = platform::dataFolder().disk();
+    disk.bringEachInItsOwnStep(true);
+    disk.stopAfter(step, nth);
+}
+
+void GameTest::killAfterEachRename(const std::function<bool(int nth)>& trial) {
+    // Far more than any one change of the game writes.
+    constexpr int mostRenames = 60;
+    for (int nth = 1; nth <= mostRenames; ++nth) {
+        if (!trial(nth)) return;
+    }
+    ADD_FAILURE() << "the disk still renamed after " << mostRenames << " renames";
 }
 
 void GameTest::boot() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "platform/files/Disk.h"
 #include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
 
@@ -26,6 +27,12 @@ protected:
     /// it, and nothing more is written, on the way out or after. The next `restart()` or `boot()` starts on the files
     /// so left.
     void kill();
+    /// The disk acts as if the program were killed right after its `nth` step of that kind from now on, and brings
+    /// each write or batch handed over in a step of its own meanwhile, so that the kill can fall between any two.
+    static void stopDiskAfter(platform::Disk::Step step, int nth);
+    /// Runs a trial with the disk killed after its first rename, then its second, and so on, until a trial ends before
+    /// its kill came: `trial` arms the kill after the rename that it is given, and tells whether the disk stopped.
+    static void killAfterEachRename(const std::function<bool(int nth)>& trial);
     /// Quits and leaves the game closed, until `restart()` opens it again.
     void quit();
     /// Quits and starts again as the program does, from the first scene.

@@ -312,6 +312,12 @@ bool Disk::hasStopped() {
     return isStopped;
 }
 
+void Disk::bringEachInItsOwnStep(bool eachAlone) {
+    std::unique_lock lock(mutex);
+    awaitIdle(lock);
+    isEachAlone = eachAlone;
+}
+
 /// A change made inside a batch waits in it; one that somebody waits for takes the batch so far along.
 void Disk::handOrGather(Change change, bool isAwaited) {
     std::unique_lock lock(mutex);
@@ -330,7 +336,8 @@ void Disk::handOrGather(Change change, bool isAwaited) {
 
 /// Called with the lock held. The jobs keep the order in which they were handed over. All that waits reaches the disk
 /// in the same step, so a waiting write of a single file that this job writes too can go: nobody waits for it, and it
-/// would only have held the file until these bytes came.
+/// would only have held the file until these bytes came. Where each job takes a step of its own, it stays, or the
+/// jobs between the two would reach the disk without it.
 std::uint64_t Disk::hand(Job job) {
     job.number = ++lastHanded;
     for (const Change& change : job.changes)
@@ -340,7 +347,7 @@ std::uint64_t Disk::hand(Job job) {
                std::ranges::find(job.changes, older.changes.front().file, &Change::file) != job.changes.end();
     };
     // A replaced job counts as ended when this one ends.
-    std::erase_if(waiting, isReplaced);
+    if (!isEachAlone) std::erase_if(waiting, isReplaced);
     waiting.push_back(std::move(job));
     jobHanded.notify_one();
     return lastHanded;
@@ -399,7 +406,7 @@ void Disk::writeJobs() {
         jobHanded.wait(lock, [this] { return stopping || !waiting.empty(); });
         if (waiting.empty()) return;
 
-        underWay = std::exchange(waiting, {});
+        underWay = takeWaiting();
         // A program that was killed writes nothing more.
         const bool isGone = isStopped;
         lock.unlock();
@@ -413,6 +420,15 @@ void Disk::writeJobs() {
         underWay.clear();
         jobEnded.notify_all();
     }
+}
+
+/// Called with the lock held. What the writer brings to the disk in its next step.
+std::deque<Disk::Job> Disk::takeWaiting() {
+    if (!isEachAlone) return std::exchange(waiting, {});
+    std::deque<Job> first;
+    first.push_back(std::move(waiting.front()));
+    waiting.pop_front();
+    return first;
 }
 
 /// The jobs under way that the disk refused, with the reason. A file that it refuses costs only the jobs that hold

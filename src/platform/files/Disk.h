@@ -132,6 +132,10 @@ public:
     void stopAfter(Step step, int nth);
     /// For tests: whether the disk has stopped so, once it has carried out all that was handed over.
     bool hasStopped();
+    /// For tests: from now on the writer brings each write or batch handed over to the disk in a step of its own, in
+    /// the order handed over, where it would take all that waits in one step. Two saves are then two commits, and a
+    /// kill with `stopAfter` can fall between them.
+    void bringEachInItsOwnStep(bool eachAlone);
 
     using Watcher = std::function<void(const std::filesystem::path& file, std::string_view bytes)>;
     /// For tests: from now on each disk, before it begins to write a file, shows the watcher the bytes to come. It is
@@ -174,6 +178,7 @@ private:
     Placements placementsIn(const std::string& text) const;
     void leaveUnplaced(const std::filesystem::path& file, Unplaced change);
     Unplaced unplacedAtStart(const std::filesystem::path& file, Placement placement, std::string reason) const;
+    std::deque<Job> takeWaiting();
     void awaitIdle(std::unique_lock<std::mutex>& lock);
     void awaitEnd(std::unique_lock<std::mutex>& lock, std::uint64_t number);
     const Change* latestChangeOf(const std::filesystem::path& file) const;
@@ -229,6 +234,7 @@ private:
     Step stoppingStep = Step::Write;
     int stepsUntilStop = 0;
     bool isStopped = false;
+    bool isEachAlone = false;
 
     std::thread writer;
 };
