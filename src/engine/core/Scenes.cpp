@@ -36,6 +36,18 @@ void collectTagged(Object& object, std::string_view tag, std::vector<Ref<Object>
         collectTagged(object.child(index), tag, found);
 }
 
+void askForPagesOf(std::string_view scene, PagesAhead::Arrival arrival) {
+    // A missing or broken file is reported by the load that follows.
+    if (!Scenes::exists(scene)) return;
+    Blueprints::Blueprint blueprint;
+    try {
+        blueprint = service<Blueprints>().scene(scene);
+    } catch (const std::exception&) {
+        return;
+    }
+    pagesAhead().expect(*blueprint, arrival);
+}
+
 Object& parentOrActiveScene(Ref<Object> parent) {
     return parent ? *parent : scenes().active().holder();
 }
@@ -49,7 +61,8 @@ Wait SceneRequest::operator co_await() const {
 Scenes::Scenes() : keptScene(std::make_unique<Scene>("Kept")) {}
 
 SceneRequest Scenes::load(std::string_view name, LoadMode mode) {
-    expect(name);
+    const bool replaces = mode == LoadMode::Alone && !loaded.empty();
+    askForPagesOf(name, replaces ? PagesAhead::Arrival::InTheirPlace : PagesAhead::Arrival::Beside);
     SceneRequest request;
     request.state->name = name;
     request.state->mode = mode;
@@ -57,15 +70,7 @@ SceneRequest Scenes::load(std::string_view name, LoadMode mode) {
 }
 
 void Scenes::expect(std::string_view name) {
-    // A missing or broken file is reported by the load that follows.
-    if (!exists(name)) return;
-    Blueprints::Blueprint blueprint;
-    try {
-        blueprint = service<Blueprints>().scene(name);
-    } catch (const std::exception&) {
-        return;
-    }
-    pagesAhead().expect(*blueprint);
+    askForPagesOf(name, PagesAhead::Arrival::Beside);
 }
 
 SceneRequest Scenes::unload(Scene& scene) {

@@ -48,20 +48,23 @@ std::multimap<std::string, PagesAhead::Picks, std::less<>>& PagesAhead::picksOfS
     return added;
 }
 
-void PagesAhead::expect(const ObjectBlueprint& scene) {
-    askForPagesOf(scene);
+void PagesAhead::expect(const ObjectBlueprint& scene, Arrival arrival) {
+    // A switch asked for again before it came replaces the one asked before.
+    if (arrival == Arrival::InTheirPlace) askedForTheNext.clear();
+    std::vector<Ask>& list = arrival == Arrival::InTheirPlace ? askedForTheNext : asked;
+    askForPagesOf(scene, list);
     const auto [first, last] = picksOfScenes().equal_range(scene.name);
     for (const auto& [name, picks] : std::ranges::subrange(first, last)) {
         // Only a hint for the renderer: a fault in it is reported, and the scene opens all the same.
         try {
             for (const std::string& picture : picks())
-                askForValue(picture);
+                askForValue(picture, list);
         } catch (const std::exception& error) {
             reportFault(fmt::format("the pictures that {} picks as it opens", name), error.what());
         }
     }
     for (const std::string& page : pickedByCode[scene.name])
-        ask(page);
+        ask(page, list);
     lastExpected = {scene.name, clock().unscaledTime()};
 }
 
@@ -73,36 +76,43 @@ void PagesAhead::noteReadWhenDrawn(const std::string& page) {
 }
 
 void PagesAhead::noteReading(bool reading) {
-    readingNoted = reading ? std::optional(clock().unscaledTime()) : std::nullopt;
+    frameNoted = clock().unscaledTime();
+    readingNoted = reading ? frameNoted : std::nullopt;
 }
 
 bool PagesAhead::isReading() const {
-    return readingNoted && clock().unscaledTime() - *readingNoted <= secondsOfAFrameDrawn;
+    const double now = clock().unscaledTime();
+    const auto isRecent = [now](std::optional<double> when) { return when && now - *when <= secondsOfAFrameDrawn; };
+    const bool isYetToBeTaken =
+        std::ranges::any_of(asked, [now](const Ask& ask) { return now - ask.when <= secondsToCome; });
+    return isRecent(readingNoted) || (isRecent(frameNoted) && isYetToBeTaken);
 }
 
 void PagesAhead::noteScenesReplaced() {
     scenesReplaced = clock().unscaledTime();
+    for (const Ask& next : std::exchange(askedForTheNext, {}))
+        ask(next.page, asked);
 }
 
-void PagesAhead::askForPagesOf(const ObjectBlueprint& blueprint) {
+void PagesAhead::askForPagesOf(const ObjectBlueprint& blueprint, std::vector<Ask>& list) {
     // What starts hidden is shown later, if at all, and would only take memory meanwhile.
     if (startsInactive(blueprint)) return;
 
-    const auto askForEach = [this](std::string_view value) { askForValue(value); };
+    const auto askForEach = [this, &list](std::string_view value) { askForValue(value, list); };
     for (const ComponentBlueprint& component : blueprint.components) {
         if (!component.enabled) continue;
         for (const XmlAttribute& field : component.fields)
-            askForValue(field.value);
+            askForValue(field.value, list);
         for (const XmlElement& record : component.records)
             forEachValue(record, askForEach);
     }
     for (const auto& child : blueprint.children)
-        askForPagesOf(*child);
+        askForPagesOf(*child, list);
 }
 
-void PagesAhead::askForValue(std::string_view value) {
+void PagesAhead::askForValue(std::string_view value, std::vector<Ask>& list) {
     for (const std::string_view page : sprites().pagesOf(value))
-        ask(page);
+        ask(page, list);
 }
 
 std::vector<std::string> PagesAhead::take() {
@@ -114,11 +124,11 @@ std::vector<std::string> PagesAhead::take() {
     return coming;
 }
 
-void PagesAhead::ask(std::string_view page) {
+void PagesAhead::ask(std::string_view page, std::vector<Ask>& list) {
     const double now = clock().unscaledTime();
-    const auto known = std::ranges::find(asked, page, &Ask::page);
-    if (known == asked.end()) {
-        asked.push_back({std::string(page), now});
+    const auto known = std::ranges::find(list, page, &Ask::page);
+    if (known == list.end()) {
+        list.push_back({std::string(page), now});
     } else {
         known->when = now;
     }

@@ -21,10 +21,13 @@ class PagesAhead : public Service {
 public:
     /// The pictures, or folders of them, that a scene's code will pick as it opens, as the game stands now.
     using Picks = std::function<std::vector<std::string>()>;
+    /// Whether a scene comes beside those loaded, or in their place.
+    enum class Arrival { Beside, InTheirPlace };
 
     /// Asks for the pages that the scene's active objects name, those that its code says it will pick, and those that
-    /// it drew beyond them before.
-    void expect(const ObjectBlueprint& scene);
+    /// it drew beyond them before. Those of a scene that takes the place of the scenes loaded are handed over once it
+    /// has, so that they are read after the pages that only those scenes drew are gone.
+    void expect(const ObjectBlueprint& scene, Arrival arrival = Arrival::Beside);
     /// What was asked for since the last call, in the order asked, and lately enough to be still to come.
     std::vector<std::string> take();
     /// A page that a renderer read as it drew it. Soon after a scene was expected, it counts as that scene's.
@@ -32,8 +35,9 @@ public:
     /// A renderer tells, as it draws a frame, whether pages that it was asked for are still being read or yet to be
     /// handed to the graphics card.
     void noteReading(bool reading);
-    /// Whether a frame drawn just now had pages asked for still on their way. A renderer that draws only now and then,
-    /// as the play driver's, holds nothing back between its frames.
+    /// Whether a frame drawn just now had pages asked for still on their way, or pages are asked for that such a
+    /// renderer is yet to take. A renderer that draws only now and then, as the play driver's, holds nothing back
+    /// between its frames.
     bool isReading() const;
     /// A scene loaded alone is taking the place of those that were loaded.
     void noteScenesReplaced();
@@ -55,17 +59,21 @@ private:
         double when = 0;
     };
 
-    void askForPagesOf(const ObjectBlueprint& object);
-    void askForValue(std::string_view value);
-    void ask(std::string_view page);
+    void askForPagesOf(const ObjectBlueprint& object, std::vector<Ask>& list);
+    void askForValue(std::string_view value, std::vector<Ask>& list);
+    static void ask(std::string_view page, std::vector<Ask>& list);
 
     /// A page is listed once however often it is asked for, so the list stays as short as the game's pages even
     /// where no renderer takes it.
     std::vector<Ask> asked;
+    /// Asked for the scene that is to take the place of those loaded, until it has.
+    std::vector<Ask> askedForTheNext;
     std::optional<Expected> lastExpected;
     std::optional<double> scenesReplaced;
     /// When a renderer last told that pages were still on their way.
     std::optional<double> readingNoted;
+    /// When a renderer last told how its reading went.
+    std::optional<double> frameNoted;
     /// By scene, the pages that it drew without its file naming them.
     std::map<std::string, std::vector<std::string>, std::less<>> pickedByCode;
 

@@ -43,11 +43,12 @@ const PicturesPickedOnOpening failing("Failing",
                                       []() -> std::vector<std::string> { throw std::runtime_error("no city chosen"); });
 const PicturesPickedOnOpening afterFailing("Failing", [] { return std::vector<std::string>{"kit/arrow"}; });
 
-void expectScene(std::string_view elements, std::string name = "Ahead") {
+void expectScene(std::string_view elements, std::string name = "Ahead",
+                 PagesAhead::Arrival arrival = PagesAhead::Arrival::Beside) {
     const XmlElement file = parseXml(fmt::format("<Scene>{}</Scene>", elements), name + ".xml");
     const auto scene = BlueprintReader::readScene(file);
     scene->name = std::move(name);
-    pagesAhead().expect(*scene);
+    pagesAhead().expect(*scene, arrival);
 }
 
 TEST_F(PagesAheadTest, AsksForThePagesThatTheActiveObjectsOfASceneName) {
@@ -127,6 +128,29 @@ TEST_F(PagesAheadTest, WhatWasAskedForLongAgoIsNoLongerComing) {
     clock().advance(2);
     expectScene(R"(<Canvas name="Canvas"><Image name="Arrow" sprite="kit/arrow"/></Canvas>)");
     EXPECT_EQ(pagesAhead().take(), std::vector{pageOf("kit/arrow")});
+}
+
+// A scene that takes the place of those loaded has its pages read once the pages that only they drew are gone; and a
+// renderer that draws every frame counts them as on their way from then until it has taken them.
+TEST_F(PagesAheadTest, TheNextScenesPagesAreHandedOverOnceItHasTakenThePlaceOfTheLast) {
+    const std::string_view backdrop =
+        R"(<Canvas name="Canvas"><Image name="Backdrop" sprite="kit/backdrop"/></Canvas>)";
+    expectScene(R"(<Canvas name="Canvas"><Image name="Arrow" sprite="kit/arrow"/></Canvas>)", "Cover");
+    expectScene(backdrop, "Next", PagesAhead::Arrival::InTheirPlace);
+    EXPECT_EQ(pagesAhead().take(), std::vector{pageOf("kit/arrow")}) << "a scene laid beside the others comes at once";
+
+    pagesAhead().noteReading(false);
+    EXPECT_FALSE(pagesAhead().isReading());
+    pagesAhead().noteScenesReplaced();
+    EXPECT_TRUE(pagesAhead().isReading()) << "the pages are yet to be taken";
+    EXPECT_EQ(pagesAhead().take(), std::vector{pageOf("kit/backdrop")});
+    pagesAhead().noteReading(false);
+    EXPECT_FALSE(pagesAhead().isReading());
+
+    clock().advance(1);
+    expectScene(backdrop, "Next", PagesAhead::Arrival::InTheirPlace);
+    pagesAhead().noteScenesReplaced();
+    EXPECT_FALSE(pagesAhead().isReading()) << "no renderer has drawn a frame for a second";
 }
 
 } // namespace
