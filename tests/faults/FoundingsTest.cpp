@@ -181,6 +181,42 @@ TEST_F(Foundings, AFoundingWhoseAnswerWasLostIsLedAfterTheNextStartAndPaidOnce) 
     EXPECT_EQ(unsettled, std::vector<std::string>{});
 }
 
+// The answer to the founding is lost after the server founded the family, and the player does as the notice of the
+// dead line says: he tries again, at once, or after a restart in the quarter with a name typed anew. That founding is
+// turned down, for he leads a family already, and gives its price back; the form shows the older founding's answer,
+// the family that he leads, and never that his words were turned down.
+TEST_F(Foundings, ATryAfterALostAnswerShowsTheFamilyThatTheLostAnswerFounded) {
+    for (const bool isRestarted : {false, true}) {
+        SCOPED_TRACE(isRestarted ? "after a restart" : "at once");
+        otherDataFolder = dataFolder().path() / (isRestarted ? "restarted" : "at once");
+        beginAsANewPlayer(isRestarted ? "restarted.db" : "at-once.db");
+        const std::string name = isRestarted ? "Second Wind" : "Try Again";
+        platform::http().loseNextAnswers("create_vezaz_family");
+        fillIn(name);
+        tapFound();
+        settle(false);
+        if (isRestarted) {
+            restart();
+            UserController::RequestCreateUser();
+            settledWith("the account", [] { return UserController::accountStands(); });
+            fillIn("Typed Anew");
+        }
+        // A tap as quick as a double click would not count.
+        frames(60);
+        tapFound();
+        settle(true);
+
+        EXPECT_FALSE(isVisible("WordsRefusedNotice"));
+        EXPECT_FALSE(isVisible("CreateClanPanel")) << "the form closes on the family founded";
+        EXPECT_TRUE(VezazController::isPlayerVezazMember());
+        EXPECT_EQ(VezazController::getVezazId(), familiesNamed(name).front());
+        EXPECT_EQ(GameManager::getBossMoney(), startingMoney - price);
+        EXPECT_TRUE(familiesNamed("Typed Anew").empty());
+        EXPECT_EQ(unsettled, std::vector<std::string>{});
+    }
+    otherDataFolder.clear();
+}
+
 // The disk is full as the player taps, and refuses the price with the founding's claim: the founding is not asked,
 // and costs nothing, then or after a restart.
 TEST_F(Foundings, AFoundingThatTheDiskRefusesIsNotAskedAndCostsNothing) {

@@ -296,18 +296,25 @@ void CreateVezazRequest::parseHTTPError(const platform::HttpResponse& response) 
 }
 
 void CreateVezazRequest::answer(const std::string& status, const Json& reply) {
-    hear(status, reply);
-    // One founding goes at a time: the next that got no answer goes now.
-    Claims::resendOf(foundingKind);
-}
-
-void CreateVezazRequest::hear(const std::string& status, const Json& reply) {
     if (status == "added") {
         // A second answer to the same founding changes nothing.
         if (Claims::answered(claimId, reply)) _createClanPanelController.tell(hooks.closeCreateVezazClanPanel);
+        // One founding goes at a time: the next that got no answer goes now.
+        Claims::resendOf(foundingKind);
         return;
     }
     Claims::refused(claimId);
+    // An older founding whose answer was lost may have founded the player's family, which is why this one was turned
+    // down: the form shows what that one brings instead.
+    const std::vector<PendingClaim> older = Claims::pendingOf(foundingKind);
+    if (!older.empty()) {
+        send(older.front());
+        return;
+    }
+    showRefusal(status, reply);
+}
+
+void CreateVezazRequest::showRefusal(const std::string& status, const Json& reply) {
     _createClanPanelController.tell(hooks.allowAnotherTry);
     if (status == "duplicate_key") {
         _createClanPanelController.tell(hooks.openDuplicateKeyPanel);

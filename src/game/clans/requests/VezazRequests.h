@@ -172,7 +172,7 @@ private:
     void send(const PendingClaim& claim);
     void parseHTTPError(const platform::HttpResponse& response) override;
     void answer(const std::string& status, const engine::Json& reply) override;
-    void hear(const std::string& status, const engine::Json& reply);
+    void showRefusal(const std::string& status, const engine::Json& reply);
     void fail() override;
 
     std::string claimId;
