@@ -35,9 +35,9 @@ public:
 ///
 /// Once a batch is committed, every start finds each of its files as the batch left it until a later batch changes
 /// it. A rename or removal that the system refuses then (a folder where the file should be, a file that may not be
-/// changed) does not keep the others from being made: the record stays, naming only the files not in place yet, reads
-/// answer what the batch made of them, a later change of one of them is refused until it is in place, and the disk
-/// tries again before each later change and at each start.
+/// changed) does not keep the others from being made: the record stays, naming only the files not in place yet (or
+/// more, while the disk cannot shorten it), reads answer what the batch made of them, a later change of a file that it
+/// names is refused until the record lets it go, and the disk tries again before each later change and at each start.
 class Disk {
 public:
     enum class Step { Write, Sync, Rename };
@@ -80,8 +80,9 @@ public:
     /// Carries out everything handed over before the writer stops. Failures that were not told yet are logged.
     ~Disk();
 
-    /// Renames the files of a batch that was committed and cut off before it was done. Called once, as the program
-    /// starts and before anything is read, by whoever holds the folder's lock.
+    /// Renames the files of a batch that was committed and cut off before it was done; those that the system refuses
+    /// stay in the record (`hasUnfinishedChange`). Called once, as the program starts and before anything is read, by
+    /// whoever holds the folder's lock.
     void finishCommittedBatch();
     /// Whether a committed batch has files that the system refused to put in place, which the player should hear of.
     bool hasUnfinishedChange() const;
