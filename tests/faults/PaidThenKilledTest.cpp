@@ -264,14 +264,10 @@ TEST_F(PaidThenKilled, EveryStartHoldsWhatWasPaidBeforeIt) {
     });
 }
 
-// A payment that writes several files, killed after each step of the disk in turn: the next start holds all of it, with
+// A payment at any of the places, killed after each rename of the disk in turn: the next start holds all of it, with
 // what it was paid from, or none of it.
 TEST_F(PaidThenKilled, APaymentKilledAtAnyRenameIsThereWholeOrNotAtAll) {
-    const std::vector<std::string_view> severalFiles{"the season pass's month end", "the daily reward",
-                                                     "the heist shop's power-up", "a mail's safe in a business",
-                                                     "the family membership's days"};
     for (const Payer& payer : payers) {
-        if (std::ranges::count(severalFiles, payer.place) == 0) continue;
         killAfterEachRename([&](int nth) {
             restart();
             open(payer.scene);

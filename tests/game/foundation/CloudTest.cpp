@@ -114,7 +114,7 @@ TEST_F(Cloud, ARestoreKilledAfterAnyStepLeavesEachGameWithItsOwnAccountAndMarks)
     for (int nth = 1; nth <= 12 && !wasRestored; ++nth) {
         open("TestYard");
         findGame();
-        platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, nth);
+        stopDiskAfter(platform::Disk::Step::Rename, nth);
         play("tap RestoreButton\nuntil RestoreFinishedPanel\nwait 1.5");
         kill();
         restart();

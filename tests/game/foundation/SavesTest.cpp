@@ -192,7 +192,7 @@ TEST_F(Saves, AKillDuringASaveOfGameAndSceneLeavesTheOldPairOrTheNew) {
             hub.level = after.first;
             GameManager::setBossMoney(after.second);
 
-            platform::dataFolder().disk().stopAfter(step, nth);
+            stopDiskAfter(step, nth);
             SaveLoadManager::Save();
             ASSERT_TRUE(platform::dataFolder().disk().hasStopped());
             restart();

@@ -295,7 +295,7 @@ TEST_P(SavedClaims, AKillAfterAnyRenameOfAPaymentLeavesItPaidOnce) {
         startAsNewPlayer("kill after rename " + std::to_string(nth));
         const int before = GetParam().held();
         openMailBox();
-        platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, nth);
+        stopDiskAfter(platform::Disk::Step::Rename, nth);
         play("tap MailRow(Clone)/CollectButton\nwait 0.5");
         settle();
         const bool wasKilled = platform::dataFolder().disk().hasStopped();
@@ -385,7 +385,7 @@ TEST_F(ClaimsGame, AKillAfterAnyRenameOfARacketeeringsPaymentLeavesItPaidOnce) {
         const double before = GameManager::getBossMoney();
         const int money = RacketeeringReward::getBossMoneyRewardIndex(offer.rarityType);
 
-        platform::dataFolder().disk().stopAfter(platform::Disk::Step::Rename, nth);
+        stopDiskAfter(platform::Disk::Step::Rename, nth);
         collectRacketeering();
         const bool wasKilled = platform::dataFolder().disk().hasStopped();
         restart();
