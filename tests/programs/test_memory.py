@@ -39,18 +39,20 @@ TO_THE_START, THE_FIRST_FIGHT, AFTER_THE_WIN = cut(FIRST_HOUR / "_firstFight.pla
                                                    "tap TutorialPanelFightScene/Button")
 
 # A new player's way, through the taps of tests/play/firsthour/, and the stops on it where the memory is read: the
-# intro over the map from its first tap, the map with its first arrow, the squad's choice before the first fight, the
-# first fight from its start to its win, the first business as it opens after it, and that business once its first
-# task is done.
+# intro over the map from its first tap, the map with its first arrow, the switch from there into the fight's scene,
+# the squad's choice before the first fight, the first fight from its start to its win, the first business as it opens
+# after it, and that business once its first task is done.
 NEW_PLAYER = [
     ("wait 6",),
     From(),
     ("tap AcceptButton", f"include {FIRST_HOUR / '_intro.play'}", "until CityTypeButton/TutorialArrow 5"),
     Highest("the intro over the map, from its first tap"),
     Stop("the map"),
+    From(),
     ("tap CityTypeButton", "until FirstFightArrow 5", "wait 1.5", "tap CityView/A1",
      f"include {FIRST_HOUR / '_firstFightDialog.play'}", f"include {FIRST_HOUR / '_name.play'}",
      f"include {FIRST_HOUR / '_trade.play'}", "until SelectCapoArrow 5"),
+    Highest("from the map into the fight's scene, up to the squad's choice"),
     Stop("the squad's choice before the first fight"),
     TO_THE_START,
     From(),

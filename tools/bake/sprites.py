@@ -112,11 +112,15 @@ EVERYDAY_ICONS = dict.fromkeys(
 # wear for the crosshair alone. Where they do wear something, that page is in memory anyway, and the crosshair drawn
 # from it takes no call of its own among theirs: so it is drawn from its folder's page whenever that page is held.
 AIM = {"fight/crosshair": "fight/aim"}
-DRAWN_FROM_HOME_WHEN_HELD = set(AIM)
+# A skyline, behind a business and on the loading screen, draws its stars, clouds and beams beside its city's own
+# page. Over a fight or the map the loading screen would hold the page of the business's works for those alone; in a
+# business, which holds that page anyway, they are drawn from there at no call of their own.
+SKYLINE = dict.fromkeys([f"places/sky/{name}" for name in ("beam", "cloud", "stars")], "places/sky/all")
+DRAWN_FROM_HOME_WHEN_HELD = set(AIM) | set(SKYLINE)
 
 OWN_PAGE = (
     SAFES | SHOTS | BLASTS | AURAS | BUSINESS_ITEMS | MANAGER_FIGURES | RAYS | PICTURES_ALONE | GLINTS
-    | EVERYDAY_ICONS | AIM
+    | EVERYDAY_ICONS | AIM | SKYLINE
 )
 FRAME_NUMBER = re.compile(r"_\d+$")
 
