@@ -151,10 +151,11 @@ const std::vector<Payer> payers{
      [] { RacketeeringReward(Rarity::Rare, RacketeeringRewards::PowerUp).grant(); }},
     {"a racketeering's voucher", "QuarterScene",
      [] { RacketeeringReward(Rarity::Epic, RacketeeringRewards::InstantCash).grant(); }},
-    {"a chest's cards", "QuarterScene",
+    // The chest was saved before, so that the one that the opening takes shows on the disk.
+    {"a chest's cards", "QuarterScene", [] { ChestManager::open(Card::RarityType::Rare); },
      [] {
          ChestManager::addRareChest();
-         ChestManager::open(Card::RarityType::Rare);
+         SaveLoadManager::saveGameAndScene();
      }},
     {"the revolver's winnings", "FightSystemScene",
      [] {
