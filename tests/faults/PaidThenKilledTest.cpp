@@ -82,6 +82,7 @@ std::string holdings() {
     held.set("card packs", Json::array({ShopItemsManager::commonCardPacks, ShopItemsManager::rareCardPacks,
                                         ShopItemsManager::epicCardPacks, ShopItemsManager::legendaryCardPacks}));
     held.set("tickets", ShopItemsManager::revolverTickets);
+    held.set("revolver spins", SpinController::getSpinsAvailable());
     held.set("keys", Json::array({CapoKeyManager::getMasterKeyAmount(), CapoKeyManager::getLegendaryKeyAmount()}));
     Json capos = Json::object();
     for (const CapoPtr& capo : CapoManager::ownedCapoList)
@@ -125,6 +126,30 @@ void claim(std::string_view kind, const Json& pays, const Json& answer) {
     Claims::answered(claim.value().id, answer);
 }
 
+/// A spin of the revolver, as earned and saved before.
+void saveASpin() {
+    SpinController::addNewSpins(1);
+    SaveLoadManager::saveGameAndScene();
+}
+
+/// Spins the revolver once and cashes out what the shot won, under the first seed whose draw hits that kind.
+void winAtTheRevolver(RevolverSpinSpinRewards kind) {
+    SpinController::startSpinning(SpinPayment::withBossMoney(0));
+    const auto& cylinder = SpinController::getActiveRevolverSpin().getRewardsInRevolver();
+    const auto hits = [&cylinder, kind](int seed) {
+        engine::random().seed(seed);
+        return SpinController::winnerOfDraw(cylinder, engine::random().range(0, 1001))->getRewardType() == kind;
+    };
+    int seed = 1;
+    while (!hits(seed)) {
+        ASSERT_LT(++seed, 10000) << "no draw of the first spin wins that";
+    }
+    engine::random().seed(seed);
+    SpinController::removeRewardFromRevolverCylinder(SpinController::getRewardFromSpinning());
+    SpinController::setSpinToNextState();
+    SpinController::cashOut();
+}
+
 const std::vector<Payer> payers{
     {"a free gift", "FightSystemScene",
      [] {
@@ -157,24 +182,10 @@ const std::vector<Payer> payers{
          ChestManager::addRareChest();
          SaveLoadManager::saveGameAndScene();
      }},
-    {"the revolver's winnings", "FightSystemScene",
-     [] {
-         SpinController::addNewSpins(1);
-         SpinController::startSpinning(SpinPayment::withBossMoney(0));
-         // A voucher, which lives in the game save alone, under the first seed whose draw hits one.
-         const auto& cylinder = SpinController::getActiveRevolverSpin().getRewardsInRevolver();
-         int seed = 1;
-         for (;; ++seed) {
-             engine::random().seed(seed);
-             const int drawn = engine::random().range(0, 1001);
-             if (SpinController::winnerOfDraw(cylinder, drawn)->getRewardType() == RevolverSpinSpinRewards::InstantCash)
-                 break;
-         }
-         engine::random().seed(seed);
-         SpinController::removeRewardFromRevolverCylinder(SpinController::getRewardFromSpinning());
-         SpinController::setSpinToNextState();
-         SpinController::cashOut();
-     }},
+    // A voucher lives in the game save alone, with the spin; safes live in the shop's store.
+    {"the revolver's voucher", "FightSystemScene", [] { winAtTheRevolver(RevolverSpinSpinRewards::InstantCash); },
+     saveASpin},
+    {"the revolver's safe", "FightSystemScene", [] { winAtTheRevolver(RevolverSpinSpinRewards::Safe); }, saveASpin},
     {"the gallery's last stage", "MiniGame",
      [] {
          MiniGameManager::levelStage = 10;
