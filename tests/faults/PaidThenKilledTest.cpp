@@ -112,11 +112,14 @@ struct Payer {
     std::function<void()> prepare = [] {};
 };
 
-/// Three rows open, as earned and saved in earlier fights: a voucher, a power-up and three mysterious safes.
+/// Three rows open and none of them taken, as earned and saved in earlier fights: a voucher, a power-up and three
+/// mysterious safes.
 void earnThreeRowsOfTheSeasonPass(engine::DateTime month) {
     EventRankingController::record().seasonPassMonth = month.ticks();
     EventRankingController::record().totalSeasonPoints = 80;
     EventRankingController::Save();
+    SuperManagerController::collectedRewards.clear();
+    SuperManagerController::saveToJSON();
 }
 
 /// As the server's answer to the claim pays it.
