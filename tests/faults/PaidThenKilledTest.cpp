@@ -294,6 +294,7 @@ TEST_F(PaidThenKilled, APaymentKilledAtAnyRenameIsThereWholeOrNotAtAll) {
             payer.pay();
             frames(2);
             const std::string paid = holdings();
+            EXPECT_NE(paid, before) << payer.place << " paid nothing";
             const bool wasKilled = platform::dataFolder().disk().hasStopped();
             end(Ending::Kill, payer);
             const std::string held = holdings();
@@ -544,6 +545,7 @@ TEST_F(PaidThenKilled, APurchaseAcrossTwoFilesKilledAtAnyRenameIsThereWithItsPri
             stopDiskAfter(platform::Disk::Step::Rename, nth);
             purchase.buy([this](std::string_view script) { play(script); });
             const std::string paid = purchase.held();
+            EXPECT_NE(paid, before) << purchase.what << " bought nothing";
             const bool wasKilled = platform::dataFolder().disk().hasStopped();
             kill();
             restart();

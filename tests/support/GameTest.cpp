@@ -52,7 +52,9 @@ void GameTest::killAfterEachRename(const std::function<bool(int nth)>& trial) {
     // Far more than any one change of the game writes.
     constexpr int mostRenames = 60;
     for (int nth = 1; nth <= mostRenames; ++nth) {
-        if (!trial(nth)) return;
+        if (trial(nth)) continue;
+        if (nth == 1) ADD_FAILURE() << "the disk renamed nothing in the trial, so no kill fell inside it";
+        return;
     }
     ADD_FAILURE() << "the disk still renamed after " << mostRenames << " renames";
 }

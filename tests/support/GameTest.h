@@ -31,7 +31,8 @@ protected:
     /// each write or batch handed over in a step of its own meanwhile, so that the kill can fall between any two.
     static void stopDiskAfter(platform::Disk::Step step, int nth);
     /// Runs a trial with the disk killed after its first rename, then its second, and so on, until a trial ends before
-    /// its kill came: `trial` arms the kill after the rename that it is given, and tells whether the disk stopped.
+    /// its kill came: `trial` arms the kill after the rename that it is given, and tells whether the disk stopped. A
+    /// trial that ends before its first rename fails, since nothing in it was killed.
     static void killAfterEachRename(const std::function<bool(int nth)>& trial);
     /// Quits and leaves the game closed, until `restart()` opens it again.
     void quit();
