@@ -37,11 +37,13 @@ def cut(script, after, before):
 
 TO_THE_START, THE_FIRST_FIGHT, AFTER_THE_WIN = cut(FIRST_HOUR / "_firstFight.play", "tap StartButton",
                                                    "tap TutorialPanelFightScene/Button")
+TO_THE_FIRST_FLOOR, THE_FIRST_FLOOR, TO_THE_FIRST_TASK = cut(FIRST_HOUR / "_firstBusiness.play",
+                                                            "until-gone FirstDialog 5", "tap GetAwayCar")
 
 # A new player's way, through the taps of tests/play/firsthour/, and the stops on it where the memory is read: the
 # intro over the map from its first tap, the map with its first arrow, the switch from there into the fight's scene,
 # the squad's choice before the first fight, the first fight from its start to its win, the first business as it opens
-# after it, and that business once its first task is done.
+# after it, that business as its first floor opens, from there until its first task is done, and that business then.
 NEW_PLAYER = [
     ("wait 6",),
     From(),
@@ -60,7 +62,12 @@ NEW_PLAYER = [
     Highest("the first fight, from its start to its win"),
     AFTER_THE_WIN,
     Stop("the first business after the first fight"),
-    (f"include {FIRST_HOUR / '_firstBusiness.play'}",),
+    TO_THE_FIRST_FLOOR,
+    Stop("the first business as its first floor opens"),
+    From(),
+    THE_FIRST_FLOOR,
+    TO_THE_FIRST_TASK,
+    Highest("the first business, from its first floor's opening to its first task done"),
     Stop("the first business with its first task done"),
 ]
 

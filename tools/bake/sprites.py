@@ -18,6 +18,9 @@ CITY_BUSINESSES = {
     for letter in "ABDEF"
 }
 
+# What flies from a blast in a fight and from a floor that a business opens.
+DEBRIS = [f"effects/debris_{number}" for number in range(4)]
+
 # A change of page costs a draw call. So the small folders that every business shows share one, and the kit's two
 # largest pictures leave, which lets the rest of it fit on one.
 OTHER_ATLAS = {
@@ -28,7 +31,7 @@ OTHER_ATLAS = {
     "kit/rays": "kit/large",
     "fight/crosshair": "fight/auras",
     "fight/badges": "fight/auras",
-} | CITY_BUSINESSES
+} | dict.fromkeys(DEBRIS, "fight/blasts") | CITY_BUSINESSES
 
 # Some pictures are drawn from a small page of their own, and keep their places in their folder as well, so that
 # nothing else there moves and every other picture's smaller sizes stay as they were. A sequence is named without the
@@ -116,11 +119,16 @@ AIM = {"fight/crosshair": "fight/aim"}
 # page. Over a fight or the map the loading screen would hold the page of the business's works for those alone; in a
 # business, which holds that page anyway, they are drawn from there at no call of their own.
 SKYLINE = dict.fromkeys([f"places/sky/{name}" for name in ("beam", "cloud", "stars")], "places/sky/all")
-DRAWN_FROM_HOME_WHEN_HELD = set(AIM) | set(SKYLINE)
+DRAWN_FROM_HOME_WHEN_HELD = set(AIM) | set(SKYLINE) | set(DEBRIS)
+
+# A floor that a business opens, and a crate or a revolver's shot in the minigames, goes up in a puff of smoke beside
+# none of the larger effects, which would hold both of the effects' pages for that puff alone. The floor's debris
+# come with it: in a fight they fly from the blasts, and are drawn from the blasts' page while it is held.
+PUFFS = dict.fromkeys(["effects/poof", "effects/smoke", *DEBRIS], "effects/puffs")
 
 OWN_PAGE = (
     SAFES | SHOTS | BLASTS | AURAS | BUSINESS_ITEMS | MANAGER_FIGURES | RAYS | PICTURES_ALONE | GLINTS
-    | EVERYDAY_ICONS | AIM | SKYLINE
+    | EVERYDAY_ICONS | AIM | SKYLINE | PUFFS
 )
 FRAME_NUMBER = re.compile(r"_\d+$")
 
