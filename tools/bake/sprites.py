@@ -43,13 +43,14 @@ SAFES = {f"items/safe{colour}": "items/safes" for colour in ("Steel", "Violet", 
 
 # A change of page costs a draw call, and a fight's effects overlap from one fighter to the next, taking turns on the
 # effects' two pages and the icons'. So each kind that is drawn many times over has a page: the shots, each drawing its
-# tracer, its muzzle flash and its sparks; the blasts, with their debris and flames; and what a fighter wears at its
-# feet: a shield, a buff, a debuff, healing or a daze, with its badge, and the crosshair of whoever aims at it. The
-# fight draws the badges and the crosshair from copies of the icons that lie on that page alone. The tracers and the
-# flashes shine in the business and the minigames too, which is why their page holds nothing larger.
+# tracer, its muzzle flash and its sparks; the blasts, with their flames and the debris that `OTHER_ATLAS` keeps there;
+# and what a fighter wears at its feet: a shield, a buff, a debuff, healing or a daze, with its badge, and the crosshair
+# of whoever aims at it. The fight draws the badges and the crosshair from copies of the icons that lie on that page
+# alone. The tracers and the flashes shine in the business and the minigames too, which is why their page holds nothing
+# larger.
 TRACERS = [f"effects/tracer{colour}" for colour in ("", "Blue", "Green", "Red", "White")]
 SHOTS = dict.fromkeys([*TRACERS, "effects/muzzleFlash", "effects/hit"], "fight/shots")
-BLASTS = dict.fromkeys([f"effects/{name}" for name in ("blast", "debris", "fire")], "fight/blasts")
+BLASTS = dict.fromkeys([f"effects/{name}" for name in ("blast", "fire")], "fight/blasts")
 AURAS = dict.fromkeys([f"effects/{name}" for name in ("shield", "buff", "debuff", "heal", "stun")], "fight/auras")
 
 # A business draws few items and managers, each from a folder's large page, and holds that page for as long as it is
