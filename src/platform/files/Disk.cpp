@@ -137,9 +137,11 @@ void Disk::finishCommittedBatch() {
     } catch (const std::exception& error) {
         engine::log::error(fmt::format("The change that the game was making as it ended is left as it was: {}: {}",
                                        commitRecord.string(), error.what()));
-        std::error_code ignored;
-        std::filesystem::remove(commitRecord, ignored);
-        syncFolder(commitRecord.parent_path());
+        try {
+            removeRecord();
+        } catch (const std::filesystem::filesystem_error&) {
+            // A record that cannot go either is met, and left, again at the next start.
+        }
         return;
     }
     {
@@ -194,7 +196,7 @@ std::optional<std::string> Disk::read(const std::filesystem::path& file) const {
         if (const Change* change = latestChangeOf(file)) return change->bytes;
         if (const auto earlier = unplaced.find(file); earlier != unplaced.end()) {
             const Unplaced& change = earlier->second;
-            if (!change.isRemoval && !change.bytes) throw FileError(change.reason);
+            if (!change.bytes && !isRecordedRemoval(file)) throw FileError(change.reason);
             return change.bytes;
         }
     }
@@ -205,7 +207,7 @@ bool Disk::exists(const std::filesystem::path& file) const {
     {
         const std::lock_guard lock(mutex);
         if (const Change* change = latestChangeOf(file)) return change->bytes.has_value();
-        if (const auto earlier = unplaced.find(file); earlier != unplaced.end()) return !earlier->second.isRemoval;
+        if (unplaced.contains(file)) return !isRecordedRemoval(file);
     }
     return isOnDisk(file);
 }
@@ -498,7 +500,8 @@ bool Disk::isInPlace(const Change& change) const {
         const std::lock_guard lock(mutex);
         if (const auto earlier = unplaced.find(change.file); earlier != unplaced.end()) {
             const Unplaced& left = earlier->second;
-            const bool isSame = left.isRemoval ? !change.bytes : left.bytes && left.bytes == change.bytes;
+            const bool isSame =
+                isRecordedRemoval(change.file) ? !change.bytes : left.bytes && left.bytes == change.bytes;
             if (!isSame) throw refused(left.reason);
             return true;
         }
@@ -573,9 +576,7 @@ void Disk::replaceTogether(const std::vector<const Change*>& changes) {
     for (const Change* change : changes) {
         const auto refusal = refusals.find(change->file);
         if (refusal == refusals.end()) continue;
-        leaveUnplaced(
-            change->file,
-            Unplaced{.bytes = change->bytes, .isRemoval = !change->bytes, .reason = std::move(refusal->second)});
+        leaveUnplaced(change->file, Unplaced{.bytes = change->bytes, .reason = std::move(refusal->second)});
     }
     settleRecord();
     const std::lock_guard lock(mutex);
@@ -634,6 +635,12 @@ void Disk::writeRecord(const Placements& files) {
     passed(Step::Rename);
 }
 
+/// Lets the files that the record named go to later changes, once that lasts. Throws where the system refuses.
+void Disk::removeRecord() {
+    std::filesystem::remove(commitRecord);
+    syncFolder(commitRecord.parent_path());
+}
+
 /// Puts each file of a committed batch in place, and tries every one whatever the system refuses of the others: the
 /// reason for each that it refused. A rename whose new bytes are gone was made before.
 std::map<std::filesystem::path, std::string> Disk::place(const Placements& files) {
@@ -688,12 +695,18 @@ void Disk::leaveUnplaced(const std::filesystem::path& file, Unplaced change) {
 
 /// What a start found the batch to make of a file that it could not put in place, from the new bytes beside it.
 Disk::Unplaced Disk::unplacedAtStart(const std::filesystem::path& file, Placement placement, std::string reason) const {
-    if (placement == Placement::Removal) return Unplaced{.isRemoval = true, .reason = std::move(reason)};
+    if (placement == Placement::Removal) return Unplaced{.reason = std::move(reason)};
     try {
         return Unplaced{.bytes = readFromDisk(temporaryOf(file)), .reason = std::move(reason)};
     } catch (const FileError& error) {
         return Unplaced{.reason = error.what()};
     }
+}
+
+/// Every file left unplaced is one that the record names, and the record says whether it was to go. The caller holds
+/// the lock.
+bool Disk::isRecordedRemoval(const std::filesystem::path& file) const {
+    return recorded.at(file) == Placement::Removal;
 }
 
 /// The record names only the files that are not in place yet, and goes once there are none. Where the system refuses
@@ -707,12 +720,10 @@ void Disk::settleRecord() {
             left.emplace(file, recorded.at(file));
     }
     try {
-        if (left.empty()) {
-            std::filesystem::remove(commitRecord);
-            syncFolder(commitRecord.parent_path());
-        } else {
+        if (left.empty())
+            removeRecord();
+        else
             writeRecord(left);
-        }
     } catch (const std::exception& error) {
         engine::log::error(fmt::format("The record {} stays as it was: {}", commitRecord.string(), error.what()));
         return;

@@ -167,9 +167,8 @@ private:
     enum class Placement { Rename, Removal };
     /// A file of a committed batch that the system refused to put in place: what the batch made of it.
     struct Unplaced {
-        /// Nothing for a removal, or where the new bytes cannot be read either.
+        /// Nothing for a removal, or where the new bytes cannot be read either: the record tells which.
         std::optional<std::string> bytes;
-        bool isRemoval = false;
         std::string reason;
     };
     using Placements = std::map<std::filesystem::path, Placement>;
@@ -179,6 +178,7 @@ private:
     Placements placementsIn(const std::string& text) const;
     void leaveUnplaced(const std::filesystem::path& file, Unplaced change);
     Unplaced unplacedAtStart(const std::filesystem::path& file, Placement placement, std::string reason) const;
+    bool isRecordedRemoval(const std::filesystem::path& file) const;
     std::deque<Job> takeWaiting();
     void awaitIdle(std::unique_lock<std::mutex>& lock);
     void awaitEnd(std::unique_lock<std::mutex>& lock, std::uint64_t number);
@@ -194,6 +194,7 @@ private:
     static Placements placementsOf(const std::vector<const Change*>& changes);
     void commit(const std::vector<const Change*>& changes);
     void writeRecord(const Placements& files);
+    void removeRecord();
     std::map<std::filesystem::path, std::string> place(const Placements& files);
     void retryUnplaced();
     void settleRecord();
