@@ -69,10 +69,6 @@ SceneRequest Scenes::load(std::string_view name, LoadMode mode) {
     return requests.emplace_back(request);
 }
 
-void Scenes::expect(std::string_view name) {
-    askForPagesOf(name, PagesAhead::Arrival::Beside);
-}
-
 SceneRequest Scenes::unload(Scene& scene) {
     SceneRequest request;
     request.state->name = scene.name();

@@ -43,10 +43,8 @@ class Scenes {
 public:
     Scenes();
 
+    /// The pages that the scene will draw are asked for with the request (`PagesAhead::expect`).
     SceneRequest load(std::string_view name, LoadMode mode = LoadMode::Alone);
-    /// A load of that scene is to follow once the screen has made way for it: the pictures that its file names are
-    /// read meanwhile. A load asks the same for itself.
-    void expect(std::string_view name);
     /// When the active scene goes, the last one in load order becomes active.
     SceneRequest unload(Scene& scene);
     /// For the program's first scene and for tests; never from a hook. Throws when the file is missing or broken.

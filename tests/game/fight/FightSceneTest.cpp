@@ -79,9 +79,10 @@ TEST_F(FightScene, ReadsAheadTheGroundThatItOpensOnAndNoOther) {
         TutorialSettings::SetInt(firstSceneId, tutorialStep);
         platform::preferences().setInt("FirstStart", 2);
         engine::pagesAhead().take();
-        engine::scenes().expect("FightSystemScene");
+        const engine::SceneRequest opening = engine::scenes().load("FightSystemScene");
+        frames(1);
+        ASSERT_TRUE(opening.isDone());
         const std::vector<std::string> asked = engine::pagesAhead().take();
-        open("FightSystemScene");
         wait(0.5);
 
         const std::string& shown =
