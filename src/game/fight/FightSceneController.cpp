@@ -20,17 +20,32 @@ constexpr int profileToCreate = 1;
 constexpr int firstFightPrepared = 2;
 constexpr int firstFightOver = 3;
 
-/// The fight whose ground `start` lays under the board, or the hub's; none where the scene goes on to the business.
-std::optional<FightModes> fightOnOpening() {
-    if (TutorialSettings::GetInt(firstSceneId) >= 1) return requestedFight().value_or(FightModes::FunFight);
-    const int firstStart = platform::preferences().getInt("FirstStart");
-    if (firstStart == profileToCreate || firstStart == firstFightPrepared) return FightModes::StoryFight;
-    return std::nullopt;
+/// What the scene brings up as it starts, as far as the player has come.
+enum class Opening { Hub, ProfileToCreate, FirstFight, FirstBusiness, None };
+
+Opening openingOf() {
+    if (TutorialSettings::GetInt(firstSceneId) >= 1) return Opening::Hub;
+    switch (platform::preferences().getInt("FirstStart")) {
+    case profileToCreate: return Opening::ProfileToCreate;
+    case firstFightPrepared: return Opening::FirstFight;
+    case firstFightOver: return Opening::FirstBusiness;
+    default: return Opening::None;
+    }
+}
+
+/// The fight whose ground the opening lays under the board; none where the scene goes on to the business.
+std::optional<FightModes> groundLaidBy(Opening opening) {
+    switch (opening) {
+    case Opening::Hub: return requestedFight().value_or(FightModes::FunFight);
+    case Opening::ProfileToCreate:
+    case Opening::FirstFight: return FightModes::StoryFight;
+    default: return std::nullopt;
+    }
 }
 
 /// The scene's file names no ground for its board: `start` lays the one of the fight that it opens on.
 std::vector<std::string> groundShownOnOpening() {
-    const std::optional<FightModes> fight = fightOnOpening();
+    const std::optional<FightModes> fight = groundLaidBy(openingOf());
     if (!fight) return {};
     return {FightManager::backdropOf(*fight)};
 }
@@ -58,17 +73,18 @@ void FightSceneController::start() {
     ActivatePools();
     RaidRetries::resetOnNewDay();
 
-    const int firstStart = platform::preferences().getInt("FirstStart");
-    if (TutorialSettings::GetInt(firstSceneId) >= 1) {
-        engine::instantiate("FightMenuPanel", overlay());
-    } else if (firstStart == profileToCreate) {
+    switch (openingOf()) {
+    case Opening::Hub: engine::instantiate("FightMenuPanel", overlay()); break;
+    case Opening::ProfileToCreate:
         engine::instantiate("CreatePlayerProfile", overlay());
         scripts<FightManager>().InitBackGround(FightModes::StoryFight);
-    } else if (firstStart == firstFightPrepared) {
-        initFirstFight();
-    } else if (firstStart == firstFightOver) {
+        break;
+    case Opening::FirstFight: initFirstFight(); break;
+    case Opening::FirstBusiness:
         // Won, but quit before the first business opened: it still waits.
         SceneChangeManager::LoadScene(sceneNameOf(firstSceneId));
+        break;
+    case Opening::None: break;
     }
 }
 
