@@ -1,6 +1,9 @@
 #include "game/fight/FightManager.h"
 
 #include "engine/base/Random.h"
+#include "engine/core/ComponentType.h"
+#include "engine/graphics/Image.h"
+#include "engine/scenefile/Blueprints.h"
 #include "game/fight/FightSceneController.h"
 #include "game/fight/display/BossDisplayController.h"
 #include "game/fight/display/FightsystemCamera.h"
@@ -142,8 +145,16 @@ std::string FightManager::GetBackgroundKey(FightModes mode) {
 }
 
 std::string FightManager::backdropOf(FightModes mode) {
-    // As `fight/backgrounds/FightBackdrop` names it.
-    return fmt::format("places/fight/{}/backdrop", groundOf(mode).place);
+    // The ground's template works the picture out from the place that it stands for.
+    const std::string ground = GetBackgroundKey(mode);
+    const engine::ComponentType* image = engine::ComponentType::find(typeid(engine::Image));
+    for (const engine::ComponentBlueprint& component :
+         engine::service<engine::Blueprints>().objectTemplate(ground)->components) {
+        if (component.type != image) continue;
+        const auto sprite = std::ranges::find(component.fields, "sprite", &engine::XmlAttribute::name);
+        if (sprite != component.fields.end()) return sprite->value;
+    }
+    throw std::runtime_error(fmt::format("the ground {} shows no picture", ground));
 }
 
 void FightManager::loadNewLevel(FightModes fightMode) {

@@ -64,7 +64,7 @@ public:
 
     void InitBackGround(FightModes mode);
     static std::string GetBackgroundKey(FightModes mode);
-    /// The picture of the ground that `InitBackGround` lays for that mode.
+    /// The picture of the ground that `InitBackGround` lays for that mode, as the ground's template names it.
     static std::string backdropOf(FightModes mode);
     void loadNewLevel(FightModes fightMode);
     /// Ends whatever runs, without a result, and empties the board and the squad selection.
