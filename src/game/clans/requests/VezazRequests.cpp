@@ -24,7 +24,6 @@ int number(Role role) {
 }
 
 constexpr std::string_view foundingKind = "founding";
-constexpr int foundingPrice = VezazFamily::priceForCreatingVezaz;
 
 /// The game save may hold the money with the price taken, written with the founding's claim or by a save since.
 void givePriceBack(double price) {
@@ -264,12 +263,12 @@ void CreateVezazRequest::createVezazRequest(const VezazFamily& newVezazToCreate,
         // The price that the tap took reaches the disk with the claim that keeps or gives it back.
         const SaveBatch batch;
         SaveLoadManager::saveGameAndScene();
-        founding = Claims::openAnother(foundingKind, Json::object({{"price", foundingPrice}, {"form", form}}));
+        founding = Claims::openAnother(foundingKind,
+                                       Json::object({{"price", VezazFamily::priceForCreatingVezaz}, {"form", form}}));
     }
     if (!founding) {
-        givePriceBack(foundingPrice);
-        _createClanPanelController.showFailure();
-        _createClanPanelController.tell(this->hooks.allowAnotherTry);
+        givePriceBack(VezazFamily::priceForCreatingVezaz);
+        fail();
         return;
     }
     send(*founding);
@@ -330,8 +329,8 @@ void CreateVezazRequest::showRefusal(const std::string& status, const Json& repl
 }
 
 void CreateVezazRequest::fail() {
-    // The server may have founded the family all the same: the price stays with the open claim, which the next start
-    // sends again.
+    // The price stays where it is: once a request went out, the server may have founded the family all the same, and
+    // the open claim keeps the price until the next start sends it again.
     _createClanPanelController.showFailure();
     _createClanPanelController.tell(hooks.allowAnotherTry);
 }
