@@ -3,6 +3,7 @@
 #include "engine/graphics/render/Texture.h"
 
 #include <gtest/gtest.h>
+#include <rapidcheck/gtest.h>
 
 namespace engine {
 namespace {
@@ -39,9 +40,9 @@ struct Layer {
 
 /// The area that the first layer still draws once what the later ones hide is left out. Each layer has a texture of
 /// its own, so that each is a batch of its own.
-float areaLeftOfTheFirst(std::initializer_list<Layer> layers) {
+float areaLeftOfTheFirst(std::initializer_list<Layer> layers, Vec2 picture = pictureSize) {
     DrawList list;
-    list.reset(pictureSize, Color{});
+    list.reset(picture, Color{});
     std::vector<std::shared_ptr<Texture>> textures;
     for (const Layer& layer : layers) {
         textures.push_back(Texture::ofBitmap(Bitmap(1, 1, white)));
@@ -82,9 +83,29 @@ TEST(DrawListTest, AShapeKeepsWhatNoLaterCoverHides) {
         {"under a cover that leaves a pixel and a half of the picture's left edge",
          {{picture}, {picture, {Vec2{1.5f, 0.5f}, Vec2{199.5f}}}},
          300},
+        // As a picture laid over the whole screen through the camera's sums, its corners a hair within the edges.
+        {"under a cover of the whole picture but its edge pixels and a hair",
+         {{picture}, {picture, {Vec2{0.5001f, 0.5001f}, Vec2{199.4999f}}}},
+         0},
     };
     for (const Case& test : cases)
         EXPECT_FLOAT_EQ(areaLeftOfTheFirst(test.layers), test.area) << test.what;
+}
+
+/// A picture laid over the whole picture through a camera, which places the world's point `middle` at the picture's
+/// middle, `zoom` pixels to a unit: its corners come within the rounding of the floats' sums of the edges.
+RC_GTEST_PROP(DrawListTest_RapidCheck, APictureOverTheWholePictureThroughACameraHidesAllBelow, ()) {
+    const Vec2 picture{*rc::gen::inRange(80, 2161), *rc::gen::inRange(80, 2161)};
+    const float zoom = static_cast<float>(*rc::gen::inRange(1, 4001)) / 997;
+    const Vec2 middle = Vec2{*rc::gen::inRange(-20000, 20001), *rc::gen::inRange(-20000, 20001)} / 7.0f;
+    const Vec2 half = picture / 2.0f;
+    const auto toPixels = [&](Vec2 world) { return (world - middle) * zoom + half; };
+    const auto toWorld = [&](Vec2 pixels) { return middle + (pixels - half) / zoom; };
+    const Rect laid{toPixels(toWorld(Vec2{0})), toPixels(toWorld(picture))};
+    const Rect whole{laid.min + coverEdgePixels, laid.max - coverEdgePixels};
+    RC_TAG(laid.min.x == 0 && laid.max.x == picture.x ? "at the edges" : "a hair off");
+
+    RC_ASSERT(areaLeftOfTheFirst({{{Vec2{0}, picture}}, {laid, whole}}, picture) == 0.0f);
 }
 
 TEST(DrawListTest, ACoverHidesOnlyWhatWasDrawnBeforeIt) {

@@ -176,14 +176,16 @@ void Batch::leaveOutWhatIsHidden(HiddenParts& scratch) {
 }
 
 /// Nothing lies beyond the picture's edge. A cover within the pixels that it leaves out of its shape's edges reaches
-/// that edge: else every shape below would be drawn for a sliver less than a pixel wide, and its page read for it.
+/// that edge: else every shape below would be drawn for a sliver less than a pixel wide, and its page read for it. A
+/// shape placed at the edge through a camera's sums may fall short of it by their rounding, which counts for nothing.
 void HiddenParts::addCover(const Rect& shapeCover) {
     if (covers.size() == mostCovers) return;
 
+    constexpr float edgeReach = coverEdgePixels + roundingPixels;
     Rect cover = shapeCover;
     for (const int axis : {0, 1}) {
-        if (cover.min[axis] <= sight.min[axis] + coverEdgePixels) cover.min[axis] = sight.min[axis];
-        if (cover.max[axis] >= sight.max[axis] - coverEdgePixels) cover.max[axis] = sight.max[axis];
+        if (cover.min[axis] <= sight.min[axis] + edgeReach) cover.min[axis] = sight.min[axis];
+        if (cover.max[axis] >= sight.max[axis] - edgeReach) cover.max[axis] = sight.max[axis];
     }
     const auto larger = [](const Rect& one, const Rect& other) { return one.area() > other.area(); };
     covers.insert(std::upper_bound(covers.begin(), covers.end(), cover, larger), cover);

@@ -64,6 +64,9 @@ private:
 
 /// What a cover leaves out of its shape's edges, whose pixels the shape may cover only in part.
 constexpr float coverEdgePixels = 0.5f;
+/// How far a corner placed in pixels through the sums of floats may stray from where it was meant to lie, far less
+/// than a pixel is ever drawn off by.
+constexpr float roundingPixels = 1.0f / 64;
 
 /// What finding the hidden parts of shapes works with, kept from frame to frame.
 struct HiddenParts {
