@@ -550,6 +550,33 @@ TEST_F(RendererTest, APageReadAheadIsDrawnAsItWouldBeIfReadInTheFrameThatDrawsIt
     EXPECT_EQ(ahead.capture(540, 1080), readWhenDrawn);
 }
 
+TEST_F(RendererTest, APageReadAheadHidesWhatLiesBelowItFromTheFirstFrameThatDrawsIt) {
+    for (const auto& [file, color] : {std::pair{"ground.png", blue}, std::pair{"cover.png", red}})
+        Bitmap(64, 64, color).writePng(folder.path() / file);
+    std::ofstream(folder.path() / "index.tsv")
+        << "ahead/ground\tground.png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n"
+        << "ahead/cover\tcover.png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n";
+    sprites().addFolder(folder.path());
+    loadXml(R"(
+        <Canvas name="Canvas">
+          <Image name="Ground" size="1200 2400"/>
+          <Image name="Cover" size="1200 2400"/>
+        </Canvas>)");
+
+    const XmlElement file = parseXml(R"(<Scene><Image name="Cover" sprite="ahead/cover"/></Scene>)", "Next.xml");
+    pagesAhead().expect(*BlueprintReader::readScene(file));
+    for (int frame = 0; frame < 60; ++frame) {
+        renderer.capture(54, 108);
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    getComponent<Image>("Ground").setSprite("ahead/ground");
+    getComponent<Image>("Cover").setSprite("ahead/cover");
+    // The ground is read only if it is drawn.
+    std::filesystem::remove(folder.path() / "ground.png");
+    expectPixels({{"the cover", Vec2{0}, red}});
+    EXPECT_EQ(takeFaults(), "") << "the ground was drawn below the cover";
+}
+
 TEST_F(RendererTest, AWrittenPictureReadsBackPixelForPixel) {
     // Darker rows below lighter ones, and see-through pixels: each row is stored as its difference from the one above.
     Bitmap picture(37, 5, {});

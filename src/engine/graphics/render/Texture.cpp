@@ -13,7 +13,7 @@ namespace {
 
 constexpr int bytesPerPixel = sizeof(Rgba);
 
-/// How many textures there are of each key.
+/// How many textures there are of each key, and what a renderer found opaque in the files that it read ahead.
 class Holders {
 public:
     void add(const std::string& key) {
@@ -31,9 +31,25 @@ public:
         return counts.contains(key);
     }
 
+    void share(const std::string& key, OpaquePixels pixels) {
+        const std::scoped_lock lock(mutex);
+        if (pixels.isEmpty()) {
+            shared.erase(key);
+        } else {
+            shared.insert_or_assign(key, std::move(pixels));
+        }
+    }
+
+    bool sharedCover(const std::string& key, const Rect& pixels) {
+        const std::scoped_lock lock(mutex);
+        const auto found = shared.find(key);
+        return found != shared.end() && found->second.cover(pixels);
+    }
+
 private:
     std::mutex mutex;
     std::unordered_map<std::string, int> counts;
+    std::unordered_map<std::string, OpaquePixels> shared;
 };
 
 Holders& holders() {
@@ -205,6 +221,10 @@ bool Texture::isHeld(const std::string& key) {
     return holders().has(key);
 }
 
+void Texture::shareOpaquePixels(const std::string& key, OpaquePixels pixels) {
+    holders().share(key, std::move(pixels));
+}
+
 std::shared_ptr<Texture> Texture::ofFile(const std::string& path) {
     return make(Kind::File, Bitmap::sizeOf(path), path);
 }
@@ -240,7 +260,9 @@ DrawList& Texture::editDrawing() {
 }
 
 bool Texture::isOpaqueWithin(const Rect& uv, float reach) const {
-    return opaque.cover({uv.min * ownSize - reach, uv.max * ownSize + reach});
+    const Rect pixels{uv.min * ownSize - reach, uv.max * ownSize + reach};
+    if (opaque.isEmpty() && isFile()) return holders().sharedCover(ownKey, pixels);
+    return opaque.cover(pixels);
 }
 
 float Texture::alphaAt(Vec2 pixel) {

@@ -49,6 +49,8 @@ public:
 
     /// Whether every pixel within, in pixels from the top left, is opaque. Beyond the edge, the edge's pixels count.
     bool cover(const Rect& pixels) const;
+    /// Whether it knows no pixels at all, as before a renderer has looked at them.
+    bool isEmpty() const { return words.empty(); }
 
 private:
     static constexpr int wordBits = 64;
@@ -81,6 +83,9 @@ public:
 
     /// Whether a texture of that key is still held by anything: two textures of one file share a renderer's copy.
     static bool isHeld(const std::string& key);
+    /// What a renderer found opaque in a file that it read ahead, for the textures of that file that it has not yet
+    /// handed pixels to: so the first frame that draws one leaves out what it hides. Empty pixels forget them.
+    static void shareOpaquePixels(const std::string& key, OpaquePixels pixels);
 
     /// The same for two textures only if their pixels are.
     const std::string& key() const { return ownKey; }
@@ -100,8 +105,8 @@ public:
     float alphaAt(Vec2 pixel);
 
     /// Whether that part, in fractions of the texture from its top left, is opaque as far as the smoothing reaches
-    /// around it, in pixels of the texture. False until a renderer has taken the pixels, and again from an edit until
-    /// it takes them again.
+    /// around it, in pixels of the texture. False until a renderer has taken the pixels or shared what it found in
+    /// them, and again from an edit until it takes them again.
     bool isOpaqueWithin(const Rect& uv, float reach) const;
     /// A renderer tells what it finds in the pixels that it takes.
     void setOpaquePixels(OpaquePixels pixels) { opaque = std::move(pixels); }

@@ -30,10 +30,17 @@ TextureStore::TextureStore(SDL_Renderer* renderer, PageReader reader)
       makesRoomForEverySize(usesOpenGl && SDL_GL_ExtensionSupported("GL_ARB_texture_storage")),
       reader(std::move(reader)) {}
 
+TextureStore::~TextureStore() {
+    for (const auto& [key, entry] : entries) {
+        if (entry.readAhead) Texture::shareOpaquePixels(key, {});
+    }
+}
+
 SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey) {
     Entry& entry = entryOf(texture);
     if (texture.drawing()) return entry.colored.texture.get();
     if (entry.readAhead) {
+        Texture::shareOpaquePixels(texture.key(), {});
         texture.setOpaquePixels(std::move(*entry.readAhead));
         entry.readAhead.reset();
         entry.colored.version = texture.version();
@@ -81,6 +88,7 @@ void TextureStore::uploadReadAhead() {
     entry.lastUsed = clock().unscaledTime();
     guarded("sprites", [&] {
         fill(entry.colored, finished->page.full, finished->page.smaller, usesOpenGl);
+        Texture::shareOpaquePixels(finished->path, finished->page.opaque);
         entry.readAhead = std::move(finished->page.opaque);
     });
 }
@@ -116,7 +124,11 @@ bool TextureStore::isLeftBehind(const std::string& key, const Entry& entry) cons
 
 template <class Spent>
 void TextureStore::dropIf(const Spent& spent) {
-    const auto dropped = std::erase_if(entries, [&](const auto& item) { return spent(item.first, item.second); });
+    const auto dropped = std::erase_if(entries, [&](const auto& item) {
+        const bool isDropped = spent(item.first, item.second);
+        if (isDropped && item.second.readAhead) Texture::shareOpaquePixels(item.first, {});
+        return isDropped;
+    });
     // The graphics driver keeps a page's smaller sizes in blocks below the size that the game maps alone, between
     // blocks that stay, and glibc keeps such space for the process unless asked.
     if (dropped > 0) malloc_trim(0);

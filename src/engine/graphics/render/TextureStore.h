@@ -16,6 +16,9 @@ class TextureStore {
 public:
     /// Carries on with the pages that `reader` has begun, the first frame's among them.
     TextureStore(SDL_Renderer* renderer, PageReader reader);
+    ~TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
 
     /// Null for a picture that cannot be read, which is a fault.
     SDL_Texture* copyOf(Texture& texture, bool grey);
