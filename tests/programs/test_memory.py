@@ -72,10 +72,14 @@ NEW_PLAYER = [
     Stop("the first business with its first task done"),
 ]
 
-# The first chapter's last task done: its dialogue closed, the business sends the player to the battle map.
+# The first chapter's last task done: its dialogue closed, the business sends the player to the battle map, and the
+# memory is read through that switch and once the map stands.
 BATTLE_MAP = [
     ("until-scene Scene_A1 20", "until StoryGuiCanvas/FullscreenButton 5", "wait 1", "tap StoryGuiCanvas/ExitButton",
-     "until-gone StoryGuiCanvas 5", "wait 0.5", "tap FightPanel/FightButton", "until-scene MapScene 20", "until ChapterFightArrow 10"),
+     "until-gone StoryGuiCanvas 5", "wait 0.5"),
+    From(),
+    ("tap FightPanel/FightButton", "until-scene MapScene 20", "until ChapterFightArrow 10"),
+    Highest("from the business to the battle map, up to its first arrow"),
     Stop("the first chapter's battle map"),
 ]
 

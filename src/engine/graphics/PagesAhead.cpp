@@ -43,28 +43,55 @@ PicturesPickedOnOpening::PicturesPickedOnOpening(std::string scene, PagesAhead::
     PagesAhead::picksOfScenes().emplace(std::move(scene), std::move(picks));
 }
 
-std::multimap<std::string, PagesAhead::Picks, std::less<>>& PagesAhead::picksOfScenes() {
-    static std::multimap<std::string, Picks, std::less<>> added;
+PicturesCoveredOnOpening::PicturesCoveredOnOpening(std::string scene, PagesAhead::Picks covered) {
+    PagesAhead::coversOfScenes().emplace(std::move(scene), std::move(covered));
+}
+
+PagesAhead::PicksOfScenes& PagesAhead::picksOfScenes() {
+    static PicksOfScenes added;
     return added;
+}
+
+PagesAhead::PicksOfScenes& PagesAhead::coversOfScenes() {
+    static PicksOfScenes added;
+    return added;
+}
+
+std::vector<std::string> PagesAhead::named(const PicksOfScenes& ofScenes, const std::string& scene,
+                                           std::string_view does) {
+    std::vector<std::string> pictures;
+    const auto [first, last] = ofScenes.equal_range(scene);
+    for (const auto& [name, picks] : std::ranges::subrange(first, last)) {
+        // Only a hint for the renderer: a fault in it is reported, and the scene opens all the same.
+        try {
+            std::ranges::move(picks(), std::back_inserter(pictures));
+        } catch (const std::exception& error) {
+            reportFault(fmt::format("the pictures that {} {} as it opens", name, does), error.what());
+        }
+    }
+    return pictures;
 }
 
 void PagesAhead::expect(const ObjectBlueprint& scene, Arrival arrival) {
     // A switch asked for again before it came replaces the one asked before.
     if (arrival == Arrival::InTheirPlace) askedForTheNext.clear();
     std::vector<Ask>& list = arrival == Arrival::InTheirPlace ? askedForTheNext : asked;
-    askForPagesOf(scene, list);
-    const auto [first, last] = picksOfScenes().equal_range(scene.name);
-    for (const auto& [name, picks] : std::ranges::subrange(first, last)) {
-        // Only a hint for the renderer: a fault in it is reported, and the scene opens all the same.
-        try {
-            for (const std::string& picture : picks())
-                askForValue(picture, list);
-        } catch (const std::exception& error) {
-            reportFault(fmt::format("the pictures that {} picks as it opens", name), error.what());
-        }
-    }
+
+    std::vector<std::string_view> covered;
+    for (const std::string& picture : named(coversOfScenes(), scene.name, "covers"))
+        std::ranges::copy(sprites().pagesOf(picture), std::back_inserter(covered));
+    const auto askUnlessCovered = [&](std::string_view page) {
+        if (std::ranges::find(covered, page) == covered.end()) ask(page, list);
+    };
+
+    std::vector<Ask> shown;
+    askForPagesOf(scene, shown);
+    for (const Ask& each : shown)
+        askUnlessCovered(each.page);
+    for (const std::string& picture : named(picksOfScenes(), scene.name, "picks"))
+        askForValue(picture, list);
     for (const std::string& page : pickedByCode[scene.name])
-        ask(page, list);
+        askUnlessCovered(page);
     lastExpected = {scene.name, clock().unscaledTime()};
 }
 

@@ -25,8 +25,9 @@ public:
     enum class Arrival { Beside, InTheirPlace };
 
     /// Asks for the pages that the scene's active objects name, those that its code says it will pick, and those that
-    /// it drew beyond them before. Those of a scene that takes the place of the scenes loaded are handed over once it
-    /// has, so that they are read after the pages that only those scenes drew are gone.
+    /// it drew beyond them before, but for the pages of what its code says it will cover. Those of a scene that takes
+    /// the place of the scenes loaded are handed over once it has, so that they are read after the pages that only
+    /// those scenes drew are gone.
     void expect(const ObjectBlueprint& scene, Arrival arrival = Arrival::Beside);
     /// What was asked for since the last call, in the order asked, and lately enough to be still to come.
     std::vector<std::string> take();
@@ -77,8 +78,17 @@ private:
     /// By scene, the pages that it drew without its file naming them.
     std::map<std::string, std::vector<std::string>, std::less<>> pickedByCode;
 
+    using PicksOfScenes = std::multimap<std::string, Picks, std::less<>>;
+
+    /// What the code of the scene names in one of these, as the game stands now. What goes wrong in one is reported,
+    /// and the others count all the same.
+    static std::vector<std::string> named(const PicksOfScenes& ofScenes, const std::string& scene,
+                                          std::string_view does);
+
     friend struct PicturesPickedOnOpening;
-    static std::multimap<std::string, Picks, std::less<>>& picksOfScenes();
+    friend struct PicturesCoveredOnOpening;
+    static PicksOfScenes& picksOfScenes();
+    static PicksOfScenes& coversOfScenes();
 };
 
 /// Where a scene's code picks pictures as it opens that its file does not name, or keeps hidden. Its source file says
@@ -87,6 +97,14 @@ private:
 ///     const engine::PicturesPickedOnOpening mapPictures("MapScene", &picturesOfTheCityShown);
 struct PicturesPickedOnOpening {
     PicturesPickedOnOpening(std::string scene, PagesAhead::Picks picks);
+};
+
+/// Where a scene's code covers, as it opens, pictures that its file shows: their pages are not read ahead, and are read
+/// only if a frame draws them after all. A page that holds any picture that it shows is no page to name here.
+///
+///     const engine::PicturesCoveredOnOpening country("MapScene", &countryBelowTheStreets);
+struct PicturesCoveredOnOpening {
+    PicturesCoveredOnOpening(std::string scene, PagesAhead::Picks covered);
 };
 
 inline PagesAhead& pagesAhead() {

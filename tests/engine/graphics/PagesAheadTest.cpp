@@ -43,6 +43,15 @@ const PicturesPickedOnOpening failing("Failing",
                                       []() -> std::vector<std::string> { throw std::runtime_error("no city chosen"); });
 const PicturesPickedOnOpening afterFailing("Failing", [] { return std::vector<std::string>{"kit/arrow"}; });
 
+/// What the code of the scene "Covering" says that it will cover as it opens; it picks the arrow.
+std::vector<std::string>& picturesToCover() {
+    static std::vector<std::string> pictures;
+    return pictures;
+}
+
+const PicturesCoveredOnOpening covering("Covering", [] { return picturesToCover(); });
+const PicturesPickedOnOpening pickedOverCover("Covering", [] { return std::vector<std::string>{"kit/arrow"}; });
+
 void expectScene(std::string_view elements, std::string name = "Ahead",
                  PagesAhead::Arrival arrival = PagesAhead::Arrival::Beside) {
     const XmlElement file = parseXml(fmt::format("<Scene>{}</Scene>", elements), name + ".xml");
@@ -121,6 +130,37 @@ TEST_F(PagesAheadTest, APickThatFailsIsReportedAndTheRestIsAskedForAllTheSame) {
     expectScene(R"(<Canvas name="Canvas"><Image name="Backdrop" sprite="kit/backdrop"/></Canvas>)", "Failing");
     EXPECT_EQ(pagesAhead().take(), (std::vector{pageOf("kit/backdrop"), pageOf("kit/arrow")}));
     EXPECT_EQ(takeFaults(), "the pictures that Failing picks as it opens: no city chosen\n");
+}
+
+TEST_F(PagesAheadTest, WhatTheCodeOfASceneWillCoverIsNotAskedForUnlessItPicksIt) {
+    const std::string_view backdropAndCash = R"(
+        <Canvas name="Canvas">
+          <Image name="Backdrop" sprite="kit/backdrop"/>
+          <Image name="Cash" sprite="icons/cash"/>
+          <Image name="Arrow" sprite="kit/arrow"/>
+        </Canvas>)";
+    ASSERT_NE(pageOf("icons/cash"), pageOf("kit/backdrop"));
+    ASSERT_NE(pageOf("kit/arrow"), pageOf("kit/backdrop"));
+
+    picturesToCover() = {"kit/backdrop", "kit/arrow"};
+    expectScene(backdropAndCash, "Covering");
+    EXPECT_EQ(pagesAhead().take(), (std::vector{pageOf("icons/cash"), pageOf("kit/arrow")}));
+    clock().advance(1);
+    pagesAhead().noteReadWhenDrawn(pageOf("kit/backdrop"));
+
+    expectScene(backdropAndCash, "Covering");
+    EXPECT_EQ(pagesAhead().take(), (std::vector{pageOf("icons/cash"), pageOf("kit/arrow")}))
+        << "nor for having been drawn in a first frame after all";
+
+    picturesToCover() = {};
+    expectScene(backdropAndCash, "Covering");
+    EXPECT_EQ(pagesAhead().take(), (std::vector{pageOf("kit/backdrop"), pageOf("icons/cash"), pageOf("kit/arrow")}))
+        << "the covers are asked for again each time, as they stand";
+
+    picturesToCover() = {"kit/backdrop"};
+    expectScene(backdropAndCash);
+    EXPECT_EQ(pagesAhead().take(), (std::vector{pageOf("kit/backdrop"), pageOf("icons/cash"), pageOf("kit/arrow")}))
+        << "another scene covers nothing of it";
 }
 
 TEST_F(PagesAheadTest, WhatWasAskedForLongAgoIsNoLongerComing) {

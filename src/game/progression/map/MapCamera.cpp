@@ -30,6 +30,16 @@ std::vector<std::string> streetsShownOnOpening() {
 
 const engine::PicturesPickedOnOpening streets("MapScene", &streetsShownOnOpening);
 
+/// The streets that the camera opens over and stays on fill the screen, and hide the country below them: its land,
+/// its paths and the cities' markers, which lie on large pages of their own and are read once the camera leaves.
+std::vector<std::string> countryBelowTheStreets() {
+    const MapCameraOptions& options = MapCameraOptions::GetInstance();
+    if (options.zoomWithoutCityMap || options.zoomToWorldMap) return {};
+    return {"places/world"};
+}
+
+const engine::PicturesCoveredOnOpening country("MapScene", &countryBelowTheStreets);
+
 } // namespace
 
 ENGINE_COMPONENT(MapCamera);
