@@ -110,15 +110,17 @@ void PagesAhead::noteReading(bool reading) {
 bool PagesAhead::isReading() const {
     const double now = clock().unscaledTime();
     const auto isRecent = [now](std::optional<double> when) { return when && now - *when <= secondsOfAFrameDrawn; };
+    const auto isComing = [now](const Ask& ask) { return now - ask.when <= secondsToCome; };
     const bool isYetToBeTaken =
-        std::ranges::any_of(asked, [now](const Ask& ask) { return now - ask.when <= secondsToCome; });
+        std::ranges::any_of(asked, isComing) || (!handedOverLookedFor && std::ranges::any_of(handedOver, isComing));
     return isRecent(readingNoted) || (isRecent(frameNoted) && isYetToBeTaken);
 }
 
 void PagesAhead::noteScenesReplaced() {
     scenesReplaced = clock().unscaledTime();
     for (const Ask& next : std::exchange(askedForTheNext, {}))
-        ask(next.page, asked);
+        ask(next.page, handedOver);
+    handedOverLookedFor = false;
 }
 
 void PagesAhead::askForPagesOf(const ObjectBlueprint& blueprint, std::vector<Ask>& list) {
@@ -149,6 +151,20 @@ std::vector<std::string> PagesAhead::take() {
         if (now - ask.when <= secondsToCome) coming.push_back(std::move(ask.page));
     }
     return coming;
+}
+
+std::vector<std::string> PagesAhead::takeDrawn(const Drawn& drawnNow) {
+    const double now = clock().unscaledTime();
+    std::vector<std::string> drawn;
+    // The scene has been built by now, and its code has hidden what it shows only later.
+    std::erase_if(handedOver, [&](Ask& ask) {
+        if (now - ask.when > secondsToCome) return true;
+        if (!drawnNow(ask.page)) return false;
+        drawn.push_back(std::move(ask.page));
+        return true;
+    });
+    handedOverLookedFor = true;
+    return drawn;
 }
 
 void PagesAhead::ask(std::string_view page, std::vector<Ask>& list) {

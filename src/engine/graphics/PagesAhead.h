@@ -24,6 +24,9 @@ public:
     /// Whether a scene comes beside those loaded, or in their place.
     enum class Arrival { Beside, InTheirPlace };
 
+    /// Whether the frame being drawn draws a page, hidden parts included.
+    using Drawn = std::function<bool(const std::string& page)>;
+
     /// Asks for the pages that the scene's active objects name, those that its code says it will pick, and those that
     /// it drew beyond them before, but for the pages of what its code says it will cover. Those of a scene that takes
     /// the place of the scenes loaded are handed over once it has, so that they are read after the pages that only
@@ -31,6 +34,10 @@ public:
     void expect(const ObjectBlueprint& scene, Arrival arrival = Arrival::Beside);
     /// What was asked for since the last call, in the order asked, and lately enough to be still to come.
     std::vector<std::string> take();
+    /// Of the pages asked for a scene that has taken the place of the last, those that the frame being drawn draws,
+    /// each once, while they are still to come: what the scene's code hides as it opens, or names for a panel that it
+    /// opens later, is read when it is shown.
+    std::vector<std::string> takeDrawn(const Drawn& drawnNow);
     /// A page that a renderer read as it drew it. Soon after a scene was expected, it counts as that scene's.
     void noteReadWhenDrawn(const std::string& page);
     /// A renderer tells, as it draws a frame, whether pages that it was asked for are still being read or yet to be
@@ -69,6 +76,11 @@ private:
     std::vector<Ask> asked;
     /// Asked for the scene that is to take the place of those loaded, until it has.
     std::vector<Ask> askedForTheNext;
+    /// Asked for the scene that has taken the place of those loaded, until a frame draws them or they are no longer
+    /// coming.
+    std::vector<Ask> handedOver;
+    /// Whether a frame has looked for the pages handed over in what it draws.
+    bool handedOverLookedFor = false;
     std::optional<Expected> lastExpected;
     std::optional<double> scenesReplaced;
     /// When a renderer last told that pages were still on their way.

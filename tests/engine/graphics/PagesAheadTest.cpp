@@ -6,6 +6,9 @@
 #include "engine/scenefile/BlueprintReader.h"
 #include "support/WorldTest.h"
 
+#include <rapidcheck/gtest.h>
+#include <set>
+
 namespace engine {
 namespace {
 
@@ -183,7 +186,8 @@ TEST_F(PagesAheadTest, TheNextScenesPagesAreHandedOverOnceItHasTakenThePlaceOfTh
     EXPECT_FALSE(pagesAhead().isReading());
     pagesAhead().noteScenesReplaced();
     EXPECT_TRUE(pagesAhead().isReading()) << "the pages are yet to be taken";
-    EXPECT_EQ(pagesAhead().take(), std::vector{pageOf("kit/backdrop")});
+    EXPECT_TRUE(pagesAhead().take().empty()) << "they come as a frame draws them";
+    EXPECT_EQ(pagesAhead().takeDrawn([](const std::string&) { return true; }), std::vector{pageOf("kit/backdrop")});
     pagesAhead().noteReading(false);
     EXPECT_FALSE(pagesAhead().isReading());
 
@@ -191,6 +195,97 @@ TEST_F(PagesAheadTest, TheNextScenesPagesAreHandedOverOnceItHasTakenThePlaceOfTh
     expectScene(backdrop, "Next", PagesAhead::Arrival::InTheirPlace);
     pagesAhead().noteScenesReplaced();
     EXPECT_FALSE(pagesAhead().isReading()) << "no renderer has drawn a frame for a second";
+}
+
+/// A step of a generated run: a switch asked for, to a scene that names some of the pages; the scene taking the place
+/// of the last; a frame that draws some of them; or a while without frames.
+struct HandOverStep {
+    enum class Kind { Ask, Replace, Frame, Wait };
+    Kind kind = Kind::Wait;
+    std::vector<bool> pages;
+    double seconds = 0;
+};
+
+void showValue(const HandOverStep& step, std::ostream& out) {
+    constexpr std::array names{"ask for", "replace", "frame drawing", "wait"};
+    out << names.at(static_cast<std::size_t>(step.kind));
+    for (const bool page : step.pages)
+        out << (page ? " 1" : " 0");
+    out << " " << step.seconds << " s";
+}
+
+// The promise: of the pages asked for a scene that takes the place of the last, a renderer is handed those that a frame
+// draws within a second of the scene taking that place, each once as the first such frame draws it, and no other; and
+// until a frame has looked for them, they count as on their way.
+RC_GTEST_FIXTURE_PROP(PagesAheadTest, TheNextScenesPagesComeAsItsFramesDrawThem, ()) {
+    const std::vector<std::string> pictures{"kit/backdrop", "kit/arrow", "icons/cash", "items/safeSteel"};
+    std::vector<std::string> pages;
+    for (const std::string& picture : pictures)
+        pages.push_back(pageOf(picture));
+    RC_ASSERT(std::set(pages.begin(), pages.end()).size() == pages.size());
+    const auto someOf = rc::gen::container<std::vector<bool>>(pages.size(), rc::gen::arbitrary<bool>());
+    const auto steps = *rc::gen::container<std::vector<HandOverStep>>(rc::gen::build<HandOverStep>(
+        rc::gen::set(&HandOverStep::kind,
+                     rc::gen::element(HandOverStep::Kind::Ask, HandOverStep::Kind::Replace, HandOverStep::Kind::Frame,
+                                      HandOverStep::Kind::Frame, HandOverStep::Kind::Wait)),
+        rc::gen::set(&HandOverStep::pages, someOf),
+        rc::gen::set(&HandOverStep::seconds,
+                     rc::gen::map(rc::gen::inRange(1, 16), [](int tenths) { return tenths / 10.0; }))));
+
+    // The honest outcome: the pages asked for the next scene, and those handed over with when they were.
+    std::set<std::string> askedForTheNext;
+    std::map<std::string, double> handedOver;
+    bool lookedFor = false;
+    std::optional<double> lastFrame;
+    for (const HandOverStep& step : steps) {
+        const double now = clock().unscaledTime();
+        const auto chosen = [&](const std::string& page) {
+            return step.pages.at(static_cast<std::size_t>(std::ranges::find(pages, page) - pages.begin()));
+        };
+        switch (step.kind) {
+        case HandOverStep::Kind::Ask: {
+            std::string images;
+            askedForTheNext.clear();
+            for (std::size_t page = 0; page < pages.size(); ++page) {
+                if (!step.pages[page]) continue;
+                images += fmt::format(R"(<Image name="Picture{}" sprite="{}"/>)", page, pictures[page]);
+                askedForTheNext.insert(pages[page]);
+            }
+            expectScene(fmt::format(R"(<Canvas name="Canvas">{}</Canvas>)", images), "Next",
+                        PagesAhead::Arrival::InTheirPlace);
+            break;
+        }
+        case HandOverStep::Kind::Replace:
+            pagesAhead().noteScenesReplaced();
+            for (const std::string& page : std::exchange(askedForTheNext, {}))
+                handedOver[page] = now;
+            lookedFor = false;
+            break;
+        case HandOverStep::Kind::Frame: {
+            std::erase_if(handedOver, [now](const auto& ask) { return now - ask.second > 1; });
+            std::set<std::string> due;
+            for (const auto& [page, when] : handedOver) {
+                if (chosen(page)) due.insert(page);
+            }
+            const std::vector<std::string> taken = pagesAhead().takeDrawn(chosen);
+            RC_ASSERT(taken.size() == due.size());
+            RC_ASSERT(std::set(taken.begin(), taken.end()) == due);
+            for (const std::string& page : due)
+                handedOver.erase(page);
+            RC_ASSERT(pagesAhead().take().empty());
+            pagesAhead().noteReading(false);
+            lookedFor = true;
+            lastFrame = now;
+            break;
+        }
+        case HandOverStep::Kind::Wait: clock().advance(step.seconds); break;
+        }
+
+        const double then = clock().unscaledTime();
+        const bool coming = std::ranges::any_of(handedOver, [then](const auto& ask) { return then - ask.second <= 1; });
+        const bool frameIsRecent = lastFrame && then - *lastFrame <= 0.25;
+        RC_ASSERT(pagesAhead().isReading() == (frameIsRecent && coming && !lookedFor));
+    }
 }
 
 } // namespace

@@ -577,6 +577,43 @@ TEST_F(RendererTest, APageReadAheadHidesWhatLiesBelowItFromTheFirstFrameThatDraw
     EXPECT_EQ(takeFaults(), "") << "the ground was drawn below the cover";
 }
 
+// A scene that takes the place of the last reads ahead, under the loading screen's cover, the pages that it draws
+// there, and not those that its file names and its code hides as it opens: each of those is read as it is shown.
+TEST_F(RendererTest, TheNextSceneReadsAheadUnderItsCoverWhatItDrawsAndNotWhatItsCodeHides) {
+    flag();
+    Bitmap(64, 64, Rgba{0, 255, 0, 255}).writePng(folder.path() / "hidden.png");
+    std::ofstream(folder.path() / "index.tsv")
+        << "ahead/shown\tflag.png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n"
+        << "ahead/hidden\thidden.png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n";
+    sprites().addFolder(folder.path());
+    const std::string_view pictures = R"(
+        <Image name="Shown" position="-300 0" size="400" sprite="ahead/shown"/>
+        <Image name="Hidden" position="300 0" size="400" sprite="ahead/hidden"/>)";
+    const XmlElement file =
+        parseXml(fmt::format("<Scene><Canvas name=\"Canvas\">{}</Canvas></Scene>", pictures), "Next.xml");
+    pagesAhead().expect(*BlueprintReader::readScene(file), PagesAhead::Arrival::InTheirPlace);
+    pagesAhead().noteScenesReplaced();
+    loadXml(fmt::format(R"(<Canvas name="Canvas">{}<Image name="Cover" size="2000 3000" color="#000000"/></Canvas>)",
+                        pictures));
+    Object& hidden = getObject("Hidden");
+    hidden.setActive(false);
+
+    Renderer ahead;
+    for (int frame = 0; frame < 60; ++frame) {
+        ahead.capture(54, 108);
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    std::filesystem::remove(folder.path() / "flag.png");
+    Bitmap(64, 64, blue).writePng(folder.path() / "hidden.png");
+    getObject("Cover").setActive(false);
+    hidden.setActive(true);
+
+    Bitmap picture(540, 1080, {});
+    picture.pixels = ahead.capture(picture.width, picture.height);
+    EXPECT_EQ(picture.at(120, 500), red) << "the page drawn under the cover was read ahead";
+    EXPECT_EQ(picture.at(420, 540), blue) << "the page hidden as the scene opened is read as it is shown";
+}
+
 TEST_F(RendererTest, AWrittenPictureReadsBackPixelForPixel) {
     // Darker rows below lighter ones, and see-through pixels: each row is stored as its difference from the one above.
     Bitmap picture(37, 5, {});

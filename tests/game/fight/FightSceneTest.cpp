@@ -82,7 +82,8 @@ TEST_F(FightScene, ReadsAheadTheGroundThatItOpensOnAndNoOther) {
         const engine::SceneRequest opening = engine::scenes().load("FightSystemScene");
         frames(1);
         ASSERT_TRUE(opening.isDone());
-        const std::vector<std::string> asked = engine::pagesAhead().take();
+        // Handed over to the frames that draw them, once the scene has taken the place of the last.
+        const std::vector<std::string> asked = engine::pagesAhead().takeDrawn([](const std::string&) { return true; });
         wait(0.5);
 
         const std::string& shown =

@@ -33,9 +33,10 @@ protected:
         engine::pagesAhead().take();
         MapCameraOptions::SetCameraOptions(std::move(options));
         SceneChangeManager::LoadScene("MapScene");
-        // They are asked for with the map's request, once the loading screen covers the scene left.
+        // They are asked for with the map's request, once the loading screen covers the scene left, and handed over
+        // to the frames that draw them once the map has taken its place.
         play("until-scene MapScene");
-        return engine::pagesAhead().take();
+        return engine::pagesAhead().takeDrawn([](const std::string&) { return true; });
     }
 };
 

@@ -219,6 +219,13 @@ bool HiddenParts::addVisibleParts(const ConvexPolygon& shape) {
     return cut;
 }
 
+bool DrawList::draws(const std::string& file) const {
+    return std::ranges::any_of(batches(), [&file](const auto& batch) {
+        const Texture* texture = batch->material().texture;
+        return texture && texture->isFile() && texture->key() == file;
+    });
+}
+
 void DrawList::reset(Vec2 pixelSize, Color background) {
     for (const auto& batch : batches())
         batch->keptTexture.reset();

@@ -129,6 +129,8 @@ public:
     Vec2 pixelSize() const { return size; }
     Color background() const { return backgroundColor; }
     std::span<const std::unique_ptr<Batch>> batches() const { return {pool.data(), used}; }
+    /// Whether a batch draws from the picture file.
+    bool draws(const std::string& file) const;
 
     /// Takes out the parts of shapes that opaque shapes drawn after them hide, once the list is whole. A software
     /// renderer spends its time on every pixel that it draws, seen or not.
