@@ -43,8 +43,8 @@ TO_THE_FIRST_FLOOR, THE_FIRST_FLOOR, TO_THE_FIRST_TASK = cut(FIRST_HOUR / "_firs
 # A new player's way, through the taps of tests/play/firsthour/, and the stops on it where the memory is read: the
 # intro over the map from its first tap, the map with its first arrow, the switch from there into the fight's scene,
 # the squad's choice before the first fight, the first fight from its start to its win, the first business as it opens
-# after it, that business before its first floor opens, from its opening until its first task is done, and that
-# business then.
+# after it, and from the win's last tap until then, that business before its first floor opens, from its opening until
+# its first task is done, and that business then.
 NEW_PLAYER = [
     ("wait 6",),
     From(),
@@ -61,8 +61,10 @@ NEW_PLAYER = [
     From(),
     THE_FIRST_FIGHT,
     Highest("the first fight, from its start to its win"),
+    From(),
     AFTER_THE_WIN,
     Stop("the first business after the first fight"),
+    Highest("from the first win into the business and its first 12 s"),
     TO_THE_FIRST_FLOOR,
     Stop("the first business before its first floor opens"),
     From(),

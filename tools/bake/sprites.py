@@ -120,7 +120,10 @@ AIM = {"fight/crosshair": "fight/aim"}
 # page. Over a fight or the map the loading screen would hold the page of the business's works for those alone; in a
 # business, which holds that page anyway, they are drawn from there at no call of their own.
 SKYLINE = dict.fromkeys([f"places/sky/{name}" for name in ("beam", "cloud", "stars")], "places/sky/all")
-DRAWN_FROM_HOME_WHEN_HELD = set(AIM) | set(SKYLINE) | set(DEBRIS)
+# Smoky speaks every tutorial's pages at ease, over a business that holds its own pages beside him; a story's
+# dialogue, which shows his other moods, holds his page anyway, and draws him at ease from there.
+GUIDE = {"people/story/Smoky/Neutral": "people/story/Smoky/one/Neutral"}
+DRAWN_FROM_HOME_WHEN_HELD = set(AIM) | set(SKYLINE) | set(DEBRIS) | set(GUIDE)
 
 # A floor that a business opens, and a crate or a revolver's shot in the minigames, goes up in a puff of smoke beside
 # none of the larger effects, which would hold both of the effects' pages for that puff alone. The floor's debris
@@ -129,7 +132,7 @@ PUFFS = dict.fromkeys(["effects/poof", "effects/smoke", *DEBRIS], "effects/puffs
 
 OWN_PAGE = (
     SAFES | SHOTS | BLASTS | AURAS | BUSINESS_ITEMS | MANAGER_FIGURES | RAYS | PICTURES_ALONE | GLINTS
-    | EVERYDAY_ICONS | AIM | SKYLINE | PUFFS
+    | EVERYDAY_ICONS | AIM | SKYLINE | PUFFS | GUIDE
 )
 FRAME_NUMBER = re.compile(r"_\d+$")
 
