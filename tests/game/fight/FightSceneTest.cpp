@@ -64,20 +64,25 @@ TEST_F(FightScene, EveryClassWinsTheFirstFightWithItsAbilityTappedDuringThePause
     }
 }
 
-// The scene reads ahead the ground that it lays under the board as it opens, which its file leaves to it, and not the
-// ladder's, which only the hub shows.
+// The scene reads ahead the ground that it lays under the board as it opens, which its file leaves to it, and no
+// other: not the ladder's, which only the hub shows, and none where it lays none, as where it goes on to the business.
 TEST_F(FightScene, ReadsAheadTheGroundThatItOpensOnAndNoOther) {
     const std::string ladders(engine::sprites().pagesOf(FightManager::backdropOf(FightModes::FunFight)).at(0));
+    const auto isAGround = [](const std::string& page) { return page.find("/places/fight/") != std::string::npos; };
     struct Case {
         std::string name;
         int tutorialStep;
+        int firstStart;
+        bool laysAGround;
         bool showsTheLadder;
     };
-    for (const auto& [name, tutorialStep, showsTheLadder] :
-         {Case{"the first fight", 0, false}, Case{"the hub", TutorialSettings::finishedStep, true}}) {
+    for (const auto& [name, tutorialStep, firstStart, laysAGround, showsTheLadder] :
+         {Case{"the profile to create", 0, 1, true, false}, Case{"the first fight", 0, 2, true, false},
+          Case{"the hub", TutorialSettings::finishedStep, 2, true, true}, Case{"nothing yet", 0, 0, false, false},
+          Case{"the first business", 0, 3, false, false}}) {
         SCOPED_TRACE(name);
         TutorialSettings::SetInt(firstSceneId, tutorialStep);
-        platform::preferences().setInt("FirstStart", 2);
+        platform::preferences().setInt("FirstStart", firstStart);
         engine::pagesAhead().take();
         const engine::SceneRequest opening = engine::scenes().load("FightSystemScene");
         frames(1);
@@ -85,10 +90,14 @@ TEST_F(FightScene, ReadsAheadTheGroundThatItOpensOnAndNoOther) {
         // Handed over to the frames that draw them, once the scene has taken the place of the last.
         const std::vector<std::string> asked = engine::pagesAhead().takeDrawn([](const std::string&) { return true; });
         wait(0.5);
+        const engine::Ref<engine::Object> ground = engine::findObject("GameCanvas/Grid/Background(Clone)");
 
-        const std::string& shown =
-            engine::getComponent<engine::Image>("GameCanvas/Grid/Background(Clone)").sprite().address();
-        const std::string page(engine::sprites().pagesOf(shown).at(0));
+        ASSERT_EQ(ground != nullptr, laysAGround);
+        if (!ground) {
+            EXPECT_EQ(std::ranges::count_if(asked, isAGround), 0);
+            continue;
+        }
+        const std::string page(engine::sprites().pagesOf(ground->get<engine::Image>().sprite().address()).at(0));
         EXPECT_THAT(asked, testing::Contains(page));
         EXPECT_EQ(std::ranges::count(asked, ladders), showsTheLadder ? 1 : 0);
     }
