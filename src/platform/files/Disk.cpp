@@ -673,8 +673,7 @@ void Disk::retryUnplaced() {
     Placements files;
     {
         const std::lock_guard lock(mutex);
-        for (const auto& [file, change] : unplaced)
-            files.emplace(file, recorded.at(file));
+        files = unplacedAsRecorded();
     }
     const std::map<std::filesystem::path, std::string> refusals = place(files);
     {
@@ -709,6 +708,14 @@ bool Disk::isRecordedRemoval(const std::filesystem::path& file) const {
     return recorded.at(file) == Placement::Removal;
 }
 
+/// The files left unplaced, each with the step that the record names for it. The caller holds the lock.
+Disk::Placements Disk::unplacedAsRecorded() const {
+    Placements files;
+    for (const auto& [file, change] : unplaced)
+        files.emplace(file, recorded.at(file));
+    return files;
+}
+
 /// The record names only the files that are not in place yet, and goes once there are none. Where the system refuses
 /// that, it names more than it must, which keeps those files from later changes until it can.
 void Disk::settleRecord() {
@@ -716,8 +723,7 @@ void Disk::settleRecord() {
     {
         const std::lock_guard lock(mutex);
         if (recorded.size() == unplaced.size()) return;
-        for (const auto& [file, change] : unplaced)
-            left.emplace(file, recorded.at(file));
+        left = unplacedAsRecorded();
     }
     try {
         if (left.empty())

@@ -179,6 +179,7 @@ private:
     void leaveUnplaced(const std::filesystem::path& file, Unplaced change);
     Unplaced unplacedAtStart(const std::filesystem::path& file, Placement placement, std::string reason) const;
     bool isRecordedRemoval(const std::filesystem::path& file) const;
+    Placements unplacedAsRecorded() const;
     std::deque<Job> takeWaiting();
     void awaitIdle(std::unique_lock<std::mutex>& lock);
     void awaitEnd(std::unique_lock<std::mutex>& lock, std::uint64_t number);
