@@ -329,8 +329,8 @@ void CreateVezazRequest::showRefusal(const std::string& status, const Json& repl
 }
 
 void CreateVezazRequest::fail() {
-    // The price stays where it is: once a request went out, the server may have founded the family all the same, and
-    // the open claim keeps the price until the next start sends it again.
+    // Gives nothing back. A founding that went out may have founded the family all the same: its open claim keeps the
+    // price until an answer to it is heard. One that the disk did not take has given its price back already.
     _createClanPanelController.showFailure();
     _createClanPanelController.tell(hooks.allowAnotherTry);
 }
