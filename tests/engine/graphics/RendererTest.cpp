@@ -20,6 +20,7 @@
 
 #include <fmt/format.h>
 
+#include <SDL_opengl.h>
 #include <rapidcheck/gtest.h>
 
 namespace engine {
@@ -469,6 +470,84 @@ RC_GTEST_PROP(TextureStoreTest, ASwitchHoldsOnlyWhatTheNextSceneNamesBesideTheRe
 
 // The scene that comes holds the page that the scene it replaces drew, and shows it only later: a panel that it opens,
 // a picture under its loading screen. The page was in hand, so it was not read ahead.
+/// A glyph added to a page: its place and size, and the alpha of its pixels, which grows by `step` along each row.
+struct GlyphInk {
+    glm::ivec2 place{0};
+    glm::ivec2 size{1};
+    int alpha = 0;
+    int step = 0;
+};
+
+/// The pixels of a texture's copy drawn at its size in that colour over an opaque ground, row by row from the top.
+std::vector<Rgba> drawnOver(SDL_Renderer* sdl, SDL_Texture* copy, int side, Rgba color) {
+    const SdlPointer<SDL_Texture> target(
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, side, side));
+    SDL_SetRenderTarget(sdl, target.get());
+    SDL_SetRenderDrawColor(sdl, 40, 90, 160, 255);
+    SDL_RenderClear(sdl);
+    SDL_SetTextureColorMod(copy, color[0], color[1], color[2]);
+    SDL_SetTextureAlphaMod(copy, color[3]);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(sdl, copy, nullptr, nullptr);
+    std::vector<Rgba> pixels(static_cast<std::size_t>(side * side));
+    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), side * static_cast<int>(sizeof(Rgba)));
+    SDL_SetRenderTarget(sdl, nullptr);
+    return pixels;
+}
+
+// A page of glyphs is held as their alpha alone, by the game and by the renderer's copy, and draws as white pixels of
+// that alpha would, in any colour, however many glyphs are added to it between frames.
+RC_GTEST_PROP(TextureStoreTest, APageOfGlyphsHoldsTheirAlphaAloneAndDrawsAsWhitePixelsOfThatAlpha, ()) {
+    constexpr int side = 40;
+    const auto ink = rc::gen::build<GlyphInk>(
+        rc::gen::set(&GlyphInk::place,
+                     rc::gen::construct<glm::ivec2>(rc::gen::inRange(0, side - 1), rc::gen::inRange(0, side - 1))),
+        rc::gen::set(&GlyphInk::size,
+                     rc::gen::construct<glm::ivec2>(rc::gen::inRange(1, side), rc::gen::inRange(1, side))),
+        rc::gen::set(&GlyphInk::alpha, rc::gen::inRange(0, 256)),
+        rc::gen::set(&GlyphInk::step, rc::gen::inRange(0, 40)));
+    const auto frames = *rc::gen::container<std::vector<std::vector<GlyphInk>>>(
+        *rc::gen::inRange<std::size_t>(1, 9), rc::gen::container<std::vector<GlyphInk>>(ink));
+    const auto channel = rc::gen::inRange<std::uint8_t>(0, 255);
+    const auto colors = *rc::gen::container<std::vector<Rgba>>(
+        frames.size(), rc::gen::construct<Rgba>(channel, channel, channel, rc::gen::inRange<std::uint8_t>(32, 255)));
+
+    const OffscreenWindow window;
+    TextureStore store(window.renderer(), {});
+    const auto page = Texture::forGlyphs(side);
+    Bitmap white(side, side, {255, 255, 255, 0});
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        for (const GlyphInk& glyph : frames[frame]) {
+            const std::span<std::uint8_t> alphas = page->editAlphas();
+            const glm::ivec2 end = glm::min(glyph.place + glyph.size, glm::ivec2{side});
+            for (int y = glyph.place.y; y < end.y; ++y) {
+                for (int x = glyph.place.x; x < end.x; ++x) {
+                    const auto alpha =
+                        static_cast<std::uint8_t>((glyph.alpha + glyph.step * (x - glyph.place.x)) % 256);
+                    alphas[static_cast<std::size_t>(y * side + x)] = alpha;
+                    white.at(x, y)[3] = alpha;
+                }
+            }
+        }
+        const auto whitePage = Texture::ofBitmap(white);
+        SDL_Texture* const glyphs = store.copyOf(*page, false);
+        RC_ASSERT(glyphs != nullptr);
+        RC_ASSERT(drawnOver(window.renderer(), glyphs, side, colors[frame]) ==
+                  drawnOver(window.renderer(), store.copyOf(*whitePage, false), side, colors[frame]));
+    }
+    // The driver's own room for the page: one byte a pixel, and no channel but the alpha.
+    using ReadLevel = void(GLenum, GLint, GLenum, GLint*);
+    ReadLevel* const readLevel = glFunction("glGetTexLevelParameteriv");
+    GLint redBits = -1;
+    GLint alphaBits = -1;
+    SDL_GL_BindTexture(store.copyOf(*page, false), nullptr, nullptr);
+    readLevel(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &redBits);
+    readLevel(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &alphaBits);
+    SDL_GL_UnbindTexture(store.copyOf(*page, false));
+    RC_ASSERT(redBits == 0);
+    RC_ASSERT(alphaBits == 8);
+}
+
 TEST_F(RendererTest, APageThatTheNextSceneHoldsStaysThroughTheSwitchThoughItsFirstFrameDoesNotDrawIt) {
     clock().reset();
     const OffscreenWindow window;

@@ -236,8 +236,8 @@ std::shared_ptr<Texture> Texture::ofBitmap(Bitmap bitmap) {
 }
 
 std::shared_ptr<Texture> Texture::forGlyphs(int side) {
-    auto texture = ofBitmap(Bitmap(side, side, {255, 255, 255, 0}));
-    texture->kind = Kind::Glyphs;
+    auto texture = make(Kind::Glyphs, {side, side});
+    texture->alphas.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0);
     return texture;
 }
 
@@ -248,10 +248,10 @@ std::shared_ptr<Texture> Texture::forDrawing(Vec2 size) {
     return texture;
 }
 
-Bitmap& Texture::edit() {
+std::span<std::uint8_t> Texture::editAlphas() {
     ++changes;
     opaque = {};
-    return ownBitmap;
+    return alphas;
 }
 
 DrawList& Texture::editDrawing() {

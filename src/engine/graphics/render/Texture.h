@@ -76,7 +76,8 @@ public:
     /// Reads no more of the PNG file than its size. Throws when even that fails.
     static std::shared_ptr<Texture> ofFile(const std::string& path);
     static std::shared_ptr<Texture> ofBitmap(Bitmap bitmap);
-    /// White and clear, to be filled through `edit`.
+    /// Clear, to be filled through `editAlphas`. Glyphs are white, so a page of them keeps their alpha alone, one byte
+    /// a pixel.
     static std::shared_ptr<Texture> forGlyphs(int side);
     static std::shared_ptr<Texture> forDrawing(Vec2 size);
     ~Texture();
@@ -94,9 +95,11 @@ public:
     bool isFile() const { return kind == Kind::File; }
     bool holdsGlyphs() const { return kind == Kind::Glyphs; }
 
-    /// The pixels of anything but a file.
+    /// The pixels of anything but a file or glyphs.
     const Bitmap& bitmap() const { return ownBitmap; }
-    Bitmap& edit();
+    /// The alpha of a page of glyphs, row by row from the top.
+    std::span<const std::uint8_t> glyphAlphas() const { return alphas; }
+    std::span<std::uint8_t> editAlphas();
     /// Null unless it is a camera's picture.
     const DrawList* drawing() const { return ownDrawing.get(); }
     DrawList& editDrawing();
@@ -128,6 +131,7 @@ private:
     int changes = 0;
     Bitmap ownBitmap;
     std::unique_ptr<DrawList> ownDrawing;
+    /// A page of glyphs' own pixels; of a file or a bitmap, their alpha once asked for.
     std::vector<std::uint8_t> alphas;
     OpaquePixels opaque;
     std::optional<double> drawn;

@@ -23,12 +23,33 @@ void turnGrey(Page& page) {
         turnGrey(size);
 }
 
+/// Whether what `make` asks of the driver is done. Only its own fault counts: what earlier calls left is read away
+/// first.
+template <class Make>
+bool isDoneWithoutFault(const Make& make) {
+    using GetError = GLenum();
+    GetError* const getError = glFunction("glGetError");
+    if (!getError) return false;
+    while (getError() != GL_NO_ERROR) {
+    }
+    make();
+    return getError() == GL_NO_ERROR;
+}
+
+/// Uploads take rows that follow each other without a gap: SDL leaves the row length of its last upload behind.
+void unpackRowsTightly() {
+    using SetUnpacking = void(GLenum, GLint);
+    SetUnpacking* const setUnpacking = glFunction("glPixelStorei");
+    setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
+    setUnpacking(GL_UNPACK_ALIGNMENT, 1);
+}
+
 } // namespace
 
 TextureStore::TextureStore(SDL_Renderer* renderer, PageReader reader)
     : renderer(renderer), usesOpenGl(isOpenGl(renderer)),
       makesRoomForEverySize(usesOpenGl && SDL_GL_ExtensionSupported("GL_ARB_texture_storage")),
-      reader(std::move(reader)) {}
+      showsAlphaWhite(usesOpenGl && SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle")), reader(std::move(reader)) {}
 
 TextureStore::~TextureStore() {
     for (const auto& [key, entry] : entries) {
@@ -148,13 +169,14 @@ SdlPointer<SDL_Texture> TextureStore::create(int width, int height, SDL_TextureA
 }
 
 void TextureStore::upload(Texture& texture, bool grey, Copy& copy) {
-    // Glyphs are made at the size at which they are shown.
-    const bool withSmallerSizes = usesOpenGl && !texture.holdsGlyphs();
+    // Glyphs are made at the size at which they are shown, and are white, which grey leaves as it is. They are too
+    // small to hide much, and change as new ones are added.
+    if (texture.holdsGlyphs()) return fillGlyphs(copy, texture);
+
+    const bool withSmallerSizes = usesOpenGl;
     std::optional<Page> page;
     if (texture.isFile()) page = readPage(texture.key(), withSmallerSizes);
-    // Glyphs are too small to hide much, and change as new ones are added.
-    if (!texture.holdsGlyphs())
-        texture.setOpaquePixels(page ? std::move(page->opaque) : OpaquePixels(texture.bitmap()));
+    texture.setOpaquePixels(page ? std::move(page->opaque) : OpaquePixels(texture.bitmap()));
     if (grey && !page) page = Page{.full = texture.bitmap()};
     if (grey) turnGrey(*page);
 
@@ -176,6 +198,27 @@ void TextureStore::fill(Copy& copy, const Bitmap& full, std::span<const Bitmap> 
     addSmallerSizes(copy.texture.get(), Page::smallerSizesOf(full), copy.hasEverySize);
 }
 
+/// A page of glyphs is held as its alpha alone where the driver can show that on white, and otherwise as white pixels
+/// of that alpha, four times as large.
+void TextureStore::fillGlyphs(Copy& copy, const Texture& texture) const {
+    const glm::ivec2 size = texture.size();
+    if (!copy.texture) {
+        copy.texture = create(size.x, size.y, SDL_TEXTUREACCESS_STATIC);
+        copy.holdsAlphaAlone = makeRoomForAlphaAlone(copy.texture.get(), size);
+    }
+    const std::span<const std::uint8_t> alphas = texture.glyphAlphas();
+    if (copy.holdsAlphaAlone) {
+        uploadAlphas(copy.texture.get(), size, alphas);
+        copy.bytes = alphas.size();
+        return;
+    }
+
+    Bitmap white(size.x, size.y, {255, 255, 255, 0});
+    for (std::size_t pixel = 0; pixel < alphas.size(); ++pixel)
+        white.pixels[pixel][3] = alphas[pixel];
+    fill(copy, white, {}, false);
+}
+
 Page TextureStore::readPage(const std::string& path, bool withSmallerSizes) {
     if (std::optional<Page> readAhead = reader.take(path)) return std::move(*readAhead);
     readWhenDrawn.push_back(path);
@@ -190,24 +233,52 @@ Page TextureStore::readPage(const std::string& path, bool withSmallerSizes) {
 bool TextureStore::makeRoomForEverySize(SDL_Texture* texture, int width, int height) const {
     using SetImage = void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
     using SetStorage = void(GLenum, GLsizei, GLenum, GLsizei, GLsizei);
-    using GetError = GLenum();
     SetImage* const setImage = glFunction("glTexImage2D");
     SetStorage* const setStorage = glFunction("glTexStorage2D");
-    GetError* const getError = glFunction("glGetError");
     const bool hasEverySize = std::max(width, height) >= 1 << smoothing::smallerSizes;
-    if (!makesRoomForEverySize || !hasEverySize || !setImage || !setStorage || !getError) return false;
+    if (!makesRoomForEverySize || !hasEverySize || !setImage || !setStorage) return false;
     SDL_RenderFlush(renderer);
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
 
-    // Only this room's fault counts: what earlier calls left is read away first.
-    while (getError() != GL_NO_ERROR) {
-    }
-    setImage(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    setStorage(GL_TEXTURE_2D, 1 + static_cast<GLsizei>(smoothing::smallerSizes), GL_RGBA8, width, height);
-    const bool isMade = getError() == GL_NO_ERROR;
+    const bool isMade = isDoneWithoutFault([&] {
+        setImage(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        setStorage(GL_TEXTURE_2D, 1 + static_cast<GLsizei>(smoothing::smallerSizes), GL_RGBA8, width, height);
+    });
     if (!isMade) setImage(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     SDL_GL_UnbindTexture(texture);
     return isMade;
+}
+
+/// SDL makes room for four bytes a pixel. The room is made again for one, the alpha, which the driver is told to
+/// show on white.
+bool TextureStore::makeRoomForAlphaAlone(SDL_Texture* texture, glm::ivec2 size) const {
+    using SetImage = void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    using SetParameter = void(GLenum, GLenum, GLint);
+    SetImage* const setImage = glFunction("glTexImage2D");
+    SetParameter* const setParameter = glFunction("glTexParameteri");
+    if (!showsAlphaWhite || !setImage || !setParameter) return false;
+    SDL_RenderFlush(renderer);
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
+
+    const bool isMade = isDoneWithoutFault([&] {
+        setImage(GL_TEXTURE_2D, 0, GL_ALPHA8, size.x, size.y, 0, GL_ALPHA, GL_UNSIGNED_BYTE, nullptr);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+            setParameter(GL_TEXTURE_2D, channel, GL_ONE);
+    });
+    if (!isMade) setImage(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SDL_GL_UnbindTexture(texture);
+    return isMade;
+}
+
+void TextureStore::uploadAlphas(SDL_Texture* texture, glm::ivec2 size, std::span<const std::uint8_t> alphas) const {
+    using SetPart = void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*);
+    SetPart* const setPart = glFunction("glTexSubImage2D");
+    SDL_RenderFlush(renderer);
+    if (!setPart || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+
+    unpackRowsTightly();
+    setPart(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_ALPHA, GL_UNSIGNED_BYTE, alphas.data());
+    SDL_GL_UnbindTexture(texture);
 }
 
 /// SDL has no mipmaps, and without them a picture at less than half its size turns ragged. They are made here rather
@@ -217,18 +288,13 @@ void TextureStore::addSmallerSizes(SDL_Texture* texture, std::span<const Bitmap>
     using SetImage = void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
     using SetPart = void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*);
     using SetParameter = void(GLenum, GLenum, GLfloat);
-    using SetUnpacking = void(GLenum, GLint);
     SetImage* const setImage = glFunction("glTexImage2D");
     SetPart* const setPart = glFunction("glTexSubImage2D");
     SetParameter* const setParameter = glFunction("glTexParameterf");
-    SetUnpacking* const setUnpacking = glFunction("glPixelStorei");
     SDL_RenderFlush(renderer);
-    if (!setImage || !setPart || !setParameter || !setUnpacking || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
-        return;
+    if (!setImage || !setPart || !setParameter || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
 
-    // SDL leaves the row length of its last upload behind.
-    setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
-    setUnpacking(GL_UNPACK_ALIGNMENT, 1);
+    unpackRowsTightly();
     for (int level = 1; const Bitmap& size : sizes) {
         const void* const pixels = size.pixels.data();
         if (intoRoomMade) {

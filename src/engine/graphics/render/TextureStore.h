@@ -54,6 +54,8 @@ private:
         std::size_t bytes = 0;
         /// Whether its room was made for every size at once.
         bool hasEverySize = false;
+        /// Whether it holds a page of glyphs as their alpha alone.
+        bool holdsAlphaAlone = false;
     };
 
     struct Entry {
@@ -75,6 +77,9 @@ private:
     SdlPointer<SDL_Texture> create(int width, int height, SDL_TextureAccess access) const;
     void upload(Texture& texture, bool grey, Copy& copy);
     void fill(Copy& copy, const Bitmap& full, std::span<const Bitmap> smaller, bool withSmallerSizes) const;
+    void fillGlyphs(Copy& copy, const Texture& texture) const;
+    bool makeRoomForAlphaAlone(SDL_Texture* texture, glm::ivec2 size) const;
+    void uploadAlphas(SDL_Texture* texture, glm::ivec2 size, std::span<const std::uint8_t> alphas) const;
     Page readPage(const std::string& path, bool withSmallerSizes);
     bool makeRoomForEverySize(SDL_Texture* texture, int width, int height) const;
     void addSmallerSizes(SDL_Texture* texture, std::span<const Bitmap> sizes, bool intoRoomMade) const;
@@ -82,6 +87,7 @@ private:
     SDL_Renderer* renderer;
     bool usesOpenGl;
     bool makesRoomForEverySize;
+    bool showsAlphaWhite;
     PageReader reader;
     std::unordered_map<std::string, Entry> entries;
     std::vector<std::string> readWhenDrawn;

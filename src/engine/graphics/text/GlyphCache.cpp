@@ -33,9 +33,12 @@ Ink inkOf(const Bitmap& bitmap) {
     return ink;
 }
 
-void copyInk(const Bitmap& from, const Ink& ink, Bitmap& to, glm::ivec2 place) {
+/// Into a page of glyphs' alpha, `side` pixels wide.
+void copyInk(const Bitmap& from, const Ink& ink, std::span<std::uint8_t> to, int side, glm::ivec2 place) {
     for (int y = ink.min.y; y < ink.end.y; ++y) {
-        std::copy_n(&from.at(ink.min.x, y), ink.end.x - ink.min.x, &to.at(place.x, place.y + y - ink.min.y));
+        const auto row = to.subspan(static_cast<std::size_t>((place.y + y - ink.min.y) * side + place.x));
+        const Rgba* const first = &from.at(ink.min.x, y);
+        std::transform(first, first + (ink.end.x - ink.min.x), row.begin(), [](const Rgba& pixel) { return pixel[3]; });
     }
 }
 
@@ -66,7 +69,7 @@ Glyph GlyphCache::make(Font font, char32_t code, int pixelSize, int outline) {
     const glm::ivec2 size = ink.end - ink.min + 2 * margin;
     if (std::max(size.x, size.y) > pageSide) return {};
     const glm::ivec2 place = reserve(size);
-    copyInk(bitmap, ink, page->edit(), place + margin);
+    copyInk(bitmap, ink, page->editAlphas(), pageSide, place + margin);
 
     const Vec2 bottomLeft{static_cast<float>(ink.min.x - margin) - origin.x,
                           origin.y - static_cast<float>(ink.end.y + margin)};
