@@ -77,13 +77,29 @@ void Renderer::draw(const Viewport& viewport) {
 }
 
 std::vector<Rgba> Renderer::capture(int width, int height) {
+    std::vector<Rgba> picture;
+    picture.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    drawAndRead(width, height,
+                [&](std::span<const Rgba> rows) { picture.insert(picture.end(), rows.begin(), rows.end()); });
+    return picture;
+}
+
+/// SDL reads what it is asked for into a copy of its own first: the screen is read a band of rows at a time, so that
+/// neither that copy nor the caller's need hold it whole.
+void Renderer::drawAndRead(int width, int height, const std::function<void(std::span<const Rgba>)>& takeRows) {
+    constexpr int bandRows = 64;
     drawStageAside(width, height);
-    Bitmap picture(width, height, {});
+    std::vector<Rgba> band(static_cast<std::size_t>(width) * bandRows);
     const int pitch = width * static_cast<int>(sizeof(Rgba));
-    const int status = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), pitch);
+    for (int top = 0; top < height; top += bandRows) {
+        const SDL_Rect area{0, top, width, std::min(bandRows, height - top)};
+        if (SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_RGBA32, band.data(), pitch) != 0) {
+            SDL_SetRenderTarget(sdl, nullptr);
+            throwSdlError("read the screen");
+        }
+        takeRows(std::span(band).first(static_cast<std::size_t>(width) * static_cast<std::size_t>(area.h)));
+    }
     SDL_SetRenderTarget(sdl, nullptr);
-    if (status != 0) throwSdlError("read the screen");
-    return std::move(picture.pixels);
 }
 
 void Renderer::drawAside(int width, int height) {
@@ -97,9 +113,9 @@ void Renderer::drawAside(int width, int height) {
 }
 
 void Renderer::saveScreenshot(const std::string& path, int width, int height) {
-    Bitmap picture(width, height, {});
-    picture.pixels = capture(width, height);
-    picture.writePng(path);
+    PngRows file(width, height);
+    drawAndRead(width, height, [&](std::span<const Rgba> rows) { file.add(rows); });
+    file.write(path);
 }
 
 SDL_Texture* Renderer::drawStageAside(int width, int height) {

@@ -41,6 +41,7 @@ private:
     void drawGrey(const Batch& batch, SDL_Texture* texture);
     void refreshCameraPictures(const DrawList& drawing);
     SDL_Texture* drawStageAside(int width, int height);
+    void drawAndRead(int width, int height, const std::function<void(std::span<const Rgba>)>& takeRows);
 
     std::unique_ptr<OffscreenWindow> offscreen;
     SDL_Renderer* sdl;

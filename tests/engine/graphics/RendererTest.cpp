@@ -695,20 +695,43 @@ TEST_F(RendererTest, TheNextSceneReadsAheadUnderItsCoverWhatItDrawsAndNotWhatIts
 
 TEST_F(RendererTest, AWrittenPictureReadsBackPixelForPixel) {
     // Darker rows below lighter ones, and see-through pixels: each row is stored as its difference from the one above.
-    Bitmap picture(37, 5, {});
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const auto shade = static_cast<std::uint8_t>((x * 53 + (picture.height - y) * 71) % 256);
-            picture.at(x, y) = {shade, static_cast<std::uint8_t>(255 - shade), static_cast<std::uint8_t>(x * 7),
-                                static_cast<std::uint8_t>(y * 60)};
+    Bitmap shades(37, 5, {});
+    for (int y = 0; y < shades.height; ++y) {
+        for (int x = 0; x < shades.width; ++x) {
+            const auto shade = static_cast<std::uint8_t>((x * 53 + (shades.height - y) * 71) % 256);
+            shades.at(x, y) = {shade, static_cast<std::uint8_t>(255 - shade), static_cast<std::uint8_t>(x * 7),
+                               static_cast<std::uint8_t>(y * 60)};
         }
     }
-    picture.writePng(folder.path() / "shades.png");
+    // Noise, which compresses to more than the writer packs at once.
+    Bitmap noise(300, 200, {});
+    std::uint32_t seed = 1;
+    for (Rgba& pixel : noise.pixels) {
+        for (std::uint8_t& channel : pixel) {
+            seed = seed * 1664525 + 1013904223;
+            channel = static_cast<std::uint8_t>(seed >> 24);
+        }
+    }
 
-    const Bitmap read = Bitmap::read(folder.path() / "shades.png");
-    EXPECT_EQ(read.width, picture.width);
-    EXPECT_EQ(read.height, picture.height);
-    EXPECT_EQ(read.pixels, picture.pixels);
+    for (const Bitmap& picture : {shades, noise}) {
+        picture.writePng(folder.path() / "picture.png");
+        const Bitmap read = Bitmap::read(folder.path() / "picture.png");
+        EXPECT_EQ(read.width, picture.width);
+        EXPECT_EQ(read.height, picture.height);
+        EXPECT_EQ(read.pixels, picture.pixels);
+    }
+}
+
+TEST_F(RendererTest, AScreenshotHoldsWhatTheScreenShows) {
+    loadXml(R"(<Canvas name="Canvas"><Image name="Flag" position="-100 300" size="300"/></Canvas>)");
+    getComponent<Image>("Flag").setSprite(flag());
+
+    // Not a whole number of the bands in which the screen is read.
+    renderer.saveScreenshot(folder.path() / "screen.png", 270, 541);
+    const Bitmap shot = Bitmap::read(folder.path() / "screen.png");
+    EXPECT_EQ(shot.width, 270);
+    EXPECT_EQ(shot.height, 541);
+    EXPECT_EQ(shot.pixels, renderer.capture(270, 541));
 }
 
 TEST_F(RendererTest, AColourTagReplacesTheLabelsColour) {

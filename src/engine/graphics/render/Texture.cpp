@@ -79,47 +79,6 @@ void appendChunk(std::vector<std::uint8_t>& file, std::string_view type, std::sp
     appendBigEndian(file, static_cast<std::uint32_t>(crc32(0, checked.data(), static_cast<uInt>(checked.size()))));
 }
 
-std::vector<std::uint8_t> filteredRows(const Bitmap& bitmap) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data());
-    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * bytesPerPixel;
-    std::vector<std::uint8_t> rows((rowBytes + 1) * static_cast<std::size_t>(bitmap.height));
-    for (std::size_t row = 0; row < static_cast<std::size_t>(bitmap.height); ++row) {
-        const std::uint8_t* own = bytes + row * rowBytes;
-        std::uint8_t* filtered = rows.data() + row * (rowBytes + 1);
-        filtered[0] = pngFilterUp;
-        if (row == 0) {
-            std::copy_n(own, rowBytes, filtered + 1);
-            continue;
-        }
-        const std::uint8_t* above = own - rowBytes;
-        for (std::size_t index = 0; index < rowBytes; ++index)
-            filtered[index + 1] = static_cast<std::uint8_t>(own[index] - above[index]);
-    }
-    return rows;
-}
-
-std::vector<std::uint8_t> compressed(std::span<const std::uint8_t> data) {
-    uLongf size = compressBound(static_cast<uLong>(data.size()));
-    std::vector<std::uint8_t> packed(size);
-    if (compress2(packed.data(), &size, data.data(), static_cast<uLong>(data.size()), pngCompression) != Z_OK)
-        throw std::runtime_error("cannot compress a picture");
-    packed.resize(size);
-    return packed;
-}
-
-std::vector<std::uint8_t> pngFileOf(const Bitmap& bitmap) {
-    std::vector<std::uint8_t> header;
-    appendBigEndian(header, static_cast<std::uint32_t>(bitmap.width));
-    appendBigEndian(header, static_cast<std::uint32_t>(bitmap.height));
-    header.insert(header.end(), std::begin(pngRgbaWithEightBits), std::end(pngRgbaWithEightBits));
-
-    std::vector<std::uint8_t> file(pngSignature.begin(), pngSignature.end());
-    appendChunk(file, "IHDR", header);
-    appendChunk(file, "IDAT", compressed(filteredRows(bitmap)));
-    appendChunk(file, "IEND", {});
-    return file;
-}
-
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Rgba fill)
@@ -151,10 +110,68 @@ Vec2 Bitmap::sizeOf(const std::string& path) {
 }
 
 void Bitmap::writePng(const std::string& path) const {
-    const std::vector<std::uint8_t> file = pngFileOf(*this);
+    PngRows file(width, height);
+    file.add(pixels);
+    file.write(path);
+}
+
+PngRows::PngRows(int width, int height)
+    : width(width), height(height), stream(std::make_unique<z_stream>()),
+      above(static_cast<std::size_t>(width) * bytesPerPixel),
+      filtered(static_cast<std::size_t>(width) * bytesPerPixel + 1) {
+    if (deflateInit(stream.get(), pngCompression) != Z_OK) {
+        stream.reset();
+        throw std::runtime_error("cannot compress a picture");
+    }
+}
+
+PngRows::~PngRows() {
+    if (stream) deflateEnd(stream.get());
+}
+
+/// Each row goes as its difference from the row above, after the byte that says so; the first as it is.
+void PngRows::add(std::span<const Rgba> rows) {
+    const std::size_t rowBytes = above.size();
+    const std::size_t rowCount = width > 0 ? rows.size() / static_cast<std::size_t>(width) : 0;
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        const auto* own = reinterpret_cast<const std::uint8_t*>(rows.data()) + row * rowBytes;
+        filtered[0] = pngFilterUp;
+        for (std::size_t index = 0; index < rowBytes; ++index)
+            filtered[index + 1] = static_cast<std::uint8_t>(own[index] - above[index]);
+        std::copy_n(own, rowBytes, above.begin());
+        stream->next_in = filtered.data();
+        stream->avail_in = static_cast<uInt>(filtered.size());
+        compress(Z_NO_FLUSH);
+        ++rowsAdded;
+    }
+}
+
+void PngRows::write(const std::string& path) {
+    if (rowsAdded != height) throw std::logic_error(fmt::format("{} of {} rows for {}", rowsAdded, height, path));
+    compress(Z_FINISH);
+
+    std::vector<std::uint8_t> header;
+    appendBigEndian(header, static_cast<std::uint32_t>(width));
+    appendBigEndian(header, static_cast<std::uint32_t>(height));
+    header.insert(header.end(), std::begin(pngRgbaWithEightBits), std::end(pngRgbaWithEightBits));
+    std::vector<std::uint8_t> file(pngSignature.begin(), pngSignature.end());
+    appendChunk(file, "IHDR", header);
+    appendChunk(file, "IDAT", packed);
+    appendChunk(file, "IEND", {});
+
     std::ofstream out(path, std::ios::binary);
     if (!out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size())))
         throw std::runtime_error(fmt::format("cannot write {}", path));
+}
+
+void PngRows::compress(int flush) {
+    std::array<std::uint8_t, 1 << 12> out{};
+    do {
+        stream->next_out = out.data();
+        stream->avail_out = static_cast<uInt>(out.size());
+        if (deflate(stream.get(), flush) == Z_STREAM_ERROR) throw std::runtime_error("cannot compress a picture");
+        packed.insert(packed.end(), out.begin(), out.end() - stream->avail_out);
+    } while (stream->avail_out == 0);
 }
 
 float smoothing::reach(float texelsPerPixel) {

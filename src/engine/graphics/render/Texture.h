@@ -2,6 +2,8 @@
 
 #include "engine/graphics/render/DrawList.h"
 
+struct z_stream_s;
+
 namespace engine {
 
 /// Pixels with straight alpha, row by row from the top.
@@ -20,6 +22,33 @@ struct Bitmap {
 
     Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+/// A PNG file made as the rows of its picture come, so that a picture read a part at a time, as the screen is, is
+/// never held whole. What they compress to is held until it is written.
+class PngRows {
+public:
+    PngRows(int width, int height);
+    PngRows(const PngRows&) = delete;
+    PngRows& operator=(const PngRows&) = delete;
+    ~PngRows();
+
+    /// The next whole rows of the picture, from the top.
+    void add(std::span<const Rgba> rows);
+    /// Throws if the file cannot be written, or not every row was added.
+    void write(const std::string& path);
+
+private:
+    void compress(int flush);
+
+    int width;
+    int height;
+    int rowsAdded = 0;
+    std::unique_ptr<z_stream_s> stream;
+    /// The last row added; zeros before the first, from which the first differs by itself.
+    std::vector<std::uint8_t> above;
+    std::vector<std::uint8_t> filtered;
+    std::vector<std::uint8_t> packed;
 };
 
 /// How a renderer smooths a picture drawn at another size than its own: from the nearest of its sizes, each pixel
