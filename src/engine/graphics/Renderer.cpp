@@ -125,15 +125,15 @@ SDL_Texture* Renderer::drawStageAside(int width, int height) {
 }
 
 void Renderer::drawStage(SDL_Texture* target, const Viewport& viewport) {
-    textures->readAhead(pagesAhead().take());
     stage().draw(list, {viewport.width, viewport.height});
+    // The list no longer holds what the scenes left behind drew: the pages that only they drew go before any page asked
+    // for since the last frame is begun, and so before the next scene's.
+    if (const std::optional<double> replaced = pagesAhead().takeScenesReplaced())
+        textures->noteScenesReplaced(*replaced);
+    textures->readAhead(pagesAhead().take());
     // What a loading screen covers is in the list until it is left out: the scene below reads what it will show.
     textures->readAhead(pagesAhead().takeDrawn([this](const std::string& page) { return list.draws(page); }));
     list.leaveOutWhatIsHidden();
-    // The list no longer holds what the scenes left behind drew: the pages that only they drew go before the next
-    // scene's first frame uploads its own.
-    if (const std::optional<double> replaced = pagesAhead().takeScenesReplaced())
-        textures->noteScenesReplaced(*replaced);
     drawList(list, target, viewport);
     for (const std::string& page : textures->takeReadWhenDrawn())
         pagesAhead().noteReadWhenDrawn(page);

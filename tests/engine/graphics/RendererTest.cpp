@@ -693,6 +693,34 @@ TEST_F(RendererTest, TheNextSceneReadsAheadUnderItsCoverWhatItDrawsAndNotWhatIts
     EXPECT_EQ(picture.at(420, 540), blue) << "the page hidden as the scene opened is read as it is shown";
 }
 
+// A page asked for in the frame in which the scenes are replaced is read ahead though only the scene left behind drew
+// it, as a panel that the next scene opens at once asks for its pages: the store lets go of what the scenes left drew
+// before the frame's pages are asked of it, so it no longer holds that page and reads it again.
+TEST_F(RendererTest, APageAskedForAsTheScenesAreReplacedIsReadAheadThoughTheSceneLeftDrewIt) {
+    flag();
+    std::ofstream(folder.path() / "index.tsv")
+        << "ahead/flag\tflag.png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n";
+    sprites().addFolder(folder.path());
+    loadXml(R"(<Canvas name="Canvas"><Image name="Flag" size="400" sprite="ahead/flag"/></Canvas>)");
+    renderer.capture(54, 108);
+
+    clock().advance(1.0 / 60);
+    Image& image = getComponent<Image>("Flag");
+    image.setSprite({});
+    const XmlElement panel = parseXml(R"(<Scene><Image name="Flag" sprite="ahead/flag"/></Scene>)", "Panel.xml");
+    pagesAhead().expect(*BlueprintReader::readScene(panel));
+    pagesAhead().noteScenesReplaced();
+    for (int frame = 0; frame < 60; ++frame) {
+        clock().advance(1.0 / 60);
+        renderer.capture(54, 108);
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    image.setSprite("ahead/flag");
+    std::filesystem::remove(folder.path() / "flag.png");
+    expectPixels({{"the flag", Vec2{0, 100}, red}});
+    EXPECT_EQ(takeFaults(), "") << "the page was read as it was drawn, its file gone";
+}
+
 TEST_F(RendererTest, AWrittenPictureReadsBackPixelForPixel) {
     // Darker rows below lighter ones, and see-through pixels: each row is stored as its difference from the one above.
     Bitmap shades(37, 5, {});
