@@ -1,5 +1,8 @@
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/PagesAhead.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "engine/graphics/Stage.h"
+#include "engine/graphics/render/Texture.h"
 #include "engine/input/Input.h"
 #include "game/fightmodes/floors/FloorFightConfirmPanelController.h"
 #include "game/foundation/Foundation.h"
@@ -43,6 +46,26 @@ TEST_F(FirstCityTutorial, ANewPlayerSeesTheFirstPageAndEachPageMovesTheStepOn) {
     }
     EXPECT_EQ(step(), 8);
     EXPECT_FALSE(isVisible("FirstDialog"));
+}
+
+// The pages are shown once: as they close, their pictures go at once, where a panel's stay for 10 s in case it opens
+// again, and would stand beside the pictures of the floor that the player opens next.
+TEST_F(FirstCityTutorial, TheFirstPagesLetTheirPicturesGoAsTheyClose) {
+    open("Scene_A1");
+    std::vector<std::string> pages;
+    for (const char* picture : {"places/story/Restaurant/set", "places/story/Phone/desk", "people/story/Smoky/Neutral"})
+        pages.push_back(engine::sprites().find(picture).texture()->key());
+    for (int page = 1; page <= 3; ++page)
+        play("until Page" + std::to_string(page) + "/Button 2\nwait 0.3\ntap Page" + std::to_string(page) + "/Button");
+    play("until Page4/Button 2\nwait 0.3");
+    engine::pagesAhead().takeScenesReplaced();
+    for (const std::string& page : pages)
+        EXPECT_TRUE(engine::Texture::isHeld(page)) << page << " while the pages show";
+
+    play("tap Page4/Button\nwait 0.1");
+    for (const std::string& page : pages)
+        EXPECT_FALSE(engine::Texture::isHeld(page)) << page;
+    EXPECT_TRUE(engine::pagesAhead().takeScenesReplaced()) << "the renderer lets go of what only they drew";
 }
 
 // What a player finds after quitting at each resting step of the first business. The pages come last: before them

@@ -1,5 +1,6 @@
 #include "game/tutorials/firstcity/Tutorial.h"
 
+#include "engine/graphics/PagesAhead.h"
 #include "game/foundation/Foundation.h"
 #include "game/foundation/online/analytics/AttributionStart.h"
 #include "game/foundation/saves/SaveFiles.h"
@@ -422,12 +423,16 @@ void Tutorial::tutArrowActivation(engine::Ref<engine::Object> arrow) {
 }
 
 void Tutorial::showIntroPage() {
+    if (!FirstDialog || FirstDialog->isDoomed()) return;
     // The pages follow the step, so that a restart in the middle of them opens the page that was left.
     const int current = currentTutorialLevel();
     if (current >= 2 && current <= 5) FirstDialog->setActive(true);
     if (!FirstDialog->isActiveSelf()) return;
     if (current > 5) {
-        FirstDialog->setActive(false);
+        // Read once, the pages go with their pictures, which would otherwise stay the 10 s of a panel that may open
+        // again, beside those of the floor that the player opens next.
+        FirstDialog->destroy();
+        engine::pagesAhead().noteCoverGone();
         return;
     }
     for (int page = 1; page < 5; ++page)
