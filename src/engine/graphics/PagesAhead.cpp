@@ -95,6 +95,11 @@ void PagesAhead::expect(const ObjectBlueprint& scene, Arrival arrival) {
     lastExpected = {scene.name, clock().unscaledTime()};
 }
 
+void PagesAhead::expectPictures(const std::vector<std::string>& pictures) {
+    for (const std::string& picture : pictures)
+        askForValue(picture, asked);
+}
+
 void PagesAhead::noteReadWhenDrawn(const std::string& page) {
     if (!lastExpected || clock().unscaledTime() - lastExpected->when > secondsOfAScenesStart) return;
 
@@ -165,6 +170,11 @@ std::vector<std::string> PagesAhead::takeDrawn(const Drawn& drawnNow) {
     });
     handedOverLookedFor = true;
     return drawn;
+}
+
+Wait pagesInHand(double longestSeconds) {
+    const double givenUp = clock().unscaledTime() + longestSeconds;
+    return until([givenUp] { return !pagesAhead().isReading() || clock().unscaledTime() > givenUp; });
 }
 
 void PagesAhead::ask(std::string_view page, std::vector<Ask>& list) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Routine.h"
 #include "engine/core/Service.h"
 
 #include <functional>
@@ -32,6 +33,9 @@ public:
     /// the place of the scenes loaded are handed over once it has, so that they are read after the pages that only
     /// those scenes drew are gone.
     void expect(const ObjectBlueprint& scene, Arrival arrival = Arrival::Beside);
+    /// Asks for the pages of pictures, or folders of them, that the scenes shown are about to draw beyond what they
+    /// draw now, as a camera's glide to them.
+    void expectPictures(const std::vector<std::string>& pictures);
     /// What was asked for since the last call, in the order asked, and lately enough to be still to come.
     std::vector<std::string> take();
     /// Of the pages asked for a scene that has taken the place of the last, those that the frame being drawn draws,
@@ -122,5 +126,8 @@ struct PicturesCoveredOnOpening {
 inline PagesAhead& pagesAhead() {
     return service<PagesAhead>();
 }
+
+/// Waits until no page asked for is on its way to a renderer, or for so many seconds of unscaled time at most.
+Wait pagesInHand(double longestSeconds);
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/PagesAhead.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "engine/graphics/render/Texture.h"
 #include "game/foundation/text/Locale.h"
 #include "game/progression/map/MapCamera.h"
@@ -12,9 +13,31 @@
 #include "game/progression/map/MapCityPrefab.h"
 #include "game/social/league/EventInfoController.h"
 #include "game/story/panel/ChapterFight.h"
+#include "support/Properties.h"
 
 namespace game {
 namespace {
+
+/// A window's renderer as the map meets it: it takes the pages asked for each frame, and reads those that it does not
+/// hold one after the other, each for as long as `secondsOfEach` says.
+class QueueingReader : public engine::Component {
+public:
+    static inline auto& secondsOfEach = engine::state(std::map<std::string, double>{});
+    /// Each page taken to be read, with when.
+    static inline auto& taken = engine::state(std::vector<std::pair<std::string, double>>{});
+    static inline double& busyUntil = engine::state(0.0);
+
+    void update() override {
+        const double now = engine::clock().unscaledTime();
+        for (std::string& page : engine::pagesAhead().take()) {
+            if (std::ranges::find(taken, page, &std::pair<std::string, double>::first) != taken.end()) continue;
+            busyUntil = std::max(busyUntil, now) + secondsOfEach[page];
+            taken.emplace_back(std::move(page), now);
+        }
+        engine::pagesAhead().noteReading(now < busyUntil);
+    }
+};
+ENGINE_COMPONENT(QueueingReader);
 
 class Map : public ProgressionTest {
 protected:
@@ -88,6 +111,56 @@ TEST_F(Map, TheStreetsThatItOpensOnAreReadAheadAndNoOthers) {
         EXPECT_FALSE(isAsked(intoTheCountry, streets[city])) << cityKey(city);
         EXPECT_EQ(isAsked(intoTheBusinessCity, streets[city]), city == Location::Location1) << cityKey(city);
     }
+}
+
+// The streets stand while the country's land and then the rest of it are read, each for 0.4 s at most, and the glide
+// out begins once they are in hand: its first frames show the country, and read nothing as they draw it.
+TEST_F(Map, TheGlideOutToTheCountryBeginsOnceItsPagesAreRead) {
+    const std::string land(engine::sprites().pagesOf("places/world/land").front());
+    const std::string rest(engine::sprites().pagesOf("places/world/NewYork").front());
+    ASSERT_NE(land, rest);
+    ownBusinesses({"B1"});
+    goTo("Scene_B1");
+    tap({"MapButton", "CityMapButton"});
+    arriveIn("MapScene");
+    engine::Object& renderer = engine::createObject("Renderer");
+    renderer.keepAcrossScenes();
+    renderer.add<QueueingReader>();
+    wait(1);
+    std::optional<Viewpoint> overCountry;
+
+    support::checkCases(25, [&] {
+        const double landSeconds = *rc::gen::inRange(0, 16) / 20.0;
+        const double restSeconds = *rc::gen::inRange(0, 16) / 20.0;
+        // Each case starts from the streets, whatever the last one left.
+        if (!isVisible("GUICanvas/ExitButton")) enter("NewYork");
+        QueueingReader::secondsOfEach = {{land, landSeconds}, {rest, restSeconds}};
+        QueueingReader::taken.clear();
+        const Viewpoint streets = view();
+
+        play("tap GUICanvas/ExitButton");
+        double glideBegan = 0;
+        for (int frame = 0; frame < 120 && glideBegan == 0; ++frame) {
+            if (view().place != streets.place || view().distance != streets.distance)
+                glideBegan = engine::clock().unscaledTime();
+            wait(1.0 / 60);
+        }
+        wait(1.2);
+
+        const auto& taken = QueueingReader::taken;
+        RC_ASSERT(taken.size() == 2u);
+        RC_ASSERT(taken[0].first == land);
+        RC_ASSERT(taken[1].first == rest);
+        // The rest is asked for once the land is read or given up, and read after it.
+        const double restAsked = std::min(landSeconds, 0.4);
+        const double streetsStand = restAsked + std::min(landSeconds + restSeconds - restAsked, 0.4);
+        const double frames = 3.0 / 60;
+        RC_ASSERT(std::abs(taken[1].second - taken[0].second - restAsked) <= frames);
+        RC_ASSERT(std::abs(glideBegan - taken[0].second - streetsStand) <= 2 * frames);
+        if (!overCountry) overCountry = view();
+        RC_ASSERT(view().place == overCountry->place);
+        RC_ASSERT(view().distance == overCountry->distance);
+    });
 }
 
 TEST_F(Map, DragsAndTheWheelMoveTheCameraWithinThePictureButNotDuringAGlide) {

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Numbers.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Image.h"
@@ -72,9 +71,7 @@ engine::Routine LoadingPanelController::loadTarget() {
     showProgress(1);
     // The target's pictures are asked for with the request, so that they are read once the scene that it replaces has
     // let go of its own, and the screen stays over the target until they are in hand.
-    const double givenUp = engine::clock().unscaledTime() + longestWaitForPictures;
-    co_await engine::until(
-        [givenUp] { return !engine::pagesAhead().isReading() || engine::clock().unscaledTime() > givenUp; });
+    co_await engine::pagesInHand(longestWaitForPictures);
 
     // Still there only if the target could not be read. The old scene is then all that the player has.
     if (ownScene) engine::scenes().unload(*ownScene);

@@ -30,12 +30,17 @@ std::vector<std::string> streetsShownOnOpening() {
 
 const engine::PicturesPickedOnOpening streets("MapScene", &streetsShownOnOpening);
 
-/// The streets that the camera opens over and stays on fill the screen, and hide the country below them: its land,
-/// its paths and the cities' markers, which lie on large pages of their own and are read once the camera leaves.
+/// The country's land, and the rest of it: its paths and the cities' markers, each on a large page of its own.
+const std::vector<std::string> theCountry = {"places/world/land", "places/world"};
+/// How long the streets stand at most, once the player asks for the country, while each part of it is read.
+constexpr double longestWaitForAPartOfTheCountry = 0.4;
+
+/// The streets that the camera opens over and stays on fill the screen, and hide the country below them, whose pages
+/// are read once the camera is asked to leave.
 std::vector<std::string> countryBelowTheStreets() {
     const MapCameraOptions& options = MapCameraOptions::GetInstance();
     if (options.zoomWithoutCityMap || options.zoomToWorldMap) return {};
-    return {"places/world"};
+    return theCountry;
 }
 
 const engine::PicturesCoveredOnOpening country("MapScene", &countryBelowTheStreets);
@@ -93,6 +98,15 @@ void MapCamera::GoTo(std::optional<Location> destination, bool instant) {
 }
 
 engine::Routine MapCamera::BlendToLocation(std::optional<Location> destination, bool instant) {
+    // The glide out shows the country from its first frame, which would otherwise read its pages while the player
+    // watches: the streets, which hide it, stand until they are in hand. Each part is read once the one before lies on
+    // the graphics card, so that two are never held on their way at once.
+    if (!destination && !instant) {
+        for (const std::string& part : theCountry) {
+            engine::pagesAhead().expectPictures({part});
+            co_await engine::pagesInHand(longestWaitForAPartOfTheCountry);
+        }
+    }
     if (_mainMapCanvas->holdsCamera()) _savedView = view;
     release();
 
