@@ -629,6 +629,31 @@ TEST_F(RendererTest, APageReadAheadIsDrawnAsItWouldBeIfReadInTheFrameThatDrawsIt
     EXPECT_EQ(ahead.capture(540, 1080), readWhenDrawn);
 }
 
+// A cover that falls short of the picture's right edge by less than the rounding of a camera's sums hides the ground
+// there, which would not show; one that falls short by more than half a pixel leaves the last column to the ground.
+TEST_F(RendererTest, ACoverShortOfTheEdgeHidesTheGroundOnlyWhereItWouldNotShow) {
+    // Each of a page of its own, so that the cover may leave the ground out.
+    for (const auto& [file, color] : {std::pair{"ground.png", blue}, std::pair{"cover.png", red}})
+        Bitmap(64, 64, color).writePng(folder.path() / file);
+    std::ofstream(folder.path() / "index.tsv")
+        << "edge/ground\tground.png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n"
+        << "edge/cover\tcover.png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n";
+    sprites().addFolder(folder.path());
+    loadXml(R"(
+        <Canvas name="Canvas">
+          <Image name="Ground" size="1080 2160" sprite="edge/ground"/>
+          <Image name="Cover" sprite="edge/cover"/>
+        </Canvas>)");
+    // The picture is captured at half the canvas's size: a pixel is two of its units.
+    for (const float shortBy : {0.0f, 1.0f / 128, 1.0f / 64, 0.49f, 0.51f, 0.6f, 1.0f, 1.5f}) {
+        getObject("Cover").setX(-shortBy);
+        getObject("Cover").setSize(Vec2{1080 - 2 * shortBy, 2160});
+        renderer.capture(540, 1080);
+        const std::vector<Rgba> pixels = renderer.capture(540, 1080);
+        EXPECT_EQ(pixels[539], shortBy < 0.5f ? red : blue) << "a cover short of the edge by " << shortBy << " px";
+    }
+}
+
 TEST_F(RendererTest, APageReadAheadHidesWhatLiesBelowItFromTheFirstFrameThatDrawsIt) {
     for (const auto& [file, color] : {std::pair{"ground.png", blue}, std::pair{"cover.png", red}})
         Bitmap(64, 64, color).writePng(folder.path() / file);
