@@ -1,3 +1,4 @@
+import os
 import shutil
 import subprocess
 from pathlib import Path
@@ -6,9 +7,12 @@ from desktop import BUILD, DesktopTest
 
 FIRST_HOUR = Path(__file__).parents[1] / "play" / "firsthour"
 SAVES = Path(__file__).parents[1] / "saves"
-# The window's size of docs/performance.md, and its bar for the resident memory.
-SIZE = "621x1104"
+# The window's size of docs/performance.md, and its bar for the resident memory. Another size may be asked for to
+# measure the walk there; the bar holds at this one.
+SIZE = os.environ.get("CORVADO_MEMORY_SIZE", "621x1104")
 BAR_MIB = 220
+# The driver's own size, which a player on a tall screen has: its frames hold more.
+TALL = "1080x2160"
 # A page of pictures outlives the last frame that drew it by 10 s: a stop stands a little longer before it is measured.
 SETTLE = "wait 12"
 # As the game's own main sets it: each block of a megabyte or more is mapped on its own.
@@ -73,6 +77,9 @@ NEW_PLAYER = [
     Highest("the first business, from its first floor's opening to its first task done"),
     Stop("the first business with its first task done"),
 ]
+# At the tall size the switch from the first win into the business stands above the bar, by the frame's own picture
+# and the larger glyphs.
+ABOVE_THE_BAR_WHEN_TALL = "from the first win into the business and its first 12 s"
 
 # The first chapter's last task done: its dialogue closed, the business sends the player to the battle map, and the
 # memory is read through that switch and once the map stands.
@@ -90,10 +97,10 @@ class MemoryTest(DesktopTest):
     """The driver draws every frame at the window's size with the software OpenGL of the window, and so holds the
     pictures that a window holds."""
 
-    def walk(self, way):
+    def walk(self, way, size=SIZE):
         environment = {**self.environment, "LIBGL_ALWAYS_SOFTWARE": "1",
                        "MALLOC_MMAP_THRESHOLD_": LEAST_BLOCK_MAPPED_ALONE}
-        driver = self.start(BUILD / "corvado-drive", "--draw", "--size", SIZE, "--data", self.data, "-",
+        driver = self.start(BUILD / "corvado-drive", "--draw", "--size", size, "--data", self.data, "-",
                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                             env=environment, cwd=self.folder)
         figures = {}
@@ -137,3 +144,11 @@ class MemoryTest(DesktopTest):
     def test_the_first_chapters_battle_map_stays_under_the_bar(self):
         shutil.copytree(SAVES / "plays/chapter-1-end", self.data)
         self.assert_under_the_bar(self.walk(BATTLE_MAP))
+
+    def test_at_1080x2160_a_new_player_stays_under_the_bar_but_in_the_switch_from_the_first_win(self):
+        figures = self.walk(NEW_PLAYER, TALL)
+        self.assert_under_the_bar({part: mib for part, mib in figures.items() if part != ABOVE_THE_BAR_WHEN_TALL})
+
+    def test_at_1080x2160_the_first_chapters_battle_map_stays_under_the_bar(self):
+        shutil.copytree(SAVES / "plays/chapter-1-end", self.data)
+        self.assert_under_the_bar(self.walk(BATTLE_MAP, TALL))
