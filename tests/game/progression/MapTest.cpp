@@ -113,7 +113,7 @@ TEST_F(Map, TheStreetsThatItOpensOnAreReadAheadAndNoOthers) {
     }
 }
 
-// The streets stand while the country's land and then the rest of it are read, each for 0.4 s at most, and the glide
+// The streets stand while the country's land and then the rest of it are read, for 0.8 s at most, and the glide
 // out begins once they are in hand: its first frames show the country, and read nothing as they draw it.
 TEST_F(Map, TheGlideOutToTheCountryBeginsOnceItsPagesAreRead) {
     const std::string land(engine::sprites().pagesOf("places/world/land").front());
@@ -130,8 +130,8 @@ TEST_F(Map, TheGlideOutToTheCountryBeginsOnceItsPagesAreRead) {
     std::optional<Viewpoint> overCountry;
 
     support::checkCases(25, [&] {
-        const double landSeconds = *rc::gen::inRange(0, 16) / 20.0;
-        const double restSeconds = *rc::gen::inRange(0, 16) / 20.0;
+        const double landSeconds = *rc::gen::inRange(0, 21) / 20.0;
+        const double restSeconds = *rc::gen::inRange(0, 21) / 20.0;
         // Each case starts from the streets, whatever the last one left.
         if (!isVisible("GUICanvas/ExitButton")) enter("NewYork");
         QueueingReader::secondsOfEach = {{land, landSeconds}, {rest, restSeconds}};
@@ -151,9 +151,9 @@ TEST_F(Map, TheGlideOutToTheCountryBeginsOnceItsPagesAreRead) {
         RC_ASSERT(taken.size() == 2u);
         RC_ASSERT(taken[0].first == land);
         RC_ASSERT(taken[1].first == rest);
-        // The rest is asked for once the land is read or given up, and read after it.
-        const double restAsked = std::min(landSeconds, 0.4);
-        const double streetsStand = restAsked + std::min(landSeconds + restSeconds - restAsked, 0.4);
+        // The rest is asked for once the land is read, and read after it, within 0.8 s in all.
+        const double restAsked = std::min(landSeconds, 0.8);
+        const double streetsStand = std::min(landSeconds + restSeconds, 0.8);
         const double frames = 3.0 / 60;
         RC_ASSERT(std::abs(taken[1].second - taken[0].second - restAsked) <= frames);
         RC_ASSERT(std::abs(glideBegan - taken[0].second - streetsStand) <= 2 * frames);

@@ -1,6 +1,7 @@
 #include "game/progression/map/MapCamera.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/base/Clock.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/PagesAhead.h"
 #include "game/foundation/Foundation.h"
@@ -32,8 +33,8 @@ const engine::PicturesPickedOnOpening streets("MapScene", &streetsShownOnOpening
 
 /// The country's land, and the rest of it: its paths and the cities' markers, each on a large page of its own.
 const std::vector<std::string> theCountry = {"places/world/land", "places/world"};
-/// How long the streets stand at most, once the player asks for the country, while each part of it is read.
-constexpr double longestWaitForAPartOfTheCountry = 0.4;
+/// How long the streets stand at most, once the player asks for the country, while it is read.
+constexpr double longestWaitForTheCountry = 0.8;
 
 /// The streets that the camera opens over and stays on fill the screen, and hide the country below them, whose pages
 /// are read once the camera is asked to leave.
@@ -99,12 +100,13 @@ void MapCamera::GoTo(std::optional<Location> destination, bool instant) {
 
 engine::Routine MapCamera::BlendToLocation(std::optional<Location> destination, bool instant) {
     // The glide out shows the country from its first frame, which would otherwise read its pages while the player
-    // watches: the streets, which hide it, stand until they are in hand. Each part is read once the one before lies on
-    // the graphics card, so that two are never held on their way at once.
+    // watches: the streets, which hide it, stand until they are in hand. Each part is asked for once the one before
+    // lies on the graphics card, so that two are held on their way at once only if the first outlasts the wait.
     if (!destination && !instant) {
+        const double givenUp = engine::clock().unscaledTime() + longestWaitForTheCountry;
         for (const std::string& part : theCountry) {
             engine::pagesAhead().expectPictures({part});
-            co_await engine::pagesInHand(longestWaitForAPartOfTheCountry);
+            co_await engine::pagesInHand(givenUp - engine::clock().unscaledTime());
         }
     }
     if (_mainMapCanvas->holdsCamera()) _savedView = view;
