@@ -468,8 +468,6 @@ RC_GTEST_PROP(TextureStoreTest, ASwitchHoldsOnlyWhatTheNextSceneNamesBesideTheRe
     }
 }
 
-// The scene that comes holds the page that the scene it replaces drew, and shows it only later: a panel that it opens,
-// a picture under its loading screen. The page was in hand, so it was not read ahead.
 /// A glyph added to a page: its place and size, and the alpha of its pixels, which grows by `step` along each row.
 struct GlyphInk {
     glm::ivec2 place{0};
@@ -548,6 +546,8 @@ RC_GTEST_PROP(TextureStoreTest, APageOfGlyphsHoldsTheirAlphaAloneAndDrawsAsWhite
     RC_ASSERT(alphaBits == 8);
 }
 
+// The scene that comes holds the page that the scene it replaces drew, and shows it only later: a panel that it opens,
+// a picture under its loading screen. The page was in hand, so it was not read ahead.
 TEST_F(RendererTest, APageThatTheNextSceneHoldsStaysThroughTheSwitchThoughItsFirstFrameDoesNotDrawIt) {
     clock().reset();
     const OffscreenWindow window;
@@ -773,6 +773,16 @@ TEST_F(RendererTest, AWrittenPictureReadsBackPixelForPixel) {
         EXPECT_EQ(read.height, picture.height);
         EXPECT_EQ(read.pixels, picture.pixels);
     }
+}
+
+// A device with no room takes nothing: a file small enough to wait in the stream's buffer until it closes fails too.
+TEST_F(RendererTest, APictureThatCannotBeWrittenWholeFails) {
+    const std::string full = "/dev/full";
+    if (!std::filesystem::exists(full)) GTEST_SKIP() << "no " << full;
+
+    EXPECT_THROW(Bitmap(1, 1, {}).writePng(full), std::runtime_error);
+    EXPECT_THROW(Bitmap(300, 200, {}).writePng(full), std::runtime_error);
+    EXPECT_THROW(renderer.saveScreenshot(full, 4, 4), std::runtime_error);
 }
 
 TEST_F(RendererTest, AScreenshotHoldsWhatTheScreenShows) {

@@ -159,9 +159,11 @@ void PngRows::write(const std::string& path) {
     appendChunk(file, "IDAT", packed);
     appendChunk(file, "IEND", {});
 
+    // A small file waits in the stream's buffer until it closes: only then is it known to be written.
     std::ofstream out(path, std::ios::binary);
-    if (!out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size())))
-        throw std::runtime_error(fmt::format("cannot write {}", path));
+    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.close();
+    if (!out) throw std::runtime_error(fmt::format("cannot write {}", path));
 }
 
 void PngRows::compress(int flush) {
