@@ -493,8 +493,28 @@ std::vector<Rgba> drawnOver(SDL_Renderer* sdl, SDL_Texture* copy, int side, Rgba
     return pixels;
 }
 
-// A page of glyphs is held as their alpha alone, by the game and by the renderer's copy, and draws as white pixels of
-// that alpha would, in any colour, however many glyphs are added to it between frames.
+/// What a renderer makes of a page of glyphs: their alpha alone on OpenGL that shows it on white, otherwise white
+/// pixels of that alpha, on OpenGL without it and in SDL's software.
+enum class GlyphRoom { AlphaAlone, WhiteOnOpenGl, Software };
+
+struct GlyphRenderer {
+    OffscreenWindow window;
+    TextureStore store{window.renderer(), {}};
+};
+
+std::unique_ptr<GlyphRenderer> glyphRendererFor(GlyphRoom room) {
+    if (room == GlyphRoom::Software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // SDL takes an extension for missing where a variable of the environment of its name says 0.
+    if (room == GlyphRoom::WhiteOnOpenGl) setenv("GL_ARB_texture_swizzle", "0", 1);
+    auto made = std::make_unique<GlyphRenderer>();
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    unsetenv("GL_ARB_texture_swizzle");
+    return made;
+}
+
+// A page of glyphs is held as their alpha alone, by the game and, where the driver can show it on white, by the
+// renderer's copy, and draws as white pixels of that alpha would, in any colour, however many glyphs are added to it
+// between frames, and from a renderer made anew in their midst, which takes the page from the game's copy.
 RC_GTEST_PROP(TextureStoreTest, APageOfGlyphsHoldsTheirAlphaAloneAndDrawsAsWhitePixelsOfThatAlpha, ()) {
     constexpr int side = 40;
     const auto ink = rc::gen::build<GlyphInk>(
@@ -509,9 +529,12 @@ RC_GTEST_PROP(TextureStoreTest, APageOfGlyphsHoldsTheirAlphaAloneAndDrawsAsWhite
     const auto channel = rc::gen::inRange<std::uint8_t>(0, 255);
     const auto colors = *rc::gen::container<std::vector<Rgba>>(
         frames.size(), rc::gen::construct<Rgba>(channel, channel, channel, rc::gen::inRange<std::uint8_t>(32, 255)));
+    const auto madeAgain =
+        *rc::gen::container<std::vector<bool>>(frames.size(), rc::gen::weightedElement<bool>({{1, true}, {4, false}}));
+    const auto room = *rc::gen::element(GlyphRoom::AlphaAlone, GlyphRoom::WhiteOnOpenGl, GlyphRoom::Software);
 
-    const OffscreenWindow window;
-    TextureStore store(window.renderer(), {});
+    auto renderer = glyphRendererFor(room);
+    RC_ASSERT(isOpenGl(renderer->window.renderer()) == (room != GlyphRoom::Software));
     const auto page = Texture::forGlyphs(side);
     Bitmap white(side, side, {255, 255, 255, 0});
     for (std::size_t frame = 0; frame < frames.size(); ++frame) {
@@ -527,22 +550,30 @@ RC_GTEST_PROP(TextureStoreTest, APageOfGlyphsHoldsTheirAlphaAloneAndDrawsAsWhite
                 }
             }
         }
+        if (madeAgain[frame]) {
+            renderer.reset();
+            renderer = glyphRendererFor(room);
+        }
+        SDL_Renderer* const sdl = renderer->window.renderer();
         const auto whitePage = Texture::ofBitmap(white);
-        SDL_Texture* const glyphs = store.copyOf(*page, false);
+        SDL_Texture* const glyphs = renderer->store.copyOf(*page, false);
         RC_ASSERT(glyphs != nullptr);
-        RC_ASSERT(drawnOver(window.renderer(), glyphs, side, colors[frame]) ==
-                  drawnOver(window.renderer(), store.copyOf(*whitePage, false), side, colors[frame]));
+        RC_ASSERT(drawnOver(sdl, glyphs, side, colors[frame]) ==
+                  drawnOver(sdl, renderer->store.copyOf(*whitePage, false), side, colors[frame]));
     }
-    // The driver's own room for the page: one byte a pixel, and no channel but the alpha.
+    if (room == GlyphRoom::Software) return;
+
+    // The driver's own room for the page: one byte a pixel and no channel but the alpha, or four bytes.
     using ReadLevel = void(GLenum, GLint, GLenum, GLint*);
     ReadLevel* const readLevel = glFunction("glGetTexLevelParameteriv");
     GLint redBits = -1;
     GLint alphaBits = -1;
-    SDL_GL_BindTexture(store.copyOf(*page, false), nullptr, nullptr);
+    SDL_Texture* const glyphs = renderer->store.copyOf(*page, false);
+    SDL_GL_BindTexture(glyphs, nullptr, nullptr);
     readLevel(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &redBits);
     readLevel(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &alphaBits);
-    SDL_GL_UnbindTexture(store.copyOf(*page, false));
-    RC_ASSERT(redBits == 0);
+    SDL_GL_UnbindTexture(glyphs);
+    RC_ASSERT(redBits == (room == GlyphRoom::AlphaAlone ? 0 : 8));
     RC_ASSERT(alphaBits == 8);
 }
 
