@@ -44,6 +44,10 @@ TO_THE_START, THE_FIRST_FIGHT, AFTER_THE_WIN = cut(FIRST_HOUR / "_firstFight.pla
 TO_THE_FIRST_FLOOR, THE_FIRST_FLOOR, TO_THE_FIRST_TASK = cut(FIRST_HOUR / "_firstBusiness.play",
                                                             "until-gone FirstDialog 5", "tap GetAwayCar")
 
+# At the tall size the switch from the first win into the business stands above the bar, by the frame's own picture
+# and the larger glyphs.
+FROM_THE_FIRST_WIN = Highest("from the first win into the business and its first 12 s")
+
 # A new player's way, through the taps of tests/play/firsthour/, and the stops on it where the memory is read: the
 # intro over the map from its first tap, the map with its first arrow, the switch from there into the fight's scene,
 # the squad's choice before the first fight, the first fight from its start to its win, the first business as it opens
@@ -68,7 +72,7 @@ NEW_PLAYER = [
     From(),
     AFTER_THE_WIN,
     Stop("the first business after the first fight"),
-    Highest("from the first win into the business and its first 12 s"),
+    FROM_THE_FIRST_WIN,
     TO_THE_FIRST_FLOOR,
     Stop("the first business before its first floor opens"),
     From(),
@@ -77,9 +81,6 @@ NEW_PLAYER = [
     Highest("the first business, from its first floor's opening to its first task done"),
     Stop("the first business with its first task done"),
 ]
-# At the tall size the switch from the first win into the business stands above the bar, by the frame's own picture
-# and the larger glyphs.
-ABOVE_THE_BAR_WHEN_TALL = "from the first win into the business and its first 12 s"
 
 # The first chapter's last task done: its dialogue closed, the business sends the player to the battle map, and the
 # memory is read through that switch and once the map stands.
@@ -147,7 +148,7 @@ class MemoryTest(DesktopTest):
 
     def test_at_1080x2160_a_new_player_stays_under_the_bar_but_in_the_switch_from_the_first_win(self):
         figures = self.walk(NEW_PLAYER, TALL)
-        self.assert_under_the_bar({part: mib for part, mib in figures.items() if part != ABOVE_THE_BAR_WHEN_TALL})
+        self.assert_under_the_bar({part: mib for part, mib in figures.items() if part != FROM_THE_FIRST_WIN})
 
     def test_at_1080x2160_the_first_chapters_battle_map_stays_under_the_bar(self):
         shutil.copytree(SAVES / "plays/chapter-1-end", self.data)
