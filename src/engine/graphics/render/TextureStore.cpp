@@ -23,6 +23,10 @@ void turnGrey(Page& page) {
         turnGrey(size);
 }
 
+/// The driver's calls that make a texture's room for one of its sizes, and fill a part of that room.
+using SetImage = void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+using SetPart = void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*);
+
 /// Whether what `make` asks of the driver is done. Only its own fault counts: what earlier calls left is read away
 /// first.
 template <class Make>
@@ -231,7 +235,6 @@ Page TextureStore::readPage(const std::string& path, bool withSmallerSizes) {
 /// made a single pixel, and then the room of every size is made at once. A texture too small for every size keeps
 /// SDL's room, and so does one whose room the driver cannot make.
 bool TextureStore::makeRoomForEverySize(SDL_Texture* texture, int width, int height) const {
-    using SetImage = void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
     using SetStorage = void(GLenum, GLsizei, GLenum, GLsizei, GLsizei);
     SetImage* const setImage = glFunction("glTexImage2D");
     SetStorage* const setStorage = glFunction("glTexStorage2D");
@@ -252,7 +255,6 @@ bool TextureStore::makeRoomForEverySize(SDL_Texture* texture, int width, int hei
 /// SDL makes room for four bytes a pixel. The room is made again for one, the alpha, which the driver is told to
 /// show on white.
 bool TextureStore::makeRoomForAlphaAlone(SDL_Texture* texture, glm::ivec2 size) const {
-    using SetImage = void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
     using SetParameter = void(GLenum, GLenum, GLint);
     SetImage* const setImage = glFunction("glTexImage2D");
     SetParameter* const setParameter = glFunction("glTexParameteri");
@@ -271,7 +273,6 @@ bool TextureStore::makeRoomForAlphaAlone(SDL_Texture* texture, glm::ivec2 size) 
 }
 
 void TextureStore::uploadAlphas(SDL_Texture* texture, glm::ivec2 size, std::span<const std::uint8_t> alphas) const {
-    using SetPart = void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*);
     SetPart* const setPart = glFunction("glTexSubImage2D");
     SDL_RenderFlush(renderer);
     if (!setPart || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
@@ -285,8 +286,6 @@ void TextureStore::uploadAlphas(SDL_Texture* texture, glm::ivec2 size, std::span
 /// than by the driver's own call, which a software renderer carries out by compiling and running a shader, taking
 /// longer than the whole first frame.
 void TextureStore::addSmallerSizes(SDL_Texture* texture, std::span<const Bitmap> sizes, bool intoRoomMade) const {
-    using SetImage = void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
-    using SetPart = void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*);
     using SetParameter = void(GLenum, GLenum, GLfloat);
     SetImage* const setImage = glFunction("glTexImage2D");
     SetPart* const setPart = glFunction("glTexSubImage2D");
