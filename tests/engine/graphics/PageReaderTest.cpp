@@ -5,6 +5,7 @@
 #include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
 
+#include <deque>
 #include <thread>
 
 #include <fmt/format.h>
@@ -86,70 +87,110 @@ TEST_F(PageReaderTest, APageThatCannotBeReadIsNotHandedOver) {
     EXPECT_FALSE(reader.take("/nonexistent/page.png")) << "whoever draws it reads it, and meets the fault";
 }
 
-/// What a caller does next: ask for a page, take a given one, take whatever is finished, or leave the threads a moment.
+TEST_F(PageReaderTest, APageHandedOverOutlivesItsReader) {
+    std::optional<PageReader> reader(std::in_place);
+    const std::string file = sprites().find("kit/arrow").texture()->key();
+    reader->start(file);
+    std::optional<FinishedPage> finished;
+    ASSERT_TRUE(untilEmpty(*reader, [&finished](FinishedPage page) { finished = std::move(page); }));
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(reader->bytesInHand(), Page::bytesOf(Bitmap::sizeOf(file))) << "it is not yet let go";
+    reader.reset();
+    finished.reset();
+}
+
+/// What a caller does next: ask for a page, take a given one, take whatever is finished, let go of the page that it
+/// took first, or leave the threads a moment.
 struct ReaderStep {
-    enum class Kind { Start, Take, TakeFinished, Pause };
+    enum class Kind { Start, Take, TakeFinished, LetGo, Pause };
     Kind kind = Kind::Start;
     std::size_t page = 0;
 };
 
 void showValue(const ReaderStep& step, std::ostream& out) {
-    constexpr std::array names{"start", "take", "take the finished", "pause"};
+    constexpr std::array names{"start", "take", "take the finished", "let go", "pause"};
     out << names.at(static_cast<std::size_t>(step.kind)) << " " << step.page;
 }
 
-// The reader's promise: what it holds, the pages being read and those read and not yet taken, stays within its room,
-// or a single page where that is larger; and every page asked for is handed over once, or left to its caller, however
-// the room holds up the rest. The pages are of sizes from 1 to 96 pixels a side, against rooms of 1 KiB to 80 KiB.
+// The reader's promise: what it has decoded and is not yet let go, being read, read and not yet taken, or taken and
+// still held by its caller as an upload would hold it, stays within its room, or a single page where that is larger;
+// and every page asked for is handed over once, or left to its caller, however the room holds up the rest. The pages
+// are of sizes from 1 to 96 pixels a side, against rooms of 1 KiB to 80 KiB.
 RC_GTEST_PROP(PageReaderTest_RapidCheck, HoldsWhatItsRoomTakesAndHandsEveryPageOver, ()) {
     const auto sides = *rc::gen::container<std::vector<std::pair<int, int>>>(
         rc::gen::pair(rc::gen::inRange(1, 97), rc::gen::inRange(1, 97)));
     RC_PRE(!sides.empty());
     const auto room = static_cast<std::size_t>(*rc::gen::inRange(1, 81)) << 10;
     const auto steps = *rc::gen::container<std::vector<ReaderStep>>(rc::gen::build<ReaderStep>(
-        rc::gen::set(&ReaderStep::kind, rc::gen::element(ReaderStep::Kind::Start, ReaderStep::Kind::Take,
-                                                         ReaderStep::Kind::TakeFinished, ReaderStep::Kind::Pause)),
+        rc::gen::set(&ReaderStep::kind,
+                     rc::gen::element(ReaderStep::Kind::Start, ReaderStep::Kind::Take, ReaderStep::Kind::TakeFinished,
+                                      ReaderStep::Kind::LetGo, ReaderStep::Kind::Pause)),
         rc::gen::set(&ReaderStep::page, rc::gen::inRange<std::size_t>(0, sides.size()))));
 
     const support::TemporaryFolder folder;
     std::vector<std::string> files;
+    std::vector<std::size_t> bytes;
     for (const auto& [width, height] : sides) {
         files.push_back(folder.path() / fmt::format("page{}.png", files.size()));
         Bitmap(width, height, {255, 0, 0, 255}).writePng(files.back());
+        bytes.push_back(Page::bytesOf({width, height}));
     }
     PageReader reader(room);
     std::size_t largestAsked = 0;
     // By page, how often it was handed over, or left to the caller by a take that came before any thread began it.
     std::vector<int> handed(files.size(), 0);
     std::vector<bool> asked(files.size(), false);
-    const auto checkRoom = [&] { RC_ASSERT(reader.bytesInHand() <= std::max(room, largestAsked)); };
+    // The pages taken and not yet let go, first taken first, as the store holds a page while it uploads it.
+    std::deque<std::pair<std::size_t, Page>> held;
+    const auto hold = [&](std::size_t page, Page taken) {
+        ++handed[page];
+        held.emplace_back(page, std::move(taken));
+    };
+    const auto indexOf = [&files](const std::string& file) {
+        return static_cast<std::size_t>(std::ranges::find(files, file) - files.begin());
+    };
+    const auto checkRoom = [&] {
+        std::size_t heldBytes = 0;
+        for (const auto& [page, taken] : held)
+            heldBytes += bytes[page];
+        RC_ASSERT(heldBytes <= room || held.size() == 1);
+        RC_ASSERT(reader.bytesInHand() >= heldBytes);
+        RC_ASSERT(reader.bytesInHand() <= std::max(room, largestAsked));
+    };
     for (const ReaderStep& step : steps) {
         const std::string& file = files[step.page];
         switch (step.kind) {
         case ReaderStep::Kind::Start:
             if (!asked[step.page]) {
                 asked[step.page] = true;
-                largestAsked = std::max(largestAsked, Page::bytesOf(Bitmap::sizeOf(file)));
+                largestAsked = std::max(largestAsked, bytes[step.page]);
                 reader.start(file);
             }
             break;
         case ReaderStep::Kind::Take:
             if (asked[step.page] && handed[step.page] == 0) {
-                reader.take(file);
-                ++handed[step.page];
+                if (std::optional<Page> taken = reader.take(file)) {
+                    hold(step.page, std::move(*taken));
+                } else {
+                    ++handed[step.page];
+                }
             }
             break;
         case ReaderStep::Kind::TakeFinished:
             if (std::optional<FinishedPage> finished = reader.takeFinished())
-                ++handed[static_cast<std::size_t>(std::ranges::find(files, finished->path) - files.begin())];
+                hold(indexOf(finished->path), std::move(finished->page));
+            break;
+        case ReaderStep::Kind::LetGo:
+            if (!held.empty()) held.pop_front();
             break;
         case ReaderStep::Kind::Pause: std::this_thread::sleep_for(std::chrono::milliseconds(2)); break;
         }
         checkRoom();
     }
+    held.clear();
     RC_ASSERT(untilEmpty(reader, [&](FinishedPage finished) {
         checkRoom();
-        ++handed[static_cast<std::size_t>(std::ranges::find(files, finished.path) - files.begin())];
+        ++handed[indexOf(finished.path)];
     }));
     for (std::size_t page = 0; page < files.size(); ++page)
         RC_ASSERT(handed[page] == (asked[page] ? 1 : 0));

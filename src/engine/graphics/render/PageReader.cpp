@@ -81,8 +81,18 @@ std::vector<Bitmap> Page::smallerSizesOf(const Bitmap& full) {
     return sizes;
 }
 
+PageRoom& PageRoom::operator=(PageRoom&& other) noexcept {
+    release();
+    giveBack = std::exchange(other.giveBack, nullptr);
+    return *this;
+}
+
+void PageRoom::release() {
+    if (const std::function<void()> given = std::exchange(giveBack, nullptr)) given();
+}
+
 PageReader::PageReader() : PageReader(usualBytesInHand) {}
-PageReader::PageReader(std::size_t mostBytesInHand) : work(std::make_unique<Work>(mostBytesInHand)) {}
+PageReader::PageReader(std::size_t mostBytesInHand) : work(std::make_shared<Work>(mostBytesInHand)) {}
 PageReader::PageReader(PageReader&&) noexcept = default;
 PageReader& PageReader::operator=(PageReader&&) noexcept = default;
 PageReader::~PageReader() = default;
@@ -177,12 +187,26 @@ bool PageReader::Work::hasRoomForNext() const {
 
 PageReader::Outcome PageReader::Work::handOver(std::deque<Done>::iterator page) {
     Outcome outcome = std::move(page->outcome);
-    inHand -= page->job.bytes;
+    const std::size_t bytes = page->job.bytes;
     done.erase(page);
     noteIfSpent();
+    if (Page* const read = std::get_if<Page>(&outcome)) {
+        read->room = PageRoom([reader = weak_from_this(), bytes] {
+            if (const std::shared_ptr<Work> work = reader.lock()) {
+                const std::scoped_lock lock(work->mutex);
+                work->giveBack(bytes);
+            }
+        });
+    } else {
+        giveBack(bytes);
+    }
+    return outcome;
+}
+
+void PageReader::Work::giveBack(std::size_t bytes) {
+    inHand -= bytes;
     // Its room may let a thread begin the next page.
     waiting.notify_all();
-    return outcome;
 }
 
 void PageReader::Work::noteIfSpent() {

@@ -5,12 +5,33 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <variant>
 
 namespace engine {
+
+/// What a page that a reader handed over still takes of the reader's room: given back as it goes, once the page has
+/// been uploaded and its decoded copy let go, so that the next page is not decoded beside it meanwhile.
+class PageRoom {
+public:
+    PageRoom() = default;
+    explicit PageRoom(std::function<void()> giveBack) : giveBack(std::move(giveBack)) {}
+    PageRoom(PageRoom&& other) noexcept : giveBack(std::exchange(other.giveBack, nullptr)) {}
+    PageRoom& operator=(PageRoom&& other) noexcept;
+    PageRoom(const PageRoom&) = delete;
+    PageRoom& operator=(const PageRoom&) = delete;
+    ~PageRoom() { release(); }
+
+private:
+    void release();
+
+    std::function<void()> giveBack;
+};
 
 /// A picture as the renderer hands it to the graphics card.
 struct Page {
@@ -20,6 +41,8 @@ struct Page {
     /// Each half the size of the one before, or none where the renderer does not use them.
     std::vector<Bitmap> smaller;
     OpaquePixels opaque;
+    /// None for a page read where it is drawn.
+    PageRoom room;
 
     /// Throws when the file is no picture.
     static Page read(const std::string& path, bool withSmallerSizes);
@@ -40,9 +63,10 @@ struct FinishedPage {
 /// does something else: starting the graphics driver, or fading to the next scene. It never calls the driver.
 /// Dropping it stops the threads once each has finished the page in hand; what none had begun is dropped.
 ///
-/// The pages that it holds, being read or read and not yet taken, come to `mostBytesInHand` at most, or to a single
-/// page that is larger: a thread begins the next page only once what is in hand leaves room for it, so that a scene's
-/// pages read ahead wait in their files rather than in memory beside those that the last scene still holds.
+/// The pages that it has begun and that are not yet let go, being read, read and not yet taken, or taken and not yet
+/// uploaded, come to `mostBytesInHand` at most, or to a single page that is larger: a thread begins the next page only
+/// once what is in hand leaves room for it, so that a scene's pages read ahead wait in their files rather than in
+/// memory beside those that the last scene still holds, or beside the page that the graphics driver is copying.
 class PageReader {
 public:
     /// About half the largest page of the game with its smaller sizes: that one is read alone.
@@ -66,7 +90,8 @@ public:
     /// the caller meets the fault when it reads the file itself.
     std::optional<FinishedPage> takeFinished();
     bool isEmpty() const;
-    /// What the pages being read, and those read and not yet taken, hold with their smaller sizes.
+    /// What the pages being read, those read and not yet taken, and those taken and not yet let go hold with their
+    /// smaller sizes.
     std::size_t bytesInHand() const;
 
 private:
@@ -81,7 +106,7 @@ private:
     };
 
     /// What the threads share with the reader, in one place that does not move when the reader does.
-    struct Work {
+    struct Work : std::enable_shared_from_this<Work> {
         struct Done {
             Job job;
             Outcome outcome;
@@ -90,12 +115,15 @@ private:
         explicit Work(std::size_t mostBytesInHand) : mostBytesInHand(mostBytesInHand) {}
         /// Asks every thread to stop before the first is joined, so that none goes on to the next page meanwhile.
         ~Work();
+        Work(const Work&) = delete;
+        Work& operator=(const Work&) = delete;
 
         /// Whether it is waiting, being read or done; called with the mutex held, as are the rest.
         bool knows(const std::string& path) const;
         bool hasRoomForNext() const;
-        /// A page read leaves the reader's hands, with or without its pixels.
+        /// A page read leaves the reader's hands, with or without its pixels; a page with them takes its room along.
         Outcome handOver(std::deque<Done>::iterator page);
+        void giveBack(std::size_t bytes);
         /// Once the last page read has been taken, a thread gives back what reading them left free.
         void noteIfSpent();
         void serve(const std::stop_token& stop);
@@ -113,7 +141,8 @@ private:
         std::vector<std::jthread> threads;
     };
 
-    std::unique_ptr<Work> work;
+    /// Shared only with the rooms of the pages handed over, which find it gone if the reader went first.
+    std::shared_ptr<Work> work;
 };
 
 } // namespace engine
