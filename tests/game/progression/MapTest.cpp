@@ -113,8 +113,8 @@ TEST_F(Map, TheStreetsThatItOpensOnAreReadAheadAndNoOthers) {
     }
 }
 
-// The streets stand while the country's land and then the rest of it are read, for 0.8 s at most, and the glide
-// out begins once they are in hand: its first frames show the country, and read nothing as they draw it.
+// The streets stand while the country's land and the rest of it are read, for 0.8 s at most, and the glide out begins
+// once they are in hand: its first frames show the country, and read nothing as they draw it.
 TEST_F(Map, TheGlideOutToTheCountryBeginsOnceItsPagesAreRead) {
     const std::string land(engine::sprites().pagesOf("places/world/land").front());
     const std::string rest(engine::sprites().pagesOf("places/world/NewYork").front());
@@ -151,11 +151,10 @@ TEST_F(Map, TheGlideOutToTheCountryBeginsOnceItsPagesAreRead) {
         RC_ASSERT(taken.size() == 2u);
         RC_ASSERT(taken[0].first == land);
         RC_ASSERT(taken[1].first == rest);
-        // The rest is asked for once the land is read, and read after it, within 0.8 s in all.
-        const double restAsked = std::min(landSeconds, 0.8);
+        // Both are asked for as the player asks for the country, and this reader reads the rest after the land.
         const double streetsStand = std::min(landSeconds + restSeconds, 0.8);
         const double frames = 3.0 / 60;
-        RC_ASSERT(std::abs(taken[1].second - taken[0].second - restAsked) <= frames);
+        RC_ASSERT(taken[1].second == taken[0].second);
         RC_ASSERT(std::abs(glideBegan - taken[0].second - streetsStand) <= 2 * frames);
         if (!overCountry) overCountry = view();
         RC_ASSERT(view().place == overCountry->place);

@@ -1,7 +1,6 @@
 #include "game/progression/map/MapCamera.h"
 
 #include "engine/animation/Tween.h"
-#include "engine/base/Clock.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/PagesAhead.h"
 #include "game/foundation/Foundation.h"
@@ -100,14 +99,11 @@ void MapCamera::GoTo(std::optional<Location> destination, bool instant) {
 
 engine::Routine MapCamera::BlendToLocation(std::optional<Location> destination, bool instant) {
     // The glide out shows the country from its first frame, which would otherwise read its pages while the player
-    // watches: the streets, which hide it, stand until they are in hand. Each part is asked for once the one before
-    // lies on the graphics card, so that two are held on their way at once only if the first outlasts the wait.
+    // watches: the streets, which hide it, stand until they are in hand. The reader's room keeps the second part in its
+    // file until the first lies on the graphics card.
     if (!destination && !instant) {
-        const double givenUp = engine::clock().unscaledTime() + longestWaitForTheCountry;
-        for (const std::string& part : theCountry) {
-            engine::pagesAhead().expectPictures({part});
-            co_await engine::pagesInHand(givenUp - engine::clock().unscaledTime());
-        }
+        engine::pagesAhead().expectPictures(theCountry);
+        co_await engine::pagesInHand(longestWaitForTheCountry);
     }
     if (_mainMapCanvas->holdsCamera()) _savedView = view;
     release();
