@@ -118,6 +118,15 @@ campaign_leg(campaign-leg-71 chapter-71-late 72)
 add_test(NAME campaign-player COMMAND ${PYTHON} -m unittest discover -s tests/campaign
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
-# These start the built programs, some of them on a virtual display.
-add_test(NAME programs COMMAND ${PYTHON} -m unittest discover tests/programs WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-set_tests_properties(programs PROPERTIES ENVIRONMENT CORVADO_BUILD=${PROJECT_BINARY_DIR})
+# These start the built programs, some of them on a virtual display. Each file is a test of its own, with a test's
+# time to itself, and they run one after another as they did in one test: a display named for them serves one at a
+# time.
+file(GLOB program_tests CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/programs
+    ${PROJECT_SOURCE_DIR}/tests/programs/test*.py)
+foreach(file IN LISTS program_tests)
+    string(REGEX REPLACE "^test_?(.*)\\.py$" "programs/\\1" name ${file})
+    add_test(NAME ${name} COMMAND ${PYTHON} -m unittest discover tests/programs -p ${file}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT CORVADO_BUILD=${PROJECT_BINARY_DIR}
+        RESOURCE_LOCK programs)
+endforeach()
