@@ -468,6 +468,104 @@ RC_GTEST_PROP(TextureStoreTest, ASwitchHoldsOnlyWhatTheNextSceneNamesBesideTheRe
     }
 }
 
+/// A step of a generated run of pages read ahead: some asked for, with or without the reader keeping up before the next
+/// step; the scenes replaced by one that holds textures of some of them; or a while of frames.
+struct AskStep {
+    enum class Kind { Ask, Switch, Wait };
+    Kind kind = Kind::Wait;
+    std::vector<bool> pages;
+    bool readerKeepsUp = true;
+    double seconds = 0;
+};
+
+void showValue(const AskStep& step, std::ostream& out) {
+    constexpr std::array names{"ask for", "switch holding", "wait"};
+    out << names.at(static_cast<std::size_t>(step.kind));
+    for (const bool page : step.pages)
+        out << (page ? " 1" : " 0");
+    out << (step.readerKeepsUp ? "" : ", the reader behind") << " " << step.seconds << " s";
+}
+
+// The promise of a page read ahead: it counts as used when it was last asked for, so it is kept 10 s from then, and a
+// switch after that lets it go, whether it is uploaded by then or still on the reader, unless the next scene holds a
+// texture of its file. No frame draws any of the four pages here.
+RC_GTEST_PROP(TextureStoreTest, APageReadAheadIsKeptFromItsAskUntilTheScenesThatAskedForItAreReplaced, ()) {
+    constexpr std::size_t pages = 4;
+    const auto steps = *rc::gen::container<std::vector<AskStep>>(rc::gen::build<AskStep>(
+        rc::gen::set(&AskStep::kind, rc::gen::element(AskStep::Kind::Ask, AskStep::Kind::Switch, AskStep::Kind::Wait)),
+        rc::gen::set(&AskStep::pages, rc::gen::container<std::vector<bool>>(pages, rc::gen::arbitrary<bool>())),
+        rc::gen::set(&AskStep::readerKeepsUp, rc::gen::arbitrary<bool>()),
+        rc::gen::set(&AskStep::seconds,
+                     rc::gen::map(rc::gen::inRange(1, 80), [](int tenths) { return tenths / 10.0; }))));
+
+    clock().reset();
+    const support::TemporaryFolder folder;
+    std::vector<std::string> files;
+    for (std::size_t page = 0; page < pages; ++page) {
+        files.push_back(folder.path() / fmt::format("page{}.png", page));
+        Bitmap(8, 8, red).writePng(files.back());
+    }
+    const OffscreenWindow window;
+    TextureStore store(window.renderer(), {});
+    std::vector<std::shared_ptr<Texture>> heldByTheScene;
+
+    // The honest outcome, by page: when it was last asked for, and whether it is on the reader or in the store.
+    std::vector<double> lastAsked(pages, 0);
+    std::vector<bool> onTheReader(pages, false);
+    std::vector<bool> inTheStore(pages, false);
+    std::optional<double> replaced;
+    const auto isHeld = [&](std::size_t page) {
+        return std::ranges::any_of(heldByTheScene, [&](const auto& texture) { return texture->key() == files[page]; });
+    };
+    const auto isLeftBehind = [&](std::size_t page) {
+        return replaced && lastAsked[page] < *replaced && !isHeld(page);
+    };
+    const auto untilTheReaderIsDone = [&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (store.isReadingAhead() && std::chrono::steady_clock::now() < end)
+            store.uploadReadAhead();
+        for (std::size_t page = 0; page < pages; ++page) {
+            if (onTheReader[page] && !isLeftBehind(page)) inTheStore[page] = true;
+            onTheReader[page] = false;
+        }
+    };
+
+    bool readerBehind = false;
+    for (const AskStep& step : steps) {
+        clock().advance(step.kind == AskStep::Kind::Wait ? step.seconds : 1.0 / 60);
+        const double now = clock().unscaledTime();
+        switch (step.kind) {
+        case AskStep::Kind::Ask:
+            for (std::size_t page = 0; page < pages; ++page) {
+                if (!step.pages[page] || inTheStore[page]) continue;
+                store.readAhead(std::span(files).subspan(page, 1));
+                lastAsked[page] = now;
+                onTheReader[page] = true;
+            }
+            break;
+        case AskStep::Kind::Switch:
+            heldByTheScene.clear();
+            for (std::size_t page = 0; page < pages; ++page) {
+                if (step.pages[page]) heldByTheScene.push_back(Texture::ofFile(files[page]));
+            }
+            replaced = now;
+            store.noteScenesReplaced(now);
+            break;
+        case AskStep::Kind::Wait: break;
+        }
+        if (!readerBehind) untilTheReaderIsDone();
+        readerBehind = step.kind == AskStep::Kind::Ask && !step.readerKeepsUp;
+        store.dropUnused();
+
+        for (std::size_t page = 0; page < pages; ++page) {
+            if (now - lastAsked[page] > secondsKeptUnused || isLeftBehind(page)) inTheStore[page] = false;
+        }
+        const auto kept = static_cast<std::size_t>(std::ranges::count(inTheStore, true));
+        RC_LOG() << "at " << now << " s: " << store.size() << " copies kept, " << kept << " due\n";
+        RC_ASSERT(store.size() == kept);
+    }
+}
+
 /// A glyph added to a page: its place and size, and the alpha of its pixels, which grows by `step` along each row.
 struct GlyphInk {
     glm::ivec2 place{0};
@@ -617,10 +715,6 @@ TEST_F(RendererTest, PagesReadAheadAreUploadedOneAFrameAndDrawnWithoutBeingReadA
         store.uploadReadAhead();
     ASSERT_EQ(store.size(), files.size());
     EXPECT_FALSE(store.isReadingAhead()) << "all are in hand";
-    clock().advance(1.0 / 60);
-    store.noteScenesReplaced(clock().unscaledTime());
-    store.dropUnused();
-    EXPECT_EQ(store.size(), files.size()) << "pages read ahead for the scene that comes stay through its switch";
 
     for (const std::string& file : files)
         std::filesystem::remove(file);
@@ -633,6 +727,39 @@ TEST_F(RendererTest, PagesReadAheadAreUploadedOneAFrameAndDrawnWithoutBeingReadA
         store.dropUnused();
     }
     EXPECT_EQ(store.size(), 1U) << "a page read ahead and never drawn is let go as any unused copy";
+}
+
+// Pages asked for by the scenes shown, as a glide about to show them asks, are moot once other scenes take their place
+// before a frame draws them: those uploaded go with the scenes, and one still on the reader goes as it arrives; a page
+// that the next scene holds a texture of stays, and one that it asks for after the switch is kept for it.
+TEST_F(RendererTest, PagesReadAheadForTheScenesLeftGoWithThemUnlessTheNextSceneHoldsThem) {
+    clock().reset();
+    const OffscreenWindow window;
+    TextureStore store(window.renderer(), PageReader(1));
+    std::vector<std::string> files;
+    for (const std::string name : {"uploaded", "onItsWay", "heldByTheNext", "askedByTheNext"}) {
+        files.push_back(folder.path() / (name + ".png"));
+        Bitmap(64, 32, red).writePng(files.back());
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    store.readAhead(std::span(files).first(3));
+    while (store.size() == 0 && std::chrono::steady_clock::now() < end)
+        store.uploadReadAhead();
+    ASSERT_EQ(store.size(), 1U);
+    clock().advance(1.0 / 60);
+    const auto heldByTheNext = Texture::ofFile(files[2]);
+    store.noteScenesReplaced(clock().unscaledTime());
+    store.readAhead(std::span(files).last(1));
+    while (store.isReadingAhead() && std::chrono::steady_clock::now() < end)
+        store.uploadReadAhead();
+    store.dropUnused();
+    ASSERT_FALSE(store.isReadingAhead());
+    EXPECT_EQ(store.size(), 2U) << "only the page that the next scene holds and the one that it asked for are kept";
+
+    for (const std::string& file : files)
+        std::filesystem::remove(file);
+    EXPECT_NE(store.copyOf(*heldByTheNext, false), nullptr);
+    EXPECT_EQ(takeFaults(), "") << "the page that the next scene holds is drawn from its copy read ahead";
 }
 
 TEST_F(RendererTest, APageReadAheadIsDrawnAsItWouldBeIfReadInTheFrameThatDrawsIt) {

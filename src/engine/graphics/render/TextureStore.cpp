@@ -100,17 +100,22 @@ SDL_Texture* TextureStore::scratchTarget(int width, int height) {
 
 void TextureStore::readAhead(std::span<const std::string> files) {
     for (const std::string& file : files) {
-        if (!entries.contains(file)) reader.start(file);
+        if (entries.contains(file)) continue;
+        reader.start(file);
+        asked[file] = clock().unscaledTime();
     }
 }
 
 void TextureStore::uploadReadAhead() {
     std::optional<FinishedPage> finished = reader.takeFinished();
-    if (!finished || entries.contains(finished->path)) return;
+    if (!finished) return;
+    const auto ask = asked.extract(finished->path);
+    const double lastAsked = ask ? ask.mapped() : clock().unscaledTime();
+    if (entries.contains(finished->path) || isLeftBehind(finished->path, lastAsked)) return;
 
     // Nothing draws it yet: it is let go as any unused copy is, unless something does within that time.
     Entry& entry = entries[finished->path];
-    entry.lastUsed = clock().unscaledTime();
+    entry.lastUsed = lastAsked;
     guarded("sprites", [&] {
         fill(entry.colored, finished->page.full, finished->page.smaller, usesOpenGl);
         Texture::shareOpaquePixels(finished->path, finished->page.opaque);
@@ -120,7 +125,7 @@ void TextureStore::uploadReadAhead() {
 
 void TextureStore::noteScenesReplaced(double when) {
     scenesReplaced = when;
-    dropIf([this](const std::string& key, const Entry& entry) { return isLeftBehind(key, entry); });
+    dropIf([this](const std::string& key, const Entry& entry) { return isLeftBehind(key, entry.lastUsed); });
 }
 
 void TextureStore::dropUnused() {
@@ -136,15 +141,15 @@ std::size_t TextureStore::bytes() const {
 }
 
 bool TextureStore::isSpent(const std::string& key, const Entry& entry, double now) const {
-    return now - entry.lastUsed > secondsKeptUnused || isLeftBehind(key, entry);
+    return now - entry.lastUsed > secondsKeptUnused || isLeftBehind(key, entry.lastUsed);
 }
 
 /// A scene left behind holds the sprites of the pages that only it drew until it is gone, and those that the next
-/// scene shows are held by it, through textures of its own of the same files, or read ahead for it: so a switch lets
-/// go of the pages of the scene left at once, and a panel closed and opened again within a scene still finds its page.
-bool TextureStore::isLeftBehind(const std::string& key, const Entry& entry) const {
-    const bool isYetToBeDrawn = entry.readAhead.has_value();
-    return scenesReplaced && entry.lastUsed < *scenesReplaced && !Texture::isHeld(key) && !isYetToBeDrawn;
+/// scene shows are held by it, through textures of its own of the same files, or asked for it once it has taken the
+/// place of the last: so a switch lets go of the pages of the scene left at once, and of those read ahead for it that
+/// it never drew, and a panel closed and opened again within a scene still finds its page.
+bool TextureStore::isLeftBehind(const std::string& key, double lastUsed) const {
+    return scenesReplaced && lastUsed < *scenesReplaced && !Texture::isHeld(key);
 }
 
 template <class Spent>
@@ -224,6 +229,7 @@ void TextureStore::fillGlyphs(Copy& copy, const Texture& texture) const {
 }
 
 Page TextureStore::readPage(const std::string& path, bool withSmallerSizes) {
+    asked.erase(path);
     if (std::optional<Page> readAhead = reader.take(path)) return std::move(*readAhead);
     readWhenDrawn.push_back(path);
     return Page::read(path, withSmallerSizes);

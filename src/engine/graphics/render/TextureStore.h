@@ -32,9 +32,10 @@ public:
     void uploadReadAhead();
     /// Whether pages read ahead are still being read, or read and not yet uploaded.
     bool isReadingAhead() const { return !reader.isEmpty(); }
-    /// The scenes whose sprites were drawn until then gave way to another. A copy drawn last before that, of which
-    /// no texture is held any more, goes now, before the next scene's first frame is drawn, or later once its last
-    /// texture is let go; unless it was read ahead and is yet to be drawn.
+    /// The scenes whose sprites were drawn until then gave way to another. A copy drawn last before that, or read ahead
+    /// as asked before that and not drawn since, of which no texture is held any more, goes now, before the next
+    /// scene's first frame is drawn, or later once its last texture is let go; a page asked before that and still
+    /// being read goes as it arrives.
     void noteScenesReplaced(double when);
     /// Call once a frame.
     void dropUnused();
@@ -63,13 +64,13 @@ private:
         Copy grey;
         /// What a page that was read ahead found opaque, for the first texture that draws it.
         std::optional<OpaquePixels> readAhead;
-        /// When a frame last drew it, or it was read ahead, in unscaled game time: the seconds of the frames, which
-        /// follow the wall clock.
+        /// When a frame last drew it, or it was asked to be read ahead, in unscaled game time: the seconds of the
+        /// frames, which follow the wall clock.
         double lastUsed = 0;
     };
 
     bool isSpent(const std::string& key, const Entry& entry, double now) const;
-    bool isLeftBehind(const std::string& key, const Entry& entry) const;
+    bool isLeftBehind(const std::string& key, double lastUsed) const;
     template <class Spent>
     void dropIf(const Spent& spent);
 
@@ -90,6 +91,8 @@ private:
     bool showsAlphaWhite;
     PageReader reader;
     std::unordered_map<std::string, Entry> entries;
+    /// When each page on the reader was last asked for, in unscaled game time.
+    std::unordered_map<std::string, double> asked;
     std::vector<std::string> readWhenDrawn;
     std::optional<double> scenesReplaced;
     SdlPointer<SDL_Texture> scratch;
