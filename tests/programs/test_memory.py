@@ -48,6 +48,11 @@ TO_THE_FIRST_FLOOR, THE_FIRST_FLOOR, TO_THE_FIRST_TASK = cut(FIRST_HOUR / "_firs
 # and the larger glyphs.
 FROM_THE_FIRST_WIN = Highest("from the first win into the business and its first 12 s")
 
+FROM_THE_MAP_TO_THE_SQUADS_CHOICE = (
+    "tap CityTypeButton", "until FirstFightArrow 5", "wait 1.5", "tap CityView/A1",
+    f"include {FIRST_HOUR / '_firstFightDialog.play'}", f"include {FIRST_HOUR / '_name.play'}",
+    f"include {FIRST_HOUR / '_trade.play'}", "until SelectCapoArrow 5")
+
 # A new player's way, through the taps of tests/play/firsthour/, and the stops on it where the memory is read: the
 # intro over the map from its first tap, the map with its first arrow, the switch from there into the fight's scene,
 # the squad's choice before the first fight, the first fight from its start to its win, the first business as it opens
@@ -60,9 +65,7 @@ NEW_PLAYER = [
     Highest("the intro over the map, from its first tap"),
     Stop("the map"),
     From(),
-    ("tap CityTypeButton", "until FirstFightArrow 5", "wait 1.5", "tap CityView/A1",
-     f"include {FIRST_HOUR / '_firstFightDialog.play'}", f"include {FIRST_HOUR / '_name.play'}",
-     f"include {FIRST_HOUR / '_trade.play'}", "until SelectCapoArrow 5"),
+    FROM_THE_MAP_TO_THE_SQUADS_CHOICE,
     Highest("from the map into the fight's scene, up to the squad's choice"),
     Stop("the squad's choice before the first fight"),
     TO_THE_START,
@@ -80,6 +83,16 @@ NEW_PLAYER = [
     TO_THE_FIRST_TASK,
     Highest("the first business, from its first floor's opening to its first task done"),
     Stop("the first business with its first task done"),
+]
+
+# The intro, and at once the map's first arrow and the fight's scene, with no stop on the map between them: the glide
+# into New York's streets is the last that draws the country.
+AT_ONCE_FROM_THE_MAP = Highest("from the map into the fight's scene at once, up to the squad's choice")
+MAP_AT_ONCE = [
+    ("wait 6", "tap AcceptButton", f"include {FIRST_HOUR / '_intro.play'}", "until CityTypeButton/TutorialArrow 5"),
+    From(),
+    FROM_THE_MAP_TO_THE_SQUADS_CHOICE,
+    AT_ONCE_FROM_THE_MAP,
 ]
 
 # The first chapter's last task done: its dialogue closed, the business sends the player to the battle map, and the
@@ -141,6 +154,9 @@ class MemoryTest(DesktopTest):
 
     def test_a_new_player_stays_under_the_bar_on_the_map_before_and_in_the_first_fight_and_in_the_first_business(self):
         self.assert_under_the_bar(self.walk(NEW_PLAYER))
+
+    def test_a_new_player_who_leaves_the_map_at_once_after_the_intro_stays_under_the_bar(self):
+        self.assert_under_the_bar(self.walk(MAP_AT_ONCE))
 
     def test_the_first_chapters_battle_map_stays_under_the_bar(self):
         shutil.copytree(SAVES / "plays/chapter-1-end", self.data)

@@ -128,6 +128,15 @@ void PagesAhead::noteScenesReplaced() {
     handedOverLookedFor = false;
 }
 
+void PagesAhead::noteCovered(const std::vector<std::string>& pictures) {
+    scenesReplaced = clock().unscaledTime();
+    covered.clear();
+    for (const std::string& picture : pictures) {
+        for (const std::string_view page : sprites().pagesOf(picture))
+            covered.emplace_back(page);
+    }
+}
+
 void PagesAhead::askForPagesOf(const ObjectBlueprint& blueprint, std::vector<Ask>& list) {
     // What starts hidden is shown later, if at all, and would only take memory meanwhile.
     if (startsInactive(blueprint)) return;

@@ -56,8 +56,14 @@ public:
     /// A screen laid over the scenes for a switch, as a loading screen, is gone: the pages that only it drew go as
     /// those of the scenes left behind do, rather than outliving it as a closed panel's.
     void noteCoverGone() { noteScenesReplaced(); }
+    /// The scenes shown cover these pictures from now on, though they still hold them, as a city's streets over the
+    /// country once the camera has glided into them: their pages go as those of the scenes left behind do, and are
+    /// read again when asked for.
+    void noteCovered(const std::vector<std::string>& pictures);
     /// When the scenes were last replaced, in unscaled game time, if they were since the last call.
     std::optional<double> takeScenesReplaced() { return std::exchange(scenesReplaced, std::nullopt); }
+    /// The pages that the scenes hold but cover since they were last replaced, as the last call found them.
+    std::vector<std::string> takeCovered() { return std::exchange(covered, {}); }
 
 private:
     struct Ask {
@@ -87,6 +93,7 @@ private:
     bool handedOverLookedFor = false;
     std::optional<Expected> lastExpected;
     std::optional<double> scenesReplaced;
+    std::vector<std::string> covered;
     /// When a renderer last told that pages were still on their way.
     std::optional<double> readingNoted;
     /// When a renderer last told how its reading went.

@@ -269,34 +269,39 @@ TEST(TextureStoreTest, ACopyIsLetGoTenSecondsAfterTheLastFrameThatDrewItHoweverF
 }
 
 /// A frame of a generated run: how long it took, which of the textures in hand it drew, which it then let go of,
-/// which of those let go were made again, as the next scene makes its own of the same file, and whether a scene took
-/// the place of the scenes before it as it began.
+/// which of those let go were made again, as the next scene makes its own of the same file, whether a scene took
+/// the place of the scenes before it as it began, and which pages the scenes shown cover from then on.
 struct StoreFrame {
     double seconds = 0;
     std::vector<bool> drawn;
     std::vector<bool> letGo;
     std::vector<bool> madeAgain;
     bool replacesTheScenes = false;
+    std::vector<bool> covered;
 };
 
-rc::Gen<StoreFrame> storeFrames(int textures) {
-    const auto some = rc::gen::container<std::vector<bool>>(static_cast<std::size_t>(textures),
-                                                            rc::gen::weightedElement<bool>({{1, true}, {2, false}}));
+rc::Gen<StoreFrame> storeFrames(int textures, int pages) {
+    const auto some = [](int count) {
+        return rc::gen::container<std::vector<bool>>(static_cast<std::size_t>(count),
+                                                     rc::gen::weightedElement<bool>({{1, true}, {2, false}}));
+    };
     return rc::gen::build<StoreFrame>(
         rc::gen::set(&StoreFrame::seconds,
                      rc::gen::map(rc::gen::inRange(1, 90), [](int tenths) { return tenths / 10.0; })),
-        rc::gen::set(&StoreFrame::drawn, some), rc::gen::set(&StoreFrame::letGo, some),
-        rc::gen::set(&StoreFrame::madeAgain, some),
-        rc::gen::set(&StoreFrame::replacesTheScenes, rc::gen::weightedElement<bool>({{1, true}, {4, false}})));
+        rc::gen::set(&StoreFrame::drawn, some(textures)), rc::gen::set(&StoreFrame::letGo, some(textures)),
+        rc::gen::set(&StoreFrame::madeAgain, some(textures)),
+        rc::gen::set(&StoreFrame::replacesTheScenes, rc::gen::weightedElement<bool>({{1, true}, {4, false}})),
+        rc::gen::set(&StoreFrame::covered, some(pages)));
 }
 
 // The store's promise: a page's copy is let go 10 s after the last frame that drew it; and once a scene has taken the
-// place of the scenes before it, a copy that no frame has drawn since and of which no texture is held goes at once.
-// Two textures share each of three pages, as the sprites of two scenes share a file.
+// place of the scenes before it, a copy that no frame has drawn since and of which no texture is held, or whose page
+// the scenes shown cover, goes at once. Two textures share each of three pages, as the sprites of two scenes share a
+// file.
 RC_GTEST_PROP(TextureStoreTest, ACopyGoesTenSecondsAfterItsLastFrameOrWithTheScenesThatHeldItsPage, ()) {
     constexpr int textures = 6;
     constexpr int pages = 3;
-    const auto frames = *rc::gen::container<std::vector<StoreFrame>>(storeFrames(textures));
+    const auto frames = *rc::gen::container<std::vector<StoreFrame>>(storeFrames(textures, pages));
     clock().reset();
     const support::TemporaryFolder folder;
     const OffscreenWindow window;
@@ -315,10 +320,14 @@ RC_GTEST_PROP(TextureStoreTest, ACopyGoesTenSecondsAfterItsLastFrameOrWithTheSce
     std::vector<std::optional<double>> lastDrawn(pages);
     std::vector<bool> inHand(pages, false);
     std::optional<double> replaced;
+    std::vector<bool> covered(pages, false);
     for (const StoreFrame& frame : frames) {
         clock().advance(frame.seconds);
         const double now = clock().unscaledTime();
-        if (frame.replacesTheScenes) replaced = now;
+        if (frame.replacesTheScenes) {
+            replaced = now;
+            covered = frame.covered;
+        }
         for (std::size_t texture = 0; texture < held.size(); ++texture) {
             if (!held[texture] || !frame.drawn[texture]) continue;
             store.copyOf(*held[texture], false);
@@ -329,7 +338,13 @@ RC_GTEST_PROP(TextureStoreTest, ACopyGoesTenSecondsAfterItsLastFrameOrWithTheSce
             if (frame.letGo[texture]) held[texture].reset();
             if (!held[texture] && frame.madeAgain[texture]) held[texture] = Texture::ofFile(files[pageOf(texture)]);
         }
-        if (frame.replacesTheScenes) store.noteScenesReplaced(now);
+        if (frame.replacesTheScenes) {
+            std::vector<std::string> coveredFiles;
+            for (std::size_t page = 0; page < pages; ++page) {
+                if (covered[page]) coveredFiles.push_back(files[page]);
+            }
+            store.noteScenesReplaced(now, coveredFiles);
+        }
         store.dropUnused();
 
         for (std::size_t page = 0; page < pages; ++page) {
@@ -337,7 +352,7 @@ RC_GTEST_PROP(TextureStoreTest, ACopyGoesTenSecondsAfterItsLastFrameOrWithTheSce
                 std::ranges::any_of(std::views::iota(std::size_t{0}, held.size()),
                                     [&](std::size_t texture) { return held[texture] && pageOf(texture) == page; });
             const bool isRecent = now - lastDrawn[page].value_or(now) <= 10;
-            const bool wentWithItsScene = replaced && lastDrawn[page] < replaced && !isHeld;
+            const bool wentWithItsScene = replaced && lastDrawn[page] < replaced && (!isHeld || covered[page]);
             if (!isRecent || wentWithItsScene) inHand[page] = false;
         }
         const auto kept = static_cast<std::size_t>(std::ranges::count(inHand, true));

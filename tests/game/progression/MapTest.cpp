@@ -39,6 +39,27 @@ public:
 };
 ENGINE_COMPONENT(QueueingReader);
 
+/// What a window's renderer hears of the country's pages, frame by frame: when the scenes shown cover them, and when
+/// they are asked for.
+class CountryListener : public engine::Component {
+public:
+    static inline auto& country = engine::state(std::vector<std::string>{});
+    static inline bool& covered = engine::state(false);
+    static inline bool& asked = engine::state(false);
+
+    void update() override {
+        const auto holdsTheCountry = [](const std::vector<std::string>& pages) {
+            return std::ranges::all_of(country,
+                                       [&](const std::string& page) { return std::ranges::count(pages, page); });
+        };
+        if (engine::pagesAhead().takeScenesReplaced() && holdsTheCountry(engine::pagesAhead().takeCovered()))
+            covered = true;
+        if (holdsTheCountry(engine::pagesAhead().take())) asked = true;
+        engine::pagesAhead().noteReading(false);
+    }
+};
+ENGINE_COMPONENT(CountryListener);
+
 class Map : public ProgressionTest {
 protected:
     /// Drawn back from the city of the active business, or from `origin`.
@@ -159,6 +180,51 @@ TEST_F(Map, TheGlideOutToTheCountryBeginsOnceItsPagesAreRead) {
         if (!overCountry) overCountry = view();
         RC_ASSERT(view().place == overCountry->place);
         RC_ASSERT(view().distance == overCountry->distance);
+    });
+}
+
+// Over any run of glides into New York's streets and out, and waits between them: each glide in ends by letting the
+// country's pages go, as the streets hide them again; the streets stand while they do; and each glide out asks for
+// both again before its first frame shows the country.
+TEST_F(Map, TheCountryIsLetGoAsAGlideIntoTheStreetsEndsAndAskedForAgainBeforeAGlideOut) {
+    std::vector<std::string> country;
+    for (const char* picture : {"places/world/land", "places/world"}) {
+        for (const std::string_view page : engine::sprites().pagesOf(picture)) {
+            if (std::ranges::count(country, page) == 0) country.emplace_back(page);
+        }
+    }
+    CountryListener::country = country;
+    ownBusinesses({"B1"});
+    openCountry();
+    engine::Object& renderer = engine::createObject("Renderer");
+    renderer.keepAcrossScenes();
+    renderer.add<CountryListener>();
+    wait(1);
+
+    support::checkCases(20, [&] {
+        const auto waits = *rc::gen::container<std::vector<int>>(rc::gen::inRange(0, 30));
+        for (const int tenths : waits) {
+            const bool onTheStreets = isVisible("GUICanvas/ExitButton");
+            CountryListener::covered = false;
+            CountryListener::asked = false;
+            if (onTheStreets) {
+                const Viewpoint streets = view();
+                play("tap GUICanvas/ExitButton");
+                for (int frame = 0; frame < 120 && view().place == streets.place; ++frame) {
+                    RC_ASSERT(!CountryListener::covered);
+                    wait(1.0 / 60);
+                }
+                RC_ASSERT(CountryListener::asked);
+                wait(1.3);
+            } else {
+                enter("NewYork");
+                RC_ASSERT(CountryListener::covered);
+                CountryListener::asked = false;
+            }
+            wait(tenths / 10.0);
+            RC_ASSERT(isVisible("GUICanvas/ExitButton") != onTheStreets);
+            if (!onTheStreets) RC_ASSERT(!CountryListener::asked);
+        }
     });
 }
 

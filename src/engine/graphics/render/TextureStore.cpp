@@ -123,8 +123,9 @@ void TextureStore::uploadReadAhead() {
     });
 }
 
-void TextureStore::noteScenesReplaced(double when) {
+void TextureStore::noteScenesReplaced(double when, std::vector<std::string> covered) {
     scenesReplaced = when;
+    coveredSinceReplaced = std::move(covered);
     dropIf([this](const std::string& key, const Entry& entry) { return isLeftBehind(key, entry.lastUsed); });
 }
 
@@ -149,7 +150,9 @@ bool TextureStore::isSpent(const std::string& key, const Entry& entry, double no
 /// place of the last: so a switch lets go of the pages of the scene left at once, and of those read ahead for it that
 /// it never drew, and a panel closed and opened again within a scene still finds its page.
 bool TextureStore::isLeftBehind(const std::string& key, double lastUsed) const {
-    return scenesReplaced && lastUsed < *scenesReplaced && !Texture::isHeld(key);
+    const bool isShown =
+        Texture::isHeld(key) && std::ranges::find(coveredSinceReplaced, key) == coveredSinceReplaced.end();
+    return scenesReplaced && lastUsed < *scenesReplaced && !isShown;
 }
 
 template <class Spent>

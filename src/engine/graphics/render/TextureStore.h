@@ -35,8 +35,9 @@ public:
     /// The scenes whose sprites were drawn until then gave way to another. A copy drawn last before that, or read ahead
     /// as asked before that and not drawn since, of which no texture is held any more, goes now, before the next
     /// scene's first frame is drawn, or later once its last texture is let go; a page asked before that and still
-    /// being read goes as it arrives.
-    void noteScenesReplaced(double when);
+    /// being read goes as it arrives. The pages that the scenes shown cover from then on go as theirs do, though
+    /// textures of them are held.
+    void noteScenesReplaced(double when, std::vector<std::string> covered = {});
     /// Call once a frame.
     void dropUnused();
     /// The pages that were read in the frames that drew them, as none had been read ahead, since the last call.
@@ -95,6 +96,7 @@ private:
     std::unordered_map<std::string, double> asked;
     std::vector<std::string> readWhenDrawn;
     std::optional<double> scenesReplaced;
+    std::vector<std::string> coveredSinceReplaced;
     SdlPointer<SDL_Texture> scratch;
     glm::ivec2 scratchSize{0};
 };

@@ -127,6 +127,8 @@ engine::Routine MapCamera::BlendToLocation(std::optional<Location> destination, 
 
     moveTo(to);
     arrive(target, goal);
+    // The streets hide the country again: its pages go now rather than 10 s after the glide last drew them.
+    if (target && goal > 0) engine::pagesAhead().noteCovered(theCountry);
     if (target && options.goToBattleMap) target->BattleMapActive(true);
 }
 
