@@ -712,6 +712,30 @@ TEST_F(RendererTest, APageThatTheNextSceneHoldsStaysThroughTheSwitchThoughItsFir
     EXPECT_THAT(store.takeReadWhenDrawn(), testing::IsEmpty()) << "read again as it is drawn";
 }
 
+// A city's streets cover the country in a tall window; in a wide one the country still shows at their sides.
+TEST_F(RendererTest, ACoveredPageThatTheFrameStillDrawsStaysAndOneThatItDoesNotGoesAtTheFramesEnd) {
+    clock().reset();
+    const OffscreenWindow window;
+    TextureStore store(window.renderer(), {});
+    const std::string beside = folder.path() / "beside.png";
+    const std::string below = folder.path() / "below.png";
+    Bitmap(64, 32, red).writePng(beside);
+    Bitmap(64, 32, blue).writePng(below);
+    const auto besideTheCover = Texture::ofFile(beside);
+    const auto belowTheCover = Texture::ofFile(below);
+    store.copyOf(*besideTheCover, false);
+    store.copyOf(*belowTheCover, false);
+    EXPECT_THAT(store.takeReadWhenDrawn(), testing::SizeIs(2));
+
+    // As the renderer draws a frame: told of the cover first, then drawing, then letting go of what is spent.
+    clock().advance(1.0 / 60);
+    store.noteScenesReplaced(clock().unscaledTime(), {beside, below});
+    EXPECT_NE(store.copyOf(*besideTheCover, false), nullptr);
+    store.dropUnused();
+    EXPECT_THAT(store.takeReadWhenDrawn(), testing::IsEmpty()) << "read again in the frame that still shows it";
+    EXPECT_EQ(store.size(), 1U) << "the page below the cover is kept";
+}
+
 TEST_F(RendererTest, PagesReadAheadAreUploadedOneAFrameAndDrawnWithoutBeingReadAgain) {
     clock().reset();
     const OffscreenWindow window;

@@ -126,7 +126,11 @@ void TextureStore::uploadReadAhead() {
 void TextureStore::noteScenesReplaced(double when, std::vector<std::string> covered) {
     scenesReplaced = when;
     coveredSinceReplaced = std::move(covered);
-    dropIf([this](const std::string& key, const Entry& entry) { return isLeftBehind(key, entry.lastUsed); });
+    // A covered page may still show beside the cover, in a window wider than it: it goes at the end of the frame,
+    // unless that frame draws it, rather than before the frame reads it again.
+    dropIf([this](const std::string& key, const Entry& entry) {
+        return isLeftBehind(key, entry.lastUsed) && !isCovered(key);
+    });
 }
 
 void TextureStore::dropUnused() {
@@ -150,9 +154,12 @@ bool TextureStore::isSpent(const std::string& key, const Entry& entry, double no
 /// place of the last: so a switch lets go of the pages of the scene left at once, and of those read ahead for it that
 /// it never drew, and a panel closed and opened again within a scene still finds its page.
 bool TextureStore::isLeftBehind(const std::string& key, double lastUsed) const {
-    const bool isShown =
-        Texture::isHeld(key) && std::ranges::find(coveredSinceReplaced, key) == coveredSinceReplaced.end();
+    const bool isShown = Texture::isHeld(key) && !isCovered(key);
     return scenesReplaced && lastUsed < *scenesReplaced && !isShown;
+}
+
+bool TextureStore::isCovered(const std::string& key) const {
+    return std::ranges::find(coveredSinceReplaced, key) != coveredSinceReplaced.end();
 }
 
 template <class Spent>

@@ -36,7 +36,7 @@ public:
     /// as asked before that and not drawn since, of which no texture is held any more, goes now, before the next
     /// scene's first frame is drawn, or later once its last texture is let go; a page asked before that and still
     /// being read goes as it arrives. The pages that the scenes shown cover from then on go as theirs do, though
-    /// textures of them are held.
+    /// textures of them are held, at the end of the frame and only if it does not draw them.
     void noteScenesReplaced(double when, std::vector<std::string> covered = {});
     /// Call once a frame.
     void dropUnused();
@@ -72,6 +72,7 @@ private:
 
     bool isSpent(const std::string& key, const Entry& entry, double now) const;
     bool isLeftBehind(const std::string& key, double lastUsed) const;
+    bool isCovered(const std::string& key) const;
     template <class Spent>
     void dropIf(const Spent& spent);
 
