@@ -733,7 +733,7 @@ TEST_F(RendererTest, ACoveredPageThatTheFrameStillDrawsStaysAndOneThatItDoesNotG
     EXPECT_NE(store.copyOf(*besideTheCover, false), nullptr);
     store.dropUnused();
     EXPECT_THAT(store.takeReadWhenDrawn(), testing::IsEmpty()) << "read again in the frame that still shows it";
-    EXPECT_EQ(store.size(), 1U) << "the page below the cover is kept";
+    EXPECT_EQ(store.size(), 1U) << "the page beside the cover alone is kept, the one below it let go";
 }
 
 TEST_F(RendererTest, PagesReadAheadAreUploadedOneAFrameAndDrawnWithoutBeingReadAgain) {

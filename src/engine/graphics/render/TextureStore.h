@@ -36,7 +36,7 @@ public:
     /// as asked before that and not drawn since, of which no texture is held any more, goes now, before the next
     /// scene's first frame is drawn, or later once its last texture is let go; a page asked before that and still
     /// being read goes as it arrives. The pages that the scenes shown cover from then on go as theirs do, though
-    /// textures of them are held, at the end of the frame and only if it does not draw them.
+    /// textures of them are held, at the end of the next frame and only if that frame does not draw them.
     void noteScenesReplaced(double when, std::vector<std::string> covered = {});
     /// Call once a frame.
     void dropUnused();
