@@ -37,6 +37,16 @@ void forEachValue(const XmlElement& record, const Ask& ask) {
         forEachValue(child, ask);
 }
 
+/// The pages that hold the pictures, or folders of them, each as often as a picture names it.
+std::vector<std::string> pagesOfPictures(const std::vector<std::string>& pictures) {
+    std::vector<std::string> pages;
+    for (const std::string& picture : pictures) {
+        for (const std::string_view page : sprites().pagesOf(picture))
+            pages.emplace_back(page);
+    }
+    return pages;
+}
+
 } // namespace
 
 PicturesPickedOnOpening::PicturesPickedOnOpening(std::string scene, PagesAhead::Picks picks) {
@@ -77,9 +87,7 @@ void PagesAhead::expect(const ObjectBlueprint& scene, Arrival arrival) {
     if (arrival == Arrival::InTheirPlace) askedForTheNext.clear();
     std::vector<Ask>& list = arrival == Arrival::InTheirPlace ? askedForTheNext : asked;
 
-    std::vector<std::string_view> covered;
-    for (const std::string& picture : named(coversOfScenes(), scene.name, "covers"))
-        std::ranges::copy(sprites().pagesOf(picture), std::back_inserter(covered));
+    const std::vector<std::string> covered = pagesOfPictures(named(coversOfScenes(), scene.name, "covers"));
     const auto askUnlessCovered = [&](std::string_view page) {
         if (std::ranges::find(covered, page) == covered.end()) ask(page, list);
     };
@@ -129,12 +137,7 @@ void PagesAhead::noteScenesReplaced() {
 }
 
 void PagesAhead::noteCovered(const std::vector<std::string>& pictures) {
-    scenesReplaced = clock().unscaledTime();
-    covered.clear();
-    for (const std::string& picture : pictures) {
-        for (const std::string_view page : sprites().pagesOf(picture))
-            covered.emplace_back(page);
-    }
+    covered = Covering{clock().unscaledTime(), pagesOfPictures(pictures)};
 }
 
 void PagesAhead::askForPagesOf(const ObjectBlueprint& blueprint, std::vector<Ask>& list) {

@@ -57,13 +57,19 @@ public:
     /// those of the scenes left behind do, rather than outliving it as a closed panel's.
     void noteCoverGone() { noteScenesReplaced(); }
     /// The scenes shown cover these pictures from now on, though they still hold them, as a city's streets over the
-    /// country once the camera has glided into them: their pages go as those of the scenes left behind do, and are
-    /// read again when asked for.
+    /// country once the camera has glided into them: their pages go unless a frame still draws them, and are read
+    /// again when asked for.
     void noteCovered(const std::vector<std::string>& pictures);
     /// When the scenes were last replaced, in unscaled game time, if they were since the last call.
     std::optional<double> takeScenesReplaced() { return std::exchange(scenesReplaced, std::nullopt); }
-    /// The pages that the scenes hold but cover since they were last replaced, as the last call found them.
-    std::vector<std::string> takeCovered() { return std::exchange(covered, {}); }
+
+    /// The pages of pictures that the scenes shown began to cover, and when, in unscaled game time.
+    struct Covering {
+        double when = 0;
+        std::vector<std::string> pages;
+    };
+    /// What the scenes shown last began to cover, if they did since the last call.
+    std::optional<Covering> takeCovered() { return std::exchange(covered, std::nullopt); }
 
 private:
     struct Ask {
@@ -93,7 +99,7 @@ private:
     bool handedOverLookedFor = false;
     std::optional<Expected> lastExpected;
     std::optional<double> scenesReplaced;
-    std::vector<std::string> covered;
+    std::optional<Covering> covered;
     /// When a renderer last told that pages were still on their way.
     std::optional<double> readingNoted;
     /// When a renderer last told how its reading went.

@@ -129,7 +129,9 @@ void Renderer::drawStage(SDL_Texture* target, const Viewport& viewport) {
     // The list no longer holds what the scenes left behind drew: the pages that only they drew go before any page asked
     // for since the last frame is begun, and so before the next scene's.
     if (const std::optional<double> replaced = pagesAhead().takeScenesReplaced())
-        textures->noteScenesReplaced(*replaced, pagesAhead().takeCovered());
+        textures->noteScenesReplaced(*replaced);
+    if (const std::optional<PagesAhead::Covering> covering = pagesAhead().takeCovered())
+        textures->noteCovered(covering->when, covering->pages);
     textures->readAhead(pagesAhead().take());
     // What a loading screen covers is in the list until it is left out: the scene below reads what it will show.
     textures->readAhead(pagesAhead().takeDrawn([this](const std::string& page) { return list.draws(page); }));

@@ -269,18 +269,17 @@ TEST(TextureStoreTest, ACopyIsLetGoTenSecondsAfterTheLastFrameThatDrewItHoweverF
 }
 
 /// A frame of a generated run: how long it took, which of the textures in hand it drew, which it then let go of,
-/// which of those let go were made again, as the next scene makes its own of the same file, whether a scene took
-/// the place of the scenes before it as it began, and which pages the scenes shown cover from then on.
+/// which of those let go were made again, as the next scene makes its own of the same file, and whether a scene took
+/// the place of the scenes before it as it began.
 struct StoreFrame {
     double seconds = 0;
     std::vector<bool> drawn;
     std::vector<bool> letGo;
     std::vector<bool> madeAgain;
     bool replacesTheScenes = false;
-    std::vector<bool> covered;
 };
 
-rc::Gen<StoreFrame> storeFrames(int textures, int pages) {
+rc::Gen<StoreFrame> storeFrames(int textures) {
     const auto some = [](int count) {
         return rc::gen::container<std::vector<bool>>(static_cast<std::size_t>(count),
                                                      rc::gen::weightedElement<bool>({{1, true}, {2, false}}));
@@ -290,18 +289,16 @@ rc::Gen<StoreFrame> storeFrames(int textures, int pages) {
                      rc::gen::map(rc::gen::inRange(1, 90), [](int tenths) { return tenths / 10.0; })),
         rc::gen::set(&StoreFrame::drawn, some(textures)), rc::gen::set(&StoreFrame::letGo, some(textures)),
         rc::gen::set(&StoreFrame::madeAgain, some(textures)),
-        rc::gen::set(&StoreFrame::replacesTheScenes, rc::gen::weightedElement<bool>({{1, true}, {4, false}})),
-        rc::gen::set(&StoreFrame::covered, some(pages)));
+        rc::gen::set(&StoreFrame::replacesTheScenes, rc::gen::weightedElement<bool>({{1, true}, {4, false}})));
 }
 
 // The store's promise: a page's copy is let go 10 s after the last frame that drew it; and once a scene has taken the
-// place of the scenes before it, a copy that no frame has drawn since and of which no texture is held, or whose page
-// the scenes shown cover, goes at once. Two textures share each of three pages, as the sprites of two scenes share a
-// file.
+// place of the scenes before it, a copy that no frame has drawn since and of which no texture is held goes at once. Two
+// textures share each of three pages, as the sprites of two scenes share a file.
 RC_GTEST_PROP(TextureStoreTest, ACopyGoesTenSecondsAfterItsLastFrameOrWithTheScenesThatHeldItsPage, ()) {
     constexpr int textures = 6;
     constexpr int pages = 3;
-    const auto frames = *rc::gen::container<std::vector<StoreFrame>>(storeFrames(textures, pages));
+    const auto frames = *rc::gen::container<std::vector<StoreFrame>>(storeFrames(textures));
     clock().reset();
     const support::TemporaryFolder folder;
     const OffscreenWindow window;
@@ -320,14 +317,10 @@ RC_GTEST_PROP(TextureStoreTest, ACopyGoesTenSecondsAfterItsLastFrameOrWithTheSce
     std::vector<std::optional<double>> lastDrawn(pages);
     std::vector<bool> inHand(pages, false);
     std::optional<double> replaced;
-    std::vector<bool> covered(pages, false);
     for (const StoreFrame& frame : frames) {
         clock().advance(frame.seconds);
         const double now = clock().unscaledTime();
-        if (frame.replacesTheScenes) {
-            replaced = now;
-            covered = frame.covered;
-        }
+        if (frame.replacesTheScenes) replaced = now;
         for (std::size_t texture = 0; texture < held.size(); ++texture) {
             if (!held[texture] || !frame.drawn[texture]) continue;
             store.copyOf(*held[texture], false);
@@ -338,13 +331,7 @@ RC_GTEST_PROP(TextureStoreTest, ACopyGoesTenSecondsAfterItsLastFrameOrWithTheSce
             if (frame.letGo[texture]) held[texture].reset();
             if (!held[texture] && frame.madeAgain[texture]) held[texture] = Texture::ofFile(files[pageOf(texture)]);
         }
-        if (frame.replacesTheScenes) {
-            std::vector<std::string> coveredFiles;
-            for (std::size_t page = 0; page < pages; ++page) {
-                if (covered[page]) coveredFiles.push_back(files[page]);
-            }
-            store.noteScenesReplaced(now, coveredFiles);
-        }
+        if (frame.replacesTheScenes) store.noteScenesReplaced(now);
         store.dropUnused();
 
         for (std::size_t page = 0; page < pages; ++page) {
@@ -352,12 +339,161 @@ RC_GTEST_PROP(TextureStoreTest, ACopyGoesTenSecondsAfterItsLastFrameOrWithTheSce
                 std::ranges::any_of(std::views::iota(std::size_t{0}, held.size()),
                                     [&](std::size_t texture) { return held[texture] && pageOf(texture) == page; });
             const bool isRecent = now - lastDrawn[page].value_or(now) <= 10;
-            const bool wentWithItsScene = replaced && lastDrawn[page] < replaced && (!isHeld || covered[page]);
+            const bool wentWithItsScene = replaced && lastDrawn[page] < replaced && !isHeld;
             if (!isRecent || wentWithItsScene) inHand[page] = false;
         }
         const auto kept = static_cast<std::size_t>(std::ranges::count(inHand, true));
         RC_LOG() << "at " << now << " s" << (frame.replacesTheScenes ? ", scenes replaced" : "") << ": " << store.size()
                  << " copies kept, " << kept << " due\n";
+        RC_ASSERT(store.size() == kept);
+    }
+}
+
+/// A step of a generated run over a city map, whose streets cover the country once the camera has glided into them: a
+/// panel opened or closed over it; the country's pages asked for as a glide out begins, while the streets still stand,
+/// with or without the reader keeping up before the next frame; the glide out; the glide back in, after which a window
+/// wider than the streets still shows some of the country beside them; the scenes replaced by the map again; or a while
+/// of frames.
+struct GlideStep {
+    enum class Kind { Open, Close, Ask, GlideOut, GlideIn, Switch, Wait };
+    Kind kind = Kind::Wait;
+    std::size_t which = 0;
+    bool readerKeepsUp = true;
+    std::vector<bool> beside;
+    double seconds = 0;
+};
+
+void showValue(const GlideStep& step, std::ostream& out) {
+    constexpr std::array names{"open", "close", "ask for the country", "glide out", "glide in", "switch", "wait"};
+    out << names.at(static_cast<std::size_t>(step.kind)) << " " << step.which
+        << (step.readerKeepsUp ? "" : ", the reader behind") << ", beside";
+    for (const bool page : step.beside)
+        out << (page ? " 1" : " 0");
+    out << " " << step.seconds << " s";
+}
+
+// The promise of covered pages: a page that the streets cover goes at the end of the first frame that has it in hand
+// after the glide in, unless that frame draws it, so one still being read is drawn from what was read if the next
+// frame shows it; and no page goes for it that the streets do not cover. Any other page goes 10 s after its last frame,
+// or as the scenes that held it are replaced, and nothing that a frame draws is read while it is in hand. Two pages of
+// the country, which the map's sprites hold throughout, and two of panels.
+RC_GTEST_PROP(TextureStoreTest, ACoveredPageGoesAfterItsFirstFrameInHandUnlessDrawnAndNoOtherGoesForIt, ()) {
+    constexpr std::size_t countryPages = 2;
+    constexpr std::size_t pages = 4;
+    const auto steps = *rc::gen::container<std::vector<GlideStep>>(rc::gen::build<GlideStep>(
+        rc::gen::set(&GlideStep::kind,
+                     rc::gen::element(GlideStep::Kind::Open, GlideStep::Kind::Close, GlideStep::Kind::Ask,
+                                      GlideStep::Kind::GlideOut, GlideStep::Kind::GlideIn, GlideStep::Kind::Switch,
+                                      GlideStep::Kind::Wait)),
+        rc::gen::set(&GlideStep::which, rc::gen::inRange<std::size_t>(countryPages, pages)),
+        rc::gen::set(&GlideStep::readerKeepsUp, rc::gen::arbitrary<bool>()),
+        rc::gen::set(&GlideStep::beside, rc::gen::container<std::vector<bool>>(
+                                             countryPages, rc::gen::weightedElement<bool>({{1, true}, {2, false}}))),
+        rc::gen::set(&GlideStep::seconds,
+                     rc::gen::map(rc::gen::inRange(1, 120), [](int tenths) { return tenths / 10.0; }))));
+
+    clock().reset();
+    const support::TemporaryFolder folder;
+    std::vector<std::string> files;
+    for (std::size_t page = 0; page < pages; ++page) {
+        files.push_back(folder.path() / fmt::format("page{}.png", page));
+        Bitmap(8, 8, red).writePng(files.back());
+    }
+    const OffscreenWindow window;
+    TextureStore store(window.renderer(), {});
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (std::size_t page = 0; page < pages; ++page)
+        textures.push_back(page < countryPages ? Texture::ofFile(files[page]) : nullptr);
+    const auto isCountry = [](std::size_t page) { return page < countryPages; };
+
+    // The honest outcome, by page: whether it is in hand, on the reader, when a frame last drew it or it was last
+    // asked for, and, once the streets cover it, when they began to, until a frame has had it in hand.
+    std::vector<bool> inHand(pages, false);
+    std::vector<bool> onTheReader(pages, false);
+    std::vector<double> lastUsed(pages, 0);
+    std::vector<std::optional<double>> coveredSince(pages);
+    std::vector<bool> arrivedNow(pages, false);
+    std::optional<double> replaced;
+    bool streetsStand = true;
+    std::vector<bool> beside(countryPages, false);
+
+    for (const GlideStep& step : steps) {
+        clock().advance(step.kind == GlideStep::Kind::Wait ? step.seconds : 1.0 / 60);
+        const double now = clock().unscaledTime();
+        switch (step.kind) {
+        case GlideStep::Kind::Open: textures[step.which] = Texture::ofFile(files[step.which]); break;
+        case GlideStep::Kind::Close: textures[step.which].reset(); break;
+        case GlideStep::Kind::Ask:
+            for (std::size_t page = 0; page < countryPages; ++page) {
+                if (inHand[page]) continue;
+                store.readAhead(std::span(files).subspan(page, 1));
+                onTheReader[page] = true;
+                lastUsed[page] = now;
+            }
+            break;
+        case GlideStep::Kind::GlideOut: streetsStand = false; break;
+        case GlideStep::Kind::GlideIn: {
+            streetsStand = true;
+            beside = step.beside;
+            store.noteCovered(now, std::vector(files.begin(), files.begin() + countryPages));
+            for (std::size_t page = 0; page < countryPages; ++page)
+                coveredSince[page] = now;
+            break;
+        }
+        case GlideStep::Kind::Switch:
+            for (std::size_t page = countryPages; page < pages; ++page)
+                textures[page].reset();
+            replaced = now;
+            store.noteScenesReplaced(now);
+            break;
+        case GlideStep::Kind::Wait: break;
+        }
+
+        // The frame: what it draws, then what the reader has finished, then what is spent.
+        std::vector<bool> drawn(pages, false);
+        std::vector<std::string> readAgain;
+        for (std::size_t page = 0; page < pages; ++page) {
+            const bool shows = isCountry(page) ? !streetsStand || beside[page] : textures[page] != nullptr;
+            if (!shows) continue;
+            store.copyOf(*textures[page], false);
+            if (inHand[page]) readAgain.push_back(files[page]);
+            drawn[page] = true;
+            inHand[page] = true;
+            onTheReader[page] = false;
+            lastUsed[page] = now;
+        }
+        const auto read = store.takeReadWhenDrawn();
+        RC_ASSERT(
+            std::ranges::none_of(readAgain, [&](const std::string& file) { return std::ranges::count(read, file); }));
+        // A reader behind hands over what it was asked for in the next frame.
+        const bool readerBehind = step.kind == GlideStep::Kind::Ask && !step.readerKeepsUp;
+        if (!readerBehind) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (store.isReadingAhead() && std::chrono::steady_clock::now() < end)
+                store.uploadReadAhead();
+            for (std::size_t page = 0; page < pages; ++page) {
+                if (!onTheReader[page]) continue;
+                onTheReader[page] = false;
+                inHand[page] = true;
+                arrivedNow[page] = true;
+            }
+        }
+        store.dropUnused();
+
+        for (std::size_t page = 0; page < pages; ++page) {
+            const bool isLeftBehind = replaced && lastUsed[page] < *replaced && !textures[page];
+            if (now - lastUsed[page] > secondsKeptUnused || isLeftBehind) inHand[page] = false;
+            if (!coveredSince[page] || onTheReader[page]) continue;
+            if (arrivedNow[page] && lastUsed[page] < *coveredSince[page]) {
+                coveredSince[page] = now;
+            } else {
+                if (inHand[page] && lastUsed[page] < *coveredSince[page]) inHand[page] = false;
+                coveredSince[page].reset();
+            }
+        }
+        arrivedNow.assign(pages, false);
+        const auto kept = static_cast<std::size_t>(std::ranges::count(inHand, true));
+        RC_LOG() << "at " << now << " s: " << store.size() << " copies kept, " << kept << " due\n";
         RC_ASSERT(store.size() == kept);
     }
 }
@@ -729,7 +865,7 @@ TEST_F(RendererTest, ACoveredPageThatTheFrameStillDrawsStaysAndOneThatItDoesNotG
 
     // As the renderer draws a frame: told of the cover first, then drawing, then letting go of what is spent.
     clock().advance(1.0 / 60);
-    store.noteScenesReplaced(clock().unscaledTime(), {beside, below});
+    store.noteCovered(clock().unscaledTime(), {beside, below});
     EXPECT_NE(store.copyOf(*besideTheCover, false), nullptr);
     store.dropUnused();
     EXPECT_THAT(store.takeReadWhenDrawn(), testing::IsEmpty()) << "read again in the frame that still shows it";

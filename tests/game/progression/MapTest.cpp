@@ -52,8 +52,8 @@ public:
             return std::ranges::all_of(country,
                                        [&](const std::string& page) { return std::ranges::count(pages, page); });
         };
-        if (engine::pagesAhead().takeScenesReplaced() && holdsTheCountry(engine::pagesAhead().takeCovered()))
-            covered = true;
+        const auto covering = engine::pagesAhead().takeCovered();
+        if (covering && holdsTheCountry(covering->pages)) covered = true;
         if (holdsTheCountry(engine::pagesAhead().take())) asked = true;
         engine::pagesAhead().noteReading(false);
     }

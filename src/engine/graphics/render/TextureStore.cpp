@@ -112,6 +112,14 @@ void TextureStore::uploadReadAhead() {
     const auto ask = asked.extract(finished->path);
     const double lastAsked = ask ? ask.mapped() : clock().unscaledTime();
     if (entries.contains(finished->path) || isLeftBehind(finished->path, lastAsked)) return;
+    if (const auto covering = covered.find(finished->path); covering != covered.end()) {
+        // Asked for since the cover came, it is wanted again.
+        if (lastAsked < covering->second.since) {
+            covering->second.arrivedNow = true;
+        } else {
+            covered.erase(covering);
+        }
+    }
 
     // Nothing draws it yet: it is let go as any unused copy is, unless something does within that time.
     Entry& entry = entries[finished->path];
@@ -123,19 +131,24 @@ void TextureStore::uploadReadAhead() {
     });
 }
 
-void TextureStore::noteScenesReplaced(double when, std::vector<std::string> covered) {
+void TextureStore::noteScenesReplaced(double when) {
     scenesReplaced = when;
-    coveredSinceReplaced = std::move(covered);
-    // A covered page may still show beside the cover, in a window wider than it: it goes at the end of the frame,
-    // unless that frame draws it, rather than before the frame reads it again.
-    dropIf([this](const std::string& key, const Entry& entry) {
-        return isLeftBehind(key, entry.lastUsed) && !isCovered(key);
-    });
+    dropIf([this](const std::string& key, const Entry& entry) { return isLeftBehind(key, entry.lastUsed); });
+}
+
+/// A covered page may still show beside the cover, in a window wider than it: it goes at the end of a frame that does
+/// not draw it, rather than before the frame reads it again.
+void TextureStore::noteCovered(double when, const std::vector<std::string>& pages) {
+    for (const std::string& page : pages)
+        covered[page] = {.since = when};
 }
 
 void TextureStore::dropUnused() {
     const double now = clock().unscaledTime();
-    dropIf([this, now](const std::string& key, const Entry& entry) { return isSpent(key, entry, now); });
+    dropIf([this, now](const std::string& key, const Entry& entry) {
+        return isSpent(key, entry, now) || isHiddenSinceCovered(key, entry);
+    });
+    noteCoveredPagesFramed(now);
 }
 
 std::size_t TextureStore::bytes() const {
@@ -154,12 +167,23 @@ bool TextureStore::isSpent(const std::string& key, const Entry& entry, double no
 /// place of the last: so a switch lets go of the pages of the scene left at once, and of those read ahead for it that
 /// it never drew, and a panel closed and opened again within a scene still finds its page.
 bool TextureStore::isLeftBehind(const std::string& key, double lastUsed) const {
-    const bool isShown = Texture::isHeld(key) && !isCovered(key);
-    return scenesReplaced && lastUsed < *scenesReplaced && !isShown;
+    return scenesReplaced && lastUsed < *scenesReplaced && !Texture::isHeld(key);
 }
 
-bool TextureStore::isCovered(const std::string& key) const {
-    return std::ranges::find(coveredSinceReplaced, key) != coveredSinceReplaced.end();
+bool TextureStore::isHiddenSinceCovered(const std::string& key, const Entry& entry) const {
+    const auto covering = covered.find(key);
+    return covering != covered.end() && !covering->second.arrivedNow && entry.lastUsed < covering->second.since;
+}
+
+/// A covered page that a frame has had in hand, or that is neither in hand nor on its way, is covered no longer: from
+/// then on it goes as any other. One that has just arrived waits for the next frame.
+void TextureStore::noteCoveredPagesFramed(double now) {
+    for (auto item = covered.begin(); item != covered.end();) {
+        Covering& covering = item->second;
+        const bool hasArrived = std::exchange(covering.arrivedNow, false);
+        if (hasArrived) covering.since = now;
+        item = hasArrived || asked.contains(item->first) ? std::next(item) : covered.erase(item);
+    }
 }
 
 template <class Spent>

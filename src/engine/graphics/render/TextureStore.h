@@ -35,9 +35,12 @@ public:
     /// The scenes whose sprites were drawn until then gave way to another. A copy drawn last before that, or read ahead
     /// as asked before that and not drawn since, of which no texture is held any more, goes now, before the next
     /// scene's first frame is drawn, or later once its last texture is let go; a page asked before that and still
-    /// being read goes as it arrives. The pages that the scenes shown cover from then on go as theirs do, though
-    /// textures of them are held, at the end of the next frame and only if that frame does not draw them.
-    void noteScenesReplaced(double when, std::vector<std::string> covered = {});
+    /// being read goes as it arrives.
+    void noteScenesReplaced(double when);
+    /// Call as a frame begins: the scenes shown cover these pages from then on, though textures of them are held. Each
+    /// that no frame has drawn or asked for since goes at the end of the first frame that has it in hand, this one or,
+    /// for a page still being read, the one after it arrives, unless that frame draws it. No other page goes for it.
+    void noteCovered(double when, const std::vector<std::string>& pages);
     /// Call once a frame.
     void dropUnused();
     /// The pages that were read in the frames that drew them, as none had been read ahead, since the last call.
@@ -72,7 +75,8 @@ private:
 
     bool isSpent(const std::string& key, const Entry& entry, double now) const;
     bool isLeftBehind(const std::string& key, double lastUsed) const;
-    bool isCovered(const std::string& key) const;
+    bool isHiddenSinceCovered(const std::string& key, const Entry& entry) const;
+    void noteCoveredPagesFramed(double now);
     template <class Spent>
     void dropIf(const Spent& spent);
 
@@ -97,7 +101,15 @@ private:
     std::unordered_map<std::string, double> asked;
     std::vector<std::string> readWhenDrawn;
     std::optional<double> scenesReplaced;
-    std::vector<std::string> coveredSinceReplaced;
+
+    /// A page that the scenes shown cover, until a frame has had it in hand.
+    struct Covering {
+        /// Unscaled game time.
+        double since = 0;
+        /// Whether it arrived from the reader in the frame being drawn, which did not draw it: the next frame may.
+        bool arrivedNow = false;
+    };
+    std::unordered_map<std::string, Covering> covered;
     SdlPointer<SDL_Texture> scratch;
     glm::ivec2 scratchSize{0};
 };
