@@ -50,6 +50,19 @@ void drawBatch(SDL_Renderer* sdl, const Batch& batch, SDL_Texture* texture) {
     drawTriangles(sdl, texture, blendOf(batch), batch.vertices(), batch.indices());
 }
 
+/// Sets the window back as what SDL draws to once a picture drawn aside has been read, or its drawing or reading
+/// failed.
+class WindowTargetAfter {
+public:
+    explicit WindowTargetAfter(SDL_Renderer* sdl) : sdl(sdl) {}
+    ~WindowTargetAfter() { SDL_SetRenderTarget(sdl, nullptr); }
+    WindowTargetAfter(const WindowTargetAfter&) = delete;
+    WindowTargetAfter& operator=(const WindowTargetAfter&) = delete;
+
+private:
+    SDL_Renderer* sdl;
+};
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* windowRenderer, PageReader firstPages)
@@ -88,18 +101,16 @@ std::vector<Rgba> Renderer::capture(int width, int height) {
 /// neither that copy nor the caller's need hold it whole.
 void Renderer::drawAndRead(int width, int height, const std::function<void(std::span<const Rgba>)>& takeRows) {
     constexpr int bandRows = 64;
+    const WindowTargetAfter windowAfter(sdl);
     drawStageAside(width, height);
     std::vector<Rgba> band(static_cast<std::size_t>(width) * bandRows);
     const int pitch = width * static_cast<int>(sizeof(Rgba));
     for (int top = 0; top < height; top += bandRows) {
         const SDL_Rect area{0, top, width, std::min(bandRows, height - top)};
-        if (SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_RGBA32, band.data(), pitch) != 0) {
-            SDL_SetRenderTarget(sdl, nullptr);
+        if (SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_RGBA32, band.data(), pitch) != 0)
             throwSdlError("read the screen");
-        }
         takeRows(std::span(band).first(static_cast<std::size_t>(width) * static_cast<std::size_t>(area.h)));
     }
-    SDL_SetRenderTarget(sdl, nullptr);
 }
 
 void Renderer::drawAside(int width, int height) {
