@@ -57,6 +57,19 @@ protected:
         return SpriteLibrary::loadFile(folder.path() / "flag.png");
     }
 
+    /// A blue ground and a red cover, `group/ground` and `group/cover`, each of a page of its own, so that the cover
+    /// may leave the ground out.
+    void groundAndCover(std::string_view group) const {
+        std::ofstream index(folder.path() / "index.tsv");
+        for (const auto& [name, color] : {std::pair{"ground", blue}, std::pair{"cover", red}}) {
+            Bitmap(64, 64, color).writePng(folder.path() / fmt::format("{}.png", name));
+            index << group << '/' << name << '\t' << name
+                  << ".png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n";
+        }
+        index.close();
+        sprites().addFolder(folder.path());
+    }
+
     support::TemporaryFolder folder;
     Renderer renderer;
 };
@@ -981,13 +994,7 @@ TEST_F(RendererTest, APageReadAheadIsDrawnAsItWouldBeIfReadInTheFrameThatDrawsIt
 // A cover that falls short of the picture's right edge by less than the rounding of a camera's sums hides the ground
 // there, which would not show; one that falls short by more than half a pixel leaves the last column to the ground.
 TEST_F(RendererTest, ACoverShortOfTheEdgeHidesTheGroundOnlyWhereItWouldNotShow) {
-    // Each of a page of its own, so that the cover may leave the ground out.
-    for (const auto& [file, color] : {std::pair{"ground.png", blue}, std::pair{"cover.png", red}})
-        Bitmap(64, 64, color).writePng(folder.path() / file);
-    std::ofstream(folder.path() / "index.tsv")
-        << "edge/ground\tground.png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n"
-        << "edge/cover\tcover.png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n";
-    sprites().addFolder(folder.path());
+    groundAndCover("edge");
     loadXml(R"(
         <Canvas name="Canvas">
           <Image name="Ground" size="1080 2160" sprite="edge/ground"/>
@@ -1004,12 +1011,7 @@ TEST_F(RendererTest, ACoverShortOfTheEdgeHidesTheGroundOnlyWhereItWouldNotShow) 
 }
 
 TEST_F(RendererTest, APageReadAheadHidesWhatLiesBelowItFromTheFirstFrameThatDrawsIt) {
-    for (const auto& [file, color] : {std::pair{"ground.png", blue}, std::pair{"cover.png", red}})
-        Bitmap(64, 64, color).writePng(folder.path() / file);
-    std::ofstream(folder.path() / "index.tsv")
-        << "ahead/ground\tground.png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n"
-        << "ahead/cover\tcover.png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n";
-    sprites().addFolder(folder.path());
+    groundAndCover("ahead");
     loadXml(R"(
         <Canvas name="Canvas">
           <Image name="Ground" size="1200 2400"/>
