@@ -315,7 +315,8 @@ bool TextureStore::makeRoomForAlphaAlone(SDL_Texture* texture, glm::ivec2 size) 
 void TextureStore::uploadAlphas(SDL_Texture* texture, glm::ivec2 size, std::span<const std::uint8_t> alphas) const {
     SetPart* const setPart = glFunction("glTexSubImage2D");
     SDL_RenderFlush(renderer);
-    if (!setPart || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    // The room is made already, and holds nothing: the page is not uploaded, which is a fault.
+    if (!setPart || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) throwSdlError("upload a page of glyphs");
 
     unpackRowsTightly();
     setPart(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_ALPHA, GL_UNSIGNED_BYTE, alphas.data());
