@@ -50,8 +50,8 @@ void drawBatch(SDL_Renderer* sdl, const Batch& batch, SDL_Texture* texture) {
     drawTriangles(sdl, texture, blendOf(batch), batch.vertices(), batch.indices());
 }
 
-/// Sets the window back as what SDL draws to once a picture drawn aside has been read, or its drawing or reading
-/// failed.
+/// Sets the window back as what SDL draws to once a picture drawn aside has been read or waited for, or its drawing
+/// or reading failed.
 class WindowTargetAfter {
 public:
     explicit WindowTargetAfter(SDL_Renderer* sdl) : sdl(sdl) {}
@@ -114,13 +114,13 @@ void Renderer::drawAndRead(int width, int height, const std::function<void(std::
 }
 
 void Renderer::drawAside(int width, int height) {
+    const WindowTargetAfter windowAfter(sdl);
     drawStageAside(width, height);
     // Reading one pixel waits for the frame to be drawn. Without a wait, as a window's present makes it, the driver
     // takes frames faster than it draws them and holds the work of each, tens of megabytes a second.
     Rgba pixel{};
     const SDL_Rect corner{0, 0, 1, 1};
     SDL_RenderReadPixels(sdl, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
-    SDL_SetRenderTarget(sdl, nullptr);
 }
 
 void Renderer::saveScreenshot(const std::string& path, int width, int height) {

@@ -230,20 +230,27 @@ TEST_F(RendererTest, ACamerasPictureStaysUntilItRendersAgain) {
     expectPixels({{"moved house", {0, -50}, red}, {"ground", {0, 50}, blue}});
 }
 
-// A drawing that fails half way, as a camera's picture larger than the graphics card takes after another's was drawn,
-// leaves SDL drawing to the window again.
+// A drawing aside that fails half way, as a camera's picture larger than the graphics card takes after another's was
+// drawn, leaves SDL drawing to the window again, whether it was to be read or only waited for.
 TEST_F(RendererTest, APictureWhoseDrawingFailsLeavesTheWindowAsTheTarget) {
     const OffscreenWindow window;
-    Renderer drawing(window.renderer());
     loadXml(R"(
         <Camera name="Lens" position="9000 0" pictureSize="200" background="#0000FF"/>
         <Camera name="Huge" position="-9000 0" pictureSize="100000" background="#0000FF"/>
         <Canvas name="Canvas"><Image name="Photo"/><Image name="Poster" position="0 300"/></Canvas>)");
-    getComponent<Image>("Photo").setSprite(getComponent<Camera>("Lens").render());
-    getComponent<Image>("Poster").setSprite(getComponent<Camera>("Huge").render());
+    const std::vector<std::pair<std::string_view, std::function<void(Renderer&)>>> ways{
+        {"a screenshot", [](Renderer& drawing) { drawing.capture(54, 108); }},
+        {"a frame drawn aside", [](Renderer& drawing) { drawing.drawAside(54, 108); }},
+    };
+    for (const auto& [way, draw] : ways) {
+        SCOPED_TRACE(way);
+        Renderer drawing(window.renderer());
+        getComponent<Image>("Photo").setSprite(getComponent<Camera>("Lens").render());
+        getComponent<Image>("Poster").setSprite(getComponent<Camera>("Huge").render());
 
-    EXPECT_THROW(drawing.capture(54, 108), std::runtime_error);
-    EXPECT_EQ(SDL_GetRenderTarget(window.renderer()), nullptr) << "still drawing to the first camera's picture";
+        EXPECT_THROW(draw(drawing), std::runtime_error);
+        EXPECT_EQ(SDL_GetRenderTarget(window.renderer()), nullptr) << "still drawing to the first camera's picture";
+    }
 }
 
 // The picture keeps its own order of the world, apart from the screen's: each follows the tree on its own.
