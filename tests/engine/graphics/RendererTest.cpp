@@ -385,48 +385,68 @@ RC_GTEST_PROP(TextureStoreTest, ACopyGoesTenSecondsAfterItsLastFrameOrWithTheSce
     }
 }
 
-/// A step of a generated run over a city map, whose streets cover the country once the camera has glided into them: a
-/// panel opened or closed over it; the country's pages asked for as a glide out begins, while the streets still stand,
-/// with or without the reader keeping up before the next frame; the glide out; the glide back in, after which a window
-/// wider than the streets still shows some of the country beside them; the scenes replaced by the map again; or a while
-/// of frames.
-struct GlideStep {
-    enum class Kind { Open, Close, Ask, GlideOut, GlideIn, Switch, Wait };
-    Kind kind = Kind::Wait;
-    std::size_t which = 0;
-    bool readerKeepsUp = true;
-    std::vector<bool> beside;
+/// A frame of a generated run over a city map, whose streets cover the country once the camera has glided into them:
+/// how long it took; a panel opened or closed over the map; the scenes replaced by the map again; the camera gliding
+/// out, or back in, after which a window wider than the streets still shows some of the country beside them; and the
+/// country's pages asked for, as a glide out asks while the streets still stand, with or without the reader keeping up
+/// before the next frame. Any of these may come in the same frame.
+struct MapFrame {
+    enum class Panel { Stays, Opens, Closes };
+    enum class Glide { None, Out, In };
     double seconds = 0;
+    Panel panel = Panel::Stays;
+    std::size_t which = 0;
+    bool replacesTheScenes = false;
+    Glide glide = Glide::None;
+    std::vector<bool> beside;
+    bool asksForTheCountry = false;
+    bool readerKeepsUp = true;
 };
 
-void showValue(const GlideStep& step, std::ostream& out) {
-    constexpr std::array names{"open", "close", "ask for the country", "glide out", "glide in", "switch", "wait"};
-    out << names.at(static_cast<std::size_t>(step.kind)) << " " << step.which
-        << (step.readerKeepsUp ? "" : ", the reader behind") << ", beside";
-    for (const bool page : step.beside)
-        out << (page ? " 1" : " 0");
-    out << " " << step.seconds << " s";
+void showValue(const MapFrame& frame, std::ostream& out) {
+    constexpr std::array panels{"", ", open ", ", close "};
+    constexpr std::array glides{"", ", glide out", ", glide in, beside"};
+    out << frame.seconds << " s" << panels.at(static_cast<std::size_t>(frame.panel));
+    if (frame.panel != MapFrame::Panel::Stays) out << frame.which;
+    if (frame.replacesTheScenes) out << ", switch";
+    out << glides.at(static_cast<std::size_t>(frame.glide));
+    if (frame.glide == MapFrame::Glide::In) {
+        for (const bool page : frame.beside)
+            out << (page ? " 1" : " 0");
+    }
+    if (frame.asksForTheCountry) out << ", ask for the country" << (frame.readerKeepsUp ? "" : ", the reader behind");
+}
+
+rc::Gen<MapFrame> mapFrames(std::size_t countryPages, std::size_t pages) {
+    const auto sometimes = rc::gen::weightedElement<bool>({{1, true}, {3, false}});
+    return rc::gen::build<MapFrame>(
+        rc::gen::set(&MapFrame::seconds,
+                     rc::gen::weightedOneOf<double>(
+                         {{3, rc::gen::just(1.0 / 60)},
+                          {1, rc::gen::map(rc::gen::inRange(1, 120), [](int tenths) { return tenths / 10.0; })}})),
+        rc::gen::set(&MapFrame::panel,
+                     rc::gen::weightedElement<MapFrame::Panel>(
+                         {{2, MapFrame::Panel::Stays}, {1, MapFrame::Panel::Opens}, {1, MapFrame::Panel::Closes}})),
+        rc::gen::set(&MapFrame::which, rc::gen::inRange(countryPages, pages)),
+        rc::gen::set(&MapFrame::replacesTheScenes, rc::gen::weightedElement<bool>({{1, true}, {5, false}})),
+        rc::gen::set(&MapFrame::glide,
+                     rc::gen::weightedElement<MapFrame::Glide>(
+                         {{2, MapFrame::Glide::None}, {1, MapFrame::Glide::Out}, {1, MapFrame::Glide::In}})),
+        rc::gen::set(&MapFrame::beside, rc::gen::container<std::vector<bool>>(countryPages, sometimes)),
+        rc::gen::set(&MapFrame::asksForTheCountry, sometimes),
+        rc::gen::set(&MapFrame::readerKeepsUp, rc::gen::arbitrary<bool>()));
 }
 
 // The promise of covered pages: a page that the streets cover goes at the end of the first frame that has it in hand
-// after the glide in, unless that frame draws it, so one still being read is drawn from what was read if the next
-// frame shows it; and no page goes for it that the streets do not cover. Any other page goes 10 s after its last frame,
-// or as the scenes that held it are replaced, and nothing that a frame draws is read while it is in hand. Two pages of
-// the country, which the map's sprites hold throughout, and two of panels.
+// after the glide in, the next one or, for a page still being read, the one after it arrives, unless that frame draws
+// it; a page drawn or asked for since the covering goes as any other; and no page goes for it that the streets do not
+// cover. Any page goes 10 s after it was last drawn, or asked for while out of hand, or as the scenes that held it are
+// replaced, and nothing that a frame draws is read while it is in hand. Two pages of the country, which the map's
+// sprites hold throughout, and two of panels.
 RC_GTEST_PROP(TextureStoreTest, ACoveredPageGoesAfterItsFirstFrameInHandUnlessDrawnAndNoOtherGoesForIt, ()) {
     constexpr std::size_t countryPages = 2;
     constexpr std::size_t pages = 4;
-    const auto steps = *rc::gen::container<std::vector<GlideStep>>(rc::gen::build<GlideStep>(
-        rc::gen::set(&GlideStep::kind,
-                     rc::gen::element(GlideStep::Kind::Open, GlideStep::Kind::Close, GlideStep::Kind::Ask,
-                                      GlideStep::Kind::GlideOut, GlideStep::Kind::GlideIn, GlideStep::Kind::Switch,
-                                      GlideStep::Kind::Wait)),
-        rc::gen::set(&GlideStep::which, rc::gen::inRange<std::size_t>(countryPages, pages)),
-        rc::gen::set(&GlideStep::readerKeepsUp, rc::gen::arbitrary<bool>()),
-        rc::gen::set(&GlideStep::beside, rc::gen::container<std::vector<bool>>(
-                                             countryPages, rc::gen::weightedElement<bool>({{1, true}, {2, false}}))),
-        rc::gen::set(&GlideStep::seconds,
-                     rc::gen::map(rc::gen::inRange(1, 120), [](int tenths) { return tenths / 10.0; }))));
+    const auto frames = *rc::gen::container<std::vector<MapFrame>>(mapFrames(countryPages, pages));
 
     clock().reset();
     const support::TemporaryFolder folder;
@@ -435,6 +455,7 @@ RC_GTEST_PROP(TextureStoreTest, ACoveredPageGoesAfterItsFirstFrameInHandUnlessDr
         files.push_back(folder.path() / fmt::format("page{}.png", page));
         Bitmap(8, 8, red).writePng(files.back());
     }
+    const std::span country = std::span(files).first(countryPages);
     const OffscreenWindow window;
     TextureStore store(window.renderer(), {});
     std::vector<std::shared_ptr<Texture>> textures;
@@ -442,92 +463,83 @@ RC_GTEST_PROP(TextureStoreTest, ACoveredPageGoesAfterItsFirstFrameInHandUnlessDr
         textures.push_back(page < countryPages ? Texture::ofFile(files[page]) : nullptr);
     const auto isCountry = [](std::size_t page) { return page < countryPages; };
 
-    // The honest outcome, by page: whether it is in hand, on the reader, when a frame last drew it or it was last
-    // asked for, and, once the streets cover it, when they began to, until a frame has had it in hand.
+    // The honest outcome, by page: whether it is in hand or on the reader, when it was last drawn or asked for while
+    // out of hand, and whether the streets cover it and no frame has drawn it or asked for it since.
     std::vector<bool> inHand(pages, false);
     std::vector<bool> onTheReader(pages, false);
     std::vector<double> lastUsed(pages, 0);
-    std::vector<std::optional<double>> coveredSince(pages);
-    std::vector<bool> arrivedNow(pages, false);
+    std::vector<bool> coveredUnseen(pages, false);
     std::optional<double> replaced;
     bool streetsStand = true;
     std::vector<bool> beside(countryPages, false);
 
-    for (const GlideStep& step : steps) {
-        clock().advance(step.kind == GlideStep::Kind::Wait ? step.seconds : 1.0 / 60);
+    for (const MapFrame& frame : frames) {
+        clock().advance(frame.seconds);
         const double now = clock().unscaledTime();
-        switch (step.kind) {
-        case GlideStep::Kind::Open: textures[step.which] = Texture::ofFile(files[step.which]); break;
-        case GlideStep::Kind::Close: textures[step.which].reset(); break;
-        case GlideStep::Kind::Ask:
-            for (std::size_t page = 0; page < countryPages; ++page) {
-                if (inHand[page]) continue;
-                store.readAhead(std::span(files).subspan(page, 1));
-                onTheReader[page] = true;
-                lastUsed[page] = now;
-            }
-            break;
-        case GlideStep::Kind::GlideOut: streetsStand = false; break;
-        case GlideStep::Kind::GlideIn: {
-            streetsStand = true;
-            beside = step.beside;
-            store.noteCovered(now, std::vector(files.begin(), files.begin() + countryPages));
-            for (std::size_t page = 0; page < countryPages; ++page)
-                coveredSince[page] = now;
-            break;
-        }
-        case GlideStep::Kind::Switch:
+        if (frame.panel == MapFrame::Panel::Opens) textures[frame.which] = Texture::ofFile(files[frame.which]);
+        if (frame.panel == MapFrame::Panel::Closes) textures[frame.which].reset();
+
+        // As the renderer begins a frame: told of a replacement, then of the covering, then of what is asked for.
+        if (frame.replacesTheScenes) {
             for (std::size_t page = countryPages; page < pages; ++page)
                 textures[page].reset();
             replaced = now;
             store.noteScenesReplaced(now);
-            break;
-        case GlideStep::Kind::Wait: break;
+        }
+        if (frame.glide == MapFrame::Glide::Out) streetsStand = false;
+        if (frame.glide == MapFrame::Glide::In) {
+            streetsStand = true;
+            beside = frame.beside;
+            store.noteCovered(now, std::vector(country.begin(), country.end()));
+            std::fill_n(coveredUnseen.begin(), countryPages, true);
+        }
+        if (frame.asksForTheCountry) {
+            store.readAhead(country);
+            for (std::size_t page = 0; page < countryPages; ++page) {
+                coveredUnseen[page] = false;
+                if (inHand[page]) continue;
+                onTheReader[page] = true;
+                lastUsed[page] = now;
+            }
         }
 
         // The frame: what it draws, then what the reader has finished, then what is spent.
-        std::vector<bool> drawn(pages, false);
         std::vector<std::string> readAgain;
         for (std::size_t page = 0; page < pages; ++page) {
             const bool shows = isCountry(page) ? !streetsStand || beside[page] : textures[page] != nullptr;
             if (!shows) continue;
             store.copyOf(*textures[page], false);
             if (inHand[page]) readAgain.push_back(files[page]);
-            drawn[page] = true;
             inHand[page] = true;
             onTheReader[page] = false;
             lastUsed[page] = now;
+            coveredUnseen[page] = false;
         }
         const auto read = store.takeReadWhenDrawn();
         RC_ASSERT(
             std::ranges::none_of(readAgain, [&](const std::string& file) { return std::ranges::count(read, file); }));
+        const std::vector<bool> inHandAsDrawn = inHand;
         // A reader behind hands over what it was asked for in the next frame.
-        const bool readerBehind = step.kind == GlideStep::Kind::Ask && !step.readerKeepsUp;
-        if (!readerBehind) {
+        if (!frame.asksForTheCountry || frame.readerKeepsUp) {
             const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             while (store.isReadingAhead() && std::chrono::steady_clock::now() < end)
                 store.uploadReadAhead();
             for (std::size_t page = 0; page < pages; ++page) {
-                if (!onTheReader[page]) continue;
-                onTheReader[page] = false;
-                inHand[page] = true;
-                arrivedNow[page] = true;
+                if (onTheReader[page]) inHand[page] = true;
             }
+            onTheReader.assign(pages, false);
         }
         store.dropUnused();
 
         for (std::size_t page = 0; page < pages; ++page) {
             const bool isLeftBehind = replaced && lastUsed[page] < *replaced && !textures[page];
             if (now - lastUsed[page] > secondsKeptUnused || isLeftBehind) inHand[page] = false;
-            if (!coveredSince[page] || onTheReader[page]) continue;
-            if (arrivedNow[page] && lastUsed[page] < *coveredSince[page]) {
-                coveredSince[page] = now;
-            } else {
-                if (inHand[page] && lastUsed[page] < *coveredSince[page]) inHand[page] = false;
-                coveredSince[page].reset();
-            }
+            if (!coveredUnseen[page]) continue;
+            // Had in hand as the frame was drawn, and not drawn: it goes. One that came in this frame waits for the
+            // next, and one still on its way for the frame after it comes.
+            if (inHandAsDrawn[page]) inHand[page] = false;
+            coveredUnseen[page] = !inHandAsDrawn[page] && (inHand[page] || onTheReader[page]);
         }
-        arrivedNow.assign(pages, false);
         const auto kept = static_cast<std::size_t>(std::ranges::count(inHand, true));
         RC_LOG() << "at " << now << " s: " << store.size() << " copies kept, " << kept << " due\n";
         RC_ASSERT(store.size() == kept);

@@ -100,7 +100,11 @@ SDL_Texture* TextureStore::scratchTarget(int width, int height) {
 
 void TextureStore::readAhead(std::span<const std::string> files) {
     for (const std::string& file : files) {
-        if (entries.contains(file)) continue;
+        // A page in hand that is asked for again after a cover came over it is about to show again.
+        if (entries.contains(file)) {
+            covered.erase(file);
+            continue;
+        }
         reader.start(file);
         asked[file] = clock().unscaledTime();
     }

@@ -26,7 +26,7 @@ public:
     SDL_Texture* staleTargetOf(Texture& texture);
     /// One target for passing use.
     SDL_Texture* scratchTarget(int width, int height);
-    /// Pages that are about to be drawn. Those in hand already are not read again.
+    /// Pages that are about to be drawn. Those in hand already are not read again, nor let go for a cover noted before.
     void readAhead(std::span<const std::string> files);
     /// Call once a frame: uploads the first page read ahead that is ready.
     void uploadReadAhead();
