@@ -106,15 +106,32 @@ BATTLE_MAP = [
     Stop("the first chapter's battle map"),
 ]
 
+# The walk of tests/play/progression/maps.play from `plays/chapter-2`, its shots left out, from the business to its
+# city's streets on the map, a business not yet taken and the battle map; and once the streets stand, the glide out to
+# the country, which uploads the land's page, the largest of the game.
+TO_THE_CITY_MAP, _, _ = cut(Path(__file__).parents[1] / "play" / "progression" / "maps.play",
+                            'expect CityTypeButton/BattleText "Battle map"', "tap GUICanvas/ExitButton")
+# The streets stand, and are drawn, until the country is in hand, and the glide shows both: their pages and the country's
+# two (27.7 MiB as the graphics driver holds them) are held together, which leaves the glide about a mebibyte above the
+# bar. It is held within a few of it: a page decoded whole beside the driver's copy of it stood 10 MiB above.
+GLIDE_BAR_MIB = BAR_MIB + 4
+GLIDE_OUT = [
+    tuple(line for line in TO_THE_CITY_MAP if not line.startswith("shot ")),
+    Stop("the city's streets on the map"),
+    From(),
+    ("tap GUICanvas/ExitButton", "wait 3"),
+    Highest("the glide from the city's streets out to the country"),
+]
+
 
 class MemoryTest(DesktopTest):
     """The driver draws every frame at the window's size with the software OpenGL of the window, and so holds the
     pictures that a window holds."""
 
-    def walk(self, way, size=SIZE):
+    def walk(self, way, size=SIZE, options=()):
         environment = {**self.environment, "LIBGL_ALWAYS_SOFTWARE": "1",
                        "MALLOC_MMAP_THRESHOLD_": LEAST_BLOCK_MAPPED_ALONE}
-        driver = self.start(BUILD / "corvado-drive", "--draw", "--size", size, "--data", self.data, "-",
+        driver = self.start(BUILD / "corvado-drive", "--draw", "--size", size, "--data", self.data, *options, "-",
                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                             env=environment, cwd=self.folder)
         figures = {}
@@ -148,9 +165,9 @@ class MemoryTest(DesktopTest):
                 return int(line.split()[1]) / 1024
         raise AssertionError(f"no {field}")
 
-    def assert_under_the_bar(self, figures):
-        over = {stop: round(mib, 1) for stop, mib in figures.items() if mib > BAR_MIB}
-        self.assertEqual(over, {}, f"over {BAR_MIB} MiB of {figures}")
+    def assert_under_the_bar(self, figures, bar=BAR_MIB):
+        over = {stop: round(mib, 1) for stop, mib in figures.items() if mib > bar}
+        self.assertEqual(over, {}, f"over {bar} MiB of {figures}")
 
     def test_a_new_player_stays_under_the_bar_on_the_map_before_and_in_the_first_fight_and_in_the_first_business(self):
         self.assert_under_the_bar(self.walk(NEW_PLAYER))
@@ -161,6 +178,10 @@ class MemoryTest(DesktopTest):
     def test_the_first_chapters_battle_map_stays_under_the_bar(self):
         shutil.copytree(SAVES / "plays/chapter-1-end", self.data)
         self.assert_under_the_bar(self.walk(BATTLE_MAP))
+
+    def test_the_glide_from_a_citys_streets_out_to_the_country_holds_no_page_twice(self):
+        shutil.copytree(SAVES / "plays/chapter-2", self.data)
+        self.assert_under_the_bar(self.walk(GLIDE_OUT, options=("--now", "2026-01-05T13:07:00Z")), GLIDE_BAR_MIB)
 
     def test_at_1080x2160_a_new_player_stays_under_the_bar_but_in_the_switch_from_the_first_win(self):
         figures = self.walk(NEW_PLAYER, TALL)

@@ -6,6 +6,10 @@
 #include "support/WorldTest.h"
 
 #include <deque>
+#include <gmock/gmock.h>
+#include <map>
+#include <random>
+#include <set>
 #include <thread>
 
 #include <fmt/format.h>
@@ -16,13 +20,93 @@ namespace {
 
 using PageReaderTest = support::WorldTest;
 
+/// A page as the graphics card holds it once every band is in: each of its sizes, and what it holds opaque.
+struct WholePage {
+    std::vector<Bitmap> sizes;
+    OpaquePixels opaque;
+
+    bool operator==(const WholePage&) const = default;
+};
+
+/// The page as the renderer made it before pages came in bands: the picture decoded at once, then its smaller sizes
+/// and its opaque pixels.
+WholePage readWhole(const std::string& path) {
+    WholePage page{{Bitmap::read(path)}};
+    for (Bitmap& smaller : Page::smallerSizesOf(page.sizes[0]))
+        page.sizes.push_back(std::move(smaller));
+    page.opaque = OpaquePixels(page.sizes[0]);
+    return page;
+}
+
+/// A page put together from its bands in any order, as the graphics card's copy is, which knows which rows it has.
+class BandedPage {
+public:
+    /// False if the band brings a row that an earlier band brought.
+    bool add(const Band& band) {
+        if (page.sizes.empty()) {
+            for (const glm::ivec2 size : Page::sizesOf(band.pageSize))
+                page.sizes.emplace_back(size.x, size.y, Rgba{});
+            rowsIn.assign(static_cast<std::size_t>(band.pageSize.y), false);
+        }
+        for (int row = band.top; row < band.top + band.full.height; ++row) {
+            if (rowsIn.at(static_cast<std::size_t>(row))) return false;
+            rowsIn[static_cast<std::size_t>(row)] = true;
+        }
+        place(page.sizes[0], band.top, band.full);
+        for (std::size_t level = 1; level <= band.smaller.size(); ++level)
+            place(page.sizes.at(level), band.top >> level, band.smaller[level - 1]);
+        return true;
+    }
+
+    bool isEmpty() const { return rowsIn.empty(); }
+    bool isWhole() const { return !isEmpty() && std::ranges::all_of(rowsIn, std::identity{}); }
+    /// Once whole, with what its reader found opaque.
+    WholePage take(OpaquePixels opaque) {
+        page.opaque = std::move(opaque);
+        return std::move(page);
+    }
+
+private:
+    static void place(Bitmap& into, int top, const Bitmap& rows) {
+        std::ranges::copy(rows.pixels, into.pixels.begin() + static_cast<std::ptrdiff_t>(top) * into.width);
+    }
+
+    WholePage page;
+    std::vector<bool> rowsIn;
+};
+
+/// What a band holds with its smaller sizes.
+std::size_t bytesOf(const Band& band) {
+    std::size_t bytes = band.full.pixels.size() * sizeof(Rgba);
+    for (const Bitmap& size : band.smaller)
+        bytes += size.pixels.size() * sizeof(Rgba);
+    return bytes;
+}
+
+/// A picture of that size from a seed, whose pixels are opaque where `opaqueShare` of 8 says, and of any alpha
+/// elsewhere.
+Bitmap pictureOf(glm::ivec2 size, unsigned seed, int opaqueShare) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> channel(0, 255);
+    std::uniform_int_distribution<int> share(0, 7);
+    Bitmap picture(size.x, size.y, {});
+    for (Rgba& pixel : picture.pixels) {
+        const int alpha = share(random) < opaqueShare ? 255 : channel(random);
+        pixel = {static_cast<std::uint8_t>(channel(random)), static_cast<std::uint8_t>(channel(random)),
+                 static_cast<std::uint8_t>(channel(random)), static_cast<std::uint8_t>(alpha)};
+    }
+    return picture;
+}
+
 /// Takes what the reader finishes until it holds nothing; false if that takes more than a few seconds.
-bool untilEmpty(PageReader& reader, const std::function<void(FinishedPage)>& take = {}) {
+bool untilEmpty(PageReader& reader, const std::function<void(FinishedBand)>& take = {}) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!reader.isEmpty() && std::chrono::steady_clock::now() < end) {
-        std::optional<FinishedPage> finished = reader.takeFinished();
-        if (finished && take) take(std::move(*finished));
-        if (!finished) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::vector<FinishedBand> finished = reader.takeFinished();
+        for (FinishedBand& band : finished) {
+            if (take) take(std::move(band));
+        }
+        if (finished.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return reader.isEmpty();
 }
@@ -37,14 +121,18 @@ TEST_F(PageReaderTest, ReadsThePagesOfTheNextFrameAheadAsTheyWouldBeReadWhenDraw
     ASSERT_NE(shown, hidden);
 
     PageReader reader = PageReader::forNextFrame({540, 1080});
-    std::vector<FinishedPage> read;
-    ASSERT_TRUE(untilEmpty(reader, [&read](FinishedPage finished) { read.push_back(std::move(finished)); }));
-    ASSERT_EQ(read.size(), 1U) << "what the frame does not draw is not read";
-    EXPECT_EQ(read[0].path, shown);
-    const Page onDemand = Page::read(shown, true);
-    EXPECT_EQ(read[0].page.full.pixels, onDemand.full.pixels);
-    ASSERT_EQ(read[0].page.smaller.size(), Page::smallerSizes);
-    EXPECT_EQ(read[0].page.smaller.back().pixels, onDemand.smaller.back().pixels);
+    BandedPage banded;
+    std::optional<WholePage> read;
+    std::set<std::string> files;
+    ASSERT_TRUE(untilEmpty(reader, [&](FinishedBand finished) {
+        files.insert(finished.path);
+        ASSERT_TRUE(finished.band);
+        EXPECT_TRUE(banded.add(*finished.band));
+        if (finished.band->isLast()) read = banded.take(std::move(finished.opaque));
+    }));
+    EXPECT_EQ(files, std::set{shown}) << "what the frame does not draw is not read";
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, readWhole(shown));
     EXPECT_FALSE(reader.take(shown)) << "a page is handed over once";
 }
 
@@ -58,15 +146,31 @@ TEST_F(PageReaderTest, EachPageIsHandedOverOnceWhetherTakenOrFinishedAndTheRestI
         reader.start(file);
         reader.start(file);
     }
+    std::map<std::string, BandedPage> banded;
     std::vector<std::string> handed;
     std::vector<std::string> leftToTheCaller;
-    for (const std::string& file : {files[0], files[1]})
-        (reader.take(file) ? handed : leftToTheCaller).push_back(file);
-    ASSERT_TRUE(untilEmpty(reader, [&](FinishedPage finished) {
-        EXPECT_FALSE(finished.page.full.pixels.empty());
-        handed.push_back(finished.path);
+    for (const std::string& file : {files[0], files[1]}) {
+        std::optional<TakenPage> taken = reader.take(file);
+        if (!taken) {
+            leftToTheCaller.push_back(file);
+            continue;
+        }
+        for (const Band& band : taken->bands)
+            EXPECT_TRUE(banded[file].add(band));
+        while (!taken->rest.isDone())
+            EXPECT_TRUE(banded[file].add(taken->rest.next()));
+        handed.push_back(file);
+    }
+    ASSERT_TRUE(untilEmpty(reader, [&](FinishedBand finished) {
+        ASSERT_TRUE(finished.band);
+        EXPECT_TRUE(banded[finished.path].add(*finished.band));
+        if (finished.band->isLast()) handed.push_back(finished.path);
     }));
 
+    for (const std::string& file : handed) {
+        EXPECT_TRUE(banded[file].isWhole()) << file;
+        EXPECT_EQ(banded[file].take({}).sizes, readWhole(file).sizes) << file;
+    }
     handed.insert(handed.end(), leftToTheCaller.begin(), leftToTheCaller.end());
     std::ranges::sort(handed);
     std::ranges::sort(files);
@@ -80,121 +184,215 @@ TEST_F(PageReaderTest, DroppedWhileReadingItStopsItsThreads) {
     reader.reset();
 }
 
-TEST_F(PageReaderTest, APageThatCannotBeReadIsNotHandedOver) {
-    PageReader reader;
-    reader.start("/nonexistent/page.png");
-    EXPECT_TRUE(untilEmpty(reader));
-    EXPECT_FALSE(reader.take("/nonexistent/page.png")) << "whoever draws it reads it, and meets the fault";
+TEST_F(PageReaderTest, APageThatCannotBeReadIsToldAndThenLeftToWhoeverDrawsIt) {
+    const support::TemporaryFolder folder;
+    const std::string cut = folder.path() / "cut.png";
+    pictureOf({64, 64}, 1, 4).writePng(cut);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+
+    for (const std::string& file : {std::string("/nonexistent/page.png"), cut}) {
+        PageReader reader;
+        reader.start(file);
+        std::vector<FinishedBand> told;
+        EXPECT_TRUE(untilEmpty(reader, [&told](FinishedBand finished) { told.push_back(std::move(finished)); }));
+        ASSERT_FALSE(told.empty()) << file;
+        EXPECT_FALSE(told.back().band) << file;
+        EXPECT_FALSE(reader.take(file)) << "whoever draws it reads it, and meets the fault";
+        EXPECT_THAT([&] { Bitmap::read(file); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("cannot read " + file + ": ")));
+        EXPECT_EQ(reader.bytesInHand(), 0U);
+    }
 }
 
-TEST_F(PageReaderTest, APageHandedOverOutlivesItsReader) {
-    std::optional<PageReader> reader(std::in_place);
+TEST_F(PageReaderTest, ABandHandedOverOutlivesItsReader) {
     const std::string file = sprites().find("kit/arrow").texture()->key();
+    std::optional<PageReader> reader(std::in_place, Page::bytesOf(Bitmap::sizeOf(file)));
     reader->start(file);
-    std::optional<FinishedPage> finished;
-    ASSERT_TRUE(untilEmpty(*reader, [&finished](FinishedPage page) { finished = std::move(page); }));
-    ASSERT_TRUE(finished);
-    EXPECT_EQ(reader->bytesInHand(), Page::bytesOf(Bitmap::sizeOf(file))) << "it is not yet let go";
+    std::deque<Band> bands;
+    ASSERT_TRUE(untilEmpty(*reader, [&bands](FinishedBand finished) { bands.push_back(std::move(*finished.band)); }));
+    ASSERT_FALSE(bands.empty());
+    std::size_t bytes = 0;
+    for (const Band& band : bands)
+        bytes += bytesOf(band);
+    EXPECT_EQ(reader->bytesInHand(), bytes) << "they are not yet let go";
     reader.reset();
-    finished.reset();
+    bands.clear();
 }
 
-/// What a caller does next: ask for a page, take a given one, take whatever is finished, let go of the page that it
-/// took first, or leave the threads a moment.
-struct ReaderStep {
-    enum class Kind { Start, Take, TakeFinished, LetGo, Pause };
+// A page's bands put together are the page as it was read whole before: its full size, its smaller sizes, which leave
+// out an odd last row or column and are never under a pixel, and its opaque pixels, whatever the band's rows.
+RC_GTEST_PROP(PageReaderTest_RapidCheck, APagesBandsTogetherAreThePageReadWhole, ()) {
+    const auto size = *rc::gen::construct<glm::ivec2>(rc::gen::inRange(1, 301), rc::gen::inRange(1, 301));
+    const int bandRows = 4 * *rc::gen::inRange(1, 40);
+    const auto seed = *rc::gen::arbitrary<unsigned>();
+    const int opaqueShare = *rc::gen::inRange(0, 9);
+
+    const support::TemporaryFolder folder;
+    const std::string file = folder.path() / "page.png";
+    pictureOf(size, seed, opaqueShare).writePng(file);
+    PageBands bands(file, true, bandRows);
+    RC_ASSERT(bands.size() == size);
+    BandedPage banded;
+    int count = 0;
+    while (!bands.isDone()) {
+        const std::size_t expected = bands.nextBandBytes();
+        const Band band = bands.next();
+        RC_ASSERT(band.full.height <= bandRows);
+        RC_ASSERT(bytesOf(band) == expected);
+        RC_ASSERT(band.isLast() == bands.isDone());
+        RC_ASSERT(banded.add(band));
+        ++count;
+    }
+    RC_ASSERT(count == (size.y + bandRows - 1) / bandRows);
+    RC_ASSERT(banded.isWhole());
+    RC_ASSERT(banded.take(bands.takeOpaque()) == readWhole(file));
+}
+
+/// What a caller does next: ask for a page, take the bands finished, upload the first band taken and not yet
+/// uploaded, take a page over and decode the rest of it, drop the reader for a new one, or leave the threads a moment.
+struct BandStep {
+    enum class Kind { Start, TakeFinished, Upload, Take, Drop, Pause };
     Kind kind = Kind::Start;
     std::size_t page = 0;
 };
 
-void showValue(const ReaderStep& step, std::ostream& out) {
-    constexpr std::array names{"start", "take", "take the finished", "let go", "pause"};
+void showValue(const BandStep& step, std::ostream& out) {
+    constexpr std::array names{"start", "take the finished", "upload", "take", "drop the reader", "pause"};
     out << names.at(static_cast<std::size_t>(step.kind)) << " " << step.page;
 }
 
-// The reader's promise: what it has decoded and is not yet let go, being read, read and not yet taken, or taken and
-// still held by its caller as an upload would hold it, stays within its room, or a single page where that is larger;
-// and every page asked for is handed over once, or left to its caller, however the room holds up the rest. The pages
-// are of sizes from 1 to 96 pixels a side, against rooms of 1 KiB to 80 KiB.
-RC_GTEST_PROP(PageReaderTest_RapidCheck, HoldsWhatItsRoomTakesAndHandsEveryPageOver, ()) {
-    const auto sides = *rc::gen::container<std::vector<std::pair<int, int>>>(
-        rc::gen::pair(rc::gen::inRange(1, 97), rc::gen::inRange(1, 97)));
-    RC_PRE(!sides.empty());
-    const auto room = static_cast<std::size_t>(*rc::gen::inRange(1, 81)) << 10;
-    const auto steps = *rc::gen::container<std::vector<ReaderStep>>(rc::gen::build<ReaderStep>(
-        rc::gen::set(&ReaderStep::kind,
-                     rc::gen::element(ReaderStep::Kind::Start, ReaderStep::Kind::Take, ReaderStep::Kind::TakeFinished,
-                                      ReaderStep::Kind::LetGo, ReaderStep::Kind::Pause)),
-        rc::gen::set(&ReaderStep::page, rc::gen::inRange<std::size_t>(0, sides.size()))));
+// The reader's promise: what it has decoded and is not yet let go, being decoded, decoded and not yet taken, or taken
+// and still held by its caller as an upload holds it, stays within its room, or a single band where that is larger;
+// every page asked for comes whole, each of its rows once, through its bands, or through a take and the rest of its
+// file, or is left to its caller; and a reader dropped in the middle of a page leaves the bands that it handed over
+// good. The pages are of 1 to 80 pixels a side, in bands of 4 to 16 rows, against rooms of 1 KiB to 64 KiB.
+RC_GTEST_PROP(PageReaderTest_RapidCheck, HoldsWhatItsRoomTakesAndHandsEveryRowOfEveryPageOverOnce, ()) {
+    const auto sides = *rc::gen::nonEmpty(rc::gen::container<std::vector<std::pair<int, int>>>(
+        rc::gen::pair(rc::gen::inRange(1, 81), rc::gen::inRange(1, 81))));
+    const auto room = static_cast<std::size_t>(*rc::gen::inRange(1, 65)) << 10;
+    const int bandRows = 4 * *rc::gen::inRange(1, 5);
+    const auto steps = *rc::gen::container<std::vector<BandStep>>(rc::gen::build<BandStep>(
+        rc::gen::set(&BandStep::kind, rc::gen::weightedElement<BandStep::Kind>({{4, BandStep::Kind::Start},
+                                                                                {3, BandStep::Kind::TakeFinished},
+                                                                                {4, BandStep::Kind::Upload},
+                                                                                {2, BandStep::Kind::Take},
+                                                                                {1, BandStep::Kind::Drop},
+                                                                                {2, BandStep::Kind::Pause}})),
+        rc::gen::set(&BandStep::page, rc::gen::inRange<std::size_t>(0, sides.size()))));
 
     const support::TemporaryFolder folder;
     std::vector<std::string> files;
-    std::vector<std::size_t> bytes;
+    std::vector<WholePage> wholes;
+    std::size_t largestBand = 0;
     for (const auto& [width, height] : sides) {
         files.push_back(folder.path() / fmt::format("page{}.png", files.size()));
-        Bitmap(width, height, {255, 0, 0, 255}).writePng(files.back());
-        bytes.push_back(Page::bytesOf({width, height}));
+        pictureOf({width, height}, static_cast<unsigned>(files.size()), 4).writePng(files.back());
+        wholes.push_back(readWhole(files.back()));
+        largestBand = std::max(largestBand, PageBands(files.back(), true, bandRows).nextBandBytes());
     }
-    PageReader reader(room);
-    std::size_t largestAsked = 0;
-    // By page, how often it was handed over, or left to the caller by a take that came before any thread began it.
-    std::vector<int> handed(files.size(), 0);
+
+    // By page, for the reader of the moment: whether it was asked for, what has come of it, what it holds opaque once
+    // its reader has told, whether its last band has been handed over, and whether it came whole. A page left to its
+    // caller counts as come.
+    std::optional<PageReader> reader(std::in_place, room, bandRows);
     std::vector<bool> asked(files.size(), false);
-    // The pages taken and not yet let go, first taken first, as the store holds a page while it uploads it.
-    std::deque<std::pair<std::size_t, Page>> held;
-    const auto hold = [&](std::size_t page, Page taken) {
-        ++handed[page];
-        held.emplace_back(page, std::move(taken));
-    };
+    std::vector<BandedPage> banded(files.size());
+    std::vector<OpaquePixels> opaque(files.size());
+    std::vector<bool> handedWhole(files.size(), false);
+    std::vector<bool> come(files.size(), false);
+    // The bands taken and not yet uploaded, first taken first.
+    std::deque<std::pair<std::size_t, Band>> held;
     const auto indexOf = [&files](const std::string& file) {
         return static_cast<std::size_t>(std::ranges::find(files, file) - files.begin());
     };
+    const auto upload = [&](std::size_t page, const Band& band) {
+        RC_ASSERT(!come[page]);
+        RC_ASSERT(banded[page].add(band));
+        if (!banded[page].isWhole()) return;
+        RC_ASSERT(handedWhole[page]);
+        RC_ASSERT(banded[page].take(std::move(opaque[page])) == wholes[page]);
+        come[page] = true;
+    };
+    const auto takeFinished = [&](FinishedBand finished) {
+        RC_ASSERT(finished.band.has_value());
+        const std::size_t page = indexOf(finished.path);
+        if (finished.band->isLast()) {
+            handedWhole[page] = true;
+            opaque[page] = std::move(finished.opaque);
+        }
+        held.emplace_back(page, std::move(*finished.band));
+    };
+    const auto uploadHeld = [&] {
+        upload(held.front().first, held.front().second);
+        held.pop_front();
+    };
     const auto checkRoom = [&] {
         std::size_t heldBytes = 0;
-        for (const auto& [page, taken] : held)
-            heldBytes += bytes[page];
-        RC_ASSERT(heldBytes <= room || held.size() == 1);
-        RC_ASSERT(reader.bytesInHand() >= heldBytes);
-        RC_ASSERT(reader.bytesInHand() <= std::max(room, largestAsked));
+        for (const auto& [page, band] : held)
+            heldBytes += bytesOf(band);
+        RC_ASSERT(reader->bytesInHand() >= heldBytes);
+        RC_ASSERT(reader->bytesInHand() <= std::max(room, largestBand));
     };
-    for (const ReaderStep& step : steps) {
+    for (const BandStep& step : steps) {
         const std::string& file = files[step.page];
         switch (step.kind) {
-        case ReaderStep::Kind::Start:
+        case BandStep::Kind::Start:
             if (!asked[step.page]) {
                 asked[step.page] = true;
-                largestAsked = std::max(largestAsked, bytes[step.page]);
-                reader.start(file);
+                reader->start(file);
             }
             break;
-        case ReaderStep::Kind::Take:
-            if (asked[step.page] && handed[step.page] == 0) {
-                if (std::optional<Page> taken = reader.take(file)) {
-                    hold(step.page, std::move(*taken));
-                } else {
-                    ++handed[step.page];
+        case BandStep::Kind::TakeFinished:
+            for (FinishedBand& finished : reader->takeFinished())
+                takeFinished(std::move(finished));
+            break;
+        case BandStep::Kind::Upload:
+            if (!held.empty()) uploadHeld();
+            break;
+        case BandStep::Kind::Take:
+            if (asked[step.page] && !handedWhole[step.page]) {
+                std::optional<TakenPage> taken = reader->take(file);
+                handedWhole[step.page] = true;
+                if (!taken) {
+                    // Not begun, so nothing of it was handed over.
+                    RC_ASSERT(banded[step.page].isEmpty());
+                    RC_ASSERT(std::ranges::none_of(held, [&](const auto& band) { return band.first == step.page; }));
+                    come[step.page] = true;
+                    break;
                 }
+                std::vector<Band> rest;
+                while (!taken->rest.isDone())
+                    rest.push_back(taken->rest.next());
+                opaque[step.page] = taken->rest.takeOpaque();
+                // What was taken before and is still held is uploaded as well: the page is whole once all is in.
+                for (const Band& band : taken->bands)
+                    upload(step.page, band);
+                for (const Band& band : rest)
+                    upload(step.page, band);
             }
             break;
-        case ReaderStep::Kind::TakeFinished:
-            if (std::optional<FinishedPage> finished = reader.takeFinished())
-                hold(indexOf(finished->path), std::move(finished->page));
+        case BandStep::Kind::Drop:
+            reader.emplace(room, bandRows);
+            held.clear();
+            asked.assign(files.size(), false);
+            banded.assign(files.size(), {});
+            opaque.assign(files.size(), {});
+            handedWhole.assign(files.size(), false);
+            come.assign(files.size(), false);
             break;
-        case ReaderStep::Kind::LetGo:
-            if (!held.empty()) held.pop_front();
-            break;
-        case ReaderStep::Kind::Pause: std::this_thread::sleep_for(std::chrono::milliseconds(2)); break;
+        case BandStep::Kind::Pause: std::this_thread::sleep_for(std::chrono::milliseconds(1)); break;
         }
         checkRoom();
     }
-    held.clear();
-    RC_ASSERT(untilEmpty(reader, [&](FinishedPage finished) {
+    while (!held.empty())
+        uploadHeld();
+    RC_ASSERT(untilEmpty(*reader, [&](FinishedBand finished) {
         checkRoom();
-        ++handed[indexOf(finished.path)];
+        takeFinished(std::move(finished));
+        uploadHeld();
     }));
-    for (std::size_t page = 0; page < files.size(); ++page)
-        RC_ASSERT(handed[page] == (asked[page] ? 1 : 0));
-    RC_ASSERT(reader.bytesInHand() == 0U);
+    RC_ASSERT(come == asked);
+    RC_ASSERT(reader->bytesInHand() == 0U);
 }
 
 } // namespace

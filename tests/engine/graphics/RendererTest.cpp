@@ -1010,6 +1010,68 @@ TEST_F(RendererTest, APageReadAheadIsDrawnAsItWouldBeIfReadInTheFrameThatDrawsIt
     EXPECT_EQ(ahead.capture(540, 1080), readWhenDrawn);
 }
 
+/// Every size of a copy as the graphics card holds it, the full size first.
+std::vector<Bitmap> sizesHeld(SDL_Texture* copy, glm::ivec2 size) {
+    using GetImage = void(GLenum, GLint, GLenum, GLenum, void*);
+    GetImage* const getImage = glFunction("glGetTexImage");
+    SDL_GL_BindTexture(copy, nullptr, nullptr);
+    std::vector<Bitmap> sizes;
+    for (GLint level = 0; const glm::ivec2 each : Page::sizesOf(size)) {
+        Bitmap& held = sizes.emplace_back(each.x, each.y, Rgba{});
+        getImage(GL_TEXTURE_2D, level++, GL_RGBA, GL_UNSIGNED_BYTE, held.pixels.data());
+    }
+    SDL_GL_UnbindTexture(copy);
+    return sizes;
+}
+
+// A page read ahead comes a band or two a frame, against a room of one band; until its last band is in, the store
+// holds no copy that a frame could draw, and a frame that draws it then reads the rest of it first. Either way the
+// graphics card holds it at every size as it holds the same picture uploaded whole.
+TEST_F(RendererTest, APageUploadedInBandsIsHeldAsOneUploadedWholeAndDrawnOnlyOnceWhole) {
+    const glm::ivec2 size{203, 141};
+    Bitmap picture(size.x, size.y, {});
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            picture.at(x, y) = {static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(x ^ y),
+                                static_cast<std::uint8_t>(y * 3),
+                                static_cast<std::uint8_t>((x + y) % 5 == 0 ? 90 : 255)};
+        }
+    }
+    const std::string file = folder.path() / "banded.png";
+    picture.writePng(file);
+    std::vector<Bitmap> expected{picture};
+    for (Bitmap& smaller : Page::smallerSizesOf(picture))
+        expected.push_back(std::move(smaller));
+
+    constexpr int bandRows = 8;
+    const std::size_t oneBand = PageBands(file, true, bandRows).nextBandBytes();
+    for (const bool drawnBeforeItsLastBand : {false, true}) {
+        clock().reset();
+        const OffscreenWindow window;
+        TextureStore store(window.renderer(), PageReader(oneBand, bandRows));
+        const auto whole = Texture::ofBitmap(picture);
+        EXPECT_EQ(sizesHeld(store.copyOf(*whole, false), size), expected) << "uploaded whole";
+
+        const auto banded = Texture::ofFile(file);
+        store.readAhead(std::span(&file, 1));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (store.bytesReadingAhead() < Page::bytesOf(size) && std::chrono::steady_clock::now() < end)
+            store.uploadReadAhead();
+        ASSERT_TRUE(store.isReadingAhead()) << "its first bands are in, and its last is not";
+        EXPECT_EQ(store.size(), 1U) << "no frame can draw it yet";
+
+        if (!drawnBeforeItsLastBand) {
+            while (store.isReadingAhead() && std::chrono::steady_clock::now() < end)
+                store.uploadReadAhead();
+            EXPECT_EQ(store.size(), 2U);
+        }
+        EXPECT_EQ(sizesHeld(store.copyOf(*banded, false), size), expected)
+            << (drawnBeforeItsLastBand ? "drawn before its last band" : "drawn once every band is in");
+        EXPECT_THAT(store.takeReadWhenDrawn(), testing::IsEmpty()) << "what a thread did of it is not read again";
+        EXPECT_FALSE(store.isReadingAhead());
+    }
+}
+
 // A cover that falls short of the picture's right edge by less than the rounding of a camera's sums hides the ground
 // there, which would not show; one that falls short by more than half a pixel leaves the last column to the ground.
 TEST_F(RendererTest, ACoverShortOfTheEdgeHidesTheGroundOnlyWhereItWouldNotShow) {

@@ -2,9 +2,6 @@
 
 #include "engine/graphics/Stage.h"
 
-#include <SDL_image.h>
-#include <SDL_thread.h>
-
 #include <algorithm>
 #include <chrono>
 #include <malloc.h>
@@ -12,8 +9,10 @@
 namespace engine {
 namespace {
 
-Bitmap halved(const Bitmap& larger) {
-    Bitmap smaller(std::max(1, larger.width / 2), std::max(1, larger.height / 2), {});
+/// The first `rows` rows of the next smaller size: each pixel the mean of the four that it covers, those beyond the
+/// last row or column taken from it.
+Bitmap halved(const Bitmap& larger, int rows) {
+    Bitmap smaller(std::max(1, larger.width / 2), rows, {});
     for (int y = 0; y < smaller.height; ++y) {
         const int top = std::min(2 * y, larger.height - 1);
         const int bottom = std::min(2 * y + 1, larger.height - 1);
@@ -30,20 +29,15 @@ Bitmap halved(const Bitmap& larger) {
     return smaller;
 }
 
+std::size_t bytesOfRows(glm::ivec2 size, int rows) {
+    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(rows) * sizeof(Rgba);
+}
+
 /// A few, as the program goes on meanwhile and the graphics driver draws on threads of its own.
 unsigned threadCount() {
     constexpr unsigned mostThreads = 3;
     return std::clamp(std::thread::hardware_concurrency(), 1U, mostThreads);
 }
-
-/// SDL keeps what a thread that it did not start leaves behind, the text of a failed read among it, until the thread
-/// frees it itself.
-struct SdlThreadData {
-    SdlThreadData() = default;
-    SdlThreadData(const SdlThreadData&) = delete;
-    SdlThreadData& operator=(const SdlThreadData&) = delete;
-    ~SdlThreadData() { SDL_TLSCleanup(); }
-};
 
 /// Longer than a switch lasts once its pages are read.
 constexpr std::chrono::seconds secondsBeforeGivingBack{2};
@@ -56,29 +50,72 @@ void giveBackFreedMemory() {
 
 } // namespace
 
-Page Page::read(const std::string& path, bool withSmallerSizes) {
-    Page page{.full = Bitmap::read(path)};
-    if (withSmallerSizes) page.smaller = smallerSizesOf(page.full);
-    page.opaque = OpaquePixels(page.full);
-    return page;
+std::size_t Page::bytesOf(Vec2 size) {
+    std::size_t bytes = 0;
+    for (const glm::ivec2 level : sizesOf(size))
+        bytes += bytesOfRows(level, level.y);
+    return bytes;
 }
 
-std::size_t Page::bytesOf(Vec2 size) {
-    glm::ivec2 level = size;
-    std::size_t bytes = 0;
-    for (std::size_t sizes = 0; sizes <= smallerSizes; ++sizes) {
-        bytes += static_cast<std::size_t>(level.x) * static_cast<std::size_t>(level.y) * sizeof(Rgba);
-        level = glm::max(level / 2, 1);
-    }
-    return bytes;
+std::vector<glm::ivec2> Page::sizesOf(glm::ivec2 size) {
+    std::vector<glm::ivec2> sizes{size};
+    while (sizes.size() <= smallerSizes)
+        sizes.push_back(glm::max(sizes.back() / 2, 1));
+    return sizes;
 }
 
 std::vector<Bitmap> Page::smallerSizesOf(const Bitmap& full) {
     std::vector<Bitmap> sizes;
     sizes.reserve(smallerSizes);
     for (const Bitmap* larger = &full; sizes.size() < smallerSizes; larger = &sizes.back())
-        sizes.push_back(halved(*larger));
+        sizes.push_back(halved(*larger, std::max(1, larger->height / 2)));
     return sizes;
+}
+
+PageBands::PageBands(const std::string& path, bool withSmallerSizes, std::optional<int> bandRows)
+    : file(path), sizes(Page::sizesOf(file.size())), opaque(file.size()) {
+    if (!withSmallerSizes) sizes.resize(1);
+    constexpr int rowsOfLeastBand = 1 << Page::smallerSizes;
+    const auto usualRows = static_cast<int>(usualBandBytes / std::max(bytesOfRows(size(), 1), std::size_t{1}));
+    rowsPerBand = bandRows.value_or(std::max(usualRows / rowsOfLeastBand * rowsOfLeastBand, rowsOfLeastBand));
+    if (rowsPerBand <= 0 || rowsPerBand % rowsOfLeastBand != 0) {
+        throw std::logic_error(fmt::format("{} rows a band for {}", rowsPerBand, path));
+    }
+}
+
+/// A band of whole bands before it ends in each smaller size where the next begins. The last band ends with each
+/// size, and gives no rows of a size whose odd last row it holds, as that row is left out of the next.
+std::vector<int> PageBands::rowsOfBand(int top) const {
+    const int bottom = std::min(top + rowsPerBand, size().y);
+    std::vector<int> rows;
+    for (std::size_t level = 0; level < sizes.size(); ++level) {
+        const int end = bottom == size().y ? sizes[level].y : bottom >> level;
+        rows.push_back(std::max(end - (top >> level), 0));
+    }
+    return rows;
+}
+
+std::size_t PageBands::nextBandBytes() const {
+    const std::vector<int> rows = rowsOfBand(top);
+    std::size_t bytes = 0;
+    for (std::size_t level = 0; level < rows.size(); ++level)
+        bytes += bytesOfRows(sizes[level], rows[level]);
+    return bytes;
+}
+
+Band PageBands::next() {
+    const std::vector<int> rows = rowsOfBand(top);
+    Band band{.pageSize = size(), .top = top, .full = Bitmap(size().x, rows[0], {})};
+    file.read(band.full.pixels);
+    opaque.addRows(top, band.full);
+    for (const Bitmap* larger = &band.full; band.smaller.size() + 1 < rows.size(); larger = &band.smaller.back()) {
+        const int wanted = rows[band.smaller.size() + 1];
+        // A size that gives no rows gives none of the next either.
+        band.smaller.push_back(larger->height > 0 ? halved(*larger, wanted)
+                                                  : Bitmap(sizes[band.smaller.size() + 1].x, 0, {}));
+    }
+    top += rows[0];
+    return band;
 }
 
 PageRoom& PageRoom::operator=(PageRoom&& other) noexcept {
@@ -92,7 +129,8 @@ void PageRoom::release() {
 }
 
 PageReader::PageReader() : PageReader(usualBytesInHand) {}
-PageReader::PageReader(std::size_t mostBytesInHand) : work(std::make_shared<Work>(mostBytesInHand)) {}
+PageReader::PageReader(std::size_t mostBytesInHand, std::optional<int> bandRows)
+    : work(std::make_shared<Work>(mostBytesInHand, bandRows)) {}
 PageReader::PageReader(PageReader&&) noexcept = default;
 PageReader& PageReader::operator=(PageReader&&) noexcept = default;
 PageReader::~PageReader() = default;
@@ -101,7 +139,7 @@ PageReader PageReader::forNextFrame(Vec2 pixelSize) {
     DrawList list;
     stage().draw(list, pixelSize);
 
-    PageReader reader;
+    PageReader reader(bytesInHandAtTheStart);
     for (const auto& batch : list.batches()) {
         const Texture* texture = batch->material().texture;
         if (texture && texture->isFile()) reader.start(texture->key());
@@ -112,17 +150,7 @@ PageReader PageReader::forNextFrame(Vec2 pixelSize) {
 void PageReader::start(const std::string& path) {
     const std::scoped_lock lock(work->mutex);
     if (work->knows(path)) return;
-
-    // A file whose header cannot be read takes no room: its thread meets the fault at once.
-    std::size_t bytes = 0;
-    try {
-        bytes = Page::bytesOf(Bitmap::sizeOf(path));
-    } catch (const std::exception&) {
-        bytes = 0;
-    }
-    // The decoder sets itself up on its first use, which must not happen on two threads at once.
-    IMG_Init(IMG_INIT_PNG);
-    work->queued.push_back({path, bytes});
+    work->queued.push_back(path);
     if (work->threads.size() < threadCount()) addThread();
     work->waiting.notify_one();
 }
@@ -136,37 +164,60 @@ void PageReader::addThread() {
     }
 }
 
-std::optional<Page> PageReader::take(const std::string& path) {
+std::optional<TakenPage> PageReader::take(const std::string& path) {
     std::unique_lock lock(work->mutex);
-    if (const auto waiting = std::ranges::find(work->queued, path, &Job::path); waiting != work->queued.end()) {
+    if (const auto waiting = std::ranges::find(work->queued, path); waiting != work->queued.end()) {
         work->queued.erase(waiting);
+        work->noteIfSpent();
         return std::nullopt;
     }
-    work->finished.wait(lock,
-                        [&] { return std::ranges::find(work->reading, path, &Job::path) == work->reading.end(); });
+    const auto found = std::ranges::find(work->readings, path, &Work::Reading::path);
+    if (found == work->readings.end()) return std::nullopt;
+    found->isWanted = true;
+    work->finished.wait(lock, [&] { return !found->isBusy; });
 
-    const auto found = std::ranges::find(work->done, path, [](const Work::Done& page) { return page.job.path; });
-    if (found == work->done.end()) return std::nullopt;
-    Outcome outcome = work->handOver(found);
+    std::exception_ptr failure = found->failure;
+    std::optional<TakenPage> taken;
+    if (!failure) {
+        taken.emplace(TakenPage{.rest = std::move(*found->decoder)});
+        for (Work::DoneBand& done : std::exchange(found->bands, {}))
+            taken->bands.push_back(work->handOver(std::move(done)));
+    }
+    work->forget(found);
     lock.unlock();
 
-    if (auto* const failure = std::get_if<std::exception_ptr>(&outcome)) std::rethrow_exception(*failure);
-    return std::move(std::get<Page>(outcome));
+    if (failure) std::rethrow_exception(failure);
+    return taken;
 }
 
-std::optional<FinishedPage> PageReader::takeFinished() {
+std::vector<FinishedBand> PageReader::takeFinished() {
     const std::scoped_lock lock(work->mutex);
-    while (!work->done.empty()) {
-        std::string path = work->done.front().job.path;
-        Outcome outcome = work->handOver(work->done.begin());
-        if (Page* const page = std::get_if<Page>(&outcome)) return FinishedPage{std::move(path), std::move(*page)};
+    std::vector<FinishedBand> finished;
+    for (auto reading = work->readings.begin(); reading != work->readings.end();) {
+        if (reading->failure && !reading->isBusy) {
+            finished.push_back({.path = reading->path});
+        }
+        if (!reading->failure) {
+            for (Work::DoneBand& done : std::exchange(reading->bands, {}))
+                finished.push_back({.path = reading->path, .band = work->handOver(std::move(done))});
+        }
+        if (!reading->isFinished()) {
+            ++reading;
+            continue;
+        }
+        if (!reading->failure && !finished.empty() && finished.back().path == reading->path) {
+            finished.back().opaque = reading->decoder->takeOpaque();
+        }
+        const auto next = std::next(reading);
+        work->forget(reading);
+        reading = next;
     }
-    return std::nullopt;
+    return finished;
 }
 
 bool PageReader::isEmpty() const {
     const std::scoped_lock lock(work->mutex);
-    return work->queued.empty() && work->reading.empty() && work->done.empty();
+    return work->queued.empty() && work->readings.empty();
 }
 
 std::size_t PageReader::bytesInHand() const {
@@ -174,43 +225,113 @@ std::size_t PageReader::bytesInHand() const {
     return work->inHand;
 }
 
+void PageReader::narrowRoomTo(std::size_t bytes) {
+    const std::scoped_lock lock(work->mutex);
+    work->mostBytesInHand = std::min(work->mostBytesInHand, bytes);
+}
+
 bool PageReader::Work::knows(const std::string& path) const {
-    const auto isPath = [&path](const Job& job) { return job.path == path; };
-    return std::ranges::any_of(queued, isPath) || std::ranges::any_of(reading, isPath) ||
-           std::ranges::any_of(done, [&](const Done& page) { return isPath(page.job); });
+    return std::ranges::find(queued, path) != queued.end() ||
+           std::ranges::find(readings, path, &Reading::path) != readings.end();
 }
 
-/// A page larger than the room is read alone.
-bool PageReader::Work::hasRoomForNext() const {
-    return !queued.empty() && (inHand == 0 || inHand + queued.front().bytes <= mostBytesInHand);
+/// A band larger than the room is decoded alone.
+bool PageReader::Work::hasRoomFor(std::size_t bytes) const {
+    return inHand == 0 || inHand + bytes <= mostBytesInHand;
 }
 
-PageReader::Outcome PageReader::Work::handOver(std::deque<Done>::iterator page) {
-    Outcome outcome = std::move(page->outcome);
-    const std::size_t bytes = page->job.bytes;
-    done.erase(page);
-    noteIfSpent();
-    if (Page* const read = std::get_if<Page>(&outcome)) {
-        read->room = PageRoom([reader = weak_from_this(), bytes] {
-            if (const std::shared_ptr<Work> work = reader.lock()) {
-                const std::scoped_lock lock(work->mutex);
-                work->giveBack(bytes);
-            }
-        });
+PageReader::Work::Reading* PageReader::Work::nextToDecode() {
+    for (Reading& reading : readings) {
+        if (reading.isBusy || reading.isWanted || !reading.hasBandsToDecode()) continue;
+        // The pages begun later wait for the room of the first, so that it is done first.
+        return hasRoomFor(reading.decoder->nextBandBytes()) ? &reading : nullptr;
+    }
+    return nullptr;
+}
+
+bool PageReader::Work::canBegin() const {
+    return !queued.empty() && std::ranges::none_of(readings, [](const Reading& reading) {
+        return !reading.isBusy && !reading.isWanted && reading.hasBandsToDecode();
+    });
+}
+
+/// Opening a file reads its header alone, outside the lock; an interlaced one is decoded whole.
+void PageReader::Work::begin(std::unique_lock<std::mutex>& lock) {
+    Reading& reading = readings.emplace_back(Reading{.path = std::move(queued.front()), .isBusy = true});
+    queued.pop_front();
+    lock.unlock();
+
+    std::optional<PageBands> decoder;
+    std::exception_ptr failure;
+    try {
+        decoder.emplace(reading.path, true, bandRows);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    lock.lock();
+    reading.decoder = std::move(decoder);
+    reading.failure = failure;
+    reading.decoderBytes = reading.decoder ? reading.decoder->bytesHeld() : 0;
+    inHand += reading.decoderBytes;
+    reading.isBusy = false;
+    finished.notify_all();
+}
+
+void PageReader::Work::decodeBand(Reading& reading, std::unique_lock<std::mutex>& lock) {
+    const std::size_t bytes = reading.decoder->nextBandBytes();
+    inHand += bytes;
+    reading.isBusy = true;
+    lock.unlock();
+
+    std::optional<Band> band;
+    std::exception_ptr failure;
+    try {
+        band = reading.decoder->next();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    lock.lock();
+    reading.isBusy = false;
+    const std::size_t decoderBytes = std::exchange(reading.decoderBytes, reading.decoder->bytesHeld());
+    inHand = inHand + reading.decoderBytes - decoderBytes;
+    if (band) {
+        reading.bands.push_back({std::move(*band), bytes});
     } else {
         giveBack(bytes);
+        reading.failure = failure;
     }
-    return outcome;
+    finished.notify_all();
+}
+
+Band PageReader::Work::handOver(DoneBand done) {
+    done.band.room = PageRoom([reader = weak_from_this(), bytes = done.bytes] {
+        if (const std::shared_ptr<Work> work = reader.lock()) {
+            const std::scoped_lock lock(work->mutex);
+            work->giveBack(bytes);
+        }
+    });
+    return std::move(done.band);
+}
+
+void PageReader::Work::forget(std::list<Reading>::iterator reading) {
+    std::size_t bytes = reading->decoderBytes;
+    for (const DoneBand& done : reading->bands)
+        bytes += done.bytes;
+    readings.erase(reading);
+    giveBack(bytes);
+    noteIfSpent();
 }
 
 void PageReader::Work::giveBack(std::size_t bytes) {
     inHand -= bytes;
-    // Its room may let a thread begin the next page.
+    // Its room may let a thread begin the next band.
     waiting.notify_all();
 }
 
 void PageReader::Work::noteIfSpent() {
-    if (!queued.empty() || !reading.empty() || !done.empty()) return;
+    if (!queued.empty() || !readings.empty()) return;
     isSpent = true;
     waiting.notify_one();
 }
@@ -221,10 +342,9 @@ PageReader::Work::~Work() {
 }
 
 void PageReader::Work::serve(const std::stop_token& stop) {
-    const SdlThreadData threadData;
     std::unique_lock lock(mutex);
-    // Once asked to stop, the wait answers whether pages are left, and those are left unread.
-    while (waiting.wait(lock, stop, [this] { return hasRoomForNext() || isSpent; }) && !stop.stop_requested()) {
+    // Once asked to stop, the wait answers whether work is left, and that is left undone.
+    while (waiting.wait(lock, stop, [this] { return hasWork() || isSpent; }) && !stop.stop_requested()) {
         if (std::exchange(isSpent, false)) {
             // Not while the switch that read them still runs: the trim holds up the main thread's allocations.
             const bool isBusyAgain =
@@ -235,23 +355,11 @@ void PageReader::Work::serve(const std::stop_token& stop) {
             lock.lock();
             continue;
         }
-        Job job = std::move(queued.front());
-        queued.pop_front();
-        inHand += job.bytes;
-        reading.push_back(job);
-        lock.unlock();
-
-        Outcome outcome;
-        try {
-            outcome = Page::read(job.path, true);
-        } catch (...) {
-            outcome = std::current_exception();
+        if (Reading* const reading = nextToDecode()) {
+            decodeBand(*reading, lock);
+        } else if (canBegin()) {
+            begin(lock);
         }
-
-        lock.lock();
-        std::erase_if(reading, [&job](const Job& other) { return other.path == job.path; });
-        done.push_back({std::move(job), std::move(outcome)});
-        finished.notify_all();
     }
 }
 

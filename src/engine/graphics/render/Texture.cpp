@@ -2,9 +2,10 @@
 
 #include "engine/graphics/render/Sdl.h"
 
-#include <SDL_image.h>
+#include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <png.h>
 #include <unordered_map>
 #include <zlib.h>
 
@@ -79,24 +80,154 @@ void appendChunk(std::vector<std::uint8_t>& file, std::string_view type, std::sp
     appendBigEndian(file, static_cast<std::uint32_t>(crc32(0, checked.data(), static_cast<uInt>(checked.size()))));
 }
 
+/// What libpng says of a fault, kept for the exception that the game throws once libpng has jumped back.
+struct PngFault {
+    std::array<char, 200> text{};
+};
+
+[[noreturn]] void onPngFault(png_structp png, png_const_charp message) {
+    auto* const fault = static_cast<PngFault*>(png_get_error_ptr(png));
+    std::snprintf(fault->text.data(), fault->text.size(), "%s", message);
+    png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+// libpng leaves a fault by jumping back to where the call began. Each call stands in a function of its own that holds
+// nothing to be destroyed, so that the jump skips no destructor; each is false where libpng jumped.
+
+/// Reads the header, and sets libpng to give every row as eight bits of red, green, blue and alpha, as the game
+/// holds its pictures, whatever the file holds.
+bool readPngHeader(png_structp png, png_infop info, std::FILE* file) {
+    if (setjmp(png_jmpbuf(png)) != 0) return false; // NOLINT(cert-err52-cpp)
+    png_init_io(png, file);
+    png_read_info(png, info);
+    const int depth = png_get_bit_depth(png, info);
+    const int colors = png_get_color_type(png, info);
+    if (depth == 16) png_set_strip_16(png);
+    if (colors == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colors == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS) != 0) png_set_tRNS_to_alpha(png);
+    if (colors == PNG_COLOR_TYPE_GRAY || colors == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    return true;
+}
+
+bool readPngRows(png_structp png, png_bytepp rows, png_uint_32 count) {
+    if (setjmp(png_jmpbuf(png)) != 0) return false; // NOLINT(cert-err52-cpp)
+    png_read_rows(png, rows, nullptr, count);
+    return true;
+}
+
+bool readPngImage(png_structp png, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png)) != 0) return false; // NOLINT(cert-err52-cpp)
+    png_read_image(png, rows);
+    return true;
+}
+
+/// Where each of those rows of pixels begins.
+std::vector<png_bytep> rowStarts(std::span<Rgba> pixels, int width) {
+    std::vector<png_bytep> starts;
+    for (std::size_t first = 0; first < pixels.size(); first += static_cast<std::size_t>(width))
+        starts.push_back(reinterpret_cast<png_bytep>(&pixels[first]));
+    return starts;
+}
+
 } // namespace
+
+struct PngRowReader::Decoder {
+    Decoder() = default;
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+    ~Decoder() {
+        if (png) png_destroy_read_struct(&png, &info, nullptr);
+        if (file) std::fclose(file);
+    }
+
+    [[noreturn]] void fail(std::string_view why) const {
+        throw std::runtime_error(fmt::format("cannot read {}: {}", path, why));
+    }
+    [[noreturn]] void failAsLibpngSays() const { fail(fault.text.data()); }
+
+    std::string path;
+    std::FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    PngFault fault;
+    glm::ivec2 size{0};
+    int rowsRead = 0;
+    /// An interlaced picture, until its last row is read.
+    std::vector<Rgba> whole;
+};
+
+PngRowReader::PngRowReader(const std::string& path) : decoder(std::make_unique<Decoder>()) {
+    Decoder& own = *decoder;
+    own.path = path;
+    own.file = std::fopen(path.c_str(), "rb");
+    if (!own.file) own.fail("cannot open it");
+    std::array<png_byte, 8> signature{};
+    if (std::fread(signature.data(), 1, signature.size(), own.file) != signature.size() ||
+        png_sig_cmp(signature.data(), 0, signature.size()) != 0) {
+        own.fail("not a PNG file");
+    }
+    own.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &own.fault, onPngFault, onPngWarning);
+    own.info = own.png ? png_create_info_struct(own.png) : nullptr;
+    if (!own.info) own.fail("out of memory");
+    png_set_sig_bytes(own.png, static_cast<int>(signature.size()));
+    if (!readPngHeader(own.png, own.info, own.file)) own.failAsLibpngSays();
+
+    own.size = {static_cast<int>(png_get_image_width(own.png, own.info)),
+                static_cast<int>(png_get_image_height(own.png, own.info))};
+    if (png_get_rowbytes(own.png, own.info) != static_cast<std::size_t>(own.size.x) * bytesPerPixel) {
+        own.fail("an unknown kind of pixel");
+    }
+    if (png_get_interlace_type(own.png, own.info) == PNG_INTERLACE_NONE) return;
+    own.whole.resize(static_cast<std::size_t>(own.size.x) * static_cast<std::size_t>(own.size.y));
+    std::vector<png_bytep> starts = rowStarts(own.whole, own.size.x);
+    if (!readPngImage(own.png, starts.data())) own.failAsLibpngSays();
+}
+
+PngRowReader::PngRowReader(PngRowReader&&) noexcept = default;
+PngRowReader& PngRowReader::operator=(PngRowReader&&) noexcept = default;
+PngRowReader::~PngRowReader() = default;
+
+glm::ivec2 PngRowReader::size() const {
+    return decoder->size;
+}
+
+int PngRowReader::rowsLeft() const {
+    return decoder->size.y - decoder->rowsRead;
+}
+
+std::size_t PngRowReader::bytesHeld() const {
+    return decoder->whole.capacity() * sizeof(Rgba);
+}
+
+void PngRowReader::read(std::span<Rgba> rows) {
+    Decoder& own = *decoder;
+    const int count = own.size.x > 0 ? std::min(static_cast<int>(rows.size()) / own.size.x, rowsLeft()) : 0;
+    rows = rows.first(static_cast<std::size_t>(count) * static_cast<std::size_t>(own.size.x));
+    if (own.whole.empty()) {
+        std::vector<png_bytep> starts = rowStarts(rows, own.size.x);
+        if (!readPngRows(own.png, starts.data(), static_cast<png_uint_32>(count))) own.failAsLibpngSays();
+    } else {
+        std::copy_n(own.whole.begin() + static_cast<std::ptrdiff_t>(own.rowsRead) * own.size.x, rows.size(),
+                    rows.begin());
+    }
+    own.rowsRead += count;
+    if (rowsLeft() == 0) own.whole = std::vector<Rgba>();
+}
 
 Bitmap::Bitmap(int width, int height, Rgba fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
 
-/// The decoder's pixels are turned into the bitmap's in one copy where SDL can convert them as they stand, so that a
-/// large page is held twice at most while it is read, not three times. Pixels of a palette go through a surface.
+/// The rows are decoded straight into the bitmap, which is all that is held of the picture.
 Bitmap Bitmap::read(const std::string& path) {
-    auto decoded = ownOrThrow(IMG_Load(path.c_str()), "read " + path);
-    if (SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)) {
-        decoded = ownOrThrow(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), "read " + path);
-    }
-
-    Bitmap bitmap(decoded->w, decoded->h, {});
-    const int status =
-        SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
-                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * bytesPerPixel);
-    if (status != 0) throwSdlError("read " + path);
+    PngRowReader file(path);
+    Bitmap bitmap(file.size().x, file.size().y, {});
+    file.read(bitmap.pixels);
     return bitmap;
 }
 
@@ -186,13 +317,20 @@ float smoothing::reach(float texelsPerPixel) {
     return std::exp2(used + 1) + 1;
 }
 
-OpaquePixels::OpaquePixels(const Bitmap& bitmap)
-    : width(bitmap.width), height(bitmap.height), wordsPerRow((bitmap.width + wordBits - 1) / wordBits) {
+OpaquePixels::OpaquePixels(glm::ivec2 size)
+    : width(size.x), height(size.y), wordsPerRow((size.x + wordBits - 1) / wordBits) {
     words.assign(static_cast<std::size_t>(wordsPerRow) * static_cast<std::size_t>(height), 0);
-    for (int y = 0; y < height; ++y) {
-        std::uint64_t* row = words.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow;
+}
+
+OpaquePixels::OpaquePixels(const Bitmap& bitmap) : OpaquePixels(glm::ivec2{bitmap.width, bitmap.height}) {
+    addRows(0, bitmap);
+}
+
+void OpaquePixels::addRows(int top, const Bitmap& rows) {
+    for (int y = 0; y < rows.height; ++y) {
+        std::uint64_t* row = words.data() + static_cast<std::ptrdiff_t>(top + y) * wordsPerRow;
         for (int x = 0; x < width; ++x) {
-            if (bitmap.at(x, y)[3] == 255) row[x / wordBits] |= std::uint64_t{1} << (x % wordBits);
+            if (rows.at(x, y)[3] == 255) row[x / wordBits] |= std::uint64_t{1} << (x % wordBits);
         }
     }
 }

@@ -19,9 +19,33 @@ struct Bitmap {
     /// The size of a PNG file's picture, from its header alone. Throws when even that cannot be read.
     static Vec2 sizeOf(const std::string& path);
     void writePng(const std::string& path) const;
+    bool operator==(const Bitmap&) const = default;
 
     Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+/// A PNG file read a few rows at a time, so that a large picture need not be held whole: each row as pixels with
+/// straight alpha, whatever the file holds (a palette, grey, 16 bits a channel, no alpha). An interlaced file gives its
+/// rows only with its last pass, so it is decoded whole as it is opened, and held until its last row is read.
+class PngRowReader {
+public:
+    /// Reads the header. Throws when the file is no picture.
+    explicit PngRowReader(const std::string& path);
+    PngRowReader(PngRowReader&&) noexcept;
+    PngRowReader& operator=(PngRowReader&&) noexcept;
+    ~PngRowReader();
+
+    glm::ivec2 size() const;
+    int rowsLeft() const;
+    /// What it holds beside a row: the picture of an interlaced file.
+    std::size_t bytesHeld() const;
+    /// The next whole rows of the picture, from the top, as many as fit. Throws when the file is damaged.
+    void read(std::span<Rgba> rows);
+
+private:
+    struct Decoder;
+    std::unique_ptr<Decoder> decoder;
 };
 
 /// A PNG file made as the rows of its picture come, so that a picture read a part at a time, as the screen is, is
@@ -74,12 +98,18 @@ class OpaquePixels {
 public:
     /// None.
     OpaquePixels() = default;
+    /// Of a picture of that size, whose rows are added as they come; none opaque until then.
+    explicit OpaquePixels(glm::ivec2 size);
     explicit OpaquePixels(const Bitmap& bitmap);
+
+    /// Rows of the picture, the first of them at `top`.
+    void addRows(int top, const Bitmap& rows);
 
     /// Whether every pixel within, in pixels from the top left, is opaque. Beyond the edge, the edge's pixels count.
     bool cover(const Rect& pixels) const;
     /// Whether it knows no pixels at all, as before a renderer has looked at them.
     bool isEmpty() const { return words.empty(); }
+    bool operator==(const OpaquePixels&) const = default;
 
 private:
     static constexpr int wordBits = 64;

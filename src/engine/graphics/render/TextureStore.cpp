@@ -17,9 +17,9 @@ void turnGrey(Bitmap& bitmap) {
     }
 }
 
-void turnGrey(Page& page) {
-    turnGrey(page.full);
-    for (Bitmap& size : page.smaller)
+void turnGrey(Band& band) {
+    turnGrey(band.full);
+    for (Bitmap& size : band.smaller)
         turnGrey(size);
 }
 
@@ -46,6 +46,18 @@ void unpackRowsTightly() {
     SetUnpacking* const setUnpacking = glFunction("glPixelStorei");
     setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
     setUnpacking(GL_UNPACK_ALIGNMENT, 1);
+}
+
+/// SDL has no mipmaps, and without them a picture at less than half its size turns ragged. The game makes them itself
+/// rather than by the driver's own call, which a software renderer carries out by compiling and running a shader,
+/// taking longer than the whole first frame. Called with the texture bound.
+void useSmallerSizes() {
+    using SetParameter = void(GLenum, GLenum, GLfloat);
+    SetParameter* const setParameter = glFunction("glTexParameterf");
+    if (!setParameter) return;
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(smoothing::smallerSizes));
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, smoothing::levelBias);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 } // namespace
@@ -111,28 +123,61 @@ void TextureStore::readAhead(std::span<const std::string> files) {
 }
 
 void TextureStore::uploadReadAhead() {
-    std::optional<FinishedPage> finished = reader.takeFinished();
-    if (!finished) return;
-    const auto ask = asked.extract(finished->path);
-    const double lastAsked = ask ? ask.mapped() : clock().unscaledTime();
-    if (entries.contains(finished->path) || isLeftBehind(finished->path, lastAsked)) return;
-    if (const auto covering = covered.find(finished->path); covering != covered.end()) {
-        // Asked for since the cover came, it is wanted again.
-        if (lastAsked < covering->second.since) {
-            covering->second.arrivedNow = true;
-        } else {
-            covered.erase(covering);
-        }
-    }
+    if (!std::exchange(isPastTheStart, true)) reader.narrowRoomTo(PageReader::usualBytesInHand);
 
-    // Nothing draws it yet: it is let go as any unused copy is, unless something does within that time.
-    Entry& entry = entries[finished->path];
-    entry.lastUsed = lastAsked;
-    guarded("sprites", [&] {
-        fill(entry.colored, finished->page.full, finished->page.smaller, usesOpenGl);
-        Texture::shareOpaquePixels(finished->path, finished->page.opaque);
-        entry.readAhead = std::move(finished->page.opaque);
-    });
+    for (FinishedBand& finished : reader.takeFinished()) {
+        const std::string& path = finished.path;
+        // A page that cannot be read is met as a fault where it is drawn.
+        if (!finished.band) {
+            arriving.erase(path);
+            continue;
+        }
+        const auto ask = asked.find(path);
+        const double lastAsked = ask != asked.end() ? ask->second : clock().unscaledTime();
+        if (entries.contains(path) || isLeftBehind(path, lastAsked)) {
+            dropReading(path);
+            continue;
+        }
+
+        const bool isLast = finished.band->isLast();
+        Copy& copy = arriving[path];
+        bool isUploaded = false;
+        guarded("sprites", [&] {
+            uploadBand(std::move(*finished.band), false, copy);
+            isUploaded = true;
+        });
+        if (!isUploaded) dropReading(path);
+        if (!isUploaded || !isLast) continue;
+
+        asked.erase(path);
+        if (const auto covering = covered.find(path); covering != covered.end()) {
+            // Asked for since the cover came, it is wanted again.
+            if (lastAsked < covering->second.since) {
+                covering->second.arrivedNow = true;
+            } else {
+                covered.erase(covering);
+            }
+        }
+
+        // Nothing draws it yet: it is let go as any unused copy is, unless something does within that time.
+        Entry& entry = entries[path];
+        entry.lastUsed = lastAsked;
+        entry.colored = std::move(copy);
+        arriving.erase(path);
+        Texture::shareOpaquePixels(path, finished.opaque);
+        entry.readAhead = std::move(finished.opaque);
+    }
+}
+
+/// Whatever the rest of it throws is met where the page is drawn, if it is.
+void TextureStore::dropReading(const std::string& path) {
+    arriving.erase(path);
+    asked.erase(path);
+    try {
+        reader.take(path);
+    } catch (const std::exception&) {
+        return;
+    }
 }
 
 void TextureStore::noteScenesReplaced(double when) {
@@ -159,6 +204,13 @@ std::size_t TextureStore::bytes() const {
     std::size_t total = 0;
     for (const Entry& entry : entries | std::views::values)
         total += entry.colored.bytes + entry.grey.bytes;
+    return total;
+}
+
+std::size_t TextureStore::bytesReadingAhead() const {
+    std::size_t total = reader.bytesInHand();
+    for (const Copy& copy : arriving | std::views::values)
+        total += copy.bytes;
     return total;
 }
 
@@ -220,29 +272,78 @@ void TextureStore::upload(Texture& texture, bool grey, Copy& copy) {
     // small to hide much, and change as new ones are added.
     if (texture.holdsGlyphs()) return fillGlyphs(copy, texture);
 
-    const bool withSmallerSizes = usesOpenGl;
-    std::optional<Page> page;
-    if (texture.isFile()) page = readPage(texture.key(), withSmallerSizes);
-    texture.setOpaquePixels(page ? std::move(page->opaque) : OpaquePixels(texture.bitmap()));
-    if (grey && !page) page = Page{.full = texture.bitmap()};
-    if (grey) turnGrey(*page);
+    // A page is drawn whole or not at all: it is uploaded aside, and takes the copy's place once its last band is in.
+    if (texture.isFile()) {
+        Copy read;
+        texture.setOpaquePixels(readPage(texture.key(), grey, read));
+        copy.texture = std::move(read.texture);
+        copy.bytes = read.bytes;
+        return;
+    }
 
-    if (page) return fill(copy, page->full, page->smaller, withSmallerSizes);
-    fill(copy, texture.bitmap(), {}, withSmallerSizes);
+    texture.setOpaquePixels(OpaquePixels(texture.bitmap()));
+    Bitmap greyed;
+    if (grey) {
+        greyed = texture.bitmap();
+        turnGrey(greyed);
+    }
+    const Bitmap& full = grey ? greyed : texture.bitmap();
+    if (!copy.texture) makeRoom(copy, {full.width, full.height}, usesOpenGl);
+    fill(copy, 0, full, usesOpenGl ? Page::smallerSizesOf(full) : std::vector<Bitmap>{});
 }
 
-/// Makes the smaller sizes where they are wanted and not given.
-void TextureStore::fill(Copy& copy, const Bitmap& full, std::span<const Bitmap> smaller, bool withSmallerSizes) const {
-    if (!copy.texture) {
-        copy.texture = create(full.width, full.height, SDL_TEXTUREACCESS_STATIC);
-        copy.hasEverySize = withSmallerSizes && makeRoomForEverySize(copy.texture.get(), full.width, full.height);
+/// A page drawn before it was read ahead, or before its last band was in, is read band by band on this thread, each
+/// uploaded as it comes: what a thread has done of it is taken over, and the rest of the file decoded here. A grey copy
+/// is read apart, as the colours' bands are not its own.
+OpaquePixels TextureStore::readPage(const std::string& path, bool grey, Copy& copy) {
+    if (grey) {
+        PageBands bands(path, usesOpenGl);
+        return uploadRest(bands, true, copy);
     }
-    SDL_UpdateTexture(copy.texture.get(), nullptr, full.pixels.data(), full.width * static_cast<int>(sizeof(Rgba)));
-    copy.bytes = withSmallerSizes ? Page::bytesOf({full.width, full.height}) : full.pixels.size() * sizeof(Rgba);
-    if (!withSmallerSizes) return;
 
-    if (!smaller.empty()) return addSmallerSizes(copy.texture.get(), smaller, copy.hasEverySize);
-    addSmallerSizes(copy.texture.get(), Page::smallerSizesOf(full), copy.hasEverySize);
+    asked.erase(path);
+    std::optional<TakenPage> taken = reader.take(path);
+    auto uploaded = arriving.extract(path);
+    if (!taken) {
+        readWhenDrawn.push_back(path);
+        PageBands bands(path, usesOpenGl);
+        return uploadRest(bands, false, copy);
+    }
+    if (uploaded) copy = std::move(uploaded.mapped());
+    for (Band& band : taken->bands)
+        uploadBand(std::move(band), false, copy);
+    return uploadRest(taken->rest, false, copy);
+}
+
+OpaquePixels TextureStore::uploadRest(PageBands& bands, bool grey, Copy& copy) const {
+    while (!bands.isDone())
+        uploadBand(bands.next(), grey, copy);
+    return bands.takeOpaque();
+}
+
+/// The band's rows go as it does, once they are uploaded.
+void TextureStore::uploadBand(Band band, bool grey, Copy& copy) const {
+    if (!copy.texture) makeRoom(copy, band.pageSize, usesOpenGl);
+    if (grey) turnGrey(band);
+    fill(copy, band.top, band.full, usesOpenGl ? std::span<const Bitmap>(band.smaller) : std::span<const Bitmap>{});
+}
+
+/// The room of every size at once, where the renderer uses them.
+void TextureStore::makeRoom(Copy& copy, glm::ivec2 size, bool withSmallerSizes) const {
+    copy.texture = create(size.x, size.y, SDL_TEXTUREACCESS_STATIC);
+    copy.bytes = withSmallerSizes ? Page::bytesOf(size) : static_cast<std::size_t>(size.x * size.y) * sizeof(Rgba);
+    if (withSmallerSizes && !makeRoomForEverySize(copy.texture.get(), size)) {
+        makeRoomForSmallerSizes(copy.texture.get(), size);
+    }
+}
+
+/// Rows of a picture from `top`, with the rows of its smaller sizes that they give.
+void TextureStore::fill(Copy& copy, int top, const Bitmap& full, std::span<const Bitmap> smaller) const {
+    if (full.height > 0) {
+        const SDL_Rect rows{0, top, full.width, full.height};
+        SDL_UpdateTexture(copy.texture.get(), &rows, full.pixels.data(), full.width * static_cast<int>(sizeof(Rgba)));
+    }
+    if (!smaller.empty()) fillSmallerSizes(copy.texture.get(), top, smaller);
 }
 
 /// A page of glyphs is held as its alpha alone where the driver can show that on white, and otherwise as white pixels
@@ -263,14 +364,8 @@ void TextureStore::fillGlyphs(Copy& copy, const Texture& texture) const {
     Bitmap white(size.x, size.y, {255, 255, 255, 0});
     for (std::size_t pixel = 0; pixel < alphas.size(); ++pixel)
         white.pixels[pixel][3] = alphas[pixel];
-    fill(copy, white, {}, false);
-}
-
-Page TextureStore::readPage(const std::string& path, bool withSmallerSizes) {
-    asked.erase(path);
-    if (std::optional<Page> readAhead = reader.take(path)) return std::move(*readAhead);
-    readWhenDrawn.push_back(path);
-    return Page::read(path, withSmallerSizes);
+    copy.bytes = white.pixels.size() * sizeof(Rgba);
+    fill(copy, 0, white, {});
 }
 
 /// SDL makes a texture's room for its full size alone, and the graphics driver cannot grow that room: given the
@@ -278,22 +373,38 @@ Page TextureStore::readPage(const std::string& path, bool withSmallerSizes) {
 /// over, holding it twice meanwhile beside the page being uploaded. So SDL's room is given back first, the full size
 /// made a single pixel, and then the room of every size is made at once. A texture too small for every size keeps
 /// SDL's room, and so does one whose room the driver cannot make.
-bool TextureStore::makeRoomForEverySize(SDL_Texture* texture, int width, int height) const {
+bool TextureStore::makeRoomForEverySize(SDL_Texture* texture, glm::ivec2 size) const {
     using SetStorage = void(GLenum, GLsizei, GLenum, GLsizei, GLsizei);
     SetImage* const setImage = glFunction("glTexImage2D");
     SetStorage* const setStorage = glFunction("glTexStorage2D");
-    const bool hasEverySize = std::max(width, height) >= 1 << smoothing::smallerSizes;
+    const bool hasEverySize = std::max(size.x, size.y) >= 1 << smoothing::smallerSizes;
     if (!makesRoomForEverySize || !hasEverySize || !setImage || !setStorage) return false;
     SDL_RenderFlush(renderer);
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
 
     const bool isMade = isDoneWithoutFault([&] {
         setImage(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        setStorage(GL_TEXTURE_2D, 1 + static_cast<GLsizei>(smoothing::smallerSizes), GL_RGBA8, width, height);
+        setStorage(GL_TEXTURE_2D, 1 + static_cast<GLsizei>(smoothing::smallerSizes), GL_RGBA8, size.x, size.y);
     });
-    if (!isMade) setImage(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (!isMade) setImage(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (isMade) useSmallerSizes();
     SDL_GL_UnbindTexture(texture);
     return isMade;
+}
+
+/// Beside SDL's room for the full size, the room of each smaller size, one after the other.
+void TextureStore::makeRoomForSmallerSizes(SDL_Texture* texture, glm::ivec2 size) const {
+    SetImage* const setImage = glFunction("glTexImage2D");
+    SDL_RenderFlush(renderer);
+    if (!setImage || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+
+    const std::vector<glm::ivec2> sizes = Page::sizesOf(size);
+    for (std::size_t level = 1; level < sizes.size(); ++level) {
+        setImage(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, sizes[level].x, sizes[level].y, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    }
+    useSmallerSizes();
+    SDL_GL_UnbindTexture(texture);
 }
 
 /// SDL makes room for four bytes a pixel. The room is made again for one, the alpha, which the driver is told to
@@ -327,29 +438,20 @@ void TextureStore::uploadAlphas(SDL_Texture* texture, glm::ivec2 size, std::span
     SDL_GL_UnbindTexture(texture);
 }
 
-/// SDL has no mipmaps, and without them a picture at less than half its size turns ragged. They are made here rather
-/// than by the driver's own call, which a software renderer carries out by compiling and running a shader, taking
-/// longer than the whole first frame.
-void TextureStore::addSmallerSizes(SDL_Texture* texture, std::span<const Bitmap> sizes, bool intoRoomMade) const {
-    using SetParameter = void(GLenum, GLenum, GLfloat);
-    SetImage* const setImage = glFunction("glTexImage2D");
+/// The rows of each smaller size that a band from `top` gives, into their room.
+void TextureStore::fillSmallerSizes(SDL_Texture* texture, int top, std::span<const Bitmap> sizes) const {
     SetPart* const setPart = glFunction("glTexSubImage2D");
-    SetParameter* const setParameter = glFunction("glTexParameterf");
     SDL_RenderFlush(renderer);
-    if (!setImage || !setPart || !setParameter || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    if (!setPart || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
 
     unpackRowsTightly();
     for (int level = 1; const Bitmap& size : sizes) {
-        const void* const pixels = size.pixels.data();
-        if (intoRoomMade) {
-            setPart(GL_TEXTURE_2D, level++, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        } else {
-            setImage(GL_TEXTURE_2D, level++, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (size.height > 0) {
+            setPart(GL_TEXTURE_2D, level, 0, top >> level, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    size.pixels.data());
         }
+        ++level;
     }
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(sizes.size()));
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, smoothing::levelBias);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(texture);
 }
 

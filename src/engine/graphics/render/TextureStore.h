@@ -9,9 +9,11 @@ namespace engine {
 
 /// A renderer's copies of the textures that it has drawn, and of the pages that it was asked to read ahead.
 ///
-/// Pages are read ahead on the reader's threads; the store uploads them one a frame, so that no frame takes them
-/// all. A page that is drawn before then is taken from the reader as soon as it is read, or read in that frame if no
-/// thread has begun it, and so read only once either way.
+/// Pages are read ahead on the reader's threads, a band at a time; each frame the store uploads the bands that are
+/// ready into the room made for the page's every size, and a page is drawn only once its last band is in. A page
+/// that is drawn before then is taken over from the reader, and the rest of it read in that frame, as is one that no
+/// thread has begun, band by band on this thread: so no page is held whole beside the driver's copy of it, and none
+/// is decoded twice.
 class TextureStore {
 public:
     /// Carries on with the pages that `reader` has begun, the first frame's among them.
@@ -28,10 +30,11 @@ public:
     SDL_Texture* scratchTarget(int width, int height);
     /// Pages that are about to be drawn. Those in hand already are not read again, nor let go for a cover noted before.
     void readAhead(std::span<const std::string> files);
-    /// Call once a frame: uploads the first page read ahead that is ready.
+    /// Call once a frame, after the frame: uploads the bands read ahead that are ready. The first call narrows the
+    /// reader's room to its usual, past the start.
     void uploadReadAhead();
-    /// Whether pages read ahead are still being read, or read and not yet uploaded.
-    bool isReadingAhead() const { return !reader.isEmpty(); }
+    /// Whether pages read ahead are still being read, or read and not yet wholly uploaded.
+    bool isReadingAhead() const { return !reader.isEmpty() || !arriving.empty(); }
     /// The scenes whose sprites were drawn until then gave way to another. A copy drawn last before that, or read ahead
     /// as asked before that and not drawn since, of which no texture is held any more, goes now, before the next
     /// scene's first frame is drawn, or later once its last texture is let go; a page asked before that and still
@@ -49,16 +52,15 @@ public:
     std::size_t size() const { return entries.size(); }
     /// What its copies hold, with their smaller sizes.
     std::size_t bytes() const;
-    /// What the pages being read ahead hold, being read or read and not yet uploaded.
-    std::size_t bytesReadingAhead() const { return reader.bytesInHand(); }
+    /// What the pages being read ahead hold: the bands being read or read and not yet uploaded, and the room made for
+    /// those whose bands are being uploaded.
+    std::size_t bytesReadingAhead() const;
 
 private:
     struct Copy {
         SdlPointer<SDL_Texture> texture;
         int version = -1;
         std::size_t bytes = 0;
-        /// Whether its room was made for every size at once.
-        bool hasEverySize = false;
         /// Whether it holds a page of glyphs as their alpha alone.
         bool holdsAlphaAlone = false;
     };
@@ -82,21 +84,30 @@ private:
 
     Entry& entryOf(Texture& texture);
     SdlPointer<SDL_Texture> create(int width, int height, SDL_TextureAccess access) const;
+    /// A page read ahead that is no longer wanted, with what of it is uploaded.
+    void dropReading(const std::string& path);
     void upload(Texture& texture, bool grey, Copy& copy);
-    void fill(Copy& copy, const Bitmap& full, std::span<const Bitmap> smaller, bool withSmallerSizes) const;
+    OpaquePixels readPage(const std::string& path, bool grey, Copy& copy);
+    OpaquePixels uploadRest(PageBands& bands, bool grey, Copy& copy) const;
+    void uploadBand(Band band, bool grey, Copy& copy) const;
+    void makeRoom(Copy& copy, glm::ivec2 size, bool withSmallerSizes) const;
+    void fill(Copy& copy, int top, const Bitmap& full, std::span<const Bitmap> smaller) const;
     void fillGlyphs(Copy& copy, const Texture& texture) const;
     bool makeRoomForAlphaAlone(SDL_Texture* texture, glm::ivec2 size) const;
     void uploadAlphas(SDL_Texture* texture, glm::ivec2 size, std::span<const std::uint8_t> alphas) const;
-    Page readPage(const std::string& path, bool withSmallerSizes);
-    bool makeRoomForEverySize(SDL_Texture* texture, int width, int height) const;
-    void addSmallerSizes(SDL_Texture* texture, std::span<const Bitmap> sizes, bool intoRoomMade) const;
+    bool makeRoomForEverySize(SDL_Texture* texture, glm::ivec2 size) const;
+    void makeRoomForSmallerSizes(SDL_Texture* texture, glm::ivec2 size) const;
+    void fillSmallerSizes(SDL_Texture* texture, int top, std::span<const Bitmap> sizes) const;
 
     SDL_Renderer* renderer;
     bool usesOpenGl;
     bool makesRoomForEverySize;
     bool showsAlphaWhite;
     PageReader reader;
+    bool isPastTheStart = false;
     std::unordered_map<std::string, Entry> entries;
+    /// The pages read ahead whose bands are being uploaded, none of them drawn yet.
+    std::unordered_map<std::string, Copy> arriving;
     /// When each page on the reader was last asked for, in unscaled game time.
     std::unordered_map<std::string, double> asked;
     std::vector<std::string> readWhenDrawn;
