@@ -111,9 +111,9 @@ BATTLE_MAP = [
 # the country, which uploads the land's page, the largest of the game.
 TO_THE_CITY_MAP, _, _ = cut(Path(__file__).parents[1] / "play" / "progression" / "maps.play",
                             'expect CityTypeButton/BattleText "Battle map"', "tap GUICanvas/ExitButton")
-# The streets stand, and are drawn, until the country is in hand, and the glide shows both: their pages and the country's
-# two (27.7 MiB as the graphics driver holds them) are held together, which leaves the glide about a mebibyte above the
-# bar. It is held within a few of it: a page decoded whole beside the driver's copy of it stood 10 MiB above.
+# The streets stand, and are drawn, until the country is in hand, and the glide shows both: their pages and the
+# country's two (27.7 MiB as the graphics driver holds them) are held together, which leaves the glide about a mebibyte
+# above the bar. It is held within a few of it: a page decoded whole beside the driver's copy of it stood 10 MiB above.
 GLIDE_BAR_MIB = BAR_MIB + 4
 GLIDE_OUT = [
     tuple(line for line in TO_THE_CITY_MAP if not line.startswith("shot ")),
