@@ -44,10 +44,6 @@ TO_THE_START, THE_FIRST_FIGHT, AFTER_THE_WIN = cut(FIRST_HOUR / "_firstFight.pla
 TO_THE_FIRST_FLOOR, THE_FIRST_FLOOR, TO_THE_FIRST_TASK = cut(FIRST_HOUR / "_firstBusiness.play",
                                                             "until-gone FirstDialog 5", "tap GetAwayCar")
 
-# At the tall size the switch from the first win into the business stands above the bar, by the frame's own picture
-# and the larger glyphs.
-FROM_THE_FIRST_WIN = Highest("from the first win into the business and its first 12 s")
-
 FROM_THE_MAP_TO_THE_SQUADS_CHOICE = (
     "tap CityTypeButton", "until FirstFightArrow 5", "wait 1.5", "tap CityView/A1",
     f"include {FIRST_HOUR / '_firstFightDialog.play'}", f"include {FIRST_HOUR / '_name.play'}",
@@ -75,7 +71,7 @@ NEW_PLAYER = [
     From(),
     AFTER_THE_WIN,
     Stop("the first business after the first fight"),
-    FROM_THE_FIRST_WIN,
+    Highest("from the first win into the business and its first 12 s"),
     TO_THE_FIRST_FLOOR,
     Stop("the first business before its first floor opens"),
     From(),
@@ -183,9 +179,8 @@ class MemoryTest(DesktopTest):
         shutil.copytree(SAVES / "plays/chapter-2", self.data)
         self.assert_under_the_bar(self.walk(GLIDE_OUT, options=("--now", "2026-01-05T13:07:00Z")), GLIDE_BAR_MIB)
 
-    def test_at_1080x2160_a_new_player_stays_under_the_bar_but_in_the_switch_from_the_first_win(self):
-        figures = self.walk(NEW_PLAYER, TALL)
-        self.assert_under_the_bar({part: mib for part, mib in figures.items() if part != FROM_THE_FIRST_WIN})
+    def test_at_1080x2160_a_new_player_stays_under_the_bar_on_the_map_and_in_the_first_fight_and_business(self):
+        self.assert_under_the_bar(self.walk(NEW_PLAYER, TALL))
 
     def test_at_1080x2160_the_first_chapters_battle_map_stays_under_the_bar(self):
         shutil.copytree(SAVES / "plays/chapter-1-end", self.data)

@@ -79,7 +79,10 @@ SceneRequest Scenes::unload(Scene& scene) {
 Scene& Scenes::loadNow(std::string_view name, LoadMode mode) {
     // Read first: a broken file must leave the old scenes standing.
     const auto blueprint = service<Blueprints>().scene(name);
-    if (mode == LoadMode::Alone && !loaded.empty()) pagesAhead().noteScenesReplaced();
+    if (mode == LoadMode::Alone && !loaded.empty()) {
+        pagesAhead().noteScenesReplaced();
+        ++replacementCount;
+    }
     while (mode == LoadMode::Alone && !loaded.empty())
         unloadNow(last());
 

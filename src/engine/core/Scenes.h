@@ -69,6 +69,8 @@ public:
     Scene& kept() const { return *keptScene; }
     /// The loaded scenes, then the kept one.
     std::vector<Scene*> allWithKept() const;
+    /// How many times the loaded scenes have given way to another.
+    int replacements() const { return replacementCount; }
 
 private:
     friend class World;
@@ -82,6 +84,7 @@ private:
     std::vector<std::unique_ptr<Scene>> loaded;
     Ref<Scene> activeScene;
     std::vector<SceneRequest> requests;
+    int replacementCount = 0;
 };
 
 Scenes& scenes();

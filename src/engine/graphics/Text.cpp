@@ -43,6 +43,8 @@ struct Text::Cache {
     bool isParsed = false;
     std::optional<Rect> arrangedIn;
     std::optional<Raster> raster;
+    /// Of the glyph cache, when the marks were made.
+    int glyphGeneration = 0;
 
     TextLayout layout;
     std::vector<Mark> outlines;
@@ -53,12 +55,13 @@ struct Text::Cache {
 };
 
 void Text::Cache::makeMarks(Raster wanted) {
+    GlyphCache& source = service<GlyphCache>();
     raster = wanted;
+    glyphGeneration = source.generation();
     outlines.clear();
     glyphs.clear();
     pictures.clear();
 
-    GlyphCache& source = service<GlyphCache>();
     for (std::size_t index = 0; index < layout.letters().size(); ++index) {
         const Letter& letter = layout.letters()[index];
         if (letter.sprite) pictures.push_back({letter.sprite, layout.pictureArea(index)});
@@ -205,7 +208,9 @@ const Text::Cache& Text::withGlyphs(float pixelsPerUnit) const {
         const float outlineInEms = std::min(1.0f, outlineWidth / ownStyle.fontSize);
         wanted.outlinePixels = std::max(1, static_cast<int>(std::lround(outlineInEms * wanted.pixelSize)));
     }
-    if (cache->raster != wanted) cache->makeMarks(wanted);
+    if (cache->raster != wanted || cache->glyphGeneration != service<GlyphCache>().generation()) {
+        cache->makeMarks(wanted);
+    }
     return *cache;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/text/GlyphCache.h"
 
+#include "engine/core/Scenes.h"
 #include "engine/graphics/render/Texture.h"
 #include "engine/graphics/text/Fonts.h"
 
@@ -7,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr int pageSide = 1024;
-/// Beyond this the cache starts afresh. Labels keep the pages that they still show.
+/// Beyond this many since the last switch the cache forgets its glyphs. Labels keep the pages that they still show.
 constexpr int mostPages = 12;
 constexpr std::array pixelSizes{12, 16, 22, 30, 40, 54, 72, 96, 128, 176, 256};
 /// Glyphs lie between pixels. Drawn somewhat too large and shrunk, small ones stay sharp there.
@@ -33,13 +34,30 @@ Ink inkOf(const Bitmap& bitmap) {
     return ink;
 }
 
-/// Into a page of glyphs' alpha, `side` pixels wide.
-void copyInk(const Bitmap& from, const Ink& ink, std::span<std::uint8_t> to, int side, glm::ivec2 place) {
+std::size_t offsetOf(glm::ivec2 pixel) {
+    return static_cast<std::size_t>(pixel.y * pageSide + pixel.x);
+}
+
+/// Into a page of glyphs' alpha.
+void copyInk(const Bitmap& from, const Ink& ink, std::span<std::uint8_t> to, glm::ivec2 place) {
     for (int y = ink.min.y; y < ink.end.y; ++y) {
-        const auto row = to.subspan(static_cast<std::size_t>((place.y + y - ink.min.y) * side + place.x));
+        const auto row = to.subspan(offsetOf({place.x, place.y + y - ink.min.y}));
         const Rgba* const first = &from.at(ink.min.x, y);
         std::transform(first, first + (ink.end.x - ink.min.x), row.begin(), [](const Rgba& pixel) { return pixel[3]; });
     }
+}
+
+/// From one page of glyphs' alpha to another.
+void copyPart(std::span<const std::uint8_t> from, glm::ivec2 source, glm::ivec2 size, std::span<std::uint8_t> to,
+              glm::ivec2 place) {
+    for (int y = 0; y < size.y; ++y) {
+        const auto row = from.subspan(offsetOf({source.x, source.y + y}), static_cast<std::size_t>(size.x));
+        std::ranges::copy(row, to.subspan(offsetOf({place.x, place.y + y})).begin());
+    }
+}
+
+Sprite spriteOn(const std::shared_ptr<Texture>& page, glm::ivec2 place, glm::ivec2 size) {
+    return {{}, page, {.source = {place, place + size}, .size = size}};
 }
 
 } // namespace
@@ -52,12 +70,30 @@ int GlyphCache::pixelSizeFor(float shownPixels) {
 }
 
 Glyph GlyphCache::glyph(Font font, char32_t code, int pixelSize, int outline) {
-    const std::tuple key{font, code, pixelSize, outline};
+    const Key key{font, code, pixelSize, outline};
     if (const auto entry = known.find(key); entry != known.end()) return entry->second;
 
-    const Glyph made = make(font, code, pixelSize, outline);
+    const auto before = knownBefore.find(key);
+    const Glyph made = before != knownBefore.end() ? moved(before->second) : make(font, code, pixelSize, outline);
     known.emplace(key, made);
     return made;
+}
+
+/// The frame after a switch has asked for all the glyphs that it draws, and those of the scenes left behind that it did
+/// not ask for go. The next switch starts afresh before its first frame is drawn.
+void GlyphCache::beginFrame() {
+    knownBefore.clear();
+    const int replacements = scenes().replacements();
+    if (replacements == replacementsSeen) return;
+    replacementsSeen = replacements;
+    startAfresh();
+}
+
+void GlyphCache::startAfresh() {
+    knownBefore = std::exchange(known, {});
+    page.reset();
+    pageCount = 0;
+    ++starts;
 }
 
 Glyph GlyphCache::make(Font font, char32_t code, int pixelSize, int outline) {
@@ -69,13 +105,24 @@ Glyph GlyphCache::make(Font font, char32_t code, int pixelSize, int outline) {
     const glm::ivec2 size = ink.end - ink.min + 2 * margin;
     if (std::max(size.x, size.y) > pageSide) return {};
     const glm::ivec2 place = reserve(size);
-    copyInk(bitmap, ink, page->editAlphas(), pageSide, place + margin);
+    copyInk(bitmap, ink, page->editAlphas(), place + margin);
 
     const Vec2 bottomLeft{static_cast<float>(ink.min.x - margin) - origin.x,
                           origin.y - static_cast<float>(ink.end.y + margin)};
     const auto em = static_cast<float>(pixelSize);
-    return {Sprite({}, page, {.source = {place, place + size}, .size = size}),
-            {bottomLeft / em, (bottomLeft + Vec2(size)) / em}};
+    return {spriteOn(page, place, size), {bottomLeft / em, (bottomLeft + Vec2(size)) / em}};
+}
+
+/// The same pixels on the page being filled, in the place that drawing it anew would give it.
+Glyph GlyphCache::moved(const Glyph& glyph) {
+    if (!glyph.sprite) return glyph;
+
+    const Rect& source = glyph.sprite.shape().source;
+    const glm::ivec2 from{source.min};
+    const glm::ivec2 size = glm::ivec2{source.max} - from;
+    const glm::ivec2 place = reserve(size);
+    copyPart(glyph.sprite.texture()->glyphAlphas(), from, size, page->editAlphas(), place);
+    return {spriteOn(page, place, size), glyph.area};
 }
 
 glm::ivec2 GlyphCache::reserve(glm::ivec2 size) {

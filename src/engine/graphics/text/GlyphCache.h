@@ -17,6 +17,10 @@ struct Glyph {
 };
 
 /// Glyphs as sprites on shared pages, each drawn when it is first needed.
+///
+/// A switch of scenes starts the pages afresh: from its first frame on, the glyphs given lie on pages begun at the
+/// switch, those known before it copied there as that frame asks for them again. So a page of the scenes left behind
+/// lasts only while a label holds one of its glyphs, rather than for as long as any later frame draws a few of them.
 class GlyphCache : public Service {
 public:
     /// The size at which to draw glyphs that are shown that many pixels high. There are few such sizes, so a label
@@ -25,18 +29,30 @@ public:
 
     /// `outline` is in pixels; 0 gives the glyph itself.
     Glyph glyph(Font font, char32_t code, int pixelSize, int outline);
+    /// Counts the fresh starts: a label whose glyphs were given before the last one asks for them again.
+    int generation() const { return starts; }
+
+    void beginFrame() override;
 
 private:
+    using Key = std::tuple<Font, char32_t, int, int>;
+
     Glyph make(Font font, char32_t code, int pixelSize, int outline);
+    Glyph moved(const Glyph& glyph);
     /// The top left of a free place on `page`, which may be a new one afterwards.
     glm::ivec2 reserve(glm::ivec2 size);
     void openPage();
+    void startAfresh();
 
-    std::map<std::tuple<Font, char32_t, int, int>, Glyph> known;
+    std::map<Key, Glyph> known;
+    /// What was known before the fresh start, through its first frame.
+    std::map<Key, Glyph> knownBefore;
     std::shared_ptr<Texture> page;
     int pageCount = 0;
     glm::ivec2 cursor{0};
     int rowHeight = 0;
+    int starts = 0;
+    int replacementsSeen = 0;
 };
 
 } // namespace engine
