@@ -60,8 +60,8 @@ constexpr double secondsToLetPagesGo = 11;
 
 /// The same switch with each of its frames drawn into pixels at the window's size and paced as the window paces
 /// them, as a player sees it: the new scene's pages are read ahead while the loading screen fades in, and handed to
-/// the renderer a few bands a frame or in the frame that first draws them. Before each switch the game stands in the scene it
-/// leaves for long enough that the pages of the scene it goes to are gone.
+/// the renderer a few bands a frame or in the frame that first draws them. Before each switch the game stands in the
+/// scene it leaves for long enough that the pages of the scene it goes to are gone.
 void switchSceneDrawn(benchmark::State& state, const std::string& from, const std::string& to) {
     LateGame game;
     game.open(from);
