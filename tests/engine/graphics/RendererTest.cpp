@@ -920,7 +920,8 @@ TEST_F(RendererTest, ACoveredPageThatTheFrameStillDrawsStaysAndOneThatItDoesNotG
     EXPECT_EQ(store.size(), 1U) << "the page beside the cover alone is kept, the one below it let go";
 }
 
-TEST_F(RendererTest, PagesReadAheadAreUploadedOneAFrameAndDrawnWithoutBeingReadAgain) {
+// Each frame uploads the bands in hand, so both small pages may come in the first frame or over several.
+TEST_F(RendererTest, PagesReadAheadAreUploadedAsTheyComeAndDrawnWithoutBeingReadAgain) {
     clock().reset();
     const OffscreenWindow window;
     TextureStore store(window.renderer(), {});
@@ -931,8 +932,6 @@ TEST_F(RendererTest, PagesReadAheadAreUploadedOneAFrameAndDrawnWithoutBeingReadA
 
     store.readAhead(files);
     EXPECT_TRUE(store.isReadingAhead());
-    store.uploadReadAhead();
-    EXPECT_LE(store.size(), 1U);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (store.size() < files.size() && std::chrono::steady_clock::now() < end)
         store.uploadReadAhead();
