@@ -15,6 +15,7 @@
 #include <chrono>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <random>
 #include <ranges>
 #include <thread>
 
@@ -1069,6 +1070,42 @@ TEST_F(RendererTest, APageUploadedInBandsIsHeldAsOneUploadedWholeAndDrawnOnlyOnc
         EXPECT_THAT(store.takeReadWhenDrawn(), testing::IsEmpty()) << "what a thread did of it is not read again";
         EXPECT_FALSE(store.isReadingAhead());
     }
+}
+
+// A page read ahead whose file is cut short after its first bands is drawn before the reader has told of the fault:
+// the frame meets the fault and draws nothing of it, and what was uploaded of it goes, so nothing waits for it any
+// more.
+TEST_F(RendererTest, APageCutShortAfterItsFirstBandsLeavesNothingOfItInHandWhenDrawn) {
+    const glm::ivec2 size{203, 141};
+    Bitmap noise(size.x, size.y, {});
+    std::mt19937 random(7);
+    for (Rgba& pixel : noise.pixels)
+        pixel = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                 static_cast<std::uint8_t>(random()), 255};
+    const std::string file = folder.path() / "cut.png";
+    noise.writePng(file);
+    // Noise hardly compresses: what is left holds the first band of 8 rows and not the second.
+    std::filesystem::resize_file(file, 12 * 1024);
+
+    constexpr int bandRows = 8;
+    clock().reset();
+    const OffscreenWindow window;
+    TextureStore store(window.renderer(), PageReader(PageBands(file, true, bandRows).nextBandBytes(), bandRows));
+    const auto page = Texture::ofFile(file);
+    store.readAhead(std::span(&file, 1));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (store.bytesReadingAhead() < Page::bytesOf(size) && std::chrono::steady_clock::now() < end)
+        store.uploadReadAhead();
+    ASSERT_GE(store.bytesReadingAhead(), Page::bytesOf(size)) << "its first band is uploaded";
+    // Time for its thread to meet the cut in the next band.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    EXPECT_EQ(store.copyOf(*page, false), nullptr);
+    EXPECT_THAT(takeFaults(), testing::HasSubstr("cannot read " + file + ": "));
+    for (int frame = 0; frame < 3; ++frame)
+        store.uploadReadAhead();
+    EXPECT_FALSE(store.isReadingAhead()) << "nothing of it is still on its way";
+    EXPECT_EQ(store.bytesReadingAhead(), 0U);
 }
 
 // A cover that falls short of the picture's right edge by less than the rounding of a camera's sums hides the ground

@@ -130,6 +130,7 @@ void TextureStore::uploadReadAhead() {
         // A page that cannot be read is met as a fault where it is drawn.
         if (!finished.band) {
             arriving.erase(path);
+            asked.erase(path);
             continue;
         }
         const auto ask = asked.find(path);
@@ -302,8 +303,9 @@ OpaquePixels TextureStore::readPage(const std::string& path, bool grey, Copy& co
     }
 
     asked.erase(path);
-    std::optional<TakenPage> taken = reader.take(path);
+    // What is uploaded of it goes with it where the rest of its file cannot be read.
     auto uploaded = arriving.extract(path);
+    std::optional<TakenPage> taken = reader.take(path);
     if (!taken) {
         readWhenDrawn.push_back(path);
         PageBands bands(path, usesOpenGl);
