@@ -154,12 +154,46 @@ TEST(PngRowReaderTest, EveryKindOfPngReadsAsSdlImageReadsIt) {
 
         PngRowReader rows(path);
         Bitmap inRows(size.x, size.y, {});
-        for (int row = 0; row < size.y; row += 5)
-            rows.read(std::span(inRows.pixels).subspan(static_cast<std::size_t>(row * size.x)));
+        // Five rows a read, the last read fewer.
+        constexpr int rowsARead = 5;
+        for (int row = 0; row < size.y; row += rowsARead) {
+            const int count = std::min(rowsARead, size.y - row);
+            rows.read(std::span(inRows.pixels)
+                          .subspan(static_cast<std::size_t>(row * size.x), static_cast<std::size_t>(count * size.x)));
+        }
         EXPECT_EQ(rows.rowsLeft(), 0) << nameOf(kind);
         EXPECT_EQ(rows.bytesHeld(), 0U) << nameOf(kind);
         EXPECT_EQ(inRows, expected) << nameOf(kind) << ": " << firstDifference(inRows, expected);
     }
+}
+
+// An interlaced file is decoded whole as it is begun, which may take more than the reader's room: its bands still come,
+// each decoded beside that picture alone, rather than wait for a room that it fills itself.
+TEST(PngRowReaderTest, AnInterlacedPictureLargerThanTheReadersRoomIsStillReadAhead) {
+    const support::TemporaryFolder folder;
+    const std::string path = folder.path() / "interlaced.png";
+    const glm::ivec2 size{64, 64};
+    writePng(path, {PNG_COLOR_TYPE_RGBA, 8, false, true}, size);
+    const Bitmap expected = Bitmap::read(path);
+
+    constexpr int bandRows = 4;
+    constexpr std::size_t room = 4 << 10;
+    ASSERT_GT(expected.pixels.size() * sizeof(Rgba), room);
+    PageReader reader(room, bandRows);
+    reader.start(path);
+    Bitmap banded(size.x, 0, {});
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!reader.isEmpty() && std::chrono::steady_clock::now() < end) {
+        for (const FinishedBand& finished : reader.takeFinished()) {
+            ASSERT_TRUE(finished.band);
+            banded.pixels.insert(banded.pixels.end(), finished.band->full.pixels.begin(),
+                                 finished.band->full.pixels.end());
+            banded.height += finished.band->full.height;
+        }
+    }
+    ASSERT_TRUE(reader.isEmpty()) << banded.height << " of its " << size.y << " rows came";
+    EXPECT_EQ(banded, expected) << firstDifference(banded, expected);
+    EXPECT_EQ(reader.bytesInHand(), 0U);
 }
 
 TEST(PngRowReaderTest, AFileThatIsNoPictureThrowsNamingItAndWhy) {

@@ -235,16 +235,16 @@ bool PageReader::Work::knows(const std::string& path) const {
            std::ranges::find(readings, path, &Reading::path) != readings.end();
 }
 
-/// A band larger than the room is decoded alone.
-bool PageReader::Work::hasRoomFor(std::size_t bytes) const {
-    return inHand == 0 || inHand + bytes <= mostBytesInHand;
+/// A band larger than the room is decoded alone, beside what its own decoder holds, which may fill the room itself.
+bool PageReader::Work::hasRoomForNextBandOf(const Reading& reading) const {
+    return inHand == reading.decoderBytes || inHand + reading.decoder->nextBandBytes() <= mostBytesInHand;
 }
 
 PageReader::Work::Reading* PageReader::Work::nextToDecode() {
     for (Reading& reading : readings) {
         if (reading.isBusy || reading.isWanted || !reading.hasBandsToDecode()) continue;
         // The pages begun later wait for the room of the first, so that it is done first.
-        return hasRoomFor(reading.decoder->nextBandBytes()) ? &reading : nullptr;
+        return hasRoomForNextBandOf(reading) ? &reading : nullptr;
     }
     return nullptr;
 }

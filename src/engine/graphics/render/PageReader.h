@@ -119,7 +119,8 @@ struct TakenPage {
 /// yet uploaded, come to `mostBytesInHand` at most, or to a single band that is larger: a thread begins the next band
 /// only once what is in hand leaves room for it, so that the pages read ahead wait in their files rather than in
 /// memory, and a page goes to the graphics driver a band at a time, never held whole beside the driver's copy. An
-/// interlaced file is held whole by its decoder until its last band, and counts as in hand meanwhile.
+/// interlaced file is held whole by its decoder until its last band, and counts as in hand meanwhile: its bands are
+/// decoded beside it alone.
 class PageReader {
 public:
     /// Six bands of the widest page: a frame takes what is in hand, so this is also what a frame uploads at most.
@@ -191,7 +192,7 @@ private:
 
         /// Whether it is waiting or begun; called with the mutex held, as are the rest.
         bool knows(const std::string& path) const;
-        bool hasRoomFor(std::size_t bytes) const;
+        bool hasRoomForNextBandOf(const Reading& reading) const;
         /// The page begun first whose next band a thread may decode now.
         Reading* nextToDecode();
         /// A page is begun once those begun are done or in other threads' hands.
