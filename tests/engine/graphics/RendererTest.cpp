@@ -31,6 +31,21 @@ constexpr Rgba black{0, 0, 0, 255};
 constexpr Rgba red{255, 0, 0, 255};
 constexpr Rgba blue{0, 0, 255, 255};
 
+/// Red pages in `folder`, `page0.png` on, one of each size given.
+std::vector<std::string> redPages(const support::TemporaryFolder& folder, std::span<const glm::ivec2> sizes) {
+    std::vector<std::string> files;
+    for (const glm::ivec2 size : sizes) {
+        files.push_back(folder.path() / fmt::format("page{}.png", files.size()));
+        Bitmap(size.x, size.y, red).writePng(files.back());
+    }
+    return files;
+}
+
+/// As many red pages as asked, all of one size.
+std::vector<std::string> redPages(const support::TemporaryFolder& folder, std::size_t count, glm::ivec2 size) {
+    return redPages(folder, std::vector<glm::ivec2>(count, size));
+}
+
 class RendererTest : public support::WorldTest {
 protected:
     struct Probe {
@@ -340,11 +355,7 @@ RC_GTEST_PROP(TextureStoreTest, ACopyGoesTenSecondsAfterItsLastFrameOrWithTheSce
     const support::TemporaryFolder folder;
     const OffscreenWindow window;
     TextureStore store(window.renderer(), {});
-    std::vector<std::string> files;
-    for (int page = 0; page < pages; ++page) {
-        files.push_back(folder.path() / fmt::format("page{}.png", page));
-        Bitmap(2, 2, red).writePng(files.back());
-    }
+    const std::vector<std::string> files = redPages(folder, pages, {2, 2});
     const auto pageOf = [](std::size_t texture) { return texture % pages; };
     std::vector<std::shared_ptr<Texture>> held;
     for (std::size_t texture = 0; texture < textures; ++texture)
@@ -451,11 +462,7 @@ RC_GTEST_PROP(TextureStoreTest, ACoveredPageGoesAfterItsFirstFrameInHandUnlessDr
 
     clock().reset();
     const support::TemporaryFolder folder;
-    std::vector<std::string> files;
-    for (std::size_t page = 0; page < pages; ++page) {
-        files.push_back(folder.path() / fmt::format("page{}.png", page));
-        Bitmap(8, 8, red).writePng(files.back());
-    }
+    const std::vector<std::string> files = redPages(folder, pages, {8, 8});
     const std::span country = std::span(files).first(countryPages);
     const OffscreenWindow window;
     TextureStore store(window.renderer(), {});
@@ -572,7 +579,8 @@ RC_GTEST_PROP(TextureStoreTest, ASwitchHoldsOnlyWhatTheNextSceneNamesBesideTheRe
     const auto pageSet = rc::gen::container<std::vector<bool>>(pages, rc::gen::arbitrary<bool>());
     const auto scenePages = *rc::gen::container<std::vector<std::vector<bool>>>(4, pageSet);
     const auto panelPages = *rc::gen::container<std::vector<std::vector<bool>>>(2, pageSet);
-    const auto sides = *rc::gen::container<std::vector<int>>(pages, rc::gen::inRange(8, 65));
+    const auto sizes = *rc::gen::container<std::vector<glm::ivec2>>(
+        pages, rc::gen::map(rc::gen::inRange(8, 65), [](int side) { return glm::ivec2{side, side / 2 + 1}; }));
     const auto steps = *rc::gen::container<std::vector<SwitchStep>>(rc::gen::build<SwitchStep>(
         rc::gen::set(&SwitchStep::kind, rc::gen::element(SwitchStep::Kind::Switch, SwitchStep::Kind::Open,
                                                          SwitchStep::Kind::Close, SwitchStep::Kind::Wait)),
@@ -583,11 +591,7 @@ RC_GTEST_PROP(TextureStoreTest, ASwitchHoldsOnlyWhatTheNextSceneNamesBesideTheRe
 
     clock().reset();
     const support::TemporaryFolder folder;
-    std::vector<std::string> files;
-    for (const int side : sides) {
-        files.push_back(folder.path() / fmt::format("page{}.png", files.size()));
-        Bitmap(side, side / 2 + 1, red).writePng(files.back());
-    }
+    const std::vector<std::string> files = redPages(folder, sizes);
     const std::size_t room = Page::bytesOf({32, 32});
     const OffscreenWindow window;
     TextureStore store(window.renderer(), PageReader(room));
@@ -700,11 +704,7 @@ RC_GTEST_PROP(TextureStoreTest, APageReadAheadIsKeptFromItsAskUntilTheScenesThat
 
     clock().reset();
     const support::TemporaryFolder folder;
-    std::vector<std::string> files;
-    for (std::size_t page = 0; page < pages; ++page) {
-        files.push_back(folder.path() / fmt::format("page{}.png", page));
-        Bitmap(8, 8, red).writePng(files.back());
-    }
+    const std::vector<std::string> files = redPages(folder, pages, {8, 8});
     const OffscreenWindow window;
     TextureStore store(window.renderer(), {});
     std::vector<std::shared_ptr<Texture>> heldByTheScene;
