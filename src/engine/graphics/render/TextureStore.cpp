@@ -352,10 +352,7 @@ void TextureStore::fill(Copy& copy, int top, const Bitmap& full, std::span<const
 /// of that alpha, four times as large.
 void TextureStore::fillGlyphs(Copy& copy, const Texture& texture) const {
     const glm::ivec2 size = texture.size();
-    if (!copy.texture) {
-        copy.texture = create(size.x, size.y, SDL_TEXTUREACCESS_STATIC);
-        copy.holdsAlphaAlone = makeRoomForAlphaAlone(copy.texture.get(), size);
-    }
+    if (!copy.texture) makeRoomForGlyphs(copy, size);
     const std::span<const std::uint8_t> alphas = texture.glyphAlphas();
     if (copy.holdsAlphaAlone) {
         uploadAlphas(copy.texture.get(), size, alphas);
@@ -409,8 +406,19 @@ void TextureStore::makeRoomForSmallerSizes(SDL_Texture* texture, glm::ivec2 size
     SDL_GL_UnbindTexture(texture);
 }
 
-/// SDL makes room for four bytes a pixel. The room is made again for one, the alpha, which the driver is told to
-/// show on white.
+/// SDL makes a texture's room at four bytes a pixel, which the graphics driver holds resident as it makes it: a page
+/// of glyphs made so would stand at four times its size for that moment. So where the driver can hold the alpha alone,
+/// the texture is made a single pixel and its room then made for the page; where it cannot, it is made at its size.
+void TextureStore::makeRoomForGlyphs(Copy& copy, glm::ivec2 size) const {
+    if (showsAlphaWhite) {
+        copy.texture = create(1, 1, SDL_TEXTUREACCESS_STATIC);
+        copy.holdsAlphaAlone = makeRoomForAlphaAlone(copy.texture.get(), size);
+    }
+    if (!copy.holdsAlphaAlone) copy.texture = create(size.x, size.y, SDL_TEXTUREACCESS_STATIC);
+}
+
+/// The room is made for one byte a pixel, the alpha, which the driver is told to show on white. SDL draws through
+/// coordinates within the texture, whatever size it thinks the texture is.
 bool TextureStore::makeRoomForAlphaAlone(SDL_Texture* texture, glm::ivec2 size) const {
     using SetParameter = void(GLenum, GLenum, GLint);
     SetImage* const setImage = glFunction("glTexImage2D");
@@ -424,7 +432,6 @@ bool TextureStore::makeRoomForAlphaAlone(SDL_Texture* texture, glm::ivec2 size) 
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
             setParameter(GL_TEXTURE_2D, channel, GL_ONE);
     });
-    if (!isMade) setImage(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     SDL_GL_UnbindTexture(texture);
     return isMade;
 }

@@ -93,6 +93,7 @@ private:
     void makeRoom(Copy& copy, glm::ivec2 size, bool withSmallerSizes) const;
     void fill(Copy& copy, int top, const Bitmap& full, std::span<const Bitmap> smaller) const;
     void fillGlyphs(Copy& copy, const Texture& texture) const;
+    void makeRoomForGlyphs(Copy& copy, glm::ivec2 size) const;
     bool makeRoomForAlphaAlone(SDL_Texture* texture, glm::ivec2 size) const;
     void uploadAlphas(SDL_Texture* texture, glm::ivec2 size, std::span<const std::uint8_t> alphas) const;
     bool makeRoomForEverySize(SDL_Texture* texture, glm::ivec2 size) const;
