@@ -108,9 +108,7 @@ BATTLE_MAP = [
 TO_THE_CITY_MAP, _, _ = cut(Path(__file__).parents[1] / "play" / "progression" / "maps.play",
                             'expect CityTypeButton/BattleText "Battle map"', "tap GUICanvas/ExitButton")
 # The streets stand, and are drawn, until the country is in hand, and the glide shows both: their pages and the
-# country's two (27.7 MiB as the graphics driver holds them) are held together, which leaves the glide about a mebibyte
-# above the bar. It is held within a few of it: a page decoded whole beside the driver's copy of it stood 10 MiB above.
-GLIDE_BAR_MIB = BAR_MIB + 4
+# country's two (27.7 MiB as the graphics driver holds them) are held together, a mebibyte or two under the bar.
 GLIDE_OUT = [
     tuple(line for line in TO_THE_CITY_MAP if not line.startswith("shot ")),
     Stop("the city's streets on the map"),
@@ -177,7 +175,7 @@ class MemoryTest(DesktopTest):
 
     def test_the_glide_from_a_citys_streets_out_to_the_country_holds_no_page_twice(self):
         shutil.copytree(SAVES / "plays/chapter-2", self.data)
-        self.assert_under_the_bar(self.walk(GLIDE_OUT, options=("--now", "2026-01-05T13:07:00Z")), GLIDE_BAR_MIB)
+        self.assert_under_the_bar(self.walk(GLIDE_OUT, options=("--now", "2026-01-05T13:07:00Z")))
 
     def test_at_1080x2160_a_new_player_stays_under_the_bar_on_the_map_and_in_the_first_fight_and_business(self):
         self.assert_under_the_bar(self.walk(NEW_PLAYER, TALL))

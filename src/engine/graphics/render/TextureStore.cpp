@@ -149,6 +149,9 @@ void TextureStore::uploadReadAhead() {
         });
         if (!isUploaded) dropReading(path);
         if (!isUploaded || !isLast) continue;
+        // The page's bands were made on the reader's threads, in malloc's arenas of theirs, and glibc keeps what they
+        // took there for the process unless asked: with the page in, it is handed back.
+        malloc_trim(0);
 
         asked.erase(path);
         if (const auto covering = covered.find(path); covering != covered.end()) {
