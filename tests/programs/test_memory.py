@@ -108,7 +108,10 @@ BATTLE_MAP = [
 TO_THE_CITY_MAP, _, _ = cut(Path(__file__).parents[1] / "play" / "progression" / "maps.play",
                             'expect CityTypeButton/BattleText "Battle map"', "tap GUICanvas/ExitButton")
 # The streets stand, and are drawn, until the country is in hand, and the glide shows both: their pages and the
-# country's two (27.7 MiB as the graphics driver holds them) are held together, a mebibyte or two under the bar.
+# country's two (27.7 MiB as the graphics driver holds them) are held together, under a mebibyte and a half below the
+# bar with the driver's shader cache warm. An empty cache adds 2 to 5 MiB, so the glide is held a few above the bar,
+# where a page decoded whole beside the driver's copy of it, 10 MiB more, still fails.
+GLIDE_BAR_MIB = BAR_MIB + 4
 GLIDE_OUT = [
     tuple(line for line in TO_THE_CITY_MAP if not line.startswith("shot ")),
     Stop("the city's streets on the map"),
@@ -175,7 +178,7 @@ class MemoryTest(DesktopTest):
 
     def test_the_glide_from_a_citys_streets_out_to_the_country_holds_no_page_twice(self):
         shutil.copytree(SAVES / "plays/chapter-2", self.data)
-        self.assert_under_the_bar(self.walk(GLIDE_OUT, options=("--now", "2026-01-05T13:07:00Z")))
+        self.assert_under_the_bar(self.walk(GLIDE_OUT, options=("--now", "2026-01-05T13:07:00Z")), GLIDE_BAR_MIB)
 
     def test_at_1080x2160_a_new_player_stays_under_the_bar_on_the_map_and_in_the_first_fight_and_business(self):
         self.assert_under_the_bar(self.walk(NEW_PLAYER, TALL))
