@@ -774,17 +774,26 @@ struct GlyphInk {
     int step = 0;
 };
 
-/// The pixels of a texture's copy drawn at its size in that colour over an opaque ground, row by row from the top.
-std::vector<Rgba> drawnOver(SDL_Renderer* sdl, SDL_Texture* copy, int side, Rgba color) {
+/// The pixels of a part of a texture's copy drawn at its place in that colour over an opaque ground, row by row from
+/// the top. It is drawn as the renderer draws, through triangles whose corners give the part as fractions of the
+/// texture: SDL would clip a copy's source rectangle to the size that it holds the texture at.
+std::vector<Rgba> drawnOver(SDL_Renderer* sdl, SDL_Texture* copy, int side, SDL_Rect part, Rgba color) {
     const SdlPointer<SDL_Texture> target(
         SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, side, side));
     SDL_SetRenderTarget(sdl, target.get());
     SDL_SetRenderDrawColor(sdl, 40, 90, 160, 255);
     SDL_RenderClear(sdl);
-    SDL_SetTextureColorMod(copy, color[0], color[1], color[2]);
-    SDL_SetTextureAlphaMod(copy, color[3]);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(sdl, copy, nullptr, nullptr);
+    const SDL_Color tint{color[0], color[1], color[2], color[3]};
+    const auto corner = [&](int x, int y) {
+        const SDL_FPoint at{static_cast<float>(x), static_cast<float>(y)};
+        return SDL_Vertex{at, tint, {at.x / static_cast<float>(side), at.y / static_cast<float>(side)}};
+    };
+    const std::array<SDL_Vertex, 4> corners{corner(part.x, part.y), corner(part.x + part.w, part.y),
+                                            corner(part.x + part.w, part.y + part.h), corner(part.x, part.y + part.h)};
+    const std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(sdl, copy, corners.data(), static_cast<int>(corners.size()), triangles.data(),
+                       static_cast<int>(triangles.size()));
     std::vector<Rgba> pixels(static_cast<std::size_t>(side * side));
     SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), side * static_cast<int>(sizeof(Rgba)));
     SDL_SetRenderTarget(sdl, nullptr);
@@ -811,8 +820,8 @@ std::unique_ptr<GlyphRenderer> glyphRendererFor(GlyphRoom room) {
 }
 
 // A page of glyphs is held as their alpha alone, by the game and, where the driver can show it on white, by the
-// renderer's copy, and draws as white pixels of that alpha would, in any colour, however many glyphs are added to it
-// between frames, and from a renderer made anew in their midst, which takes the page from the game's copy.
+// renderer's copy, and any part of it draws as white pixels of that alpha would, in any colour, however many glyphs are
+// added to it between frames, and from a renderer made anew in their midst, which takes the page from the game's copy.
 RC_GTEST_PROP(TextureStoreTest, APageOfGlyphsHoldsTheirAlphaAloneAndDrawsAsWhitePixelsOfThatAlpha, ()) {
     constexpr int side = 40;
     const auto ink = rc::gen::build<GlyphInk>(
@@ -856,8 +865,11 @@ RC_GTEST_PROP(TextureStoreTest, APageOfGlyphsHoldsTheirAlphaAloneAndDrawsAsWhite
         const auto whitePage = Texture::ofBitmap(white);
         SDL_Texture* const glyphs = renderer->store.copyOf(*page, false);
         RC_ASSERT(glyphs != nullptr);
-        RC_ASSERT(drawnOver(sdl, glyphs, side, colors[frame]) ==
-                  drawnOver(sdl, renderer->store.copyOf(*whitePage, false), side, colors[frame]));
+        SDL_Rect part{.x = *rc::gen::inRange(0, side), .y = *rc::gen::inRange(0, side)};
+        part.w = *rc::gen::inRange(1, side - part.x + 1);
+        part.h = *rc::gen::inRange(1, side - part.y + 1);
+        RC_ASSERT(drawnOver(sdl, glyphs, side, part, colors[frame]) ==
+                  drawnOver(sdl, renderer->store.copyOf(*whitePage, false), side, part, colors[frame]));
     }
     if (room == GlyphRoom::Software) return;
 

@@ -420,8 +420,10 @@ void TextureStore::makeRoomForGlyphs(Copy& copy, glm::ivec2 size) const {
     if (!copy.holdsAlphaAlone) copy.texture = create(size.x, size.y, SDL_TEXTUREACCESS_STATIC);
 }
 
-/// The room is made for one byte a pixel, the alpha, which the driver is told to show on white. SDL draws through
-/// coordinates within the texture, whatever size it thinks the texture is.
+/// The room is made for one byte a pixel, the alpha, which the driver is told to show on white. SDL still holds the
+/// texture at the size it was made, a single pixel: triangles whose corners give their place in it as fractions draw
+/// any part of it, but SDL clips a rectangle copied from it to that pixel, so the renderer draws it through triangles
+/// alone.
 bool TextureStore::makeRoomForAlphaAlone(SDL_Texture* texture, glm::ivec2 size) const {
     using SetParameter = void(GLenum, GLenum, GLint);
     SetImage* const setImage = glFunction("glTexImage2D");
