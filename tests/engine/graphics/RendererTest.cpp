@@ -31,6 +31,18 @@ constexpr Rgba black{0, 0, 0, 255};
 constexpr Rgba red{255, 0, 0, 255};
 constexpr Rgba blue{0, 0, 255, 255};
 
+/// Uploads what the store's reader hands over while `more` holds, for ten seconds at most.
+template <class More>
+void uploadWhile(TextureStore& store, const More& more) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (more() && std::chrono::steady_clock::now() < end)
+        store.uploadReadAhead();
+}
+
+void uploadUntilTheReaderIsDone(TextureStore& store) {
+    uploadWhile(store, [&store] { return store.isReadingAhead(); });
+}
+
 /// Red pages in `folder`, `page0.png` on, one of each size given.
 std::vector<std::string> redPages(const support::TemporaryFolder& folder, std::span<const glm::ivec2> sizes) {
     std::vector<std::string> files;
@@ -76,12 +88,16 @@ protected:
     /// A blue ground and a red cover, `group/ground` and `group/cover`, each of a page of its own, so that the cover
     /// may leave the ground out.
     void groundAndCover(std::string_view group) const {
+        Bitmap(64, 64, blue).writePng(folder.path() / "ground.png");
+        Bitmap(64, 64, red).writePng(folder.path() / "cover.png");
+        addSprites({{fmt::format("{}/ground", group), "ground.png"}, {fmt::format("{}/cover", group), "cover.png"}});
+    }
+
+    /// Sprites of the whole of 64 pixel square pages in the folder, each named with its page's file.
+    void addSprites(std::initializer_list<std::pair<std::string, std::string>> namesAndFiles) const {
         std::ofstream index(folder.path() / "index.tsv");
-        for (const auto& [name, color] : {std::pair{"ground", blue}, std::pair{"cover", red}}) {
-            Bitmap(64, 64, color).writePng(folder.path() / fmt::format("{}.png", name));
-            index << group << '/' << name << '\t' << name
-                  << ".png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n";
-        }
+        for (const auto& [name, file] : namesAndFiles)
+            index << name << '\t' << file << "\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n";
         index.close();
         sprites().addFolder(folder.path());
     }
@@ -529,9 +545,7 @@ RC_GTEST_PROP(TextureStoreTest, ACoveredPageGoesAfterItsFirstFrameInHandUnlessDr
         const std::vector<bool> inHandAsDrawn = inHand;
         // A reader behind hands over what it was asked for in the next frame.
         if (!frame.asksForTheCountry || frame.readerKeepsUp) {
-            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (store.isReadingAhead() && std::chrono::steady_clock::now() < end)
-                store.uploadReadAhead();
+            uploadUntilTheReaderIsDone(store);
             for (std::size_t page = 0; page < pages; ++page) {
                 if (onTheReader[page]) inHand[page] = true;
             }
@@ -624,11 +638,6 @@ RC_GTEST_PROP(TextureStoreTest, ASwitchHoldsOnlyWhatTheNextSceneNamesBesideTheRe
         store.uploadReadAhead();
         store.dropUnused();
     };
-    const auto untilTheReaderIsDone = [&] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (store.isReadingAhead() && std::chrono::steady_clock::now() < end)
-            store.uploadReadAhead();
-    };
 
     drawFrame(1.0 / 60);
     for (const SwitchStep& step : steps) {
@@ -641,7 +650,7 @@ RC_GTEST_PROP(TextureStoreTest, ASwitchHoldsOnlyWhatTheNextSceneNamesBesideTheRe
             }
             store.readAhead(asked);
             drawFrame(1.0 / 60);
-            if (step.readerKeepsUp) untilTheReaderIsDone();
+            if (step.readerKeepsUp) uploadUntilTheReaderIsDone(store);
 
             clock().advance(1.0 / 60);
             scene = texturesOf(next);
@@ -721,9 +730,7 @@ RC_GTEST_PROP(TextureStoreTest, APageReadAheadIsKeptFromItsAskUntilTheScenesThat
         return replaced && lastAsked[page] < *replaced && !isHeld(page);
     };
     const auto untilTheReaderIsDone = [&] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (store.isReadingAhead() && std::chrono::steady_clock::now() < end)
-            store.uploadReadAhead();
+        uploadUntilTheReaderIsDone(store);
         for (std::size_t page = 0; page < pages; ++page) {
             if (onTheReader[page] && !isLeftBehind(page)) inTheStore[page] = true;
             onTheReader[page] = false;
@@ -945,9 +952,7 @@ TEST_F(RendererTest, PagesReadAheadAreUploadedAsTheyComeAndDrawnWithoutBeingRead
 
     store.readAhead(files);
     EXPECT_TRUE(store.isReadingAhead());
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (store.size() < files.size() && std::chrono::steady_clock::now() < end)
-        store.uploadReadAhead();
+    uploadWhile(store, [&] { return store.size() < files.size(); });
     ASSERT_EQ(store.size(), files.size());
     EXPECT_FALSE(store.isReadingAhead()) << "all are in hand";
 
@@ -976,17 +981,14 @@ TEST_F(RendererTest, PagesReadAheadForTheScenesLeftGoWithThemUnlessTheNextSceneH
         files.push_back(folder.path() / (name + ".png"));
         Bitmap(64, 32, red).writePng(files.back());
     }
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     store.readAhead(std::span(files).first(3));
-    while (store.size() == 0 && std::chrono::steady_clock::now() < end)
-        store.uploadReadAhead();
+    uploadWhile(store, [&] { return store.size() == 0; });
     ASSERT_EQ(store.size(), 1U);
     clock().advance(1.0 / 60);
     const auto heldByTheNext = Texture::ofFile(files[2]);
     store.noteScenesReplaced(clock().unscaledTime());
     store.readAhead(std::span(files).last(1));
-    while (store.isReadingAhead() && std::chrono::steady_clock::now() < end)
-        store.uploadReadAhead();
+    uploadUntilTheReaderIsDone(store);
     store.dropUnused();
     ASSERT_FALSE(store.isReadingAhead());
     EXPECT_EQ(store.size(), 2U) << "only the page that the next scene holds and the one that it asked for are kept";
@@ -1000,9 +1002,7 @@ TEST_F(RendererTest, PagesReadAheadForTheScenesLeftGoWithThemUnlessTheNextSceneH
 TEST_F(RendererTest, APageReadAheadIsDrawnAsItWouldBeIfReadInTheFrameThatDrawsIt) {
     const std::filesystem::path page = folder.path() / "flag.png";
     flag();
-    std::ofstream(folder.path() / "index.tsv")
-        << "ahead/flag\tflag.png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n";
-    sprites().addFolder(folder.path());
+    addSprites({{"ahead/flag", "flag.png"}});
     loadXml(R"(<Canvas name="Canvas"><Image name="Flag" size="400"/></Canvas>)");
     auto& image = getComponent<Image>("Flag");
     image.setSprite("ahead/flag");
@@ -1066,15 +1066,12 @@ TEST_F(RendererTest, APageUploadedInBandsIsHeldAsOneUploadedWholeAndDrawnOnlyOnc
 
         const auto banded = Texture::ofFile(file);
         store.readAhead(std::span(&file, 1));
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (store.bytesReadingAhead() < Page::bytesOf(size) && std::chrono::steady_clock::now() < end)
-            store.uploadReadAhead();
+        uploadWhile(store, [&] { return store.bytesReadingAhead() < Page::bytesOf(size); });
         ASSERT_TRUE(store.isReadingAhead()) << "its first bands are in, and its last is not";
         EXPECT_EQ(store.size(), 1U) << "no frame can draw it yet";
 
         if (!drawnBeforeItsLastBand) {
-            while (store.isReadingAhead() && std::chrono::steady_clock::now() < end)
-                store.uploadReadAhead();
+            uploadUntilTheReaderIsDone(store);
             EXPECT_EQ(store.size(), 2U);
         }
         EXPECT_EQ(sizesHeld(store.copyOf(*banded, false), size), expected)
@@ -1105,9 +1102,7 @@ TEST_F(RendererTest, APageCutShortAfterItsFirstBandsLeavesNothingOfItInHandWhenD
     TextureStore store(window.renderer(), PageReader(PageBands(file, true, bandRows).nextBandBytes(), bandRows));
     const auto page = Texture::ofFile(file);
     store.readAhead(std::span(&file, 1));
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (store.bytesReadingAhead() < Page::bytesOf(size) && std::chrono::steady_clock::now() < end)
-        store.uploadReadAhead();
+    uploadWhile(store, [&] { return store.bytesReadingAhead() < Page::bytesOf(size); });
     ASSERT_GE(store.bytesReadingAhead(), Page::bytesOf(size)) << "its first band is uploaded";
     // Time for its thread to meet the cut in the next band.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -1166,10 +1161,7 @@ TEST_F(RendererTest, APageReadAheadHidesWhatLiesBelowItFromTheFirstFrameThatDraw
 TEST_F(RendererTest, TheNextSceneReadsAheadUnderItsCoverWhatItDrawsAndNotWhatItsCodeHides) {
     flag();
     Bitmap(64, 64, Rgba{0, 255, 0, 255}).writePng(folder.path() / "hidden.png");
-    std::ofstream(folder.path() / "index.tsv")
-        << "ahead/shown\tflag.png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n"
-        << "ahead/hidden\thidden.png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n";
-    sprites().addFolder(folder.path());
+    addSprites({{"ahead/shown", "flag.png"}, {"ahead/hidden", "hidden.png"}});
     const std::string_view pictures = R"(
         <Image name="Shown" position="-300 0" size="400" sprite="ahead/shown"/>
         <Image name="Hidden" position="300 0" size="400" sprite="ahead/hidden"/>)";
@@ -1203,9 +1195,7 @@ TEST_F(RendererTest, TheNextSceneReadsAheadUnderItsCoverWhatItDrawsAndNotWhatIts
 // before the frame's pages are asked of it, so it no longer holds that page and reads it again.
 TEST_F(RendererTest, APageAskedForAsTheScenesAreReplacedIsReadAheadThoughTheSceneLeftDrewIt) {
     flag();
-    std::ofstream(folder.path() / "index.tsv")
-        << "ahead/flag\tflag.png\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n";
-    sprites().addFolder(folder.path());
+    addSprites({{"ahead/flag", "flag.png"}});
     loadXml(R"(<Canvas name="Canvas"><Image name="Flag" size="400" sprite="ahead/flag"/></Canvas>)");
     renderer.capture(54, 108);
 
