@@ -1,5 +1,6 @@
 #include "engine/graphics/render/PageReader.h"
 
+#include "PageSupport.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/SpriteLibrary.h"
 #include "support/TemporaryFolder.h"
@@ -8,7 +9,6 @@
 #include <deque>
 #include <gmock/gmock.h>
 #include <map>
-#include <random>
 #include <set>
 #include <thread>
 
@@ -20,60 +20,12 @@ namespace {
 
 using PageReaderTest = support::WorldTest;
 
-/// A page as the graphics card holds it once every band is in: each of its sizes, and what it holds opaque.
-struct WholePage {
-    std::vector<Bitmap> sizes;
-    OpaquePixels opaque;
-
-    bool operator==(const WholePage&) const = default;
-};
-
 /// The page as the renderer made it before pages came in bands: the picture decoded at once, then its smaller sizes
 /// and its opaque pixels.
 WholePage readWhole(const std::string& path) {
-    WholePage page{{Bitmap::read(path)}};
-    for (Bitmap& smaller : Page::smallerSizesOf(page.sizes[0]))
-        page.sizes.push_back(std::move(smaller));
-    page.opaque = OpaquePixels(page.sizes[0]);
-    return page;
+    const Bitmap picture = Bitmap::read(path);
+    return {everySizeOf(picture), OpaquePixels(picture)};
 }
-
-/// A page put together from its bands in any order, as the graphics card's copy is, which knows which rows it has.
-class BandedPage {
-public:
-    /// False if the band brings a row that an earlier band brought.
-    bool add(const Band& band) {
-        if (page.sizes.empty()) {
-            for (const glm::ivec2 size : Page::sizesOf(band.pageSize))
-                page.sizes.emplace_back(size.x, size.y, Rgba{});
-            rowsIn.assign(static_cast<std::size_t>(band.pageSize.y), false);
-        }
-        for (int row = band.top; row < band.top + band.full.height; ++row) {
-            if (rowsIn.at(static_cast<std::size_t>(row))) return false;
-            rowsIn[static_cast<std::size_t>(row)] = true;
-        }
-        place(page.sizes[0], band.top, band.full);
-        for (std::size_t level = 1; level <= band.smaller.size(); ++level)
-            place(page.sizes.at(level), band.top >> level, band.smaller[level - 1]);
-        return true;
-    }
-
-    bool isEmpty() const { return rowsIn.empty(); }
-    bool isWhole() const { return !isEmpty() && std::ranges::all_of(rowsIn, std::identity{}); }
-    /// Once whole, with what its reader found opaque.
-    WholePage take(OpaquePixels opaque) {
-        page.opaque = std::move(opaque);
-        return std::move(page);
-    }
-
-private:
-    static void place(Bitmap& into, int top, const Bitmap& rows) {
-        std::ranges::copy(rows.pixels, into.pixels.begin() + static_cast<std::ptrdiff_t>(top) * into.width);
-    }
-
-    WholePage page;
-    std::vector<bool> rowsIn;
-};
 
 /// What a band holds with its smaller sizes.
 std::size_t bytesOf(const Band& band) {
@@ -81,34 +33,6 @@ std::size_t bytesOf(const Band& band) {
     for (const Bitmap& size : band.smaller)
         bytes += size.pixels.size() * sizeof(Rgba);
     return bytes;
-}
-
-/// A picture of that size from a seed, whose pixels are opaque where `opaqueShare` of 8 says, and of any alpha
-/// elsewhere.
-Bitmap pictureOf(glm::ivec2 size, unsigned seed, int opaqueShare) {
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> channel(0, 255);
-    std::uniform_int_distribution<int> share(0, 7);
-    Bitmap picture(size.x, size.y, {});
-    for (Rgba& pixel : picture.pixels) {
-        const int alpha = share(random) < opaqueShare ? 255 : channel(random);
-        pixel = {static_cast<std::uint8_t>(channel(random)), static_cast<std::uint8_t>(channel(random)),
-                 static_cast<std::uint8_t>(channel(random)), static_cast<std::uint8_t>(alpha)};
-    }
-    return picture;
-}
-
-/// Takes what the reader finishes until it holds nothing; false if that takes more than a few seconds.
-bool untilEmpty(PageReader& reader, const std::function<void(FinishedBand)>& take = {}) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!reader.isEmpty() && std::chrono::steady_clock::now() < end) {
-        std::vector<FinishedBand> finished = reader.takeFinished();
-        for (FinishedBand& band : finished) {
-            if (take) take(std::move(band));
-        }
-        if (finished.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return reader.isEmpty();
 }
 
 TEST_F(PageReaderTest, ReadsThePagesOfTheNextFrameAheadAsTheyWouldBeReadWhenDrawn) {

@@ -1,4 +1,6 @@
 #include "engine/graphics/render/PageReader.h"
+
+#include "PageSupport.h"
 #include "engine/graphics/render/Sdl.h"
 
 #include "support/TemporaryFolder.h"
@@ -181,18 +183,14 @@ TEST(PngRowReaderTest, AnInterlacedPictureLargerThanTheReadersRoomIsStillReadAhe
     ASSERT_GT(expected.pixels.size() * sizeof(Rgba), room);
     PageReader reader(room, bandRows);
     reader.start(path);
-    Bitmap banded(size.x, 0, {});
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!reader.isEmpty() && std::chrono::steady_clock::now() < end) {
-        for (const FinishedBand& finished : reader.takeFinished()) {
-            ASSERT_TRUE(finished.band);
-            banded.pixels.insert(banded.pixels.end(), finished.band->full.pixels.begin(),
-                                 finished.band->full.pixels.end());
-            banded.height += finished.band->full.height;
-        }
-    }
-    ASSERT_TRUE(reader.isEmpty()) << banded.height << " of its " << size.y << " rows came";
-    EXPECT_EQ(banded, expected) << firstDifference(banded, expected);
+    BandedPage banded;
+    ASSERT_TRUE(untilEmpty(reader, [&banded](FinishedBand finished) {
+        ASSERT_TRUE(finished.band);
+        EXPECT_TRUE(banded.add(*finished.band));
+    }));
+    ASSERT_TRUE(banded.isWhole()) << "every row of it came";
+    const Bitmap full = banded.take({}).sizes.front();
+    EXPECT_EQ(full, expected) << firstDifference(full, expected);
     EXPECT_EQ(reader.bytesInHand(), 0U);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/Renderer.h"
 
+#include "PageSupport.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/PagesAhead.h"
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <fstream>
 #include <gmock/gmock.h>
-#include <random>
 #include <ranges>
 #include <thread>
 
@@ -34,9 +34,7 @@ constexpr Rgba blue{0, 0, 255, 255};
 /// Uploads what the store's reader hands over while `more` holds, for ten seconds at most.
 template <class More>
 void uploadWhile(TextureStore& store, const More& more) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (more() && std::chrono::steady_clock::now() < end)
-        store.uploadReadAhead();
+    repeatWhile(more, [&store] { store.uploadReadAhead(); });
 }
 
 void uploadUntilTheReaderIsDone(TextureStore& store) {
@@ -1051,9 +1049,7 @@ TEST_F(RendererTest, APageUploadedInBandsIsHeldAsOneUploadedWholeAndDrawnOnlyOnc
     }
     const std::string file = folder.path() / "banded.png";
     picture.writePng(file);
-    std::vector<Bitmap> expected{picture};
-    for (Bitmap& smaller : Page::smallerSizesOf(picture))
-        expected.push_back(std::move(smaller));
+    const std::vector<Bitmap> expected = everySizeOf(picture);
 
     constexpr int bandRows = 8;
     const std::size_t oneBand = PageBands(file, true, bandRows).nextBandBytes();
@@ -1086,13 +1082,8 @@ TEST_F(RendererTest, APageUploadedInBandsIsHeldAsOneUploadedWholeAndDrawnOnlyOnc
 // more.
 TEST_F(RendererTest, APageCutShortAfterItsFirstBandsLeavesNothingOfItInHandWhenDrawn) {
     const glm::ivec2 size{203, 141};
-    Bitmap noise(size.x, size.y, {});
-    std::mt19937 random(7);
-    for (Rgba& pixel : noise.pixels)
-        pixel = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
-                 static_cast<std::uint8_t>(random()), 255};
     const std::string file = folder.path() / "cut.png";
-    noise.writePng(file);
+    pictureOf(size, 7, 8).writePng(file);
     // Noise hardly compresses: what is left holds the first band of 8 rows and not the second.
     std::filesystem::resize_file(file, 12 * 1024);
 
@@ -1227,14 +1218,7 @@ TEST_F(RendererTest, AWrittenPictureReadsBackPixelForPixel) {
         }
     }
     // Noise, which compresses to more than the writer packs at once.
-    Bitmap noise(300, 200, {});
-    std::uint32_t seed = 1;
-    for (Rgba& pixel : noise.pixels) {
-        for (std::uint8_t& channel : pixel) {
-            seed = seed * 1664525 + 1013904223;
-            channel = static_cast<std::uint8_t>(seed >> 24);
-        }
-    }
+    const Bitmap noise = pictureOf({300, 200}, 1, 0);
 
     for (const Bitmap& picture : {shades, noise}) {
         picture.writePng(folder.path() / "picture.png");
