@@ -69,13 +69,18 @@ class PictureTest(BakeTestCase):
 
     def test_picture_drawn_from_its_folder_page_while_that_is_held_names_its_place_there_after_its_own(self):
         blue_box = RED_BOX.replace("#F00", "#00F")
-        self.write({"assets/art/items/ticket.svg": svg(RED_BOX), "assets/art/items/safeSteel.svg": svg(blue_box)})
-        with mock.patch.object(sprites, "DRAWN_FROM_HOME_WHEN_HELD", {"items/safeSteel"}):
+        # A frame of a sequence is listed by the sequence's name, as for its page of its own.
+        self.write({"assets/art/items/ticket.svg": svg(RED_BOX), "assets/art/items/safeSteel.svg": svg(blue_box),
+                    "assets/art/items/safeBrass_0.svg": svg(blue_box)})
+        with mock.patch.object(sprites, "DRAWN_FROM_HOME_WHEN_HELD", {"items/safeSteel", "items/safeBrass"}):
             self.bake()
-            self.assertEqual(self.index()["items/safeSteel"][0], "items/safes/0.png")
-            home = self.home_places()["items/safeSteel"]
-            self.assertEqual(home[0], "items/0.png")
-            self.assertEqual(self.pixel("items/safeSteel", 12, 8, home), (0, 0, 255, 255))
+            homes = self.home_places()
+            for address in ("items/safeSteel", "items/safeBrass_0"):
+                with self.subTest(address=address):
+                    self.assertEqual(self.index()[address][0], "items/safes/0.png")
+                    self.assertIn(address, homes)
+                    self.assertEqual(homes[address][0], "items/0.png")
+                    self.assertEqual(self.pixel(address, 12, 8, homes[address]), (0, 0, 255, 255))
             self.assertEqual(self.pixel("items/ticket", 12, 8), (255, 0, 0, 255))
         self.bake()
         self.assertEqual(self.home_places(), {}, "the home place outlives the rule")

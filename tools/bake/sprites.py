@@ -34,8 +34,8 @@ OTHER_ATLAS = {
 } | dict.fromkeys(DEBRIS, "fight/blasts") | CITY_BUSINESSES
 
 # Some pictures are drawn from a small page of their own, and keep their places in their folder as well, so that
-# nothing else there moves and every other picture's smaller sizes stay as they were. A sequence is named without the
-# number of its frame.
+# nothing else there moves and every other picture's smaller sizes stay as they were. A sequence may be named without
+# the number of its frame.
 #
 # A page costs its memory for as long as any of its pictures is shown. The closed safes are shown alone, as beside a
 # new game's privacy question.
@@ -137,6 +137,12 @@ OWN_PAGE = (
 FRAME_NUMBER = re.compile(r"_\d+$")
 
 
+def _listed_as(address, table):
+    """The name under which a table of sprites lists this one: its own address, or the name of its sequence without
+    the number of its frame; None where the table lists neither."""
+    return next((name for name in (address, FRAME_NUMBER.sub("", address)) if name in table), None)
+
+
 class Sprite(NamedTuple):
     address: str
     origin: str
@@ -145,13 +151,14 @@ class Sprite(NamedTuple):
     @property
     def atlas(self):
         """The atlas whose page the index points to."""
-        return OWN_PAGE.get(self.address) or OWN_PAGE.get(FRAME_NUMBER.sub("", self.address)) or self.home_atlas
+        listing = _listed_as(self.address, OWN_PAGE)
+        return OWN_PAGE[listing] if listing else self.home_atlas
 
     @property
     def home_is_listed(self):
         """Whether the index names the sprite's place in its home atlas as well, to be drawn from there while that
         atlas's page is held for other sprites."""
-        return self.address in DRAWN_FROM_HOME_WHEN_HELD and self.home_atlas != self.atlas
+        return _listed_as(self.address, DRAWN_FROM_HOME_WHEN_HELD) is not None and self.home_atlas != self.atlas
 
     @property
     def home_atlas(self):
