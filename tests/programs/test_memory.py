@@ -1,3 +1,10 @@
+"""The resident memory of a new player's first hour and of a few walks after it, each walked in the driver at two sizes
+of the window: that of docs/performance.md, at which its bar was set, and the driver's own, taller one.
+
+`CORVADO_MEMORY_SIZE` chooses the sizes walked, as WIDTHxHEIGHT, several separated by commas: one of the two alone, or
+another size to measure the walks there. The bar holds at every size walked.
+"""
+
 import os
 import shutil
 import subprocess
@@ -7,12 +14,12 @@ from desktop import BUILD, DesktopTest
 
 FIRST_HOUR = Path(__file__).parents[1] / "play" / "firsthour"
 SAVES = Path(__file__).parents[1] / "saves"
-# The window's size of docs/performance.md, and its bar for the resident memory. Another size may be asked for to
-# measure the walk there; the bar holds at this one.
-SIZE = os.environ.get("CORVADO_MEMORY_SIZE", "621x1104")
+# The window's size of docs/performance.md, and its bar for the resident memory.
+SIZE = "621x1104"
 BAR_MIB = 220
 # The driver's own size, which a player on a tall screen has: its frames hold more.
 TALL = "1080x2160"
+SIZES = os.environ.get("CORVADO_MEMORY_SIZE", f"{SIZE},{TALL}").split(",")
 # A page of pictures outlives the last frame that drew it by 10 s: a stop stands a little longer before it is measured.
 SETTLE = "wait 12"
 # As the game's own main sets it: each block of a megabyte or more is mapped on its own.
@@ -112,6 +119,10 @@ TO_THE_CITY_MAP, _, _ = cut(Path(__file__).parents[1] / "play" / "progression" /
 # bar with the driver's shader cache warm. An empty cache adds 2 to 5 MiB, so the glide is held a few above the bar,
 # where a page decoded whole beside the driver's copy of it, 10 MiB more, still fails.
 GLIDE_BAR_MIB = BAR_MIB + 4
+# At 1080x2160 the glide stands about 10 MiB over the bar, and is left out there for now: the streets stand 9 MiB above
+# their memory at 621x1104, and the first bands of the land's page and of the cities' make the whole of their rooms
+# resident at once.
+GLIDE_LEFT_OUT = {TALL: "the glide holds the streets' pages and the country's whole rooms together, over the bar"}
 GLIDE_OUT = [
     tuple(line for line in TO_THE_CITY_MAP if not line.startswith("shot ")),
     Stop("the city's streets on the map"),
@@ -125,10 +136,15 @@ class MemoryTest(DesktopTest):
     """The driver draws every frame at the window's size with the software OpenGL of the window, and so holds the
     pictures that a window holds."""
 
-    def walk(self, way, size=SIZE, options=()):
+    def walk(self, way, size, save=None, options=()):
+        """The figures of a walk at that size, from a new game or from a copy of a save of tests/saves/."""
+        self.data.mkdir(exist_ok=True)
+        data = self.data / size
+        if save:
+            shutil.copytree(SAVES / save, data)
         environment = {**self.environment, "LIBGL_ALWAYS_SOFTWARE": "1",
                        "MALLOC_MMAP_THRESHOLD_": LEAST_BLOCK_MAPPED_ALONE}
-        driver = self.start(BUILD / "corvado-drive", "--draw", "--size", size, "--data", self.data, *options, "-",
+        driver = self.start(BUILD / "corvado-drive", "--draw", "--size", size, "--data", data, *options, "-",
                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                             env=environment, cwd=self.folder)
         figures = {}
@@ -166,23 +182,22 @@ class MemoryTest(DesktopTest):
         over = {stop: round(mib, 1) for stop, mib in figures.items() if mib > bar}
         self.assertEqual(over, {}, f"over {bar} MiB of {figures}")
 
+    def assert_under_the_bar_at_every_size(self, way, save=None, options=(), bar=BAR_MIB, left_out=None):
+        for size in SIZES:
+            with self.subTest(size=size):
+                if size in (left_out or {}):
+                    self.skipTest(left_out[size])
+                self.assert_under_the_bar(self.walk(way, size, save, options), bar)
+
     def test_a_new_player_stays_under_the_bar_on_the_map_before_and_in_the_first_fight_and_in_the_first_business(self):
-        self.assert_under_the_bar(self.walk(NEW_PLAYER))
+        self.assert_under_the_bar_at_every_size(NEW_PLAYER)
 
     def test_a_new_player_who_leaves_the_map_at_once_after_the_intro_stays_under_the_bar(self):
-        self.assert_under_the_bar(self.walk(MAP_AT_ONCE))
+        self.assert_under_the_bar_at_every_size(MAP_AT_ONCE)
 
     def test_the_first_chapters_battle_map_stays_under_the_bar(self):
-        shutil.copytree(SAVES / "plays/chapter-1-end", self.data)
-        self.assert_under_the_bar(self.walk(BATTLE_MAP))
+        self.assert_under_the_bar_at_every_size(BATTLE_MAP, "plays/chapter-1-end")
 
     def test_the_glide_from_a_citys_streets_out_to_the_country_holds_no_page_twice(self):
-        shutil.copytree(SAVES / "plays/chapter-2", self.data)
-        self.assert_under_the_bar(self.walk(GLIDE_OUT, options=("--now", "2026-01-05T13:07:00Z")), GLIDE_BAR_MIB)
-
-    def test_at_1080x2160_a_new_player_stays_under_the_bar_on_the_map_and_in_the_first_fight_and_business(self):
-        self.assert_under_the_bar(self.walk(NEW_PLAYER, TALL))
-
-    def test_at_1080x2160_the_first_chapters_battle_map_stays_under_the_bar(self):
-        shutil.copytree(SAVES / "plays/chapter-1-end", self.data)
-        self.assert_under_the_bar(self.walk(BATTLE_MAP, TALL))
+        self.assert_under_the_bar_at_every_size(GLIDE_OUT, "plays/chapter-2", ("--now", "2026-01-05T13:07:00Z"),
+                                                GLIDE_BAR_MIB, GLIDE_LEFT_OUT)
