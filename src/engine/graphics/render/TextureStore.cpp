@@ -129,8 +129,7 @@ void TextureStore::uploadReadAhead() {
         const std::string& path = finished.path;
         // A page that cannot be read is met as a fault where it is drawn.
         if (!finished.band) {
-            arriving.erase(path);
-            asked.erase(path);
+            dropReading(path);
             continue;
         }
         const auto ask = asked.find(path);
