@@ -50,9 +50,11 @@ void giveBackFreedMemory() {
 
 } // namespace
 
-std::size_t Page::bytesOf(Vec2 size) {
+std::size_t Page::bytesOf(Vec2 size, bool withSmallerSizes) {
+    std::vector<glm::ivec2> levels = sizesOf(size);
+    if (!withSmallerSizes) levels.resize(1);
     std::size_t bytes = 0;
-    for (const glm::ivec2 level : sizesOf(size))
+    for (const glm::ivec2 level : levels)
         bytes += bytesOfRows(level, level.y);
     return bytes;
 }

@@ -37,8 +37,8 @@ private:
 struct Page {
     static constexpr std::size_t smallerSizes = smoothing::smallerSizes;
 
-    /// What a page of that size holds with its smaller sizes.
-    static std::size_t bytesOf(Vec2 size);
+    /// What a page of that size holds, with its smaller sizes or without them.
+    static std::size_t bytesOf(Vec2 size, bool withSmallerSizes = true);
     /// The size of each of its sizes, the full size first: each half the one before, never under a pixel. The sizes
     /// round down as OpenGL's levels do.
     static std::vector<glm::ivec2> sizesOf(glm::ivec2 size);

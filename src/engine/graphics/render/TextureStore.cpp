@@ -23,9 +23,18 @@ void turnGrey(Band& band) {
         turnGrey(size);
 }
 
-/// The driver's calls that make a texture's room for one of its sizes, and fill a part of that room.
+/// The driver's calls that make a texture's room for one of its sizes, and fill a part of that room; null where the
+/// driver has none.
 using SetImage = void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
 using SetPart = void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*);
+
+SetImage* setImageCall() {
+    return glFunction("glTexImage2D");
+}
+
+SetPart* setPartCall() {
+    return glFunction("glTexSubImage2D");
+}
 
 /// Whether what `make` asks of the driver is done. Only its own fault counts: what earlier calls left is read away
 /// first.
@@ -97,7 +106,7 @@ SDL_Texture* TextureStore::staleTargetOf(Texture& texture) {
     const glm::ivec2 size = texture.size();
     if (!copy.texture) {
         copy.texture = create(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
-        copy.bytes = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * sizeof(Rgba);
+        copy.bytes = Page::bytesOf(size, false);
     }
     return copy.texture.get();
 }
@@ -335,7 +344,7 @@ void TextureStore::uploadBand(Band band, bool grey, Copy& copy) const {
 /// The room of every size at once, where the renderer uses them.
 void TextureStore::makeRoom(Copy& copy, glm::ivec2 size, bool withSmallerSizes) const {
     copy.texture = create(size.x, size.y, SDL_TEXTUREACCESS_STATIC);
-    copy.bytes = withSmallerSizes ? Page::bytesOf(size) : static_cast<std::size_t>(size.x * size.y) * sizeof(Rgba);
+    copy.bytes = Page::bytesOf(size, withSmallerSizes);
     if (withSmallerSizes && !makeRoomForEverySize(copy.texture.get(), size)) {
         makeRoomForSmallerSizes(copy.texture.get(), size);
     }
@@ -365,7 +374,7 @@ void TextureStore::fillGlyphs(Copy& copy, const Texture& texture) const {
     Bitmap white(size.x, size.y, {255, 255, 255, 0});
     for (std::size_t pixel = 0; pixel < alphas.size(); ++pixel)
         white.pixels[pixel][3] = alphas[pixel];
-    copy.bytes = white.pixels.size() * sizeof(Rgba);
+    copy.bytes = Page::bytesOf(size, false);
     fill(copy, 0, white, {});
 }
 
@@ -376,12 +385,11 @@ void TextureStore::fillGlyphs(Copy& copy, const Texture& texture) const {
 /// SDL's room, and so does one whose room the driver cannot make.
 bool TextureStore::makeRoomForEverySize(SDL_Texture* texture, glm::ivec2 size) const {
     using SetStorage = void(GLenum, GLsizei, GLenum, GLsizei, GLsizei);
-    SetImage* const setImage = glFunction("glTexImage2D");
+    SetImage* const setImage = setImageCall();
     SetStorage* const setStorage = glFunction("glTexStorage2D");
     const bool hasEverySize = std::max(size.x, size.y) >= 1 << smoothing::smallerSizes;
     if (!makesRoomForEverySize || !hasEverySize || !setImage || !setStorage) return false;
-    SDL_RenderFlush(renderer);
-    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
+    if (!bind(texture)) return false;
 
     const bool isMade = isDoneWithoutFault([&] {
         setImage(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -393,11 +401,17 @@ bool TextureStore::makeRoomForEverySize(SDL_Texture* texture, glm::ivec2 size) c
     return isMade;
 }
 
+/// The driver's own calls work on the texture bound, once what SDL has batched, which may bind another, is drawn.
+bool TextureStore::bind(SDL_Texture* texture) const {
+    SDL_RenderFlush(renderer);
+    return SDL_GL_BindTexture(texture, nullptr, nullptr) == 0;
+}
+
 /// Beside SDL's room for the full size, the room of each smaller size, one after the other.
 void TextureStore::makeRoomForSmallerSizes(SDL_Texture* texture, glm::ivec2 size) const {
-    SetImage* const setImage = glFunction("glTexImage2D");
-    SDL_RenderFlush(renderer);
-    if (!setImage || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    SetImage* const setImage = setImageCall();
+    // Without their room the page would draw ragged below half its size: it is not uploaded, which is a fault.
+    if (!setImage || !bind(texture)) throwSdlError("make room for a page's smaller sizes");
 
     const std::vector<glm::ivec2> sizes = Page::sizesOf(size);
     for (std::size_t level = 1; level < sizes.size(); ++level) {
@@ -425,11 +439,10 @@ void TextureStore::makeRoomForGlyphs(Copy& copy, glm::ivec2 size) const {
 /// alone.
 bool TextureStore::makeRoomForAlphaAlone(SDL_Texture* texture, glm::ivec2 size) const {
     using SetParameter = void(GLenum, GLenum, GLint);
-    SetImage* const setImage = glFunction("glTexImage2D");
+    SetImage* const setImage = setImageCall();
     SetParameter* const setParameter = glFunction("glTexParameteri");
     if (!showsAlphaWhite || !setImage || !setParameter) return false;
-    SDL_RenderFlush(renderer);
-    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
+    if (!bind(texture)) return false;
 
     const bool isMade = isDoneWithoutFault([&] {
         setImage(GL_TEXTURE_2D, 0, GL_ALPHA8, size.x, size.y, 0, GL_ALPHA, GL_UNSIGNED_BYTE, nullptr);
@@ -441,10 +454,9 @@ bool TextureStore::makeRoomForAlphaAlone(SDL_Texture* texture, glm::ivec2 size) 
 }
 
 void TextureStore::uploadAlphas(SDL_Texture* texture, glm::ivec2 size, std::span<const std::uint8_t> alphas) const {
-    SetPart* const setPart = glFunction("glTexSubImage2D");
-    SDL_RenderFlush(renderer);
+    SetPart* const setPart = setPartCall();
     // The room is made already, and holds nothing: the page is not uploaded, which is a fault.
-    if (!setPart || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) throwSdlError("upload a page of glyphs");
+    if (!setPart || !bind(texture)) throwSdlError("upload a page of glyphs");
 
     unpackRowsTightly();
     setPart(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_ALPHA, GL_UNSIGNED_BYTE, alphas.data());
@@ -453,9 +465,9 @@ void TextureStore::uploadAlphas(SDL_Texture* texture, glm::ivec2 size, std::span
 
 /// The rows of each smaller size that a band from `top` gives, into their room.
 void TextureStore::fillSmallerSizes(SDL_Texture* texture, int top, std::span<const Bitmap> sizes) const {
-    SetPart* const setPart = glFunction("glTexSubImage2D");
-    SDL_RenderFlush(renderer);
-    if (!setPart || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    SetPart* const setPart = setPartCall();
+    // Its smaller sizes would draw rows never filled: the page is not uploaded, which is a fault.
+    if (!setPart || !bind(texture)) throwSdlError("upload a page's smaller sizes");
 
     unpackRowsTightly();
     for (int level = 1; const Bitmap& size : sizes) {

@@ -97,6 +97,7 @@ private:
     bool makeRoomForAlphaAlone(SDL_Texture* texture, glm::ivec2 size) const;
     void uploadAlphas(SDL_Texture* texture, glm::ivec2 size, std::span<const std::uint8_t> alphas) const;
     bool makeRoomForEverySize(SDL_Texture* texture, glm::ivec2 size) const;
+    bool bind(SDL_Texture* texture) const;
     void makeRoomForSmallerSizes(SDL_Texture* texture, glm::ivec2 size) const;
     void fillSmallerSizes(SDL_Texture* texture, int top, std::span<const Bitmap> sizes) const;
 
