@@ -18,7 +18,7 @@ endif()
 # Properties over generated sequences are written with rapidcheck's GoogleTest glue (RC_GTEST_PROP).
 target_link_libraries(test_tools INTERFACE GTest::gmock_main rapidcheck rapidcheck_gtest)
 
-set(TESTED_BY_engine engine assets)
+set(TESTED_BY_engine engine assets PkgConfig::SDL_IMAGE)
 set(TESTED_BY_wire wire)
 set(TESTED_BY_platform platform PkgConfig::HTTPLIB assets)
 set(TESTED_BY_server server PkgConfig::HTTPLIB)
