@@ -108,6 +108,24 @@ RC_GTEST_PROP(DrawListTest_RapidCheck, APictureOverTheWholePictureThroughACamera
     RC_ASSERT(areaLeftOfTheFirst({{{Vec2{0}, picture}}, {laid, whole}}, picture) == 0.0f);
 }
 
+/// A ground larger than the picture, as a camera's land, below a cover that reaches past every edge of the picture: the
+/// parts of the ground beside the cover are cut at the picture's edges, and end there within the rounding of the cut.
+RC_GTEST_PROP(DrawListTest_RapidCheck, AShapeLargerThanThePictureBelowACoverPastItsEdgesIsHiddenWhole, ()) {
+    const auto eighths = [](int from, int to) {
+        return rc::gen::map(rc::gen::inRange(from * 8, to * 8),
+                            [](int count) { return static_cast<float>(count) / 8; });
+    };
+    const Vec2 beyondMin{*eighths(1, 1000), *eighths(1, 1000)};
+    const Vec2 beyondMax{*eighths(1, 1000), *eighths(1, 1000)};
+    const Vec2 reachMin{*eighths(1, 60), *eighths(1, 60)};
+    const Vec2 reachMax{*eighths(1, 60), *eighths(1, 60)};
+    const Rect ground{-beyondMin, pictureSize + beyondMax};
+    const Rect laid{-reachMin, pictureSize + reachMax};
+    const Rect cover{laid.min + coverEdgePixels, laid.max - coverEdgePixels};
+
+    RC_ASSERT(areaLeftOfTheFirst({{ground}, {laid, cover}}) == 0.0f);
+}
+
 TEST(DrawListTest, ACoverHidesOnlyWhatWasDrawnBeforeIt) {
     const Rect ground{Vec2{0}, Vec2{100}};
     DrawList list;

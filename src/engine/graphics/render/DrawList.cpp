@@ -53,6 +53,13 @@ struct Footprint {
     }
 };
 
+/// Whether a part reaches into sight by more than the rounding of the sums that cut it: one cut at the sight's edge
+/// may end a hair within it, where it covers no pixel's middle.
+bool isInSight(const ConvexPolygon& part, const Rect& sight) {
+    const Rect within{sight.min + roundingPixels, sight.max - roundingPixels};
+    return part.bounds().overlaps(within);
+}
+
 /// The parts of `shape` outside `cover` that lie in sight: those on its left and right, and above and below it
 /// between them.
 void addPartsOutside(const ConvexPolygon& shape, const Rect& cover, const Rect& sight,
@@ -65,7 +72,7 @@ void addPartsOutside(const ConvexPolygon& shape, const Rect& cover, const Rect& 
     for (const Rect& side : around) {
         ConvexPolygon part = shape;
         part.cutTo(side);
-        if (!part.isEmpty() && part.bounds().overlaps(sight)) parts.push_back(part);
+        if (!part.isEmpty() && isInSight(part, sight)) parts.push_back(part);
     }
 }
 
