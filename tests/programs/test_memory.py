@@ -114,6 +114,18 @@ BATTLE_MAP = [
 # the country, which uploads the land's page, the largest of the game.
 TO_THE_CITY_MAP, _, _ = cut(Path(__file__).parents[1] / "play" / "progression" / "maps.play",
                             'expect CityTypeButton/BattleText "Battle map"', "tap GUICanvas/ExitButton")
+# The same walk up to the city's battle map, and there the panel of the next territory, whose picture of the territory
+# a camera draws: the streets fill it, and hide the country below them there as they do on the screen.
+TO_THE_BATTLE_MAP, TO_THE_TERRITORY_PANEL, _ = cut(Path(__file__).parents[1] / "play" / "progression" / "maps.play",
+                                                   'expect CityTypeButton/BattleText "City map"',
+                                                   'expect UnlockLocationPanel/ChapterPanel/ChapterText "Chapter 2"')
+TERRITORY_PANEL = [
+    tuple(line for line in TO_THE_BATTLE_MAP if not line.startswith("shot ")),
+    Stop("the city's battle map"),
+    From(),
+    tuple(line for line in TO_THE_TERRITORY_PANEL if not line.startswith("shot ")),
+    Highest("the battle map's panel of the next territory, from its tap"),
+]
 # The streets stand, and are drawn, until the country is in hand, and the glide shows both: their pages and the
 # country's two (27.7 MiB as the graphics driver holds them) are held together, under a mebibyte and a half below the
 # bar with the driver's shader cache warm. An empty cache adds 2 to 5 MiB, so the glide is held a few above the bar,
@@ -201,3 +213,6 @@ class MemoryTest(DesktopTest):
     def test_the_glide_from_a_citys_streets_out_to_the_country_holds_no_page_twice(self):
         self.assert_under_the_bar_at_every_size(GLIDE_OUT, "plays/chapter-2", ("--now", "2026-01-05T13:07:00Z"),
                                                 GLIDE_BAR_MIB, GLIDE_LEFT_OUT)
+
+    def test_the_panel_of_a_territory_on_a_citys_battle_map_stays_under_the_bar(self):
+        self.assert_under_the_bar_at_every_size(TERRITORY_PANEL, "plays/chapter-2", ("--now", "2026-01-05T13:07:00Z"))

@@ -115,6 +115,9 @@ void Stage::drawWorld(DrawList& list, const Camera& camera) {
     list.reset(size, camera.background());
     worldOrder->refresh({{Vec2{0}, size}, unitsToPixels(size, size) * camera.worldToScreen(), std::nullopt});
     paintAll(*worldOrder, list);
+    // Nothing reads ahead from a camera's picture, so what its covers hide is left out at once: a page that lies wholly
+    // below them is then never read for it.
+    list.leaveOutWhatIsHidden();
 }
 
 void Stage::invalidateOrder() {

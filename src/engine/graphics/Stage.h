@@ -41,7 +41,7 @@ public:
 
     /// The screen as a picture of that many pixels.
     void draw(DrawList& list, Vec2 pixelSize);
-    /// The world alone, as a camera that draws into a picture sees it.
+    /// The world alone, as a camera that draws into a picture sees it, without what covers in it hide.
     void drawWorld(DrawList& list, const Camera& camera);
 
     /// Called whenever a graphic asks for other room than before.

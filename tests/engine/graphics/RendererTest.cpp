@@ -31,6 +31,10 @@ constexpr Rgba black{0, 0, 0, 255};
 constexpr Rgba red{255, 0, 0, 255};
 constexpr Rgba blue{0, 0, 255, 255};
 
+float toFloat(int value) {
+    return static_cast<float>(value);
+}
+
 /// Uploads what the store's reader hands over while `more` holds, for ten seconds at most.
 template <class More>
 void uploadWhile(TextureStore& store, const More& more) {
@@ -301,6 +305,69 @@ TEST_F(RendererTest, ACamerasPictureLeavesOutTheScreenAndFollowsTheWorld) {
     getObject("Cover").setActive(false);
     expectPixels(
         {{"the sign gone", {0, 50}, blue}, {"the new house", {0, -50}, red}, {"the cover gone", {0, -300}, black}});
+}
+
+/// A place of a camera, and how far a cover reaches out from the middle of its picture each way, in the picture's
+/// pixels: past the picture's edge, or short of it.
+struct LensAndCover {
+    Vec2 place;
+    float zoom = 1;
+    std::array<float, 4> reach{};
+};
+
+std::ostream& operator<<(std::ostream& out, const LensAndCover& step) {
+    const auto [left, right, down, up] = step.reach;
+    return out << fmt::format("at {} {} zoomed {}, reaching {} left, {} right, {} down, {} up", step.place.x,
+                              step.place.y, step.zoom, left, right, down, up);
+}
+
+// A camera's picture leaves out what its covers hide, as the screen does: the ground's page is read only once a cover
+// leaves some of the picture to it.
+RC_GTEST_FIXTURE_PROP(RendererTest, ACamerasPictureReadsNoPageThatItsCoversHideWhole, ()) {
+    constexpr float pictureHalf = 100;
+    const auto reach = rc::gen::weightedOneOf<float>({{3, rc::gen::map(rc::gen::inRange(101, 160), toFloat)},
+                                                      {1, rc::gen::map(rc::gen::inRange(10, 100), toFloat)}});
+    const auto step = rc::gen::build<LensAndCover>(
+        rc::gen::set(&LensAndCover::place, rc::gen::construct<Vec2>(rc::gen::map(rc::gen::inRange(-50, 51), toFloat),
+                                                                    rc::gen::map(rc::gen::inRange(-50, 51), toFloat))),
+        rc::gen::set(&LensAndCover::zoom,
+                     rc::gen::map(rc::gen::inRange(2, 17), [](int quarters) { return quarters / 4.0f; })),
+        rc::gen::set(&LensAndCover::reach, rc::gen::construct<std::array<float, 4>>(reach, reach, reach, reach)));
+    const auto steps = *rc::gen::container<std::vector<LensAndCover>>(*rc::gen::inRange<std::size_t>(1, 7), step);
+
+    groundAndCover("lens");
+    loadXml(R"(
+        <Camera name="Lens" position="9000 0" pictureSize="200" background="#000000"/>
+        <Image name="Ground" position="9000 0" size="2000"/>
+        <Image name="Cover" position="9000 0" size="400" sprite="lens/cover"/>
+        <Canvas name="Canvas"><Image name="Photo"/></Canvas>)");
+    Camera& lens = getComponent<Camera>("Lens");
+    getComponent<Image>("Photo").setSprite(lens.render());
+    // The first frame uploads the cover, and learns what it hides; the ground's file is gone from then on.
+    renderer.capture(54, 108);
+    getComponent<Image>("Ground").setSprite("lens/ground");
+    std::filesystem::remove(folder.path() / "ground.png");
+
+    bool isGroundShown = false;
+    for (const LensAndCover& each : steps) {
+        const Vec2 place = Vec2{9000, 0} + each.place;
+        const auto [left, right, down, up] = each.reach;
+        getObject("Lens").setPosition(place);
+        lens.setZoom(each.zoom);
+        getObject("Cover").setPosition(place + Vec2{right - left, up - down} / 2.0f / each.zoom);
+        getObject("Cover").setSize(Vec2{left + right, down + up} / each.zoom);
+        lens.render();
+        const std::vector<Rgba> screen = renderer.capture(540, 1080);
+        RC_ASSERT(screen[540 * 540 + 270] == red);
+
+        const bool leavesSomeToTheGround =
+            std::ranges::any_of(each.reach, [](float reach) { return reach < pictureHalf; });
+        // A page that cannot be read is met once, where it is first drawn.
+        const bool isFirstShown = leavesSomeToTheGround && !isGroundShown;
+        isGroundShown = isGroundShown || leavesSomeToTheGround;
+        const bool isGroundRead = takeFaults().find("ground.png") != std::string::npos;
+        RC_ASSERT(isGroundRead == isFirstShown);
+    }
 }
 
 TEST(TextureStoreTest, ACopyIsLetGoTenSecondsAfterTheLastFrameThatDrewItHoweverFewFramesThatTakes) {
