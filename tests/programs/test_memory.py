@@ -1,8 +1,9 @@
 """The resident memory of a new player's first hour and of a few walks after it, each walked in the driver at two sizes
-of the window: that of docs/performance.md, at which its bar was set, and the driver's own, taller one.
+of the window: that of docs/performance.md, at which its bar was set, and the driver's own, taller one, but for a size
+that a walk leaves out (`GLIDE_LEFT_OUT`).
 
 `CORVADO_MEMORY_SIZE` chooses the sizes walked, as WIDTHxHEIGHT, several separated by commas: one of the two alone, or
-another size to measure the walks there. The bar holds at every size walked.
+another size to measure the walks there. Each walk's bar holds at every size walked.
 """
 
 import os
@@ -131,9 +132,9 @@ TERRITORY_PANEL = [
 # bar with the driver's shader cache warm. An empty cache adds 2 to 5 MiB, so the glide is held a few above the bar,
 # where a page decoded whole beside the driver's copy of it, 10 MiB more, still fails.
 GLIDE_BAR_MIB = BAR_MIB + 4
-# At 1080x2160 the glide stands about 10 MiB over the bar, and is left out there for now: the streets stand 9 MiB above
-# their memory at 621x1104, and the first bands of the land's page and of the cities' make the whole of their rooms
-# resident at once.
+# At 1080x2160 the glide stands about 10 MiB over the bar, and is left out there until that is mended, when this goes:
+# the streets stand 9 MiB above their memory at 621x1104, and the first bands of the land's page and of the cities' make
+# the whole of their rooms resident at once.
 GLIDE_LEFT_OUT = {TALL: "the glide holds the streets' pages and the country's whole rooms together, over the bar"}
 GLIDE_OUT = [
     tuple(line for line in TO_THE_CITY_MAP if not line.startswith("shot ")),
