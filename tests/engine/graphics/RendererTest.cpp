@@ -838,6 +838,105 @@ RC_GTEST_PROP(TextureStoreTest, APageReadAheadIsKeptFromItsAskUntilTheScenesThat
     }
 }
 
+/// A frame of a generated run: pages asked for ahead, with or without the reader keeping up within the frame; the pages
+/// that the frames draw from then on, some of them grey, in the scene shown or in one that takes its place; or a while.
+struct FrameStep {
+    enum class Kind { Ask, Draw, Switch, Wait };
+    Kind kind = Kind::Wait;
+    std::vector<bool> pages;
+    std::vector<bool> grey;
+    bool readerKeepsUp = true;
+    double seconds = 0;
+};
+
+void showValue(const FrameStep& step, std::ostream& out) {
+    constexpr std::array names{"ask for", "draw", "switch to", "wait"};
+    out << names.at(static_cast<std::size_t>(step.kind));
+    for (std::size_t page = 0; page < step.pages.size(); ++page) {
+        if (step.pages[page]) out << " " << page << (step.grey[page] ? " grey" : "");
+    }
+    out << (step.readerKeepsUp ? "" : ", the reader behind") << " " << step.seconds << " s";
+}
+
+// The promise of the hand-back: what a frame's finished pages took in malloc's arenas is handed back to the system
+// once, at the end of that frame's uploads, whichever way they were read, ahead, in the frame that draws them or grey,
+// and so is what the pages that it lets go took; a frame that reads and lets go of nothing hands nothing back.
+RC_GTEST_PROP(TextureStoreTest, AFrameHandsBackWhatItsPagesTookOnceWhicheverWayTheyWereRead, ()) {
+    constexpr std::size_t pages = 4;
+    const auto pageSet = rc::gen::container<std::vector<bool>>(pages, rc::gen::arbitrary<bool>());
+    const auto steps = *rc::gen::container<std::vector<FrameStep>>(rc::gen::build<FrameStep>(
+        rc::gen::set(&FrameStep::kind, rc::gen::element(FrameStep::Kind::Ask, FrameStep::Kind::Draw,
+                                                        FrameStep::Kind::Switch, FrameStep::Kind::Wait)),
+        rc::gen::set(&FrameStep::pages, pageSet), rc::gen::set(&FrameStep::grey, pageSet),
+        rc::gen::set(&FrameStep::readerKeepsUp, rc::gen::arbitrary<bool>()),
+        rc::gen::set(&FrameStep::seconds,
+                     rc::gen::map(rc::gen::inRange(1, 150), [](int tenths) { return tenths / 10.0; }))));
+
+    clock().reset();
+    const support::TemporaryFolder folder;
+    // Each page's copy holds more than twice what the smaller pages hold together, colour and grey, so that any change
+    // of the copies held shows in their bytes.
+    const std::vector<std::string> files =
+        redPages(folder, std::vector<glm::ivec2>{{8, 8}, {16, 16}, {32, 24}, {48, 48}});
+    const OffscreenWindow window;
+    int givenBack = 0;
+    TextureStore store(window.renderer(), {}, [&givenBack] { ++givenBack; });
+
+    struct Drawn {
+        std::shared_ptr<Texture> texture;
+        bool grey = false;
+    };
+    std::vector<Drawn> scene;
+    const auto drawnIn = [&](const FrameStep& step) {
+        std::vector<Drawn> drawn;
+        for (std::size_t page = 0; page < pages; ++page) {
+            if (step.pages[page]) drawn.push_back({Texture::ofFile(files[page]), step.grey[page]});
+        }
+        return drawn;
+    };
+
+    for (const FrameStep& step : steps) {
+        clock().advance(step.kind == FrameStep::Kind::Wait ? step.seconds : 1.0 / 60);
+        const std::size_t bytesBefore = store.bytes();
+        const bool wasReading = store.isReadingAhead();
+        const int givenBackBefore = givenBack;
+
+        switch (step.kind) {
+        case FrameStep::Kind::Ask: {
+            std::vector<std::string> asked;
+            for (std::size_t page = 0; page < pages; ++page) {
+                if (step.pages[page]) asked.push_back(files[page]);
+            }
+            store.readAhead(asked);
+            break;
+        }
+        case FrameStep::Kind::Draw: scene = drawnIn(step); break;
+        case FrameStep::Kind::Switch:
+            scene = drawnIn(step);
+            store.noteScenesReplaced(clock().unscaledTime());
+            break;
+        case FrameStep::Kind::Wait: break;
+        }
+        for (const Drawn& drawn : scene)
+            store.copyOf(*drawn.texture, drawn.grey);
+        if (step.kind == FrameStep::Kind::Ask && !step.readerKeepsUp) {
+            store.uploadReadAhead();
+        } else {
+            uploadUntilTheReaderIsDone(store);
+        }
+        store.dropUnused();
+
+        const int handedBack = givenBack - givenBackBefore;
+        const bool readWhenDrawn = !store.takeReadWhenDrawn().empty();
+        const bool copiesChanged = store.bytes() != bytesBefore;
+        RC_LOG() << bytesBefore << " to " << store.bytes() << " bytes of copies"
+                 << (readWhenDrawn ? ", read when drawn" : "") << ": handed back " << handedBack << " times\n";
+        RC_ASSERT(handedBack <= 1);
+        if (copiesChanged || readWhenDrawn) RC_ASSERT(handedBack == 1);
+        if (!copiesChanged && !readWhenDrawn && !wasReading && !store.isReadingAhead()) RC_ASSERT(handedBack == 0);
+    }
+}
+
 /// A glyph added to a page: its place and size, and the alpha of its pixels, which grows by `step` along each row.
 struct GlyphInk {
     glm::ivec2 place{0};

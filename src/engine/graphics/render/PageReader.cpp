@@ -3,8 +3,6 @@
 #include "engine/graphics/Stage.h"
 
 #include <algorithm>
-#include <chrono>
-#include <malloc.h>
 
 namespace engine {
 namespace {
@@ -37,15 +35,6 @@ std::size_t bytesOfRows(glm::ivec2 size, int rows) {
 unsigned threadCount() {
     constexpr unsigned mostThreads = 3;
     return std::clamp(std::thread::hardware_concurrency(), 1U, mostThreads);
-}
-
-/// Longer than a switch lasts once its pages are read.
-constexpr std::chrono::seconds secondsBeforeGivingBack{2};
-
-/// The decoder's buffers and the pages' smaller sizes lie between the blocks that stay, and glibc keeps such space
-/// for the process unless asked. A switch reads megabytes of them at once.
-void giveBackFreedMemory() {
-    malloc_trim(0);
 }
 
 } // namespace
@@ -170,7 +159,6 @@ std::optional<TakenPage> PageReader::take(const std::string& path) {
     std::unique_lock lock(work->mutex);
     if (const auto waiting = std::ranges::find(work->queued, path); waiting != work->queued.end()) {
         work->queued.erase(waiting);
-        work->noteIfSpent();
         return std::nullopt;
     }
     const auto found = std::ranges::find(work->readings, path, &Work::Reading::path);
@@ -323,19 +311,12 @@ void PageReader::Work::forget(std::list<Reading>::iterator reading) {
         bytes += done.bytes;
     readings.erase(reading);
     giveBack(bytes);
-    noteIfSpent();
 }
 
 void PageReader::Work::giveBack(std::size_t bytes) {
     inHand -= bytes;
     // Its room may let a thread begin the next band.
     waiting.notify_all();
-}
-
-void PageReader::Work::noteIfSpent() {
-    if (!queued.empty() || !readings.empty()) return;
-    isSpent = true;
-    waiting.notify_one();
 }
 
 PageReader::Work::~Work() {
@@ -346,17 +327,7 @@ PageReader::Work::~Work() {
 void PageReader::Work::serve(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     // Once asked to stop, the wait answers whether work is left, and that is left undone.
-    while (waiting.wait(lock, stop, [this] { return hasWork() || isSpent; }) && !stop.stop_requested()) {
-        if (std::exchange(isSpent, false)) {
-            // Not while the switch that read them still runs: the trim holds up the main thread's allocations.
-            const bool isBusyAgain =
-                waiting.wait_for(lock, stop, secondsBeforeGivingBack, [this] { return !queued.empty(); });
-            if (isBusyAgain || stop.stop_requested()) continue;
-            lock.unlock();
-            giveBackFreedMemory();
-            lock.lock();
-            continue;
-        }
+    while (waiting.wait(lock, stop, [this] { return hasWork(); }) && !stop.stop_requested()) {
         if (Reading* const reading = nextToDecode()) {
             decodeBand(*reading, lock);
         } else if (canBegin()) {

@@ -205,8 +205,6 @@ private:
         /// A page leaves the reader's hands; what its decoder held is no longer counted.
         void forget(std::list<Reading>::iterator reading);
         void giveBack(std::size_t bytes);
-        /// Once the last page has been taken, a thread gives back what reading them left free.
-        void noteIfSpent();
         void serve(const std::stop_token& stop);
 
         std::size_t mostBytesInHand;
@@ -219,7 +217,6 @@ private:
         /// In the order begun; a thread keeps its place while it decodes a band.
         std::list<Reading> readings;
         std::size_t inHand = 0;
-        bool isSpent = false;
         /// Last, so that they stop and are joined before what they use goes.
         std::vector<std::jthread> threads;
     };

@@ -71,10 +71,15 @@ void useSmallerSizes() {
 
 } // namespace
 
-TextureStore::TextureStore(SDL_Renderer* renderer, PageReader reader)
+void TextureStore::giveBackFreedMemory() {
+    malloc_trim(0);
+}
+
+TextureStore::TextureStore(SDL_Renderer* renderer, PageReader reader, GiveBack giveBack)
     : renderer(renderer), usesOpenGl(isOpenGl(renderer)),
       makesRoomForEverySize(usesOpenGl && SDL_GL_ExtensionSupported("GL_ARB_texture_storage")),
-      showsAlphaWhite(usesOpenGl && SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle")), reader(std::move(reader)) {}
+      showsAlphaWhite(usesOpenGl && SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle")), reader(std::move(reader)),
+      giveBack(std::move(giveBack)) {}
 
 TextureStore::~TextureStore() {
     for (const auto& [key, entry] : entries) {
@@ -157,9 +162,7 @@ void TextureStore::uploadReadAhead() {
         });
         if (!isUploaded) dropReading(path);
         if (!isUploaded || !isLast) continue;
-        // The page's bands were made on the reader's threads, in malloc's arenas of theirs, and glibc keeps what they
-        // took there for the process unless asked: with the page in, it is handed back.
-        malloc_trim(0);
+        hasFreedMemory = true;
 
         asked.erase(path);
         if (const auto covering = covered.find(path); covering != covered.end()) {
@@ -183,6 +186,7 @@ void TextureStore::uploadReadAhead() {
 
 /// Whatever the rest of it throws is met where the page is drawn, if it is.
 void TextureStore::dropReading(const std::string& path) {
+    hasFreedMemory = true;
     arriving.erase(path);
     asked.erase(path);
     try {
@@ -210,6 +214,11 @@ void TextureStore::dropUnused() {
         return isSpent(key, entry, now) || isHiddenSinceCovered(key, entry);
     });
     noteCoveredPagesFramed(now);
+    // A page's bands are made on the reader's threads or on this one, in malloc's arenas of each, and the graphics
+    // driver keeps a page's smaller sizes in blocks below the size that the game maps alone, between blocks that stay:
+    // glibc keeps such space for the process unless asked. Once a frame at most, as a switch finishes several pages in
+    // one.
+    if (std::exchange(hasFreedMemory, false)) giveBack();
 }
 
 std::size_t TextureStore::bytes() const {
@@ -261,9 +270,7 @@ void TextureStore::dropIf(const Spent& spent) {
         if (isDropped && item.second.readAhead) Texture::shareOpaquePixels(item.first, {});
         return isDropped;
     });
-    // The graphics driver keeps a page's smaller sizes in blocks below the size that the game maps alone, between
-    // blocks that stay, and glibc keeps such space for the process unless asked.
-    if (dropped > 0) malloc_trim(0);
+    if (dropped > 0) hasFreedMemory = true;
 }
 
 TextureStore::Entry& TextureStore::entryOf(Texture& texture) {
@@ -286,6 +293,8 @@ void TextureStore::upload(Texture& texture, bool grey, Copy& copy) {
 
     // A page is drawn whole or not at all: it is uploaded aside, and takes the copy's place once its last band is in.
     if (texture.isFile()) {
+        // Its bands have gone by the frame's end, whether it comes whole or fails part way.
+        hasFreedMemory = true;
         Copy read;
         texture.setOpaquePixels(readPage(texture.key(), grey, read));
         copy.texture = std::move(read.texture);

@@ -3,6 +3,7 @@
 #include "engine/graphics/render/PageReader.h"
 #include "engine/graphics/render/Sdl.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace engine {
@@ -16,8 +17,12 @@ namespace engine {
 /// is decoded twice.
 class TextureStore {
 public:
+    /// Hands what malloc's arenas hold free back to the system.
+    using GiveBack = std::function<void()>;
+    static void giveBackFreedMemory();
+
     /// Carries on with the pages that `reader` has begun, the first frame's among them.
-    TextureStore(SDL_Renderer* renderer, PageReader reader);
+    TextureStore(SDL_Renderer* renderer, PageReader reader, GiveBack giveBack = giveBackFreedMemory);
     ~TextureStore();
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
@@ -44,7 +49,8 @@ public:
     /// that no frame has drawn or asked for since goes at the end of the first frame that has it in hand, this one or,
     /// for a page still being read, the one after it arrives, unless that frame draws it. No other page goes for it.
     void noteCovered(double when, const std::vector<std::string>& pages);
-    /// Call once a frame.
+    /// Call once a frame, last: lets go of the copies no longer wanted, and hands back to the system what the pages
+    /// finished or let go in the frame took in malloc's arenas, whichever way they were read.
     void dropUnused();
     /// The pages that were read in the frames that drew them, as none had been read ahead, since the last call.
     std::vector<std::string> takeReadWhenDrawn() { return std::exchange(readWhenDrawn, {}); }
@@ -106,6 +112,10 @@ private:
     bool makesRoomForEverySize;
     bool showsAlphaWhite;
     PageReader reader;
+    GiveBack giveBack;
+    /// Whether a page came whole or went in this frame, leaving what its bands or its copy took free in malloc's
+    /// arenas.
+    bool hasFreedMemory = false;
     bool isPastTheStart = false;
     std::unordered_map<std::string, Entry> entries;
     /// The pages read ahead whose bands are being uploaded, none of them drawn yet.
