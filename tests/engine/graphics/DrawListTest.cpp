@@ -18,17 +18,43 @@ std::array<Vertex, 4> quad(const Rect& pixels) {
             corner({pixels.min.x, pixels.max.y})};
 }
 
-float drawnArea(const Batch& batch) {
-    float area = 0;
+std::vector<std::array<Vertex, 3>> trianglesOf(const Batch& batch) {
     const auto vertices = batch.vertices();
     const auto indices = batch.indices();
-    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-        const std::array triangle{vertices[static_cast<std::size_t>(indices[corner])],
-                                  vertices[static_cast<std::size_t>(indices[corner + 1])],
-                                  vertices[static_cast<std::size_t>(indices[corner + 2])]};
+    const auto corner = [&](std::size_t index) { return vertices[static_cast<std::size_t>(indices[index])]; };
+    std::vector<std::array<Vertex, 3>> triangles;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3)
+        triangles.push_back({corner(first), corner(first + 1), corner(first + 2)});
+    return triangles;
+}
+
+float drawnArea(const Batch& batch) {
+    float area = 0;
+    for (const auto& triangle : trianglesOf(batch))
         area += ConvexPolygon(triangle).area();
-    }
     return area;
+}
+
+/// Whether a point lies in one of the batch's triangles, or on an edge of one.
+bool isDrawnAt(const Batch& batch, Vec2 point) {
+    constexpr float onTheEdge = 1e-3f;
+    const auto side = [point](const Vertex& from, const Vertex& to) {
+        const Vec2 along = to.position - from.position;
+        const Vec2 toPoint = point - from.position;
+        return along.x * toPoint.y - along.y * toPoint.x;
+    };
+    return std::ranges::any_of(trianglesOf(batch), [&](const std::array<Vertex, 3>& triangle) {
+        const std::array sides{side(triangle[0], triangle[1]), side(triangle[1], triangle[2]),
+                               side(triangle[2], triangle[0])};
+        return std::ranges::all_of(sides, [](float each) { return each >= -onTheEdge; }) ||
+               std::ranges::all_of(sides, [](float each) { return each <= onTheEdge; });
+    });
+}
+
+/// Lengths in eighths of a pixel, from `from` to `to`.
+rc::Gen<float> eighths(float from, float to) {
+    return rc::gen::map(rc::gen::inRange(static_cast<int>(from * 8), static_cast<int>(to * 8) + 1),
+                        [](int count) { return static_cast<float>(count) / 8; });
 }
 
 struct Layer {
@@ -111,10 +137,6 @@ RC_GTEST_PROP(DrawListTest_RapidCheck, APictureOverTheWholePictureThroughACamera
 /// A ground larger than the picture, as a camera's land, below a cover that reaches past every edge of the picture: the
 /// parts of the ground beside the cover are cut at the picture's edges, and end there within the rounding of the cut.
 RC_GTEST_PROP(DrawListTest_RapidCheck, AShapeLargerThanThePictureBelowACoverPastItsEdgesIsHiddenWhole, ()) {
-    const auto eighths = [](int from, int to) {
-        return rc::gen::map(rc::gen::inRange(from * 8, to * 8),
-                            [](int count) { return static_cast<float>(count) / 8; });
-    };
     const Vec2 beyondMin{*eighths(1, 1000), *eighths(1, 1000)};
     const Vec2 beyondMax{*eighths(1, 1000), *eighths(1, 1000)};
     const Vec2 reachMin{*eighths(1, 60), *eighths(1, 60)};
@@ -124,6 +146,66 @@ RC_GTEST_PROP(DrawListTest_RapidCheck, AShapeLargerThanThePictureBelowACoverPast
     const Rect cover{laid.min + coverEdgePixels, laid.max - coverEdgePixels};
 
     RC_ASSERT(areaLeftOfTheFirst({{ground}, {laid, cover}}) == 0.0f);
+}
+
+/// A pixel shows the ground where its middle lies in the ground and in no opaque shape laid over it. Whatever the
+/// shapes' places through a camera's sums, a ground that reaches a sliver into the picture or past its edges, below
+/// covers that leave some of it, loses no such pixel.
+RC_GTEST_PROP(DrawListTest_RapidCheck, NoPixelThatShowsAShapeBelowCoversLosesIt, ()) {
+    const Vec2 picture{*rc::gen::inRange(64, 161), *rc::gen::inRange(64, 161)};
+    const float zoom = static_cast<float>(*rc::gen::inRange(250, 4001)) / 997;
+    const Vec2 middle = Vec2{*rc::gen::inRange(-20000, 20001), *rc::gen::inRange(-20000, 20001)} / 7.0f;
+    const auto toPixels = [&](Vec2 world) { return (world - middle) * zoom + picture / 2.0f; };
+    const auto toWorld = [&](Vec2 pixels) { return middle + (pixels - picture / 2.0f) / zoom; };
+    // From and to along one axis, in pixels, of a picture `size` wide.
+    using Span = std::pair<float, float>;
+    const auto groundAlong = [&](float size) {
+        switch (*rc::gen::inRange(0, 4)) {
+        case 0: return Span{*eighths(-10, 0), *eighths(size, size + 10)};
+        case 1: return Span{*eighths(-10, -0.125f), *eighths(0, 1)};
+        case 2: return Span{*eighths(size - 1, size), *eighths(size + 0.125f, size + 10)};
+        default: {
+            const float from = *eighths(-10, size + 10);
+            return Span{from, from + *eighths(0.125f, size)};
+        }
+        }
+    };
+    // A cover over the middle of the picture, large enough to count, whose edges lie anywhere from past the picture's
+    // to its middle.
+    const auto coverAlong = [&](float size) {
+        return Span{*eighths(-10, size / 2 - 32), *eighths(size / 2 + 32, size + 10)};
+    };
+    // Placed in the world and back, as a camera places them.
+    const auto placed = [&](Span x, Span y) {
+        return Rect{toPixels(toWorld({x.first, y.first})), toPixels(toWorld({x.second, y.second}))};
+    };
+    const Rect ground = placed(groundAlong(picture.x), groundAlong(picture.y));
+    std::vector<Rect> laid(*rc::gen::inRange<std::size_t>(1, 4));
+    std::ranges::generate(laid, [&] { return placed(coverAlong(picture.x), coverAlong(picture.y)); });
+
+    DrawList list;
+    list.reset(picture, Color{});
+    const auto page = Texture::ofBitmap(Bitmap(1, 1, white));
+    list.batchFor({.texture = page.get()}, ground).addPolygon(quad(ground));
+    for (const Rect& each : laid) {
+        const Rect cover{each.min + coverEdgePixels, each.max - coverEdgePixels};
+        list.batchFor({}, each).addPolygon(quad(each), cover);
+    }
+    list.leaveOutWhatIsHidden();
+
+    // A middle on the ground's edge may fall to either side of it.
+    const auto isOnTheGround = [&ground](Vec2 point) {
+        return point.x > ground.min.x && point.x < ground.max.x && point.y > ground.min.y && point.y < ground.max.y;
+    };
+    for (int y = 0; y < static_cast<int>(picture.y); ++y) {
+        for (int x = 0; x < static_cast<int>(picture.x); ++x) {
+            const Vec2 middleOfPixel = Vec2{x, y} + 0.5f;
+            const bool isCovered =
+                std::ranges::any_of(laid, [&](const Rect& each) { return each.contains(middleOfPixel); });
+            if (isOnTheGround(middleOfPixel) && !isCovered)
+                RC_ASSERT(isDrawnAt(*list.batches().front(), middleOfPixel));
+        }
+    }
 }
 
 TEST(DrawListTest, ACoverHidesOnlyWhatWasDrawnBeforeIt) {
