@@ -47,6 +47,11 @@ def cut(script, after, before):
     return tuple(lines[:start]), tuple(lines[start:end]), tuple(lines[end:])
 
 
+def without_shots(lines):
+    """A play script's lines without its shots, which no walk takes."""
+    return tuple(line for line in lines if not line.startswith("shot "))
+
+
 TO_THE_START, THE_FIRST_FIGHT, AFTER_THE_WIN = cut(FIRST_HOUR / "_firstFight.play", "tap StartButton",
                                                    "tap TutorialPanelFightScene/Button")
 TO_THE_FIRST_FLOOR, THE_FIRST_FLOOR, TO_THE_FIRST_TASK = cut(FIRST_HOUR / "_firstBusiness.play",
@@ -113,18 +118,17 @@ BATTLE_MAP = [
 # The walk of tests/play/progression/maps.play from `plays/chapter-2`, its shots left out, from the business to its
 # city's streets on the map, a business not yet taken and the battle map; and once the streets stand, the glide out to
 # the country, which uploads the land's page, the largest of the game.
-TO_THE_CITY_MAP, _, _ = cut(Path(__file__).parents[1] / "play" / "progression" / "maps.play",
-                            'expect CityTypeButton/BattleText "Battle map"', "tap GUICanvas/ExitButton")
+MAPS = Path(__file__).parents[1] / "play" / "progression" / "maps.play"
+TO_THE_CITY_MAP, _, _ = cut(MAPS, 'expect CityTypeButton/BattleText "Battle map"', "tap GUICanvas/ExitButton")
 # The same walk up to the city's battle map, and there the panel of the next territory, whose picture of the territory
 # a camera draws: the streets fill it, and hide the country below them there as they do on the screen.
-TO_THE_BATTLE_MAP, TO_THE_TERRITORY_PANEL, _ = cut(Path(__file__).parents[1] / "play" / "progression" / "maps.play",
-                                                   'expect CityTypeButton/BattleText "City map"',
+TO_THE_BATTLE_MAP, TO_THE_TERRITORY_PANEL, _ = cut(MAPS, 'expect CityTypeButton/BattleText "City map"',
                                                    'expect UnlockLocationPanel/ChapterPanel/ChapterText "Chapter 2"')
 TERRITORY_PANEL = [
-    tuple(line for line in TO_THE_BATTLE_MAP if not line.startswith("shot ")),
+    without_shots(TO_THE_BATTLE_MAP),
     Stop("the city's battle map"),
     From(),
-    tuple(line for line in TO_THE_TERRITORY_PANEL if not line.startswith("shot ")),
+    without_shots(TO_THE_TERRITORY_PANEL),
     Highest("the battle map's panel of the next territory, from its tap"),
 ]
 # The streets stand, and are drawn, until the country is in hand, and the glide shows both: their pages and the
@@ -137,7 +141,7 @@ GLIDE_BAR_MIB = BAR_MIB + 4
 # the whole of their rooms resident at once.
 GLIDE_LEFT_OUT = {TALL: "the glide holds the streets' pages and the country's whole rooms together, over the bar"}
 GLIDE_OUT = [
-    tuple(line for line in TO_THE_CITY_MAP if not line.startswith("shot ")),
+    without_shots(TO_THE_CITY_MAP),
     Stop("the city's streets on the map"),
     From(),
     ("tap GUICanvas/ExitButton", "wait 3"),
