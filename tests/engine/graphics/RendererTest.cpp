@@ -860,7 +860,8 @@ void showValue(const FrameStep& step, std::ostream& out) {
 
 // The promise of the hand-back: what a frame's finished pages took in malloc's arenas is handed back to the system
 // once, at the end of that frame's uploads, whichever way they were read, ahead, in the frame that draws them or grey,
-// and so is what the pages that it lets go took; a frame that reads and lets go of nothing hands nothing back.
+// and so is what the pages that it lets go took, in hand or on their way; a frame that reads and lets go of nothing
+// hands nothing back.
 RC_GTEST_PROP(TextureStoreTest, AFrameHandsBackWhatItsPagesTookOnceWhicheverWayTheyWereRead, ()) {
     constexpr std::size_t pages = 4;
     const auto pageSet = rc::gen::container<std::vector<bool>>(pages, rc::gen::arbitrary<bool>());
@@ -929,10 +930,13 @@ RC_GTEST_PROP(TextureStoreTest, AFrameHandsBackWhatItsPagesTookOnceWhicheverWayT
         const int handedBack = givenBack - givenBackBefore;
         const bool readWhenDrawn = !store.takeReadWhenDrawn().empty();
         const bool copiesChanged = store.bytes() != bytesBefore;
+        // Pages on their way at the frame's start and none at its end came whole or were let go in it.
+        const bool endedReading = wasReading && !store.isReadingAhead();
         RC_LOG() << bytesBefore << " to " << store.bytes() << " bytes of copies"
-                 << (readWhenDrawn ? ", read when drawn" : "") << ": handed back " << handedBack << " times\n";
+                 << (readWhenDrawn ? ", read when drawn" : "") << (endedReading ? ", nothing more on its way" : "")
+                 << ": handed back " << handedBack << " times\n";
         RC_ASSERT(handedBack <= 1);
-        if (copiesChanged || readWhenDrawn) RC_ASSERT(handedBack == 1);
+        if (copiesChanged || readWhenDrawn || endedReading) RC_ASSERT(handedBack == 1);
         if (!copiesChanged && !readWhenDrawn && !wasReading && !store.isReadingAhead()) RC_ASSERT(handedBack == 0);
     }
 }
