@@ -132,13 +132,14 @@ TERRITORY_PANEL = [
     Highest("the battle map's panel of the next territory, from its tap"),
 ]
 # The streets stand, and are drawn, until the country is in hand, and the glide shows both: their pages and the
-# country's two (27.7 MiB as the graphics driver holds them) are held together, under a mebibyte and a half below the
-# bar with the driver's shader cache warm. An empty cache adds 2 to 5 MiB, so the glide is held a few above the bar,
-# where a page decoded whole beside the driver's copy of it, 10 MiB more, still fails.
+# country's two (27.7 MiB as the graphics driver holds them with every size, 1.3 less with the first of their smaller
+# sizes alone, as at 621x1104) are held together, about 2 MiB below the bar with the driver's shader cache warm. An
+# empty cache adds 2 to 5 MiB, so the glide is held a few above the bar, where a page decoded whole beside the driver's
+# copy of it, 10 MiB more, still fails.
 GLIDE_BAR_MIB = BAR_MIB + 4
-# At 1080x2160 the glide stands about 10 MiB over the bar, and is left out there until that is mended, when this goes:
+# At 1080x2160 the glide stands 1 to 3 MiB over the bar, and is left out there until that is mended, when this goes:
 # the streets stand 9 MiB above their memory at 621x1104, and the first bands of the land's page and of the cities' make
-# the whole of their rooms resident at once.
+# the whole of their rooms, at their full size alone there, resident at once.
 GLIDE_LEFT_OUT = {TALL: "the glide holds the streets' pages and the country's whole rooms together, over the bar"}
 GLIDE_OUT = [
     without_shots(TO_THE_CITY_MAP),

@@ -103,9 +103,16 @@ void PagesAhead::expect(const ObjectBlueprint& scene, Arrival arrival) {
     lastExpected = {scene.name, clock().unscaledTime()};
 }
 
-void PagesAhead::expectPictures(const std::vector<std::string>& pictures) {
-    for (const std::string& picture : pictures)
-        askForValue(picture, asked);
+void PagesAhead::expectPictures(const std::vector<std::string>& pictures, std::optional<float> leastScale) {
+    for (const std::string& page : pagesOfPictures(pictures)) {
+        ask(page, asked);
+        if (leastScale) leastScales.insert_or_assign(page, *leastScale);
+    }
+}
+
+float PagesAhead::leastScaleOf(const std::string& page) const {
+    const auto known = leastScales.find(page);
+    return known != leastScales.end() ? known->second : 0;
 }
 
 void PagesAhead::noteReadWhenDrawn(const std::string& page) {
@@ -189,7 +196,9 @@ Wait pagesInHand(double longestSeconds) {
     return until([givenUp] { return !pagesAhead().isReading() || clock().unscaledTime() > givenUp; });
 }
 
+/// An ask that names no least scale for the page forgets the one that an ask before named.
 void PagesAhead::ask(std::string_view page, std::vector<Ask>& list) {
+    if (const auto known = leastScales.find(page); known != leastScales.end()) leastScales.erase(known);
     const double now = clock().unscaledTime();
     const auto known = std::ranges::find(list, page, &Ask::page);
     if (known == list.end()) {

@@ -34,8 +34,11 @@ public:
     /// those scenes drew are gone.
     void expect(const ObjectBlueprint& scene, Arrival arrival = Arrival::Beside);
     /// Asks for the pages of pictures, or folders of them, that the scenes shown are about to draw beyond what they
-    /// draw now, as a camera's glide to them.
-    void expectPictures(const std::vector<std::string>& pictures);
+    /// draw now, as a camera's glide to them; with the least scale at which any of their frames will draw them, pixels
+    /// drawn to a pixel of the page, where the asker knows it.
+    void expectPictures(const std::vector<std::string>& pictures, std::optional<float> leastScale = std::nullopt);
+    /// The least scale that the last ask for the page named, or 0 where it named none.
+    float leastScaleOf(const std::string& page) const;
     /// What was asked for since the last call, in the order asked, and lately enough to be still to come.
     std::vector<std::string> take();
     /// Of the pages asked for a scene that has taken the place of the last, those that the frame being drawn draws,
@@ -85,7 +88,7 @@ private:
 
     void askForPagesOf(const ObjectBlueprint& object, std::vector<Ask>& list);
     void askForValue(std::string_view value, std::vector<Ask>& list);
-    static void ask(std::string_view page, std::vector<Ask>& list);
+    void ask(std::string_view page, std::vector<Ask>& list);
 
     /// A page is listed once however often it is asked for, so the list stays as short as the game's pages even
     /// where no renderer takes it.
@@ -104,6 +107,8 @@ private:
     std::optional<double> readingNoted;
     /// When a renderer last told how its reading went.
     std::optional<double> frameNoted;
+    /// The least scale at which the page will be drawn, where the last ask for it named one.
+    std::map<std::string, float, std::less<>> leastScales;
     /// By scene, the pages that it drew without its file naming them.
     std::map<std::string, std::vector<std::string>, std::less<>> pickedByCode;
 

@@ -17,7 +17,8 @@ float texelsPerPixel(const Quad& quad, Vec2 textureSize) {
     const Vec2 texelsAlongX = (quad[1].uv - quad[0].uv) * textureSize;
     const Vec2 texelsAlongY = (quad[3].uv - quad[0].uv) * textureSize;
     const float area = alongX.x * alongY.y - alongY.x * alongX.y;
-    if (area == 0) return std::numeric_limits<float>::infinity();
+    // It draws no pixel, and so takes none of the texture's smaller sizes.
+    if (area == 0) return 0;
 
     const Vec2 perPixelRight = (texelsAlongX * alongY.y - texelsAlongY * alongX.y) / area;
     const Vec2 perPixelDown = (texelsAlongY * alongX.x - texelsAlongX * alongY.x) / area;
@@ -33,10 +34,11 @@ bool isUpright(const Quad& quad) {
            isUprightAlong([](const Vertex& corner) { return corner.uv; });
 }
 
-/// The part of an upright quad, in pixels, that hides what lies below it. A pixel is drawn where its middle lies in
-/// the quad, so the quad's edges are left out. A picture is smoothed with the pixels around it on its page, which are
-/// often the clear margin of the sprite; then the part is smaller by as much as the smoothing reaches.
-Rect coverOf(const Quad& quad, const Material& material) {
+/// The part of an upright quad, in pixels, that hides what lies below it, where a pixel spans `texels` of the texture.
+/// A pixel is drawn where its middle lies in the quad, so the quad's edges are left out. A picture is smoothed with the
+/// pixels around it on its page, which are often the clear margin of the sprite; then the part is smaller by as much as
+/// the smoothing reaches.
+Rect coverOf(const Quad& quad, const Material& material, float texels) {
     if (material.blend != Blend::Normal || material.grey || !isUpright(quad)) return {};
     if (std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color[3] != 255; })) return {};
 
@@ -45,7 +47,7 @@ Rect coverOf(const Quad& quad, const Material& material) {
     const Texture* texture = material.texture;
     if (!texture) return whole;
 
-    const float reach = smoothing::reach(texelsPerPixel(quad, texture->size()));
+    const float reach = smoothing::reach(texels);
     const Rect uv = boundsOf(quad, &Vertex::uv);
     if (texture->isOpaqueWithin(uv, reach)) return whole;
 
@@ -142,16 +144,17 @@ void Painter::emit(Quad quad, const Material& material, Color color) {
         corner.color = bytes;
 
     Batch& batch = batchFor(material);
-    if (placement.clip || cutCount > 0) return emitCut(quad, batch);
-    batch.addPolygon(quad, coverOf(quad, material));
+    const float texels = material.texture ? texelsPerPixel(quad, material.texture->size()) : 0;
+    if (placement.clip || cutCount > 0) return emitCut(quad, batch, texels);
+    batch.addPolygon(quad, coverOf(quad, material, texels), texels);
 }
 
-void Painter::emitCut(const Quad& quad, Batch& batch) const {
+void Painter::emitCut(const Quad& quad, Batch& batch, float texels) const {
     ConvexPolygon polygon(quad);
     for (const HalfPlane& plane : std::span(cuts).first(cutCount))
         polygon.cut(plane.normal, plane.offset);
     if (placement.clip) polygon.cutTo(*placement.clip);
-    batch.addPolygon(polygon.view());
+    batch.addPolygon(polygon.view(), {}, texels);
 }
 
 Batch& Painter::batchFor(const Material& material) {

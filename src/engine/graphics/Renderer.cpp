@@ -143,7 +143,7 @@ void Renderer::drawStage(SDL_Texture* target, const Viewport& viewport) {
         textures->noteScenesReplaced(*replaced);
     if (const std::optional<PagesAhead::Covering> covering = pagesAhead().takeCovered())
         textures->noteCovered(covering->when, covering->pages);
-    textures->readAhead(pagesAhead().take());
+    textures->readAhead(pagesAhead().take(), [](const std::string& page) { return pagesAhead().leastScaleOf(page); });
     // What a loading screen covers is in the list until it is left out: the scene below reads what it will show.
     textures->readAhead(pagesAhead().takeDrawn([this](const std::string& page) { return list.draws(page); }));
     list.leaveOutWhatIsHidden();
@@ -168,7 +168,8 @@ void Renderer::drawList(const DrawList& drawing, SDL_Texture* target, const View
 
         const Material& material = batch->material();
         const bool greyCopy = material.grey && !greyShader;
-        SDL_Texture* texture = material.texture ? textures->copyOf(*material.texture, greyCopy) : nullptr;
+        SDL_Texture* texture =
+            material.texture ? textures->copyOf(*material.texture, greyCopy, batch->mostTexelsPerPixel()) : nullptr;
         const bool isDrawable = !material.texture || (texture && texture != target);
         if (!isDrawable) continue;
 

@@ -39,6 +39,8 @@ public:
     /// The most pixels that a screen unit is drawn with. A larger window shows that picture stretched.
     float renderScale() const { return ownRenderScale; }
     void setRenderScale(float scale);
+    /// The pixels that a screen unit is drawn with: as many as the window gives it, up to `renderScale`.
+    float pixelsPerUnit() const { return std::min(static_cast<float>(viewport.width) / width, ownRenderScale); }
 
     /// The most frames a second that the window shows.
     int frameRate() const { return ownFrameRate; }

@@ -154,7 +154,7 @@ RC_GTEST_PROP(PageReaderTest_RapidCheck, APagesBandsTogetherAreThePageReadWhole,
     const support::TemporaryFolder folder;
     const std::string file = folder.path() / "page.png";
     pictureOf(size, seed, opaqueShare).writePng(file);
-    PageBands bands(file, true, bandRows);
+    PageBands bands(file, Page::smallerSizes, bandRows);
     RC_ASSERT(bands.size() == size);
     BandedPage banded;
     int count = 0;
@@ -212,7 +212,7 @@ RC_GTEST_PROP(PageReaderTest_RapidCheck, HoldsWhatItsRoomTakesAndHandsEveryRowOf
         files.push_back(folder.path() / fmt::format("page{}.png", files.size()));
         pictureOf({width, height}, static_cast<unsigned>(files.size()), 4).writePng(files.back());
         wholes.push_back(readWhole(files.back()));
-        largestBand = std::max(largestBand, PageBands(files.back(), true, bandRows).nextBandBytes());
+        largestBand = std::max(largestBand, PageBands(files.back(), Page::smallerSizes, bandRows).nextBandBytes());
     }
 
     // By page, for the reader of the moment: whether it was asked for, what has come of it, what it holds opaque once

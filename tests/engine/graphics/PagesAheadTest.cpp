@@ -89,6 +89,22 @@ TEST_F(PagesAheadTest, AsksForThePagesThatTheActiveObjectsOfASceneName) {
     EXPECT_TRUE(pagesAhead().take().empty()) << "each ask is handed over once";
 }
 
+// A camera that asks for pictures knows the least scale at which it will draw them, and the renderer reads their pages
+// for it; an ask that names none, as a scene's file does, leaves the page to be read with every size.
+TEST_F(PagesAheadTest, APageAskedForWithTheLeastScaleOfItsDrawsKeepsItUntilAnAskNamesNone) {
+    pagesAhead().expectPictures({"kit/backdrop", "icons/cash"}, 0.4f);
+    EXPECT_EQ(pagesAhead().take(), (std::vector{pageOf("kit/backdrop"), pageOf("icons/cash")}));
+    EXPECT_EQ(pagesAhead().leastScaleOf(pageOf("kit/backdrop")), 0.4f);
+    EXPECT_EQ(pagesAhead().leastScaleOf(pageOf("kit/arrow")), 0) << "never asked for with a scale";
+
+    pagesAhead().expectPictures({"kit/backdrop"}, 0.7f);
+    EXPECT_EQ(pagesAhead().leastScaleOf(pageOf("kit/backdrop")), 0.7f) << "the last ask holds";
+    pagesAhead().expectPictures({"icons/cash"});
+    EXPECT_EQ(pagesAhead().leastScaleOf(pageOf("icons/cash")), 0);
+    expectScene(R"(<Canvas name="Canvas"><Image name="Backdrop" sprite="kit/backdrop"/></Canvas>)");
+    EXPECT_EQ(pagesAhead().leastScaleOf(pageOf("kit/backdrop")), 0) << "a scene's file names no scale";
+}
+
 TEST_F(PagesAheadTest, WhatASceneDrewAtItsStartBeyondItsFileIsAskedForWithItNextTime) {
     const std::string_view backdropOnly =
         R"(<Canvas name="Canvas"><Image name="Backdrop" sprite="kit/backdrop"/></Canvas>)";

@@ -1222,7 +1222,7 @@ TEST_F(RendererTest, APageUploadedInBandsIsHeldAsOneUploadedWholeAndDrawnOnlyOnc
     const std::vector<Bitmap> expected = everySizeOf(picture);
 
     constexpr int bandRows = 8;
-    const std::size_t oneBand = PageBands(file, true, bandRows).nextBandBytes();
+    const std::size_t oneBand = PageBands(file, Page::smallerSizes, bandRows).nextBandBytes();
     for (const bool drawnBeforeItsLastBand : {false, true}) {
         clock().reset();
         const OffscreenWindow window;
@@ -1247,6 +1247,97 @@ TEST_F(RendererTest, APageUploadedInBandsIsHeldAsOneUploadedWholeAndDrawnOnlyOnc
     }
 }
 
+/// The smaller sizes that a draw takes where a pixel spans so many of the page's, as OpenGL picks the nearest size: the
+/// first smaller one once the level that it reckons, with the renderer's bias, passes a half.
+std::size_t smallerSizesDrawnFrom(float texelsPerPixel) {
+    const float level = std::ceil(std::log2(texelsPerPixel) + smoothing::levelBias - 0.5f);
+    return static_cast<std::size_t>(std::clamp(level, 0.0f, static_cast<float>(Page::smallerSizes)));
+}
+
+/// The smaller sizes that a copy lets a draw take: none where it is not smoothed from them.
+std::size_t smallerSizesDrawable(SDL_Texture* copy) {
+    using ReadParameter = void(GLenum, GLenum, GLint*);
+    ReadParameter* const readParameter = glFunction("glGetTexParameteriv");
+    GLint filter = 0;
+    GLint mostLevel = 0;
+    SDL_GL_BindTexture(copy, nullptr, nullptr);
+    readParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    readParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &mostLevel);
+    SDL_GL_UnbindTexture(copy);
+    if (filter == GL_LINEAR || filter == GL_NEAREST) return 0;
+    return std::min(static_cast<std::size_t>(mostLevel), Page::smallerSizes);
+}
+
+// The promise of a page asked for with the least scale at which it will be drawn: it is made with only the smaller
+// sizes that such a draw can take, and a frame that draws it smaller has it read again with every size before it draws
+// from it. So whatever scale a frame draws it at, the sizes that the draw takes are there and hold the page's own, and
+// a draw that its sizes serve reads nothing again. Pages of 8 to 96 pixels a side, asked for at 0.1 to 3 pixels drawn
+// to one of theirs or with no scale, drawn at 0.2 to 7 of their pixels to a pixel, their reader keeping up or behind.
+RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatEveryDrawOfItTakes, ()) {
+    const glm::ivec2 size{*rc::gen::inRange(8, 97), *rc::gen::inRange(8, 97)};
+    const float leastScale = *rc::gen::oneOf(
+        rc::gen::just(0.0f),
+        rc::gen::map(rc::gen::inRange(10, 300), [](int hundredths) { return static_cast<float>(hundredths) / 100; }));
+    const bool readerKeepsUp = *rc::gen::arbitrary<bool>();
+    const auto draws = *rc::gen::container<std::vector<float>>(
+        rc::gen::map(rc::gen::inRange(20, 700), [](int hundredths) { return static_cast<float>(hundredths) / 100; }));
+
+    clock().reset();
+    const support::TemporaryFolder folder;
+    const std::string file = folder.path() / "page.png";
+    const Bitmap picture = pictureOf(size, static_cast<unsigned>(size.x * 131 + size.y), 8);
+    picture.writePng(file);
+    const std::vector<Bitmap> expected = everySizeOf(picture);
+    const OffscreenWindow window;
+    constexpr int bandRows = 8;
+    TextureStore store(window.renderer(),
+                       PageReader(PageBands(file, Page::smallerSizes, bandRows).nextBandBytes(), bandRows));
+    const auto page = Texture::ofFile(file);
+
+    store.readAhead(std::span(&file, 1), [&](const std::string& asked) { return asked == file ? leastScale : 0; });
+    if (readerKeepsUp) uploadUntilTheReaderIsDone(store);
+    const auto held = [&] {
+        std::size_t sizes = 0;
+        while (sizes < Page::smallerSizes && Page::bytesOf(size, sizes) < store.bytes())
+            ++sizes;
+        RC_ASSERT(store.bytes() == Page::bytesOf(size, sizes));
+        return sizes;
+    };
+    if (readerKeepsUp) {
+        const std::size_t made = held();
+        RC_LOG() << "asked for at " << leastScale << ": made with " << made << " smaller sizes\n";
+        if (leastScale > 0) {
+            RC_ASSERT(made >= smallerSizesDrawnFrom(1 / leastScale));
+            RC_ASSERT(made <= smallerSizesDrawnFrom(1.1f / leastScale));
+        } else {
+            RC_ASSERT(made == Page::smallerSizes);
+        }
+    }
+
+    for (const float texelsPerPixel : draws) {
+        const bool isInHand = !store.isReadingAhead();
+        const std::size_t before = isInHand ? held() : 0;
+        const std::size_t taken = smallerSizesDrawnFrom(texelsPerPixel);
+        SDL_Texture* const copy = store.copyOf(*page, false, texelsPerPixel);
+        RC_ASSERT(copy != nullptr);
+        const std::size_t drawable = smallerSizesDrawable(copy);
+        RC_LOG() << "drawn at " << texelsPerPixel << " pixels of it a pixel, taking " << taken
+                 << " smaller sizes: " << drawable << " there\n";
+        RC_ASSERT(drawable >= taken);
+        const std::vector<Bitmap> sizes = sizesHeld(copy, size);
+        RC_ASSERT(
+            std::equal(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(taken) + 1, sizes.begin()));
+        // The renderer may reckon a draw a little smaller than it is: one within a tenth of what its sizes serve may
+        // have them read again.
+        const bool isServed = isInHand && before >= smallerSizesDrawnFrom(texelsPerPixel * 1.1f);
+        const bool isReadAgain = !store.takeReadWhenDrawn().empty();
+        if (isServed) RC_ASSERT(!isReadAgain);
+        if (!isInHand || before < taken) RC_ASSERT(held() == Page::smallerSizes);
+        RC_ASSERT(held() == (isReadAgain || !isInHand ? Page::smallerSizes : before));
+        store.uploadReadAhead();
+    }
+}
+
 // A page read ahead whose file is cut short after its first bands is drawn before the reader has told of the fault:
 // the frame meets the fault and draws nothing of it, and what was uploaded of it goes, so nothing waits for it any
 // more.
@@ -1260,7 +1351,8 @@ TEST_F(RendererTest, APageCutShortAfterItsFirstBandsLeavesNothingOfItInHandWhenD
     constexpr int bandRows = 8;
     clock().reset();
     const OffscreenWindow window;
-    TextureStore store(window.renderer(), PageReader(PageBands(file, true, bandRows).nextBandBytes(), bandRows));
+    TextureStore store(window.renderer(),
+                       PageReader(PageBands(file, Page::smallerSizes, bandRows).nextBandBytes(), bandRows));
     const auto page = Texture::ofFile(file);
     store.readAhead(std::span(&file, 1));
     uploadWhile(store, [&] { return store.bytesReadingAhead() < Page::bytesOf(size); });

@@ -133,7 +133,8 @@ Rgba toRgba(Color color) {
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }
 
-void Batch::addPolygon(std::span<const Vertex> convexCorners, const Rect& cover) {
+void Batch::addPolygon(std::span<const Vertex> convexCorners, const Rect& cover, float texelsPerPixel) {
+    mostTexels = std::max(mostTexels, texelsPerPixel);
     const int first = static_cast<int>(ownVertices.size());
     ownVertices.insert(ownVertices.end(), convexCorners.begin(), convexCorners.end());
     const bool coversEnough = cover.area() >= leastCoverArea;
@@ -273,6 +274,7 @@ Batch& DrawList::openBatch(const Material& material) {
     batch.ownVertices.clear();
     batch.ownIndices.clear();
     batch.shapes.clear();
+    batch.mostTexels = 0;
     batch.cells.fill(0);
     return batch;
 }

@@ -91,8 +91,13 @@ public:
     const Material& material() const { return ownMaterial; }
     std::span<const Vertex> vertices() const { return ownVertices; }
     std::span<const int> indices() const { return ownIndices; }
-    /// `cover` is the part of the polygon, in pixels, that hides whatever lies below it.
-    void addPolygon(std::span<const Vertex> convexCorners, const Rect& cover = {});
+    /// `cover` is the part of the polygon, in pixels, that hides whatever lies below it; `texelsPerPixel`, how many
+    /// pixels of the texture a pixel of the polygon spans, where that is known.
+    void addPolygon(std::span<const Vertex> convexCorners, const Rect& cover = {},
+                    float texelsPerPixel = std::numeric_limits<float>::infinity());
+    /// The most pixels of its texture that a pixel of its shapes spans, hidden ones included: where a pixel spans
+    /// many, the texture is drawn from a smaller size.
+    float mostTexelsPerPixel() const { return mostTexels; }
 
 private:
     friend class DrawList;
@@ -114,6 +119,7 @@ private:
     std::vector<Vertex> ownVertices;
     std::vector<int> ownIndices;
     std::vector<Shape> shapes;
+    float mostTexels = 0;
     /// One bit for each cell of a coarse grid over the picture, set where the batch draws.
     std::array<std::uint64_t, gridRows> cells{};
 };

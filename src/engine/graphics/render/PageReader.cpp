@@ -39,9 +39,9 @@ unsigned threadCount() {
 
 } // namespace
 
-std::size_t Page::bytesOf(Vec2 size, bool withSmallerSizes) {
+std::size_t Page::bytesOf(Vec2 size, std::size_t smallerSizesHeld) {
     std::vector<glm::ivec2> levels = sizesOf(size);
-    if (!withSmallerSizes) levels.resize(1);
+    levels.resize(1 + std::min(smallerSizesHeld, smallerSizes));
     std::size_t bytes = 0;
     for (const glm::ivec2 level : levels)
         bytes += bytesOfRows(level, level.y);
@@ -63,9 +63,9 @@ std::vector<Bitmap> Page::smallerSizesOf(const Bitmap& full) {
     return sizes;
 }
 
-PageBands::PageBands(const std::string& path, bool withSmallerSizes, std::optional<int> bandRows)
+PageBands::PageBands(const std::string& path, std::size_t smallerSizesHeld, std::optional<int> bandRows)
     : file(path), sizes(Page::sizesOf(file.size())), opaque(file.size()) {
-    if (!withSmallerSizes) sizes.resize(1);
+    sizes.resize(1 + std::min(smallerSizesHeld, Page::smallerSizes));
     constexpr int rowsOfLeastBand = 1 << Page::smallerSizes;
     const auto usualRows = static_cast<int>(usualBandBytes / std::max(bytesOfRows(size(), 1), std::size_t{1}));
     rowsPerBand = bandRows.value_or(std::max(usualRows / rowsOfLeastBand * rowsOfLeastBand, rowsOfLeastBand));
@@ -138,10 +138,10 @@ PageReader PageReader::forNextFrame(Vec2 pixelSize) {
     return reader;
 }
 
-void PageReader::start(const std::string& path) {
+void PageReader::start(const std::string& path, std::size_t smallerSizesHeld) {
     const std::scoped_lock lock(work->mutex);
     if (work->knows(path)) return;
-    work->queued.push_back(path);
+    work->queued.push_back({path, smallerSizesHeld});
     if (work->threads.size() < threadCount()) addThread();
     work->waiting.notify_one();
 }
@@ -157,7 +157,8 @@ void PageReader::addThread() {
 
 std::optional<TakenPage> PageReader::take(const std::string& path) {
     std::unique_lock lock(work->mutex);
-    if (const auto waiting = std::ranges::find(work->queued, path); waiting != work->queued.end()) {
+    if (const auto waiting = std::ranges::find(work->queued, path, &Work::Queued::path);
+        waiting != work->queued.end()) {
         work->queued.erase(waiting);
         return std::nullopt;
     }
@@ -221,7 +222,7 @@ void PageReader::narrowRoomTo(std::size_t bytes) {
 }
 
 bool PageReader::Work::knows(const std::string& path) const {
-    return std::ranges::find(queued, path) != queued.end() ||
+    return std::ranges::find(queued, path, &Queued::path) != queued.end() ||
            std::ranges::find(readings, path, &Reading::path) != readings.end();
 }
 
@@ -247,14 +248,15 @@ bool PageReader::Work::canBegin() const {
 
 /// Opening a file reads its header alone, outside the lock; an interlaced one is decoded whole.
 void PageReader::Work::begin(std::unique_lock<std::mutex>& lock) {
-    Reading& reading = readings.emplace_back(Reading{.path = std::move(queued.front()), .isBusy = true});
+    const Queued next = std::move(queued.front());
     queued.pop_front();
+    Reading& reading = readings.emplace_back(Reading{.path = next.path, .isBusy = true});
     lock.unlock();
 
     std::optional<PageBands> decoder;
     std::exception_ptr failure;
     try {
-        decoder.emplace(reading.path, true, bandRows);
+        decoder.emplace(reading.path, next.smallerSizesHeld, bandRows);
     } catch (...) {
         failure = std::current_exception();
     }

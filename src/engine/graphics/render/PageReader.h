@@ -37,8 +37,8 @@ private:
 struct Page {
     static constexpr std::size_t smallerSizes = smoothing::smallerSizes;
 
-    /// What a page of that size holds, with its smaller sizes or without them.
-    static std::size_t bytesOf(Vec2 size, bool withSmallerSizes = true);
+    /// What a page of that size holds, with so many of its smaller sizes, the largest first.
+    static std::size_t bytesOf(Vec2 size, std::size_t smallerSizesHeld = smallerSizes);
     /// The size of each of its sizes, the full size first: each half the one before, never under a pixel. The sizes
     /// round down as OpenGL's levels do.
     static std::vector<glm::ivec2> sizesOf(glm::ivec2 size);
@@ -72,9 +72,11 @@ public:
     /// Opens the file, and reads its header. The rows of a band are a multiple of 2^`Page::smallerSizes`, so that each
     /// row of a smaller size comes from one band: by default about `usualBandBytes` of full rows. Throws when the file
     /// is no picture.
-    PageBands(const std::string& path, bool withSmallerSizes, std::optional<int> bandRows = std::nullopt);
+    PageBands(const std::string& path, std::size_t smallerSizesHeld, std::optional<int> bandRows = std::nullopt);
 
     glm::ivec2 size() const { return file.size(); }
+    /// How many smaller sizes its bands give, the largest first.
+    std::size_t smallerSizesHeld() const { return sizes.size() - 1; }
     bool isDone() const { return file.rowsLeft() == 0; }
     /// What the next band holds, with its smaller sizes.
     std::size_t nextBandBytes() const;
@@ -140,8 +142,9 @@ public:
     /// start.
     static PageReader forNextFrame(Vec2 pixelSize);
 
-    /// A file that is waiting, or begun and not yet wholly taken, is not read again.
-    void start(const std::string& path);
+    /// A file that is waiting, or begun and not yet wholly taken, is not read again. Its bands give so many of its
+    /// smaller sizes, the largest first.
+    void start(const std::string& path, std::size_t smallerSizesHeld = Page::smallerSizes);
     /// What a thread has done of the page, and the rest of its file, once the band in hand is done. None if it was not
     /// started, or no thread has begun it yet: it is then no longer read, and left to the caller. Throws what reading
     /// it threw.
@@ -212,8 +215,12 @@ private:
         mutable std::mutex mutex;
         std::condition_variable_any waiting;
         std::condition_variable finished;
+        struct Queued {
+            std::string path;
+            std::size_t smallerSizesHeld = Page::smallerSizes;
+        };
         /// The files asked for and not yet begun.
-        std::deque<std::string> queued;
+        std::deque<Queued> queued;
         /// In the order begun; a thread keeps its place while it decodes a band.
         std::list<Reading> readings;
         std::size_t inHand = 0;

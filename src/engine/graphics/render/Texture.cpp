@@ -307,12 +307,25 @@ void PngRows::compress(int flush) {
     } while (stream->avail_out == 0);
 }
 
-float smoothing::reach(float texelsPerPixel) {
-    // A renderer may reckon the step from pixel to pixel a little more roughly than it is.
+namespace {
+
+/// The smallest of its sizes, 0 the full one, that a renderer may take for a picture drawn so. It may reckon the step
+/// from pixel to pixel a little more roughly than it is, and it takes the nearest size, at a tie the smaller one.
+float smallestSizeTaken(float texelsPerPixel) {
     constexpr float margin = 1.1f;
-    // The nearest size is taken, and at a tie the smaller one, which reaches further.
-    const float level = std::floor(std::log2(texelsPerPixel * margin) + levelBias + 0.5f);
-    const float used = std::clamp(level, 0.0f, static_cast<float>(smallerSizes));
+    const float level = std::floor(std::log2(texelsPerPixel * margin) + smoothing::levelBias + 0.5f);
+    return std::clamp(level, 0.0f, static_cast<float>(smoothing::smallerSizes));
+}
+
+} // namespace
+
+std::size_t smoothing::smallerSizesTaken(float texelsPerPixel) {
+    return static_cast<std::size_t>(smallestSizeTaken(texelsPerPixel));
+}
+
+float smoothing::reach(float texelsPerPixel) {
+    // The smaller the size, the further its smoothing reaches.
+    const float used = smallestSizeTaken(texelsPerPixel);
     // The four nearest pixels of a size lie within one of its pixels, each of which spans 2^level of the texture's.
     return std::exp2(used + 1) + 1;
 }

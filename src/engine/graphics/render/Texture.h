@@ -89,6 +89,8 @@ constexpr float levelBias = -0.6f;
 /// How far from a point, in pixels of the texture, the smoothing takes in, where a pixel of the picture spans that
 /// many of them.
 float reach(float texelsPerPixel);
+/// How many of its smaller sizes, the largest first, a picture drawn so may be taken from.
+std::size_t smallerSizesTaken(float texelsPerPixel);
 
 } // namespace smoothing
 

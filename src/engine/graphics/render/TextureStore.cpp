@@ -60,11 +60,11 @@ void unpackRowsTightly() {
 /// SDL has no mipmaps, and without them a picture at less than half its size turns ragged. The game makes them itself
 /// rather than by the driver's own call, which a software renderer carries out by compiling and running a shader,
 /// taking longer than the whole first frame. Called with the texture bound.
-void useSmallerSizes() {
+void useSmallerSizes(std::size_t smallerSizesHeld) {
     using SetParameter = void(GLenum, GLenum, GLfloat);
     SetParameter* const setParameter = glFunction("glTexParameterf");
     if (!setParameter) return;
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(smoothing::smallerSizes));
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(smallerSizesHeld));
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, smoothing::levelBias);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
@@ -87,7 +87,7 @@ TextureStore::~TextureStore() {
     }
 }
 
-SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey) {
+SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey, float texelsPerPixel) {
     Entry& entry = entryOf(texture);
     if (texture.drawing()) return entry.colored.texture.get();
     if (entry.readAhead) {
@@ -98,6 +98,9 @@ SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey) {
     }
 
     Copy& copy = grey ? entry.grey : entry.colored;
+    // Made for larger draws than this one, it would be drawn from a size that it does not hold.
+    const bool lacksSizes = copy.smallerSizesHeld < smallerSizesFor(1 / texelsPerPixel);
+    if (copy.texture && texture.isFile() && lacksSizes) copy = {};
     if (std::exchange(copy.version, texture.version()) != texture.version()) {
         guarded("sprites", [&] { upload(texture, grey, copy); });
     }
@@ -111,7 +114,7 @@ SDL_Texture* TextureStore::staleTargetOf(Texture& texture) {
     const glm::ivec2 size = texture.size();
     if (!copy.texture) {
         copy.texture = create(size.x, size.y, SDL_TEXTUREACCESS_TARGET);
-        copy.bytes = Page::bytesOf(size, false);
+        copy.bytes = Page::bytesOf(size, 0);
     }
     return copy.texture.get();
 }
@@ -124,14 +127,14 @@ SDL_Texture* TextureStore::scratchTarget(int width, int height) {
     return scratch.get();
 }
 
-void TextureStore::readAhead(std::span<const std::string> files) {
+void TextureStore::readAhead(std::span<const std::string> files, const LeastScale& leastScaleOf) {
     for (const std::string& file : files) {
         // A page in hand that is asked for again after a cover came over it is about to show again.
         if (entries.contains(file)) {
             covered.erase(file);
             continue;
         }
-        reader.start(file);
+        reader.start(file, smallerSizesFor(leastScaleOf ? leastScaleOf(file) : 0));
         asked[file] = clock().unscaledTime();
     }
 }
@@ -235,6 +238,14 @@ std::size_t TextureStore::bytesReadingAhead() const {
     return total;
 }
 
+/// The smaller sizes that a page drawn at that scale at least may be taken from: every size where the scale is not
+/// known, and none where the renderer takes no smaller size at all.
+std::size_t TextureStore::smallerSizesFor(float leastScale) const {
+    if (!usesOpenGl) return 0;
+    if (!(leastScale > 0)) return Page::smallerSizes;
+    return smoothing::smallerSizesTaken(1 / leastScale);
+}
+
 bool TextureStore::isSpent(const std::string& key, const Entry& entry, double now) const {
     return now - entry.lastUsed > secondsKeptUnused || isLeftBehind(key, entry.lastUsed);
 }
@@ -299,6 +310,7 @@ void TextureStore::upload(Texture& texture, bool grey, Copy& copy) {
         texture.setOpaquePixels(readPage(texture.key(), grey, read));
         copy.texture = std::move(read.texture);
         copy.bytes = read.bytes;
+        copy.smallerSizesHeld = read.smallerSizesHeld;
         return;
     }
 
@@ -309,7 +321,7 @@ void TextureStore::upload(Texture& texture, bool grey, Copy& copy) {
         turnGrey(greyed);
     }
     const Bitmap& full = grey ? greyed : texture.bitmap();
-    if (!copy.texture) makeRoom(copy, {full.width, full.height}, usesOpenGl);
+    if (!copy.texture) makeRoom(copy, {full.width, full.height}, smallerSizesFor(0));
     fill(copy, 0, full, usesOpenGl ? Page::smallerSizesOf(full) : std::vector<Bitmap>{});
 }
 
@@ -317,8 +329,9 @@ void TextureStore::upload(Texture& texture, bool grey, Copy& copy) {
 /// uploaded as it comes: what a thread has done of it is taken over, and the rest of the file decoded here. A grey copy
 /// is read apart, as the colours' bands are not its own.
 OpaquePixels TextureStore::readPage(const std::string& path, bool grey, Copy& copy) {
+    const std::size_t smallerSizes = smallerSizesFor(0);
     if (grey) {
-        PageBands bands(path, usesOpenGl);
+        PageBands bands(path, smallerSizes);
         return uploadRest(bands, true, copy);
     }
 
@@ -326,9 +339,14 @@ OpaquePixels TextureStore::readPage(const std::string& path, bool grey, Copy& co
     // What is uploaded of it goes with it where the rest of its file cannot be read.
     auto uploaded = arriving.extract(path);
     std::optional<TakenPage> taken = reader.take(path);
+    // Begun with fewer smaller sizes than any draw may take, it is read again with every size.
+    if (taken && taken->rest.smallerSizesHeld() < smallerSizes) {
+        taken.reset();
+        uploaded = {};
+    }
     if (!taken) {
         readWhenDrawn.push_back(path);
-        PageBands bands(path, usesOpenGl);
+        PageBands bands(path, smallerSizes);
         return uploadRest(bands, false, copy);
     }
     if (uploaded) copy = std::move(uploaded.mapped());
@@ -345,17 +363,18 @@ OpaquePixels TextureStore::uploadRest(PageBands& bands, bool grey, Copy& copy) c
 
 /// The band's rows go as it does, once they are uploaded.
 void TextureStore::uploadBand(Band band, bool grey, Copy& copy) const {
-    if (!copy.texture) makeRoom(copy, band.pageSize, usesOpenGl);
+    if (!copy.texture) makeRoom(copy, band.pageSize, usesOpenGl ? band.smaller.size() : 0);
     if (grey) turnGrey(band);
     fill(copy, band.top, band.full, usesOpenGl ? std::span<const Bitmap>(band.smaller) : std::span<const Bitmap>{});
 }
 
-/// The room of every size at once, where the renderer uses them.
-void TextureStore::makeRoom(Copy& copy, glm::ivec2 size, bool withSmallerSizes) const {
+/// The room of the full size and of so many smaller sizes at once.
+void TextureStore::makeRoom(Copy& copy, glm::ivec2 size, std::size_t smallerSizesHeld) const {
     copy.texture = create(size.x, size.y, SDL_TEXTUREACCESS_STATIC);
-    copy.bytes = Page::bytesOf(size, withSmallerSizes);
-    if (withSmallerSizes && !makeRoomForEverySize(copy.texture.get(), size)) {
-        makeRoomForSmallerSizes(copy.texture.get(), size);
+    copy.bytes = Page::bytesOf(size, smallerSizesHeld);
+    copy.smallerSizesHeld = smallerSizesHeld;
+    if (smallerSizesHeld > 0 && !makeRoomForEverySize(copy.texture.get(), size, smallerSizesHeld)) {
+        makeRoomForSmallerSizes(copy.texture.get(), size, smallerSizesHeld);
     }
 }
 
@@ -383,7 +402,7 @@ void TextureStore::fillGlyphs(Copy& copy, const Texture& texture) const {
     Bitmap white(size.x, size.y, {255, 255, 255, 0});
     for (std::size_t pixel = 0; pixel < alphas.size(); ++pixel)
         white.pixels[pixel][3] = alphas[pixel];
-    copy.bytes = Page::bytesOf(size, false);
+    copy.bytes = Page::bytesOf(size, 0);
     fill(copy, 0, white, {});
 }
 
@@ -392,20 +411,20 @@ void TextureStore::fillGlyphs(Copy& copy, const Texture& texture) const {
 /// over, holding it twice meanwhile beside the page being uploaded. So SDL's room is given back first, the full size
 /// made a single pixel, and then the room of every size is made at once. A texture too small for every size keeps
 /// SDL's room, and so does one whose room the driver cannot make.
-bool TextureStore::makeRoomForEverySize(SDL_Texture* texture, glm::ivec2 size) const {
+bool TextureStore::makeRoomForEverySize(SDL_Texture* texture, glm::ivec2 size, std::size_t smallerSizesHeld) const {
     using SetStorage = void(GLenum, GLsizei, GLenum, GLsizei, GLsizei);
     SetImage* const setImage = setImageCall();
     SetStorage* const setStorage = glFunction("glTexStorage2D");
-    const bool hasEverySize = std::max(size.x, size.y) >= 1 << smoothing::smallerSizes;
+    const bool hasEverySize = std::max(size.x, size.y) >= 1 << smallerSizesHeld;
     if (!makesRoomForEverySize || !hasEverySize || !setImage || !setStorage) return false;
     if (!bind(texture)) return false;
 
     const bool isMade = isDoneWithoutFault([&] {
         setImage(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        setStorage(GL_TEXTURE_2D, 1 + static_cast<GLsizei>(smoothing::smallerSizes), GL_RGBA8, size.x, size.y);
+        setStorage(GL_TEXTURE_2D, 1 + static_cast<GLsizei>(smallerSizesHeld), GL_RGBA8, size.x, size.y);
     });
     if (!isMade) setImage(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    if (isMade) useSmallerSizes();
+    if (isMade) useSmallerSizes(smallerSizesHeld);
     SDL_GL_UnbindTexture(texture);
     return isMade;
 }
@@ -417,17 +436,17 @@ bool TextureStore::bind(SDL_Texture* texture) const {
 }
 
 /// Beside SDL's room for the full size, the room of each smaller size, one after the other.
-void TextureStore::makeRoomForSmallerSizes(SDL_Texture* texture, glm::ivec2 size) const {
+void TextureStore::makeRoomForSmallerSizes(SDL_Texture* texture, glm::ivec2 size, std::size_t smallerSizesHeld) const {
     SetImage* const setImage = setImageCall();
     // Without their room the page would draw ragged below half its size: it is not uploaded, which is a fault.
     if (!setImage || !bind(texture)) throwSdlError("make room for a page's smaller sizes");
 
     const std::vector<glm::ivec2> sizes = Page::sizesOf(size);
-    for (std::size_t level = 1; level < sizes.size(); ++level) {
+    for (std::size_t level = 1; level <= smallerSizesHeld; ++level) {
         setImage(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, sizes[level].x, sizes[level].y, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, nullptr);
     }
-    useSmallerSizes();
+    useSmallerSizes(smallerSizesHeld);
     SDL_GL_UnbindTexture(texture);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/graphics/render/Sdl.h"
 
 #include <functional>
+#include <limits>
 #include <unordered_map>
 
 namespace engine {
@@ -15,6 +16,9 @@ namespace engine {
 /// that is drawn before then is taken over from the reader, and the rest of it read in that frame, as is one that no
 /// thread has begun, band by band on this thread: so no page is held whole beside the driver's copy of it, and none
 /// is decoded twice.
+///
+/// A page asked for with the least scale at which it will be drawn is made with only the smaller sizes that such a draw
+/// can take, and a frame that draws it smaller has it read again with every size before it draws from it.
 class TextureStore {
 public:
     /// Hands what malloc's arenas hold free back to the system.
@@ -27,14 +31,17 @@ public:
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
-    /// Null for a picture that cannot be read, which is a fault.
-    SDL_Texture* copyOf(Texture& texture, bool grey);
+    /// Null for a picture that cannot be read, which is a fault. `texelsPerPixel` is the most pixels of the texture
+    /// that a pixel drawn from it spans, as `Batch::mostTexelsPerPixel` tells.
+    SDL_Texture* copyOf(Texture& texture, bool grey, float texelsPerPixel = std::numeric_limits<float>::infinity());
     /// The target that a camera's picture must be drawn into now; null while the last drawing still holds.
     SDL_Texture* staleTargetOf(Texture& texture);
     /// One target for passing use.
     SDL_Texture* scratchTarget(int width, int height);
+    /// The least scale at which a page will be drawn, pixels drawn to a pixel of the page; 0 where it is not known.
+    using LeastScale = std::function<float(const std::string& page)>;
     /// Pages that are about to be drawn. Those in hand already are not read again, nor let go for a cover noted before.
-    void readAhead(std::span<const std::string> files);
+    void readAhead(std::span<const std::string> files, const LeastScale& leastScaleOf = {});
     /// Call once a frame, after the frame: uploads the bands read ahead that are ready. The first call narrows the
     /// reader's room to its usual, past the start.
     void uploadReadAhead();
@@ -69,6 +76,8 @@ private:
         std::size_t bytes = 0;
         /// Whether it holds a page of glyphs as their alpha alone.
         bool holdsAlphaAlone = false;
+        /// How many of its smaller sizes it holds, the largest first.
+        std::size_t smallerSizesHeld = 0;
     };
 
     struct Entry {
@@ -81,6 +90,7 @@ private:
         double lastUsed = 0;
     };
 
+    std::size_t smallerSizesFor(float leastScale) const;
     bool isSpent(const std::string& key, const Entry& entry, double now) const;
     bool isLeftBehind(const std::string& key, double lastUsed) const;
     bool isHiddenSinceCovered(const std::string& key, const Entry& entry) const;
@@ -96,15 +106,15 @@ private:
     OpaquePixels readPage(const std::string& path, bool grey, Copy& copy);
     OpaquePixels uploadRest(PageBands& bands, bool grey, Copy& copy) const;
     void uploadBand(Band band, bool grey, Copy& copy) const;
-    void makeRoom(Copy& copy, glm::ivec2 size, bool withSmallerSizes) const;
+    void makeRoom(Copy& copy, glm::ivec2 size, std::size_t smallerSizesHeld) const;
     void fill(Copy& copy, int top, const Bitmap& full, std::span<const Bitmap> smaller) const;
     void fillGlyphs(Copy& copy, const Texture& texture) const;
     void makeRoomForGlyphs(Copy& copy, glm::ivec2 size) const;
     bool makeRoomForAlphaAlone(SDL_Texture* texture, glm::ivec2 size) const;
     void uploadAlphas(SDL_Texture* texture, glm::ivec2 size, std::span<const std::uint8_t> alphas) const;
-    bool makeRoomForEverySize(SDL_Texture* texture, glm::ivec2 size) const;
+    bool makeRoomForEverySize(SDL_Texture* texture, glm::ivec2 size, std::size_t smallerSizesHeld) const;
     bool bind(SDL_Texture* texture) const;
-    void makeRoomForSmallerSizes(SDL_Texture* texture, glm::ivec2 size) const;
+    void makeRoomForSmallerSizes(SDL_Texture* texture, glm::ivec2 size, std::size_t smallerSizesHeld) const;
     void fillSmallerSizes(SDL_Texture* texture, int top, std::span<const Bitmap> sizes) const;
 
     SDL_Renderer* renderer;

@@ -3,6 +3,8 @@
 #include "engine/animation/Tween.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/PagesAhead.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "game/foundation/Foundation.h"
 #include "game/progression/map/CityMapController.h"
 #include "game/progression/map/MapCameraOptions.h"
@@ -102,7 +104,7 @@ engine::Routine MapCamera::BlendToLocation(std::optional<Location> destination, 
     // watches: the streets, which hide it, stand until they are in hand. The reader's room keeps the second part in its
     // file until the first lies on the graphics card.
     if (!destination && !instant) {
-        engine::pagesAhead().expectPictures(theCountry);
+        engine::pagesAhead().expectPictures(theCountry, leastScaleOfTheCountry());
         co_await engine::pagesInHand(longestWaitForTheCountry);
     }
     if (_mainMapCanvas->holdsCamera()) _savedView = view;
@@ -161,6 +163,30 @@ void MapCamera::UpdateScale() const {
     const float span = farthest - _mainMapCanvas->nearestDistance();
     for (const auto& each : Cities)
         each->SetScale(span > 0 ? (farthest - view.distance) / span : 0);
+}
+
+/// Pixels of the window to a pixel of the country's pages, at the least that any frame over the country draws them:
+/// from the camera's farthest distance, with the cities' markers at their smallest, for the picture that holds the
+/// most of its page's pixels to a unit.
+float MapCamera::leastScaleOfTheCountry() const {
+    const float leastZoom = Viewpoint::focalLength / _mainMapCanvas->farthestDistance();
+    float leastScaleOfItsObjects = 1;
+    for (const auto& each : Cities)
+        leastScaleOfItsObjects = std::min(leastScaleOfItsObjects, each->leastMarkerScale());
+
+    float mostPixelsToAUnit = 0;
+    for (const std::string& picture : theCountry) {
+        const std::vector<engine::Sprite> sprites = engine::sprites().exists(picture)
+                                                        ? std::vector{engine::sprites().find(picture)}
+                                                        : engine::sprites().atlas(picture);
+        for (const engine::Sprite& sprite : sprites) {
+            const engine::SpriteShape& shape = sprite.shape();
+            const engine::Vec2 pixelsToAUnit = shape.source.size() / (shape.size * shape.covered.size());
+            mostPixelsToAUnit = std::max({mostPixelsToAUnit, pixelsToAUnit.x, pixelsToAUnit.y});
+        }
+    }
+    if (!(mostPixelsToAUnit > 0)) return 0;
+    return engine::screen().pixelsPerUnit() * leastZoom * leastScaleOfItsObjects / mostPixelsToAUnit;
 }
 
 void MapCamera::CloseMapScene() {

@@ -41,6 +41,7 @@ private:
     /// With no city, on the country.
     void arrive(engine::Ref<MapCityPrefab> shown, float cityZoom);
     void UpdateScale() const;
+    float leastScaleOfTheCountry() const;
 
     static inline auto& instance = engine::state<engine::Ref<MapCamera>>();
 

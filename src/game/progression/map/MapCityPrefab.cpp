@@ -38,6 +38,14 @@ void MapCityPrefab::SetScale(float value) const {
     child("Anchor").setScale(markerScale.evaluate(std::clamp(value, 0.0f, 1.0f)));
 }
 
+/// The curve's eases run between its keys without overshooting them.
+float MapCityPrefab::leastMarkerScale() const {
+    float least = 1;
+    for (const engine::Curve::Key& key : markerScale.keys())
+        least = std::min(least, key.value);
+    return least;
+}
+
 void MapCityPrefab::setInteractable(bool interactable) const {
     child("Anchor/GUI").setActive(interactable);
 }
