@@ -113,8 +113,12 @@ void Painter::drawThrough(const Affine& toPixels, const Sprite& given, const Rec
     if (drawnPart.isEmpty() || area.isEmpty()) return;
 
     Texture* texture = sprite.texture();
-    // A page is kept for its own sprites: one that is drawn from there only while it is does not keep it longer.
-    if (texture && sprite == given) texture->noteDrawn(clock().unscaledTime());
+    // A sprite keeps its own page wherever it is drawn from. The page that lends it a place is kept for the sprites
+    // of its own alone, so a sprite that is drawn from there only while that page is in memory does not keep it longer.
+    if (Texture* own = given.texture()) {
+        own->noteDrawn(clock().unscaledTime());
+        if (own != texture) list.noteDrawnElsewhere(*own);
+    }
     const Vec2 textureSize = texture ? texture->size() : Vec2{1};
     // A texture's rows run downwards.
     const Rect coveredUv{Vec2{shape.source.min.x, shape.source.max.y} / textureSize,

@@ -179,6 +179,8 @@ void Renderer::drawList(const DrawList& drawing, SDL_Texture* target, const View
             drawBatch(sdl, *batch, texture);
         }
     }
+    for (const auto& page : drawing.pagesDrawnElsewhere())
+        textures->noteDrawnElsewhere(*page);
     // SDL shifts mouse positions by the viewport that it finds set.
     SDL_RenderSetViewport(sdl, nullptr);
 }

@@ -4,10 +4,13 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/render/DrawList.h"
+#include "engine/graphics/render/OffscreenWindow.h"
 #include "engine/graphics/render/Texture.h"
+#include "engine/graphics/render/TextureStore.h"
 #include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
 
+#include <algorithm>
 #include <fstream>
 #include <rapidcheck/gtest.h>
 
@@ -140,6 +143,74 @@ TEST_F(SpriteLibraryTest, ASpriteDrawnFromItsFolderPageDoesNotKeepThatPageInMemo
     EXPECT_EQ(pageDrawn(), places.home());
     clock().advance(6);
     EXPECT_EQ(pageDrawn(), places.own()) << "the neighbour was last drawn 12 s ago";
+}
+
+/// What happens between two frames of the renderer: the neighbour shown or hidden, the sight turned grey or back, or a
+/// wait of some seconds. Every frame draws the sight.
+enum class Between { ShowNeighbour, HideNeighbour, TurnSightGrey, ColourSight, Wait };
+
+// The store's promise for a sprite with two places: its folder's page goes 10 s after the last frame that drew one of
+// its own sprites there, however long the sight goes on being drawn from it; and the sight's own page, once read, is
+// not let go while frames draw the sight, wherever from, so it is never read twice.
+RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, AFolderPageIsKeptForItsOwnSpritesAloneAndTheSightKeepsItsOwnPage, ()) {
+    const auto steps = *rc::gen::container<std::vector<Between>>(rc::gen::weightedElement<Between>({
+        {1, Between::ShowNeighbour},
+        {1, Between::HideNeighbour},
+        {1, Between::TurnSightGrey},
+        {1, Between::ColourSight},
+        {3, Between::Wait},
+    }));
+    clock().reset();
+    const OffscreenWindow window;
+    TextureStore store(window.renderer(), {});
+    Image& neighbourShown = getComponent<Image>("Neighbour");
+    Image& sightShown = getComponent<Image>("Sight");
+    sightShown.setSprite(sprites().find("twoPlaces/sight"));
+
+    // The plain model: when a frame last drew the neighbour, and whether the sight's own page is in hand, and in
+    // colour.
+    std::optional<double> neighbourDrawn;
+    bool isOwnInHand = false;
+    bool isOwnInColour = false;
+    DrawList list;
+    // As the renderer draws a frame: every batch's copy, then the pages drawn for a sprite drawn elsewhere.
+    const auto drawFrame = [&] {
+        clock().advance(*rc::gen::inRange(1, 20) / 10.0);
+        const double now = clock().unscaledTime();
+        stage().draw(list, {540, 1080});
+        for (const auto& batch : list.batches()) {
+            Texture* texture = batch->material().texture;
+            if (texture) store.copyOf(*texture, batch->material().grey, batch->mostTexelsPerPixel());
+        }
+        for (const auto& page : list.pagesDrawnElsewhere())
+            store.noteDrawnElsewhere(*page);
+        store.dropUnused();
+
+        if (neighbourShown.sprite()) neighbourDrawn = now;
+        const bool isHomeInHand = neighbourDrawn && now - *neighbourDrawn <= 10;
+        const bool isOwnDrawn = !isHomeInHand;
+        const std::vector<std::string> read = store.takeReadWhenDrawn();
+        const auto ownReads = std::ranges::count(read, places.own());
+        RC_LOG() << "at " << now << " s, the neighbour " << (neighbourShown.sprite() ? "shown" : "hidden")
+                 << ", the sight " << (sightShown.saturation() < 1 ? "grey" : "in colour") << ": " << store.size()
+                 << " pages kept, " << ownReads << " reads of the sight's own\n";
+        RC_ASSERT(ownReads <= (isOwnInColour ? 0 : 1));
+        isOwnInHand = isOwnInHand || isOwnDrawn;
+        isOwnInColour = isOwnInColour || (isOwnDrawn && sightShown.saturation() > 0);
+        RC_ASSERT(store.size() == static_cast<std::size_t>(isHomeInHand) + static_cast<std::size_t>(isOwnInHand));
+    };
+
+    drawFrame();
+    for (const Between step : steps) {
+        switch (step) {
+        case Between::ShowNeighbour: neighbourShown.setSprite(sprites().find("twoPlaces/neighbour")); break;
+        case Between::HideNeighbour: neighbourShown.setSprite({}); break;
+        case Between::TurnSightGrey: sightShown.setSaturation(0); break;
+        case Between::ColourSight: sightShown.setSaturation(1); break;
+        case Between::Wait: clock().advance(*rc::gen::inRange(1, 8)); break;
+        }
+        drawFrame();
+    }
 }
 
 } // namespace

@@ -234,9 +234,16 @@ bool DrawList::draws(const std::string& file) const {
     });
 }
 
+void DrawList::noteDrawnElsewhere(Texture& page) {
+    const bool isNoted =
+        std::ranges::any_of(drawnElsewhere, [&page](const auto& noted) { return noted.get() == &page; });
+    if (!isNoted) drawnElsewhere.push_back(page.shared_from_this());
+}
+
 void DrawList::reset(Vec2 pixelSize, Color background) {
     for (const auto& batch : batches())
         batch->keptTexture.reset();
+    drawnElsewhere.clear();
     used = 0;
     size = pixelSize;
     backgroundColor = background;

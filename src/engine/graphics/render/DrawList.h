@@ -137,6 +137,10 @@ public:
     std::span<const std::unique_ptr<Batch>> batches() const { return {pool.data(), used}; }
     /// Whether a batch draws from the picture file.
     bool draws(const std::string& file) const;
+    /// A page whose sprite was drawn from another page that holds its pixels too: it is drawn for the sprite's sake.
+    void noteDrawnElsewhere(Texture& page);
+    /// The pages noted so, once each.
+    std::span<const std::shared_ptr<Texture>> pagesDrawnElsewhere() const { return drawnElsewhere; }
 
     /// Takes out the parts of shapes that opaque shapes drawn after them hide, once the list is whole. A software
     /// renderer spends its time on every pixel that it draws, seen or not.
@@ -148,6 +152,7 @@ private:
     HiddenParts hidden;
     std::vector<std::unique_ptr<Batch>> pool;
     std::size_t used = 0;
+    std::vector<std::shared_ptr<Texture>> drawnElsewhere;
     Vec2 size{1};
     Color backgroundColor;
 };

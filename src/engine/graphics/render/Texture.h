@@ -175,8 +175,9 @@ public:
     /// A renderer tells what it finds in the pixels that it takes.
     void setOpaquePixels(OpaquePixels pixels) { opaque = std::move(pixels); }
 
-    /// When a sprite of its own was last drawn from it, in unscaled game time; none before the first. A renderer that
-    /// draws the frames keeps its copy at least `secondsKeptUnused` from then, for as long as the texture lasts.
+    /// When a sprite of its own was last drawn, from it or from a larger page that holds the sprite too, in unscaled
+    /// game time; none before the first. A renderer that draws the frames keeps its copy at least `secondsKeptUnused`
+    /// from then, for as long as the texture lasts, and a sprite drawn from it that is not its own keeps it no longer.
     std::optional<double> lastDrawn() const { return drawn; }
     void noteDrawn(double when) { drawn = when; }
 

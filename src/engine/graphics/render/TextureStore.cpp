@@ -199,6 +199,11 @@ void TextureStore::dropReading(const std::string& path) {
     }
 }
 
+void TextureStore::noteDrawnElsewhere(const Texture& texture) {
+    const auto entry = entries.find(texture.key());
+    if (entry != entries.end()) entry->second.lastUsed = clock().unscaledTime();
+}
+
 void TextureStore::noteScenesReplaced(double when) {
     scenesReplaced = when;
     dropIf([this](const std::string& key, const Entry& entry) { return isLeftBehind(key, entry.lastUsed); });
@@ -284,9 +289,11 @@ void TextureStore::dropIf(const Spent& spent) {
     if (dropped > 0) hasFreedMemory = true;
 }
 
+/// A texture that sprites are drawn from is renewed by the frames that draw one of its own, not by those that draw
+/// only a sprite that takes its place there while it is in hand for them.
 TextureStore::Entry& TextureStore::entryOf(Texture& texture) {
     Entry& entry = entries[texture.key()];
-    entry.lastUsed = clock().unscaledTime();
+    entry.lastUsed = std::max(entry.lastUsed, texture.lastDrawn().value_or(clock().unscaledTime()));
     return entry;
 }
 

@@ -32,8 +32,13 @@ public:
     TextureStore& operator=(const TextureStore&) = delete;
 
     /// Null for a picture that cannot be read, which is a fault. `texelsPerPixel` is the most pixels of the texture
-    /// that a pixel drawn from it spans, as `Batch::mostTexelsPerPixel` tells.
+    /// that a pixel drawn from it spans, as `Batch::mostTexelsPerPixel` tells. A texture that sprites are drawn from
+    /// counts as used when one of its own was last drawn, and not when only a sprite that is drawn from there while it
+    /// is in hand is.
     SDL_Texture* copyOf(Texture& texture, bool grey, float texelsPerPixel = std::numeric_limits<float>::infinity());
+    /// The frame drew a sprite of this texture from another page that holds its pixels too: a copy in hand is kept as
+    /// if the frame drew it, and none is made.
+    void noteDrawnElsewhere(const Texture& texture);
     /// The target that a camera's picture must be drawn into now; null while the last drawing still holds.
     SDL_Texture* staleTargetOf(Texture& texture);
     /// One target for passing use.
