@@ -145,19 +145,22 @@ TEST_F(SpriteLibraryTest, ASpriteDrawnFromItsFolderPageDoesNotKeepThatPageInMemo
     EXPECT_EQ(pageDrawn(), places.own()) << "the neighbour was last drawn 12 s ago";
 }
 
-/// What happens between two frames of the renderer: the neighbour shown or hidden, the sight turned grey or back, or a
-/// wait of some seconds. Every frame draws the sight.
-enum class Between { ShowNeighbour, HideNeighbour, TurnSightGrey, ColourSight, Wait };
+/// What happens between two frames of the renderer: the neighbour shown or hidden, the sight turned grey or back, a
+/// cover come over both pages, as the streets come over the country, or a wait of some seconds. Every frame draws the
+/// sight.
+enum class Between { ShowNeighbour, HideNeighbour, TurnSightGrey, ColourSight, Cover, Wait };
 
 // The store's promise for a sprite with two places: its folder's page goes 10 s after the last frame that drew one of
 // its own sprites there, however long the sight goes on being drawn from it; and the sight's own page, once read, is
-// not let go while frames draw the sight, wherever from, so it is never read twice.
+// not let go while frames draw the sight, wherever from, so it is never read twice. A cover takes neither, as every
+// frame draws from one and keeps the other.
 RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, AFolderPageIsKeptForItsOwnSpritesAloneAndTheSightKeepsItsOwnPage, ()) {
     const auto steps = *rc::gen::container<std::vector<Between>>(rc::gen::weightedElement<Between>({
         {1, Between::ShowNeighbour},
         {1, Between::HideNeighbour},
         {1, Between::TurnSightGrey},
         {1, Between::ColourSight},
+        {1, Between::Cover},
         {3, Between::Wait},
     }));
     clock().reset();
@@ -172,12 +175,16 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, AFolderPageIsKeptForItsOwnSpritesAloneA
     std::optional<double> neighbourDrawn;
     bool isOwnInHand = false;
     bool isOwnInColour = false;
+    bool isCovered = false;
     DrawList list;
-    // As the renderer draws a frame: every batch's copy, then the pages drawn for a sprite drawn elsewhere.
+    // As the renderer draws a frame: told of a cover, then every batch's copy, then the pages drawn for a sprite drawn
+    // elsewhere.
     const auto drawFrame = [&] {
         clock().advance(*rc::gen::inRange(1, 20) / 10.0);
         const double now = clock().unscaledTime();
         stage().draw(list, {540, 1080});
+        const bool isCoveredNow = std::exchange(isCovered, false);
+        if (isCoveredNow) store.noteCovered(now, {places.home(), places.own()});
         for (const auto& batch : list.batches()) {
             Texture* texture = batch->material().texture;
             if (texture) store.copyOf(*texture, batch->material().grey, batch->mostTexelsPerPixel());
@@ -192,8 +199,9 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, AFolderPageIsKeptForItsOwnSpritesAloneA
         const std::vector<std::string> read = store.takeReadWhenDrawn();
         const auto ownReads = std::ranges::count(read, places.own());
         RC_LOG() << "at " << now << " s, the neighbour " << (neighbourShown.sprite() ? "shown" : "hidden")
-                 << ", the sight " << (sightShown.saturation() < 1 ? "grey" : "in colour") << ": " << store.size()
-                 << " pages kept, " << ownReads << " reads of the sight's own\n";
+                 << ", the sight " << (sightShown.saturation() < 1 ? "grey" : "in colour")
+                 << (isCoveredNow ? ", a cover come" : "") << ": " << store.size() << " pages kept, " << ownReads
+                 << " reads of the sight's own\n";
         RC_ASSERT(ownReads <= (isOwnInColour ? 0 : 1));
         isOwnInHand = isOwnInHand || isOwnDrawn;
         isOwnInColour = isOwnInColour || (isOwnDrawn && sightShown.saturation() > 0);
@@ -207,6 +215,7 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, AFolderPageIsKeptForItsOwnSpritesAloneA
         case Between::HideNeighbour: neighbourShown.setSprite({}); break;
         case Between::TurnSightGrey: sightShown.setSaturation(0); break;
         case Between::ColourSight: sightShown.setSaturation(1); break;
+        case Between::Cover: isCovered = true; break;
         case Between::Wait: clock().advance(*rc::gen::inRange(1, 8)); break;
         }
         drawFrame();

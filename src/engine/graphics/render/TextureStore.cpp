@@ -89,6 +89,8 @@ TextureStore::~TextureStore() {
 
 SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey, float texelsPerPixel) {
     Entry& entry = entryOf(texture);
+    // A frame draws from it beside the cover, though perhaps for a sprite that keeps it no longer: it stays.
+    covered.erase(texture.key());
     if (texture.drawing()) return entry.colored.texture.get();
     if (entry.readAhead) {
         Texture::shareOpaquePixels(texture.key(), {});
