@@ -1,5 +1,7 @@
 #include "engine/graphics/render/DrawList.h"
 
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/render/Texture.h"
 
 #include <gtest/gtest.h>
@@ -233,6 +235,37 @@ TEST(DrawListTest, ThePiecesOfACutShapeShowTheSamePartsOfTheirTexture) {
     for (const Vertex& corner : cut.vertices()) {
         EXPECT_FLOAT_EQ(corner.uv.x, corner.position.x / pictureSize.x);
         EXPECT_FLOAT_EQ(corner.uv.y, corner.position.y / pictureSize.y);
+    }
+}
+
+// The renderer takes a smaller size of a page from the most of its pixels that a pixel of the batch spans: along either
+// axis of the window, however a quad is turned or squeezed, and whichever of its quads spans the most. A page of 64
+// pixels a side is drawn at 64 units: one of its pixels to a unit, before the placement's scale.
+TEST(DrawListTest, ABatchTellsTheMostPixelsOfItsPageThatAPixelOfItsShapesSpans) {
+    DrawList list;
+    list.reset(pictureSize, {});
+    const auto page = Texture::ofBitmap(Bitmap(64, 64, white));
+    const Sprite sprite("test/page", page, SpriteShape{.source = {Vec2{0}, Vec2{64}}, .size = Vec2{64}});
+    const Rect area{Vec2{-32}, Vec2{32}};
+    const Painter::Placement placement{.toPixels = Affine::of(pictureSize / 2.0f, 0, Vec2{1}),
+                                       .bounds = {Vec2{0}, pictureSize}};
+    Painter painter(list, placement, {}, Blend::Normal);
+
+    const struct {
+        const char* drawn;
+        Affine place;
+        float mostSoFar;
+    } draws[] = {
+        {"twice its size", Affine::of(Vec2{0}, 0, Vec2{2}), 0.5f},
+        {"turned and at half its size", Affine::of(Vec2{0}, 30, Vec2{0.5f}), 2},
+        {"squeezed to a quarter of its height", Affine::of(Vec2{0}, 0, {1, 0.25f}), 4},
+        {"of no height, drawing no pixel", Affine::of(Vec2{0}, 0, {0.1f, 0}), 4},
+        {"at its own size", Affine::of(Vec2{0}, 0, Vec2{1}), 4},
+    };
+    for (const auto& [drawn, place, mostSoFar] : draws) {
+        painter.draw(sprite, area, place);
+        ASSERT_EQ(list.batches().size(), 1u);
+        EXPECT_NEAR(list.batches()[0]->mostTexelsPerPixel(), mostSoFar, 1e-4f) << "after a quad " << drawn;
     }
 }
 

@@ -1272,7 +1272,8 @@ std::size_t smallerSizesDrawable(SDL_Texture* copy) {
 // sizes that such a draw can take, and a frame that draws it smaller has it read again with every size before it draws
 // from it. So whatever scale a frame draws it at, the sizes that the draw takes are there and hold the page's own, and
 // a draw that its sizes serve reads nothing again. Pages of 8 to 96 pixels a side, asked for at 0.1 to 3 pixels drawn
-// to one of theirs or with no scale, drawn at 0.2 to 7 of their pixels to a pixel, their reader keeping up or behind.
+// to one of theirs or with no scale, drawn at 0.2 to 7 of their pixels to a pixel, their reader keeping up or behind
+// with a band of the page begun.
 RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatEveryDrawOfItTakes, ()) {
     const glm::ivec2 size{*rc::gen::inRange(8, 97), *rc::gen::inRange(8, 97)};
     const float leastScale = *rc::gen::oneOf(
@@ -1295,7 +1296,13 @@ RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatE
     const auto page = Texture::ofFile(file);
 
     store.readAhead(std::span(&file, 1), [&](const std::string& asked) { return asked == file ? leastScale : 0; });
-    if (readerKeepsUp) uploadUntilTheReaderIsDone(store);
+    if (readerKeepsUp) {
+        uploadUntilTheReaderIsDone(store);
+    } else {
+        // A thread has begun it: the frame that draws it first meets the bands that the thread made of it.
+        repeatWhile([&store] { return store.bytesReadingAhead() == 0; },
+                    [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+    }
     const auto held = [&] {
         std::size_t sizes = 0;
         while (sizes < Page::smallerSizes && Page::bytesOf(size, sizes) < store.bytes())
