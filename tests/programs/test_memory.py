@@ -20,7 +20,7 @@ SIZE = "621x1104"
 BAR_MIB = 220
 # The driver's own size, which a player on a tall screen has: its frames hold more.
 TALL = "1080x2160"
-SIZES = os.environ.get("CORVADO_MEMORY_SIZE", f"{SIZE},{TALL}").split(",")
+SIZES = [size.strip() for size in os.environ.get("CORVADO_MEMORY_SIZE", f"{SIZE},{TALL}").split(",")]
 # A page of pictures outlives the last frame that drew it by 10 s: a stop stands a little longer before it is measured.
 SETTLE = "wait 12"
 # As the game's own main sets it: each block of a megabyte or more is mapped on its own.
