@@ -478,7 +478,7 @@ bool TextureStore::makeRoomForAlphaAlone(SDL_Texture* texture, glm::ivec2 size) 
     using SetParameter = void(GLenum, GLenum, GLint);
     SetImage* const setImage = setImageCall();
     SetParameter* const setParameter = glFunction("glTexParameteri");
-    if (!showsAlphaWhite || !setImage || !setParameter) return false;
+    if (!setImage || !setParameter) return false;
     if (!bind(texture)) return false;
 
     const bool isMade = isDoneWithoutFault([&] {
