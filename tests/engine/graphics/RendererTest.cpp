@@ -35,6 +35,16 @@ float toFloat(int value) {
     return static_cast<float>(value);
 }
 
+/// Tenths from `from` up to `to`, which is left out: of a second, mostly.
+rc::Gen<double> tenths(int from, int to) {
+    return rc::gen::map(rc::gen::inRange(from, to), [](int count) { return count / 10.0; });
+}
+
+/// Hundredths from `from` up to `to`, which is left out.
+rc::Gen<float> hundredths(int from, int to) {
+    return rc::gen::map(rc::gen::inRange(from, to), [](int count) { return static_cast<float>(count) / 100; });
+}
+
 /// Uploads what the store's reader hands over while `more` holds, for ten seconds at most.
 template <class More>
 void uploadWhile(TextureStore& store, const More& more) {
@@ -418,10 +428,8 @@ rc::Gen<StoreFrame> storeFrames(int textures) {
                                                      rc::gen::weightedElement<bool>({{1, true}, {2, false}}));
     };
     return rc::gen::build<StoreFrame>(
-        rc::gen::set(&StoreFrame::seconds,
-                     rc::gen::map(rc::gen::inRange(1, 90), [](int tenths) { return tenths / 10.0; })),
-        rc::gen::set(&StoreFrame::drawn, some(textures)), rc::gen::set(&StoreFrame::letGo, some(textures)),
-        rc::gen::set(&StoreFrame::madeAgain, some(textures)),
+        rc::gen::set(&StoreFrame::seconds, tenths(1, 90)), rc::gen::set(&StoreFrame::drawn, some(textures)),
+        rc::gen::set(&StoreFrame::letGo, some(textures)), rc::gen::set(&StoreFrame::madeAgain, some(textures)),
         rc::gen::set(&StoreFrame::replacesTheScenes, rc::gen::weightedElement<bool>({{1, true}, {4, false}})));
 }
 
@@ -514,9 +522,7 @@ rc::Gen<MapFrame> mapFrames(std::size_t countryPages, std::size_t pages) {
     const auto sometimes = rc::gen::weightedElement<bool>({{1, true}, {3, false}});
     return rc::gen::build<MapFrame>(
         rc::gen::set(&MapFrame::seconds,
-                     rc::gen::weightedOneOf<double>(
-                         {{3, rc::gen::just(1.0 / 60)},
-                          {1, rc::gen::map(rc::gen::inRange(1, 120), [](int tenths) { return tenths / 10.0; })}})),
+                     rc::gen::weightedOneOf<double>({{3, rc::gen::just(1.0 / 60)}, {1, tenths(1, 120)}})),
         rc::gen::set(&MapFrame::panel,
                      rc::gen::weightedElement<MapFrame::Panel>(
                          {{2, MapFrame::Panel::Stays}, {1, MapFrame::Panel::Opens}, {1, MapFrame::Panel::Closes}})),
@@ -665,8 +671,7 @@ RC_GTEST_PROP(TextureStoreTest, ASwitchHoldsOnlyWhatTheNextSceneNamesBesideTheRe
                                                          SwitchStep::Kind::Close, SwitchStep::Kind::Wait)),
         rc::gen::set(&SwitchStep::which, rc::gen::inRange<std::size_t>(0, 4)),
         rc::gen::set(&SwitchStep::readerKeepsUp, rc::gen::arbitrary<bool>()),
-        rc::gen::set(&SwitchStep::seconds,
-                     rc::gen::map(rc::gen::inRange(1, 120), [](int tenths) { return tenths / 10.0; }))));
+        rc::gen::set(&SwitchStep::seconds, tenths(1, 120))));
 
     clock().reset();
     const support::TemporaryFolder folder;
@@ -773,8 +778,7 @@ RC_GTEST_PROP(TextureStoreTest, APageReadAheadIsKeptFromItsAskUntilTheScenesThat
         rc::gen::set(&AskStep::kind, rc::gen::element(AskStep::Kind::Ask, AskStep::Kind::Switch, AskStep::Kind::Wait)),
         rc::gen::set(&AskStep::pages, rc::gen::container<std::vector<bool>>(pages, rc::gen::arbitrary<bool>())),
         rc::gen::set(&AskStep::readerKeepsUp, rc::gen::arbitrary<bool>()),
-        rc::gen::set(&AskStep::seconds,
-                     rc::gen::map(rc::gen::inRange(1, 80), [](int tenths) { return tenths / 10.0; }))));
+        rc::gen::set(&AskStep::seconds, tenths(1, 80))));
 
     clock().reset();
     const support::TemporaryFolder folder;
@@ -870,8 +874,7 @@ RC_GTEST_PROP(TextureStoreTest, AFrameHandsBackWhatItsPagesTookOnceWhicheverWayT
                                                         FrameStep::Kind::Switch, FrameStep::Kind::Wait)),
         rc::gen::set(&FrameStep::pages, pageSet), rc::gen::set(&FrameStep::grey, pageSet),
         rc::gen::set(&FrameStep::readerKeepsUp, rc::gen::arbitrary<bool>()),
-        rc::gen::set(&FrameStep::seconds,
-                     rc::gen::map(rc::gen::inRange(1, 150), [](int tenths) { return tenths / 10.0; }))));
+        rc::gen::set(&FrameStep::seconds, tenths(1, 150))));
 
     clock().reset();
     const support::TemporaryFolder folder;
@@ -1276,12 +1279,9 @@ std::size_t smallerSizesDrawable(SDL_Texture* copy) {
 // with a band of the page begun.
 RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatEveryDrawOfItTakes, ()) {
     const glm::ivec2 size{*rc::gen::inRange(8, 97), *rc::gen::inRange(8, 97)};
-    const float leastScale = *rc::gen::oneOf(
-        rc::gen::just(0.0f),
-        rc::gen::map(rc::gen::inRange(10, 300), [](int hundredths) { return static_cast<float>(hundredths) / 100; }));
+    const float leastScale = *rc::gen::oneOf(rc::gen::just(0.0f), hundredths(10, 300));
     const bool readerKeepsUp = *rc::gen::arbitrary<bool>();
-    const auto draws = *rc::gen::container<std::vector<float>>(
-        rc::gen::map(rc::gen::inRange(20, 700), [](int hundredths) { return static_cast<float>(hundredths) / 100; }));
+    const auto draws = *rc::gen::container<std::vector<float>>(hundredths(20, 700));
 
     clock().reset();
     const support::TemporaryFolder folder;
