@@ -82,9 +82,9 @@ Scene& Scenes::loadNow(std::string_view name, LoadMode mode) {
     if (mode == LoadMode::Alone && !loaded.empty()) {
         pagesAhead().noteScenesReplaced();
         ++replacementCount;
+        while (!loaded.empty())
+            unloadNow(last());
     }
-    while (mode == LoadMode::Alone && !loaded.empty())
-        unloadNow(last());
 
     Scene& scene = create(blueprint->name);
     SceneBuilder::fill(scene, blueprint);
