@@ -87,6 +87,10 @@ void Painter::drawPart(const Sprite& sprite, const Rect& part, const Rect& area,
     drawThrough(placement.toPixels, sprite, part, area, color);
 }
 
+void Painter::drawOnceShown(std::function<void()> make) {
+    list.addStandIn(placement.bounds, std::move(make));
+}
+
 void Painter::keepLeftOf(Vec2 point, Vec2 direction) {
     const Affine& toPixels = placement.toPixels;
     const Vec2 along = toPixels.direction(direction);

@@ -28,6 +28,10 @@ public:
     void draw(const Sprite& sprite, const Rect& area, const Affine& place, Color color = {});
     /// Stretches a part of the sprite, in fractions of its size from the bottom left.
     void drawPart(const Sprite& sprite, const Rect& part, const Rect& area, Color color = {});
+    /// For a graphic that lacks what it draws with and makes it only where it shows: `make` is called once the list
+    /// knows that some of the graphic's bounds show below what is drawn after it, and the graphic is then painted
+    /// again.
+    void drawOnceShown(std::function<void()> make);
 
     /// From here on, draws only what lies on the left of the line through `point` along `direction`.
     void keepLeftOf(Vec2 point, Vec2 direction);

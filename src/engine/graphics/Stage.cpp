@@ -44,10 +44,20 @@ void paintGraphic(const Graphic& graphic, const Surroundings& around, DrawList& 
     graphic.paint(painter);
 }
 
-void paintAll(const DrawOrder& order, DrawList& list) {
+void paintEach(const DrawOrder& order, DrawList& list) {
     for (const DrawOrder::Entry& entry : order.entries()) {
         guarded(*entry.graphic, [&] { paintGraphic(*entry.graphic, order.surroundingsOf(entry), list); });
     }
+}
+
+/// A graphic that would first have to make what it draws with, as a label its new glyphs, waits until the list knows
+/// what lies over it: only those that show make theirs, and the picture is painted again with them.
+void paintAll(const DrawOrder& order, DrawList& list) {
+    paintEach(order, list);
+    if (!list.makeWhatShows()) return;
+
+    list.reset(list.pixelSize(), list.background());
+    paintEach(order, list);
 }
 
 bool isTouched(const Graphic& graphic, const Surroundings& around, Vec2 screenPoint) {

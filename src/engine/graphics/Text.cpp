@@ -1,5 +1,6 @@
 #include "engine/graphics/Text.h"
 
+#include "engine/core/Faults.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/text/GlyphCache.h"
 #include "engine/graphics/text/TextLayout.h"
@@ -42,6 +43,7 @@ void paintInOneColor(Painter& painter, const std::vector<Mark>& marks, Vec2 offs
 struct Text::Cache {
     bool isParsed = false;
     std::optional<Rect> arrangedIn;
+    /// None until the marks hold every letter's glyph.
     std::optional<Raster> raster;
     /// Of the glyph cache, when the marks were made.
     int glyphGeneration = 0;
@@ -51,29 +53,47 @@ struct Text::Cache {
     std::vector<Mark> glyphs;
     std::vector<Mark> pictures;
 
-    void makeMarks(Raster wanted);
+    /// New glyphs take room on a page that stays while any label shows one of them. Unless `mayMakeGlyphs`, the marks
+    /// take only glyphs that lie on a page already, and where a letter's glyph is not among them, they hold the
+    /// pictures alone and it is false.
+    bool makeMarks(Raster wanted, bool mayMakeGlyphs);
 };
 
-void Text::Cache::makeMarks(Raster wanted) {
+bool Text::Cache::makeMarks(Raster wanted, bool mayMakeGlyphs) {
     GlyphCache& source = service<GlyphCache>();
-    raster = wanted;
-    glyphGeneration = source.generation();
+    raster.reset();
     outlines.clear();
     glyphs.clear();
     pictures.clear();
 
+    bool hasEveryGlyph = true;
+    const auto glyphOf = [&](const Letter& letter, int outline) -> std::optional<Glyph> {
+        if (mayMakeGlyphs) return source.glyph(letter.font, letter.code, wanted.pixelSize, outline);
+        return source.find(letter.font, letter.code, wanted.pixelSize, outline);
+    };
     for (std::size_t index = 0; index < layout.letters().size(); ++index) {
         const Letter& letter = layout.letters()[index];
         if (letter.sprite) pictures.push_back({letter.sprite, layout.pictureArea(index)});
-        if (letter.code <= U' ' || letter.code == Letter::picture) continue;
+        if (!hasEveryGlyph || letter.code <= U' ' || letter.code == Letter::picture) continue;
 
-        const auto glyphWith = [&](int outline) {
-            return source.glyph(letter.font, letter.code, wanted.pixelSize, outline);
-        };
+        const std::optional<Glyph> glyph = glyphOf(letter, 0);
+        const std::optional<Glyph> outline =
+            wanted.outlinePixels > 0 ? glyphOf(letter, wanted.outlinePixels) : std::optional<Glyph>(Glyph{});
+        hasEveryGlyph = glyph && outline;
+        if (!hasEveryGlyph) continue;
+
         const float em = letter.size * layout.scale();
-        addMark(glyphs, glyphWith(0), layout.pen(index), em, letter.color);
-        if (wanted.outlinePixels > 0) addMark(outlines, glyphWith(wanted.outlinePixels), layout.pen(index), em);
+        addMark(glyphs, *glyph, layout.pen(index), em, letter.color);
+        addMark(outlines, *outline, layout.pen(index), em);
     }
+    if (!hasEveryGlyph) {
+        glyphs.clear();
+        outlines.clear();
+        return false;
+    }
+    raster = wanted;
+    glyphGeneration = source.generation();
+    return true;
 }
 
 ENGINE_COMPONENT(Text);
@@ -165,7 +185,7 @@ Rect Text::letterBounds() const {
 }
 
 void Text::paint(Painter& painter) const {
-    const Cache& marks = withGlyphs(painter.pixelsPerUnit());
+    const Cache& marks = withGlyphs(painter);
     painter.dropTint();
 
     if (shadowOffset != Vec2{0}) {
@@ -202,14 +222,16 @@ Text::Cache& Text::laidOut() const {
     return *cache;
 }
 
-const Text::Cache& Text::withGlyphs(float pixelsPerUnit) const {
-    Raster wanted{GlyphCache::pixelSizeFor(fittedFontSize() * pixelsPerUnit)};
+const Text::Cache& Text::withGlyphs(Painter& painter) const {
+    Raster wanted{GlyphCache::pixelSizeFor(fittedFontSize() * painter.pixelsPerUnit())};
     if (outlineWidth > 0) {
         const float outlineInEms = std::min(1.0f, outlineWidth / ownStyle.fontSize);
         wanted.outlinePixels = std::max(1, static_cast<int>(std::lround(outlineInEms * wanted.pixelSize)));
     }
-    if (cache->raster != wanted || cache->glyphGeneration != service<GlyphCache>().generation()) {
-        cache->makeMarks(wanted);
+    const bool isCurrent = cache->raster == wanted && cache->glyphGeneration == service<GlyphCache>().generation();
+    if (!isCurrent && !cache->makeMarks(wanted, false)) {
+        // A label that covers hide whole makes no glyphs.
+        painter.drawOnceShown([this, wanted] { guarded(*this, [&] { cache->makeMarks(wanted, true); }); });
     }
     return *cache;
 }

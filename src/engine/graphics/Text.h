@@ -71,7 +71,8 @@ private:
     void invalidate();
     Cache& parsed() const;
     Cache& laidOut() const;
-    const Cache& withGlyphs(float pixelsPerUnit) const;
+    /// Its marks at the painter's scale, once the glyphs that they need lie on a page.
+    const Cache& withGlyphs(Painter& painter) const;
 
     std::string content;
     std::string writtenKey;

@@ -139,6 +139,7 @@ void Batch::addPolygon(std::span<const Vertex> convexCorners, const Rect& cover,
     ownVertices.insert(ownVertices.end(), convexCorners.begin(), convexCorners.end());
     const bool coversEnough = cover.area() >= leastCoverArea;
     shapes.push_back({first, static_cast<int>(convexCorners.size()), coversEnough ? cover : Rect{}});
+    if (coversEnough) list->coversInOrder.push_back(cover);
     addTriangles(first, static_cast<int>(ownVertices.size()));
 }
 
@@ -244,6 +245,8 @@ void DrawList::reset(Vec2 pixelSize, Color background) {
     for (const auto& batch : batches())
         batch->keptTexture.reset();
     drawnElsewhere.clear();
+    coversInOrder.clear();
+    standIns.clear();
     used = 0;
     size = pixelSize;
     backgroundColor = background;
@@ -272,10 +275,46 @@ void DrawList::leaveOutWhatIsHidden() {
         pool[index - 1]->leaveOutWhatIsHidden(hidden);
 }
 
+void DrawList::addStandIn(const Rect& area, std::function<void()> make) {
+    standIns.push_back({area, coversInOrder.size(), std::move(make)});
+}
+
+/// The stand-ins are taken from the last to the first, each below the covers drawn after it, as the shapes are by
+/// `leaveOutWhatIsHidden`: a shape that overlaps another is never moved past it into an earlier batch, so those covers
+/// are the ones that would lie over it.
+bool DrawList::makeWhatShows() {
+    if (standIns.empty()) return false;
+
+    hidden.covers.clear();
+    hidden.sight = {Vec2{0}, size};
+    std::vector<bool> shows(standIns.size());
+    std::size_t coversTaken = coversInOrder.size();
+    for (std::size_t index = standIns.size(); index > 0; --index) {
+        const StandIn& standIn = standIns[index - 1];
+        for (; coversTaken > standIn.coversBefore; --coversTaken)
+            hidden.addCover(coversInOrder[coversTaken - 1]);
+
+        const Rect& area = standIn.area;
+        const std::array<Vertex, 4> corners{Vertex{.position = area.min}, Vertex{.position = {area.max.x, area.min.y}},
+                                            Vertex{.position = area.max}, Vertex{.position = {area.min.x, area.max.y}}};
+        hidden.parts.clear();
+        hidden.addVisibleParts(ConvexPolygon(corners));
+        shows[index - 1] = !hidden.parts.empty();
+    }
+
+    // Made in the order drawn, as they would have been while the list was painted.
+    const std::vector<StandIn> waiting = std::exchange(standIns, {});
+    for (std::size_t index = 0; index < waiting.size(); ++index) {
+        if (shows[index]) waiting[index].make();
+    }
+    return std::ranges::find(shows, true) != shows.end();
+}
+
 Batch& DrawList::openBatch(const Material& material) {
     if (used == pool.size()) pool.push_back(std::make_unique<Batch>());
 
     Batch& batch = *pool[used++];
+    batch.list = this;
     batch.ownMaterial = material;
     if (material.texture) batch.keptTexture = material.texture->shared_from_this();
     batch.ownVertices.clear();

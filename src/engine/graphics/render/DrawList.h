@@ -4,11 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace engine {
 
 class Texture;
+class DrawList;
 
 using Rgba = std::array<std::uint8_t, 4>;
 Rgba toRgba(Color color);
@@ -114,6 +116,7 @@ private:
     void leaveOutWhatIsHidden(HiddenParts& scratch);
     void addTriangles(int firstVertex, int end);
 
+    DrawList* list = nullptr;
     Material ownMaterial;
     std::shared_ptr<Texture> keptTexture;
     std::vector<Vertex> ownVertices;
@@ -146,10 +149,29 @@ public:
     /// renderer spends its time on every pixel that it draws, seen or not.
     void leaveOutWhatIsHidden();
 
+    /// Stands, at this point of the list, for a graphic that draws nothing until some of `area`, in pixels, is known to
+    /// show: `make` then makes what it draws with, and the list is painted again.
+    void addStandIn(const Rect& area, std::function<void()> make);
+    /// Calls `make` of each stand-in that some of shows below the covers drawn after it, in the order in which they
+    /// were added: false if none shows. Where the covers hide a stand-in whole, nothing of its graphic would show.
+    bool makeWhatShows();
+
 private:
+    friend class Batch;
+
+    struct StandIn {
+        Rect area;
+        /// How many covers were drawn before it.
+        std::size_t coversBefore;
+        std::function<void()> make;
+    };
+
     Batch& openBatch(const Material& material);
 
     HiddenParts hidden;
+    /// The covers of all shapes, in the order in which they were drawn, for the stand-ins.
+    std::vector<Rect> coversInOrder;
+    std::vector<StandIn> standIns;
     std::vector<std::unique_ptr<Batch>> pool;
     std::size_t used = 0;
     std::vector<std::shared_ptr<Texture>> drawnElsewhere;

@@ -79,6 +79,12 @@ Glyph GlyphCache::glyph(Font font, char32_t code, int pixelSize, int outline) {
     return made;
 }
 
+std::optional<Glyph> GlyphCache::find(Font font, char32_t code, int pixelSize, int outline) const {
+    const auto entry = known.find({font, code, pixelSize, outline});
+    if (entry == known.end()) return std::nullopt;
+    return entry->second;
+}
+
 /// The frame after a switch has asked for all the glyphs that it draws, and those of the scenes left behind that it did
 /// not ask for go. The next switch starts afresh before its first frame is drawn.
 void GlyphCache::beginFrame() {
