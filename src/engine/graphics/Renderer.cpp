@@ -202,7 +202,11 @@ void Renderer::drawGrey(const Batch& batch, SDL_Texture* texture) {
     greyShader->giveBack();
 }
 
+/// The software driver rasterises on threads of its own: a frame that began its own drawing while a camera's picture
+/// was still being rasterised kept, long after, the pages that the picture drew from, whether the store let them go or
+/// not. So the pictures are finished before the frame draws on.
 void Renderer::refreshCameraPictures(const DrawList& drawing) {
+    bool isAnyDrawn = false;
     for (const auto& batch : drawing.batches()) {
         Texture* texture = batch->material().texture;
         SDL_Texture* target = texture && texture->drawing() ? textures->staleTargetOf(*texture) : nullptr;
@@ -210,6 +214,13 @@ void Renderer::refreshCameraPictures(const DrawList& drawing) {
 
         const glm::ivec2 size = texture->size();
         drawList(*texture->drawing(), target, {0, 0, size.x, size.y});
+        isAnyDrawn = true;
+    }
+    if (isAnyDrawn && isOpenGl(sdl)) {
+        SDL_RenderFlush(sdl);
+        using Finish = void();
+        Finish* const finish = glFunction("glFinish");
+        if (finish) finish();
     }
 }
 

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <ranges>
 #include <thread>
 
@@ -315,6 +316,59 @@ TEST_F(RendererTest, ACamerasPictureLeavesOutTheScreenAndFollowsTheWorld) {
     getObject("Cover").setActive(false);
     expectPixels(
         {{"the sign gone", {0, 50}, blue}, {"the new house", {0, -50}, red}, {"the cover gone", {0, -300}, black}});
+}
+
+// The graphics driver gives a page back as the store lets its copy go, though a camera's picture drew it, whether the
+// house is shown through the picture alone or on the screen as well.
+TEST_F(RendererTest, APageThatACamerasPictureDrewLeavesTheDriverWithItsCopy) {
+    constexpr int side = 1024;
+    Bitmap(side, side, red).writePng(folder.path() / "house.png");
+    Bitmap(64, 64, blue).writePng(folder.path() / "ground.png");
+    {
+        std::ofstream index(folder.path() / "index.tsv");
+        for (const auto& [name, file, size] :
+             {std::tuple{"held/house", "house.png", side}, {"held/ground", "ground.png", 64}})
+            index << fmt::format("{0}\t{1}\t0\t0\t{2}\t{2}\t0\t0\t{2}\t{2}\t1\t0.5\t0.5\t0\t0\t0\t0\n", name, file,
+                                 size);
+    }
+    sprites().addFolder(folder.path());
+    // The ground is drawn in every frame, as every frame of the game draws something.
+    loadXml(R"(
+        <Camera name="Lens" position="9000 0" pictureSize="200" background="#0000FF"/>
+        <Image name="House" position="9000 0" size="100" sprite="held/house"/>
+        <Canvas name="Canvas">
+          <Image name="Photo"/><Image name="Here" sprite="held/house" size="100"/>
+          <Image name="Ground" sprite="held/ground" position="0 300" size="100"/>
+        </Canvas>)");
+    Camera& lens = getComponent<Camera>("Lens");
+    getComponent<Image>("Photo").setSprite(lens.render());
+    Object& photo = getObject("Photo");
+    Object& here = getObject("Here");
+    // What malloc has handed out, in its arenas and mapped on its own: where the driver keeps its copies.
+    const auto heldAfter = [&](double seconds) {
+        clock().advance(seconds);
+        // The driver gives a copy back in the frame that lets go of it, or as the next one begins.
+        for (int frame = 0; frame < 2; ++frame) {
+            clock().advance(1.0 / 60);
+            renderer.capture(54, 108);
+        }
+        const struct mallinfo2 memory = mallinfo2();
+        return memory.uordblks + memory.hblkhd;
+    };
+    const std::size_t pageBytes = std::size_t{side} * side * 4;
+
+    for (const bool isAlsoOnTheScreen : {false, true}) {
+        SCOPED_TRACE(isAlsoOnTheScreen ? "through the picture and on the screen" : "through the picture alone");
+        photo.setActive(true);
+        here.setActive(isAlsoOnTheScreen);
+        lens.render();
+        const std::size_t shown = heldAfter(0);
+        ASSERT_GT(shown, pageBytes);
+        photo.setActive(false);
+        here.setActive(false);
+        EXPECT_GT(heldAfter(5), shown - pageBytes) << "the page went while its copy was held";
+        EXPECT_LE(heldAfter(6), shown - pageBytes) << "the page stayed with the picture that drew it";
+    }
 }
 
 /// A place of a camera, and how far a cover reaches out from the middle of its picture each way, in the picture's
