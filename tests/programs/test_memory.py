@@ -1,6 +1,5 @@
 """The resident memory of a new player's first hour and of a few walks after it, each walked in the driver at two sizes
-of the window: that of docs/performance.md, at which its bar was set, and the driver's own, taller one, but for a size
-that a walk leaves out (`GLIDE_LEFT_OUT`).
+of the window: that of docs/performance.md, at which its bar was set, and the driver's own, taller one.
 
 `CORVADO_MEMORY_SIZE` chooses the sizes walked, as WIDTHxHEIGHT, several separated by commas: one of the two alone, or
 another size to measure the walks there. Each walk's bar holds at every size walked.
@@ -131,16 +130,8 @@ TERRITORY_PANEL = [
     without_shots(TO_THE_TERRITORY_PANEL),
     Highest("the battle map's panel of the next territory, from its tap"),
 ]
-# The streets stand, and are drawn, until the country is in hand, and the glide shows both: their pages and the
-# country's two (27.7 MiB as the graphics driver holds them with every size, 1.3 less with the first of their smaller
-# sizes alone, as at 621x1104) are held together, about 2 MiB below the bar with the driver's shader cache warm. An
-# empty cache adds 2 to 5 MiB, so the glide is held a few above the bar, where a page decoded whole beside the driver's
-# copy of it, 10 MiB more, still fails.
-GLIDE_BAR_MIB = BAR_MIB + 4
-# At 1080x2160 the glide stands 1 to 3 MiB over the bar, and is left out there until that is mended, when this goes:
-# the streets stand 9 MiB above their memory at 621x1104, and the first bands of the land's page and of the cities' make
-# the whole of their rooms, at their full size alone there, resident at once.
-GLIDE_LEFT_OUT = {TALL: "the glide holds the streets' pages and the country's whole rooms together, over the bar"}
+# The streets stand, and are drawn, until the country is in hand, and the glide shows both, after the battle map's panel
+# whose camera drew the streets: the pages that its picture drew have gone as the store let them go.
 GLIDE_OUT = [
     without_shots(TO_THE_CITY_MAP),
     Stop("the city's streets on the map"),
@@ -196,16 +187,14 @@ class MemoryTest(DesktopTest):
                 return int(line.split()[1]) / 1024
         raise AssertionError(f"no {field}")
 
-    def assert_under_the_bar(self, figures, bar=BAR_MIB):
-        over = {stop: round(mib, 1) for stop, mib in figures.items() if mib > bar}
-        self.assertEqual(over, {}, f"over {bar} MiB of {figures}")
+    def assert_under_the_bar(self, figures):
+        over = {stop: round(mib, 1) for stop, mib in figures.items() if mib > BAR_MIB}
+        self.assertEqual(over, {}, f"over {BAR_MIB} MiB of {figures}")
 
-    def assert_under_the_bar_at_every_size(self, way, save=None, options=(), bar=BAR_MIB, left_out=None):
+    def assert_under_the_bar_at_every_size(self, way, save=None, options=()):
         for size in SIZES:
             with self.subTest(size=size):
-                if size in (left_out or {}):
-                    self.skipTest(left_out[size])
-                self.assert_under_the_bar(self.walk(way, size, save, options), bar)
+                self.assert_under_the_bar(self.walk(way, size, save, options))
 
     def test_a_new_player_stays_under_the_bar_on_the_map_before_and_in_the_first_fight_and_in_the_first_business(self):
         self.assert_under_the_bar_at_every_size(NEW_PLAYER)
@@ -216,9 +205,8 @@ class MemoryTest(DesktopTest):
     def test_the_first_chapters_battle_map_stays_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(BATTLE_MAP, "plays/chapter-1-end")
 
-    def test_the_glide_from_a_citys_streets_out_to_the_country_holds_no_page_twice(self):
-        self.assert_under_the_bar_at_every_size(GLIDE_OUT, "plays/chapter-2", ("--now", "2026-01-05T13:07:00Z"),
-                                                GLIDE_BAR_MIB, GLIDE_LEFT_OUT)
+    def test_the_glide_from_a_citys_streets_out_to_the_country_stays_under_the_bar(self):
+        self.assert_under_the_bar_at_every_size(GLIDE_OUT, "plays/chapter-2", ("--now", "2026-01-05T13:07:00Z"))
 
     def test_the_panel_of_a_territory_on_a_citys_battle_map_stays_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(TERRITORY_PANEL, "plays/chapter-2", ("--now", "2026-01-05T13:07:00Z"))
