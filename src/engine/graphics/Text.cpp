@@ -174,8 +174,13 @@ float Text::preferredHeight(float width) const {
 Rect Text::paintedBounds() const {
     if (content.empty()) return {};
 
+    // Each letter's glyph and outline are drawn at its own size, so the largest letter reaches farthest.
     const TextLayout& layout = laidOut().layout;
-    const Vec2 reach = glm::abs(shadowOffset) + outlineWidth + ownStyle.fontSize * layout.scale() * overhangInEms;
+    float largestSize = 0;
+    for (const Letter& letter : layout.letters())
+        largestSize = std::max(largestSize, letter.size);
+    const float largestEm = largestSize * layout.scale();
+    const Vec2 reach = glm::abs(shadowOffset) + largestEm * (outlineInEms() + overhangInEms);
     return {layout.extent().min - reach, layout.extent().max + reach};
 }
 
@@ -196,6 +201,10 @@ void Text::paint(Painter& painter) const {
     for (const Mark& glyph : marks.glyphs)
         painter.draw(glyph.sprite, glyph.area, glyph.color.value_or(ownColor));
     paintInOneColor(painter, marks.pictures, Vec2{0}, Color{});
+}
+
+float Text::outlineInEms() const {
+    return outlineWidth > 0 ? std::min(1.0f, outlineWidth / ownStyle.fontSize) : 0;
 }
 
 void Text::invalidate() {
@@ -224,10 +233,8 @@ Text::Cache& Text::laidOut() const {
 
 const Text::Cache& Text::withGlyphs(Painter& painter) const {
     Raster wanted{GlyphCache::pixelSizeFor(fittedFontSize() * painter.pixelsPerUnit())};
-    if (outlineWidth > 0) {
-        const float outlineInEms = std::min(1.0f, outlineWidth / ownStyle.fontSize);
-        wanted.outlinePixels = std::max(1, static_cast<int>(std::lround(outlineInEms * wanted.pixelSize)));
-    }
+    if (outlineWidth > 0)
+        wanted.outlinePixels = std::max(1, static_cast<int>(std::lround(outlineInEms() * wanted.pixelSize)));
     const bool isCurrent = cache->raster == wanted && cache->glyphGeneration == service<GlyphCache>().generation();
     if (!isCurrent && !cache->makeMarks(wanted, false)) {
         // A label that covers hide whole makes no glyphs.

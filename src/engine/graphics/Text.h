@@ -68,6 +68,8 @@ private:
         invalidate();
     }
     void setWrittenText(std::string_view written);
+    /// How far the outline reaches beyond a letter, in its own size.
+    float outlineInEms() const;
     void invalidate();
     Cache& parsed() const;
     Cache& laidOut() const;

@@ -1,9 +1,12 @@
+#include "engine/graphics/Painter.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/Text.h"
+#include "engine/graphics/render/DrawList.h"
 #include "engine/scenefile/Translator.h"
 #include "support/WorldTest.h"
 
 #include <gmock/gmock.h>
+#include <rapidcheck/gtest.h>
 
 namespace engine {
 namespace {
@@ -82,6 +85,107 @@ TEST_F(LabelTest, SceneFilesNameTextsByKey) {
 
     EXPECT_EQ(getComponent<Text>("Known").text(), "Kaufen");
     EXPECT_THAT(takeFaults(), testing::HasSubstr("Sell"));
+}
+
+/// A stretch of a generated label's text: a few letters at the label's own size or at a size of their own, or a
+/// picture.
+struct WrittenRun {
+    std::string letters;
+    /// 0 for the label's own.
+    int size = 0;
+    bool bold = false;
+    bool isPicture = false;
+    bool breaksLine = false;
+
+    std::string markup() const {
+        std::string written = isPicture ? "<sprite=icons/cash>" : letters;
+        if (bold) written = "<b>" + written + "</b>";
+        if (size > 0) written = fmt::format("<size={}>{}</size>", size, written);
+        return breaksLine ? written + "\n" : written;
+    }
+};
+
+void showValue(const WrittenRun& run, std::ostream& out) {
+    out << run.markup();
+}
+
+/// Letters that reach above the capitals, below the baseline and wide of their advance.
+constexpr std::array writtenLetters{"W", "g", "j", "\u00c4", "f", "Q", "7", ".", " ", "\u00c5"};
+
+rc::Gen<WrittenRun> writtenRun() {
+    const auto letters = rc::gen::map(rc::gen::resize(5, rc::gen::nonEmpty(rc::gen::container<std::vector<int>>(
+                                                             rc::gen::inRange<int>(0, writtenLetters.size())))),
+                                      [](const std::vector<int>& chosen) {
+                                          std::string written;
+                                          for (const int letter : chosen)
+                                              written += writtenLetters.at(letter);
+                                          return written;
+                                      });
+    return rc::gen::build<WrittenRun>(
+        rc::gen::set(&WrittenRun::letters, letters),
+        rc::gen::set(&WrittenRun::size, rc::gen::element(0, 0, 12, 30, 75, 160)),
+        rc::gen::set(&WrittenRun::bold, rc::gen::arbitrary<bool>()),
+        rc::gen::set(&WrittenRun::isPicture, rc::gen::weightedElement<bool>({{4, false}, {1, true}})),
+        rc::gen::set(&WrittenRun::breaksLine, rc::gen::weightedElement<bool>({{4, false}, {1, true}})));
+}
+
+// The promise: a label's painted bounds hold every pixel that it paints, at every letter's size. The plain model:
+// every corner of every shape that its painting adds to the list, glyphs, outlines, shadows and pictures alike, lies
+// within its painted bounds, whatever its runs' sizes, outline, shadow, fitting and wrapping.
+RC_GTEST_FIXTURE_PROP(LabelTest, ItsPaintedBoundsHoldAllThatItPaints, ()) {
+    const auto runs = *rc::gen::resize(6, rc::gen::nonEmpty(rc::gen::container<std::vector<WrittenRun>>(writtenRun())));
+    const float fontSize = *rc::gen::element(18.0f, 40.0f, 64.0f);
+    const float outline = *rc::gen::element(0.0f, 4.0f, 12.0f);
+    const Vec2 shadow = *rc::gen::element(Vec2{0}, Vec2{3, -3}, Vec2{-8, 6});
+    const Vec2 box = *rc::gen::element(Vec2{0}, Vec2{120, 0}, Vec2{300, 80}, Vec2{600, 240});
+    const bool wraps = *rc::gen::arbitrary<bool>();
+    const bool fits = *rc::gen::arbitrary<bool>();
+    const float lineSpacing = *rc::gen::element(0.8f, 1.0f, 1.15f);
+    const Align align = *rc::gen::element(Align::TopLeft, Align::Center, Align::BottomRight);
+    // Down to labels shown 9 pixels high, best fit included, which are drawn from glyphs of at least 16 pixels: the
+    // smallest glyphs' pixel of margin reaches a little farther.
+    const float pixelsPerUnit = *rc::gen::element(1.0f, 2.5f);
+
+    std::string written;
+    for (const WrittenRun& run : runs)
+        written += run.markup();
+    Text& text = label(written, box);
+    text.setFontSize(fontSize);
+    text.setOutline(outline);
+    text.setShadow(shadow);
+    text.setWrap(wraps);
+    text.setBestFit(fits);
+    text.setLineSpacing(lineSpacing);
+    text.setAlign(align);
+    RC_TAG(text.fittedFontSize() < fontSize ? "fitted" : "full size");
+    RC_LOG() << fmt::format("shadow {} {}, box {} x {}, align {}, fitted {}\n", shadow.x, shadow.y, box.x, box.y,
+                            static_cast<int>(align), text.fittedFontSize());
+
+    // Far from the picture's edges, so that no clip cuts what is painted.
+    const Vec2 pictureSize{8000};
+    const Affine toPixels = Affine::of(pictureSize / 2.0f, 0, Vec2{1, -1} * pixelsPerUnit);
+    const Rect bounds = toPixels.bounds(text.paintedBounds());
+    DrawList list;
+    const auto paint = [&] {
+        list.reset(pictureSize, Color{});
+        Painter painter(list, {toPixels, bounds, std::nullopt}, Color{}, Blend::Normal);
+        text.paint(painter);
+    };
+    paint();
+    // The first painting makes the glyphs that it lacks; the second draws with them.
+    if (list.makeWhatShows()) paint();
+
+    std::size_t corners = 0;
+    for (const auto& batch : list.batches()) {
+        for (const Vertex& corner : batch->vertices()) {
+            ++corners;
+            RC_ASSERT(corner.position.x >= bounds.min.x - roundingPixels);
+            RC_ASSERT(corner.position.y >= bounds.min.y - roundingPixels);
+            RC_ASSERT(corner.position.x <= bounds.max.x + roundingPixels);
+            RC_ASSERT(corner.position.y <= bounds.max.y + roundingPixels);
+        }
+    }
+    RC_TAG(corners > 0 ? "painted" : "blank");
 }
 
 } // namespace
