@@ -2,6 +2,7 @@
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/Text.h"
 #include "engine/graphics/render/DrawList.h"
+#include "engine/graphics/render/Texture.h"
 #include "engine/scenefile/Translator.h"
 #include "support/WorldTest.h"
 
@@ -129,9 +130,40 @@ rc::Gen<WrittenRun> writtenRun() {
         rc::gen::set(&WrittenRun::breaksLine, rc::gen::weightedElement<bool>({{4, false}, {1, true}})));
 }
 
-// The promise: a label's painted bounds hold every pixel that it paints, at every letter's size. The plain model:
-// every corner of every shape that its painting adds to the list, glyphs, outlines, shadows and pictures alike, lies
-// within its painted bounds, whatever its runs' sizes, outline, shadow, fitting and wrapping.
+/// Where a shape inks the picture, in pixels: the part of a glyph's quad whose texels on its page are not clear, the
+/// whole of any other shape. A glyph's quad holds a clear texel around its ink for the filter to fade into.
+Rect inkOf(const Batch& batch, std::span<const Vertex> quad) {
+    const Rect shape = boundsOf(quad);
+    const Texture* page = batch.material().texture;
+    if (!page || !page->holdsGlyphs()) return shape;
+
+    const Rect uv = boundsOf(quad, &Vertex::uv);
+    const glm::ivec2 first{glm::round(uv.min * page->size())};
+    const glm::ivec2 end{glm::round(uv.max * page->size())};
+    const auto isClear = [page](int x, int y) {
+        const auto side = static_cast<int>(page->size().x);
+        return page->glyphAlphas()[static_cast<std::size_t>(y * side + x)] == 0;
+    };
+    glm::ivec2 inkMin{end};
+    glm::ivec2 inkEnd{first};
+    for (int y = first.y; y < end.y; ++y) {
+        for (int x = first.x; x < end.x; ++x) {
+            if (isClear(x, y)) continue;
+            inkMin = glm::min(inkMin, {x, y});
+            inkEnd = glm::max(inkEnd, {x + 1, y + 1});
+        }
+    }
+    if (inkEnd.x <= inkMin.x) return {};
+
+    // The quad is upright and unturned here, so each axis of the page maps straight onto the same axis of the picture.
+    const Vec2 pixelsPerTexel = shape.size() / (Vec2(end - first));
+    return {shape.min + Vec2(inkMin - first) * pixelsPerTexel, shape.min + Vec2(inkEnd - first) * pixelsPerTexel};
+}
+
+// The promise: a label's painted bounds hold every pixel of ink that it paints, at every letter's size. The plain
+// model: the ink of every shape that its painting adds to the list, glyphs, outlines, shadows and pictures alike, lies
+// within its painted bounds, whatever its runs' sizes, outline, shadow, fitting and wrapping, and at every scale down
+// to glyphs drawn from the smallest raster, whose clear rim may reach past the bounds.
 RC_GTEST_FIXTURE_PROP(LabelTest, ItsPaintedBoundsHoldAllThatItPaints, ()) {
     const auto runs = *rc::gen::resize(6, rc::gen::nonEmpty(rc::gen::container<std::vector<WrittenRun>>(writtenRun())));
     const float fontSize = *rc::gen::element(18.0f, 40.0f, 64.0f);
@@ -142,9 +174,7 @@ RC_GTEST_FIXTURE_PROP(LabelTest, ItsPaintedBoundsHoldAllThatItPaints, ()) {
     const bool fits = *rc::gen::arbitrary<bool>();
     const float lineSpacing = *rc::gen::element(0.8f, 1.0f, 1.15f);
     const Align align = *rc::gen::element(Align::TopLeft, Align::Center, Align::BottomRight);
-    // Down to labels shown 9 pixels high, best fit included, which are drawn from glyphs of at least 16 pixels: the
-    // smallest glyphs' pixel of margin reaches a little farther.
-    const float pixelsPerUnit = *rc::gen::element(1.0f, 2.5f);
+    const float pixelsPerUnit = *rc::gen::element(0.25f, 0.5f, 0.75f, 1.0f, 2.5f);
 
     std::string written;
     for (const WrittenRun& run : runs)
@@ -175,17 +205,21 @@ RC_GTEST_FIXTURE_PROP(LabelTest, ItsPaintedBoundsHoldAllThatItPaints, ()) {
     // The first painting makes the glyphs that it lacks; the second draws with them.
     if (list.makeWhatShows()) paint();
 
-    std::size_t corners = 0;
+    const Rect within{bounds.min - roundingPixels, bounds.max + roundingPixels};
+    std::size_t shapes = 0;
     for (const auto& batch : list.batches()) {
-        for (const Vertex& corner : batch->vertices()) {
-            ++corners;
-            RC_ASSERT(corner.position.x >= bounds.min.x - roundingPixels);
-            RC_ASSERT(corner.position.y >= bounds.min.y - roundingPixels);
-            RC_ASSERT(corner.position.x <= bounds.max.x + roundingPixels);
-            RC_ASSERT(corner.position.y <= bounds.max.y + roundingPixels);
+        // Unclipped and uncut, each shape is a sprite's quad.
+        RC_ASSERT(batch->vertices().size() % 4 == 0);
+        for (std::size_t first = 0; first < batch->vertices().size(); first += 4) {
+            ++shapes;
+            const Rect ink = inkOf(*batch, batch->vertices().subspan(first, 4));
+            if (ink.isEmpty() || (within.contains(ink.min) && within.contains(ink.max))) continue;
+            RC_FAIL(fmt::format("ink from ({}, {}) to ({}, {}) outside the bounds ({}, {}) to ({}, {})", ink.min.x,
+                                ink.min.y, ink.max.x, ink.max.y, bounds.min.x, bounds.min.y, bounds.max.x,
+                                bounds.max.y));
         }
     }
-    RC_TAG(corners > 0 ? "painted" : "blank");
+    RC_TAG(shapes > 0 ? "painted" : "blank");
 }
 
 } // namespace
