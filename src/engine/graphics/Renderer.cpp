@@ -63,15 +63,23 @@ private:
     SDL_Renderer* sdl;
 };
 
+/// The driver's call that waits until everything asked of it is drawn; null where it draws without OpenGL, and so as it
+/// is asked.
+void (*finishCall(SDL_Renderer* sdl))() {
+    using Finish = void();
+    return isOpenGl(sdl) ? static_cast<Finish*>(glFunction("glFinish")) : nullptr;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* windowRenderer, PageReader firstPages)
     : sdl(windowRenderer), textures(std::make_unique<TextureStore>(sdl, std::move(firstPages))),
-      greyShader(GreyShader::make(sdl)) {}
+      greyShader(GreyShader::make(sdl)), finish(finishCall(sdl)) {}
 
 Renderer::Renderer()
     : offscreen(std::make_unique<OffscreenWindow>()), sdl(offscreen->renderer()),
-      textures(std::make_unique<TextureStore>(sdl, PageReader{})), greyShader(GreyShader::make(sdl)) {}
+      textures(std::make_unique<TextureStore>(sdl, PageReader{})), greyShader(GreyShader::make(sdl)),
+      finish(finishCall(sdl)) {}
 
 Renderer::~Renderer() = default;
 
@@ -202,9 +210,10 @@ void Renderer::drawGrey(const Batch& batch, SDL_Texture* texture) {
     greyShader->giveBack();
 }
 
-/// The software driver rasterises on threads of its own: a frame that began its own drawing while a camera's picture
-/// was still being rasterised kept, long after, the pages that the picture drew from, whether the store let them go or
-/// not. So the pictures are finished before the frame draws on.
+/// The software driver rasterises on threads of its own: a camera's picture drawn while the driver still had the
+/// frame's earlier work in hand (the window's clear), or one that the frame drew on from before it was finished, left
+/// the pages that the picture drew from with the driver long after the store let them go. So what came before the
+/// pictures is finished first, and the pictures are finished before the frame draws on.
 void Renderer::refreshCameraPictures(const DrawList& drawing) {
     bool isAnyDrawn = false;
     for (const auto& batch : drawing.batches()) {
@@ -212,16 +221,18 @@ void Renderer::refreshCameraPictures(const DrawList& drawing) {
         SDL_Texture* target = texture && texture->drawing() ? textures->staleTargetOf(*texture) : nullptr;
         if (!target) continue;
 
+        if (!isAnyDrawn) finishDrawing();
         const glm::ivec2 size = texture->size();
         drawList(*texture->drawing(), target, {0, 0, size.x, size.y});
         isAnyDrawn = true;
     }
-    if (isAnyDrawn && isOpenGl(sdl)) {
-        SDL_RenderFlush(sdl);
-        using Finish = void();
-        Finish* const finish = glFunction("glFinish");
-        if (finish) finish();
-    }
+    if (isAnyDrawn) finishDrawing();
+}
+
+void Renderer::finishDrawing() {
+    if (!finish) return;
+    SDL_RenderFlush(sdl);
+    finish();
 }
 
 } // namespace engine

@@ -40,6 +40,8 @@ private:
     void drawList(const DrawList& drawing, SDL_Texture* target, const Viewport& viewport);
     void drawGrey(const Batch& batch, SDL_Texture* texture);
     void refreshCameraPictures(const DrawList& drawing);
+    /// Waits until the driver has drawn everything asked of it so far.
+    void finishDrawing();
     SDL_Texture* drawStageAside(int width, int height);
     void drawAndRead(int width, int height, const std::function<void(std::span<const Rgba>)>& takeRows);
 
@@ -48,6 +50,8 @@ private:
     std::unique_ptr<TextureStore> textures;
     /// Null where pictures shown in grey need grey copies.
     std::unique_ptr<GreyShader> greyShader;
+    /// Null where the driver draws without OpenGL, and so as it is asked.
+    void (*finish)();
     DrawList list;
 };
 

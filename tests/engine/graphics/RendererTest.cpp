@@ -319,7 +319,8 @@ TEST_F(RendererTest, ACamerasPictureLeavesOutTheScreenAndFollowsTheWorld) {
 }
 
 // The graphics driver gives a page back as the store lets its copy go, though a camera's picture drew it, whether the
-// house is shown through the picture alone or on the screen as well.
+// house is shown through the picture alone or on the screen as well, and whether the frames are drawn aside and read,
+// as shots are, or straight into a window.
 TEST_F(RendererTest, APageThatACamerasPictureDrewLeavesTheDriverWithItsCopy) {
     constexpr int side = 1024;
     Bitmap(side, side, red).writePng(folder.path() / "house.png");
@@ -344,20 +345,36 @@ TEST_F(RendererTest, APageThatACamerasPictureDrewLeavesTheDriverWithItsCopy) {
     getComponent<Image>("Photo").setSprite(lens.render());
     Object& photo = getObject("Photo");
     Object& here = getObject("Here");
+    OffscreenWindow window;
+    Renderer windowDrawing(window.renderer());
+    bool isIntoTheWindow = false;
+    const auto drawFrame = [&] {
+        if (!isIntoTheWindow) return static_cast<void>(renderer.capture(54, 108));
+
+        windowDrawing.draw(screen().fitInto(54, 108));
+        SDL_RenderPresent(window.renderer());
+        // A window that the screen paces waits for its frames as it presents them; this hidden one is waited for here.
+        using Finish = void();
+        Finish* const finish = glFunction("glFinish");
+        if (finish) finish();
+    };
     // What malloc has handed out, in its arenas and mapped on its own: where the driver keeps its copies.
     const auto heldAfter = [&](double seconds) {
         clock().advance(seconds);
         // The driver gives a copy back in the frame that lets go of it, or as the next one begins.
         for (int frame = 0; frame < 2; ++frame) {
             clock().advance(1.0 / 60);
-            renderer.capture(54, 108);
+            drawFrame();
         }
         const struct mallinfo2 memory = mallinfo2();
         return memory.uordblks + memory.hblkhd;
     };
     const std::size_t pageBytes = std::size_t{side} * side * 4;
 
-    for (const bool isAlsoOnTheScreen : {false, true}) {
+    for (const auto& [intoTheWindow, isAlsoOnTheScreen] :
+         {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+        isIntoTheWindow = intoTheWindow;
+        SCOPED_TRACE(isIntoTheWindow ? "into a window" : "aside");
         SCOPED_TRACE(isAlsoOnTheScreen ? "through the picture and on the screen" : "through the picture alone");
         photo.setActive(true);
         here.setActive(isAlsoOnTheScreen);
