@@ -370,6 +370,8 @@ TEST_F(RendererTest, APageThatACamerasPictureDrewLeavesTheDriverWithItsCopy) {
         return memory.uordblks + memory.hblkhd;
     };
     const std::size_t pageBytes = std::size_t{side} * side * 4;
+    // Built with the sanitizers, the program's malloc is theirs, and glibc's figures of it stay at nothing.
+    if (mallinfo2().uordblks == 0) GTEST_SKIP() << "this program's malloc keeps no figures to read";
 
     for (const auto& [intoTheWindow, isAlsoOnTheScreen] :
          {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
