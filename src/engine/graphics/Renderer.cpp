@@ -63,14 +63,11 @@ private:
     SDL_Renderer* sdl;
 };
 
-/// The driver's call that waits until everything asked of it is drawn; null where it draws without OpenGL, and so as it
-/// is asked.
-void (*finishCall(SDL_Renderer* sdl))() {
-    using Finish = void();
+} // namespace
+
+Renderer::Finish* Renderer::finishCall(SDL_Renderer* sdl) {
     return isOpenGl(sdl) ? static_cast<Finish*>(glFunction("glFinish")) : nullptr;
 }
-
-} // namespace
 
 Renderer::Renderer(SDL_Renderer* windowRenderer, PageReader firstPages)
     : sdl(windowRenderer), textures(std::make_unique<TextureStore>(sdl, std::move(firstPages))),

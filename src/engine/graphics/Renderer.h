@@ -36,6 +36,10 @@ public:
     int lastDrawCalls() const { return static_cast<int>(list.batches().size()); }
 
 private:
+    using Finish = void();
+
+    /// The driver's call that waits until everything asked of it is drawn.
+    static Finish* finishCall(SDL_Renderer* sdl);
     void drawStage(SDL_Texture* target, const Viewport& viewport);
     void drawList(const DrawList& drawing, SDL_Texture* target, const Viewport& viewport);
     void drawGrey(const Batch& batch, SDL_Texture* texture);
@@ -51,7 +55,7 @@ private:
     /// Null where pictures shown in grey need grey copies.
     std::unique_ptr<GreyShader> greyShader;
     /// Null where the driver draws without OpenGL, and so as it is asked.
-    void (*finish)();
+    Finish* finish;
     DrawList list;
 };
 

@@ -349,8 +349,10 @@ TEST_F(RendererTest, APageThatACamerasPictureDrewLeavesTheDriverWithItsCopy) {
     Renderer windowDrawing(window.renderer());
     bool isIntoTheWindow = false;
     const auto drawFrame = [&] {
-        if (!isIntoTheWindow) return static_cast<void>(renderer.capture(54, 108));
-
+        if (!isIntoTheWindow) {
+            renderer.capture(54, 108);
+            return;
+        }
         windowDrawing.draw(screen().fitInto(54, 108));
         SDL_RenderPresent(window.renderer());
         // A window that the screen paces waits for its frames as it presents them; this hidden one is waited for here.
