@@ -57,8 +57,16 @@ void startVideo() {
     WindowWatch::begin();
 }
 
+/// SDL's renderer draws flat and tests no depth, but SDL asks every OpenGL window for a depth buffer unless told
+/// otherwise; software OpenGL keeps one beside the frame at four bytes a pixel, 9 MB at 1080x2160.
+void askForColoursAlone() {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
 SDL_Window* openTallWindow() {
     startVideo();
+    askForColoursAlone();
     SDL_Rect usable{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &usable);
     const int height = static_cast<int>(static_cast<float>(usable.h) * shareOfDisplayHeight);

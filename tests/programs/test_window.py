@@ -1,3 +1,4 @@
+import ctypes
 import fcntl
 import http.server
 import os
@@ -13,6 +14,58 @@ from desktop import BUILD, DesktopTest, wait_for
 
 PAGE = (0x17, 0x23, 0x38)
 BLACK = (0, 0, 0)
+GLX_STENCIL_SIZE = 13
+GLX_DEPTH_SIZE = 12
+VISUAL_ID_MASK = 1
+
+
+class _WindowAttributes(ctypes.Structure):
+    # Only the fields up to the visual are read; the rest is room for what the server fills in.
+    _fields_ = [("geometry", ctypes.c_int * 6), ("visual", ctypes.c_void_p), ("rest", ctypes.c_char * 256)]
+
+
+class _VisualInfo(ctypes.Structure):
+    _fields_ = [("visual", ctypes.c_void_p), ("visualid", ctypes.c_ulong), ("rest", ctypes.c_char * 64)]
+
+
+def drawable_buffers(display_name, window):
+    """The bits of depth and of stencil that OpenGL keeps beside the colours of the window's picture, as its visual
+    gives them."""
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    glx = ctypes.cdll.LoadLibrary("libGL.so.1")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_WindowAttributes)]
+    x11.XVisualIDFromVisual.restype = ctypes.c_ulong
+    x11.XVisualIDFromVisual.argtypes = [ctypes.c_void_p]
+    x11.XGetVisualInfo.restype = ctypes.POINTER(_VisualInfo)
+    x11.XGetVisualInfo.argtypes = [ctypes.c_void_p, ctypes.c_long, ctypes.POINTER(_VisualInfo),
+                                   ctypes.POINTER(ctypes.c_int)]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    glx.glXGetConfig.argtypes = [ctypes.c_void_p, ctypes.POINTER(_VisualInfo), ctypes.c_int,
+                                 ctypes.POINTER(ctypes.c_int)]
+
+    display = x11.XOpenDisplay(display_name.encode())
+    assert display, "no display"
+    try:
+        attributes = _WindowAttributes()
+        assert x11.XGetWindowAttributes(display, int(window), ctypes.byref(attributes)), "no such window"
+        wanted = _VisualInfo(visualid=x11.XVisualIDFromVisual(attributes.visual))
+        count = ctypes.c_int()
+        visual = x11.XGetVisualInfo(display, VISUAL_ID_MASK, ctypes.byref(wanted), ctypes.byref(count))
+        assert visual and count.value == 1, "the window's visual is not listed"
+        try:
+            bits = {}
+            for name, attribute in (("depth", GLX_DEPTH_SIZE), ("stencil", GLX_STENCIL_SIZE)):
+                value = ctypes.c_int()
+                assert glx.glXGetConfig(display, visual, attribute, ctypes.byref(value)) == 0, "no OpenGL visual"
+                bits[name] = value.value
+            return bits
+        finally:
+            x11.XFree(visual)
+    finally:
+        x11.XCloseDisplay(display)
 
 
 def waiting_connections(server):
@@ -76,6 +129,13 @@ class WindowTest(DesktopTest):
         wait_for(self.rests, "the minimised game to rest")
         self.xdotool("windowmap", "--sync", self.window)
         wait_for(lambda: self.pixels(500, 5) == [PAGE], "the page to return")
+        self.close_window()
+
+    def test_the_window_keeps_its_pictures_colours_alone(self):
+        # The game draws flat: a depth or stencil buffer beside the picture would only take memory, 9 MB at 1080x2160
+        # in software OpenGL.
+        self.launch("corvado-preview", "Widgets")
+        self.assertEqual(drawable_buffers(self.environment["DISPLAY"], self.window), {"depth": 0, "stencil": 0})
         self.close_window()
 
     def test_the_game_moves_on_while_its_server_takes_requests_and_never_answers(self):
