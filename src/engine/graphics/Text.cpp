@@ -28,6 +28,23 @@ struct Raster {
     bool operator==(const Raster&) const = default;
 };
 
+/// An outline is drawn a whole number of the raster's pixels wide, and one at the least, so that a thin one still
+/// shows.
+int outlinePixelsAt(float outlineInEms, int pixelSize) {
+    return std::max(1, static_cast<int>(std::lround(outlineInEms * static_cast<float>(pixelSize))));
+}
+
+/// How far an outline of that share of its letter reaches at the raster size where its whole pixels reach furthest.
+float widestOutlineInEms(float outlineInEms) {
+    if (outlineInEms <= 0) return 0;
+    float widest = 0;
+    for (const int pixelSize : GlyphCache::pixelSizes) {
+        const auto drawn = static_cast<float>(outlinePixelsAt(outlineInEms, pixelSize));
+        widest = std::max(widest, drawn / static_cast<float>(pixelSize));
+    }
+    return widest;
+}
+
 void addMark(std::vector<Mark>& marks, const Glyph& glyph, Vec2 pen, float em, std::optional<Color> color = {}) {
     if (glyph.sprite) marks.push_back({glyph.sprite, {pen + glyph.area.min * em, pen + glyph.area.max * em}, color});
 }
@@ -180,7 +197,7 @@ Rect Text::paintedBounds() const {
     for (const Letter& letter : layout.letters())
         largestSize = std::max(largestSize, letter.size);
     const float largestEm = largestSize * layout.scale();
-    const Vec2 reach = glm::abs(shadowOffset) + largestEm * (outlineInEms() + overhangInEms);
+    const Vec2 reach = glm::abs(shadowOffset) + largestEm * (widestOutlineInEms(outlineInEms()) + overhangInEms);
     return {layout.extent().min - reach, layout.extent().max + reach};
 }
 
@@ -233,8 +250,7 @@ Text::Cache& Text::laidOut() const {
 
 const Text::Cache& Text::withGlyphs(Painter& painter) const {
     Raster wanted{GlyphCache::pixelSizeFor(fittedFontSize() * painter.pixelsPerUnit())};
-    if (outlineWidth > 0)
-        wanted.outlinePixels = std::max(1, static_cast<int>(std::lround(outlineInEms() * wanted.pixelSize)));
+    if (outlineWidth > 0) wanted.outlinePixels = outlinePixelsAt(outlineInEms(), wanted.pixelSize);
     const bool isCurrent = cache->raster == wanted && cache->glyphGeneration == service<GlyphCache>().generation();
     if (!isCurrent && !cache->makeMarks(wanted, false)) {
         // A label that covers hide whole makes no glyphs.

@@ -68,7 +68,7 @@ private:
         invalidate();
     }
     void setWrittenText(std::string_view written);
-    /// How far the outline reaches beyond a letter, in its own size.
+    /// How far the outline is meant to reach beyond a letter, in its own size.
     float outlineInEms() const;
     void invalidate();
     Cache& parsed() const;

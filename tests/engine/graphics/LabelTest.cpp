@@ -160,6 +160,44 @@ Rect inkOf(const Batch& batch, std::span<const Vertex> quad) {
     return {shape.min + Vec2(inkMin - first) * pixelsPerTexel, shape.min + Vec2(inkEnd - first) * pixelsPerTexel};
 }
 
+/// What a label paints at a scale, far from the picture's edges so that no clip cuts it: how many shapes, and the first
+/// ink beyond its painted bounds and the rounding of its corners, none where all of it lies within them.
+struct Painted {
+    std::size_t shapes = 0;
+    std::optional<std::string> inkBeyond;
+};
+
+Painted paintedAt(const Text& text, float pixelsPerUnit) {
+    const Vec2 pictureSize{8000};
+    const Affine toPixels = Affine::of(pictureSize / 2.0f, 0, Vec2{1, -1} * pixelsPerUnit);
+    const Rect bounds = toPixels.bounds(text.paintedBounds());
+    DrawList list;
+    const auto paint = [&] {
+        list.reset(pictureSize, Color{});
+        Painter painter(list, {toPixels, bounds, std::nullopt}, Color{}, Blend::Normal);
+        text.paint(painter);
+    };
+    paint();
+    // The first painting makes the glyphs that it lacks; the second draws with them.
+    if (list.makeWhatShows()) paint();
+
+    const Rect within{bounds.min - roundingPixels, bounds.max + roundingPixels};
+    Painted painted;
+    for (const auto& batch : list.batches()) {
+        // Unclipped and uncut, each shape is a sprite's quad.
+        if (batch->vertices().size() % 4 != 0) return {painted.shapes, "a shape that is no quad"};
+        for (std::size_t first = 0; first < batch->vertices().size(); first += 4) {
+            ++painted.shapes;
+            const Rect ink = inkOf(*batch, batch->vertices().subspan(first, 4));
+            if (painted.inkBeyond || ink.isEmpty() || (within.contains(ink.min) && within.contains(ink.max))) continue;
+            painted.inkBeyond =
+                fmt::format("ink from ({}, {}) to ({}, {}) outside the bounds ({}, {}) to ({}, {})", ink.min.x,
+                            ink.min.y, ink.max.x, ink.max.y, bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y);
+        }
+    }
+    return painted;
+}
+
 // The promise: a label's painted bounds hold every pixel of ink that it paints, at every letter's size. The plain
 // model: the ink of every shape that its painting adds to the list, glyphs, outlines, shadows and pictures alike, lies
 // within its painted bounds, whatever its runs' sizes, outline, shadow, fitting and wrapping, and at every scale down
@@ -167,7 +205,7 @@ Rect inkOf(const Batch& batch, std::span<const Vertex> quad) {
 RC_GTEST_FIXTURE_PROP(LabelTest, ItsPaintedBoundsHoldAllThatItPaints, ()) {
     const auto runs = *rc::gen::resize(6, rc::gen::nonEmpty(rc::gen::container<std::vector<WrittenRun>>(writtenRun())));
     const float fontSize = *rc::gen::element(18.0f, 40.0f, 64.0f);
-    const float outline = *rc::gen::element(0.0f, 4.0f, 12.0f);
+    const float outline = *rc::gen::element(0.0f, 0.5f, 4.0f, 12.0f);
     const Vec2 shadow = *rc::gen::element(Vec2{0}, Vec2{3, -3}, Vec2{-8, 6});
     const Vec2 box = *rc::gen::element(Vec2{0}, Vec2{120, 0}, Vec2{300, 80}, Vec2{600, 240});
     const bool wraps = *rc::gen::arbitrary<bool>();
@@ -191,35 +229,20 @@ RC_GTEST_FIXTURE_PROP(LabelTest, ItsPaintedBoundsHoldAllThatItPaints, ()) {
     RC_LOG() << fmt::format("shadow {} {}, box {} x {}, align {}, fitted {}\n", shadow.x, shadow.y, box.x, box.y,
                             static_cast<int>(align), text.fittedFontSize());
 
-    // Far from the picture's edges, so that no clip cuts what is painted.
-    const Vec2 pictureSize{8000};
-    const Affine toPixels = Affine::of(pictureSize / 2.0f, 0, Vec2{1, -1} * pixelsPerUnit);
-    const Rect bounds = toPixels.bounds(text.paintedBounds());
-    DrawList list;
-    const auto paint = [&] {
-        list.reset(pictureSize, Color{});
-        Painter painter(list, {toPixels, bounds, std::nullopt}, Color{}, Blend::Normal);
-        text.paint(painter);
-    };
-    paint();
-    // The first painting makes the glyphs that it lacks; the second draws with them.
-    if (list.makeWhatShows()) paint();
+    const Painted painted = paintedAt(text, pixelsPerUnit);
+    if (painted.inkBeyond) RC_FAIL(*painted.inkBeyond);
+    RC_TAG(painted.shapes > 0 ? "painted" : "blank");
+}
 
-    const Rect within{bounds.min - roundingPixels, bounds.max + roundingPixels};
-    std::size_t shapes = 0;
-    for (const auto& batch : list.batches()) {
-        // Unclipped and uncut, each shape is a sprite's quad.
-        RC_ASSERT(batch->vertices().size() % 4 == 0);
-        for (std::size_t first = 0; first < batch->vertices().size(); first += 4) {
-            ++shapes;
-            const Rect ink = inkOf(*batch, batch->vertices().subspan(first, 4));
-            if (ink.isEmpty() || (within.contains(ink.min) && within.contains(ink.max))) continue;
-            RC_FAIL(fmt::format("ink from ({}, {}) to ({}, {}) outside the bounds ({}, {}) to ({}, {})", ink.min.x,
-                                ink.min.y, ink.max.x, ink.max.y, bounds.min.x, bounds.min.y, bounds.max.x,
-                                bounds.max.y));
-        }
-    }
-    RC_TAG(shapes > 0 ? "painted" : "blank");
+// An outline is drawn at least a pixel of its raster wide, so at the smallest raster one far thinner than that reaches
+// further than its share of the letter, and the more so for a larger letter in the label.
+TEST_F(LabelTest, AnOutlineThinnerThanAPixelOfTheSmallestRasterStaysWithinThePaintedBounds) {
+    Text& text = label("<size=75>g</size>", {600, 240});
+    text.setFontSize(18);
+    text.setOutline(0.5f);
+    text.setLineSpacing(0.8f);
+    text.setAlign(Align::TopLeft);
+    EXPECT_EQ(paintedAt(text, 0.25f).inkBeyond, std::nullopt);
 }
 
 } // namespace

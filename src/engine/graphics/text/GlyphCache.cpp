@@ -10,7 +10,6 @@ namespace {
 constexpr int pageSide = 1024;
 /// Beyond this many since the last switch the cache forgets its glyphs. Labels keep the pages that they still show.
 constexpr int mostPages = 12;
-constexpr std::array pixelSizes{12, 16, 22, 30, 40, 54, 72, 96, 128, 176, 256};
 /// Glyphs lie between pixels. Drawn somewhat too large and shrunk, small ones stay sharp there.
 constexpr float oversampling = 1.35f;
 constexpr float mostExtraPixels = 12;

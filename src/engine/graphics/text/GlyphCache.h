@@ -3,6 +3,7 @@
 #include "engine/core/Service.h"
 #include "engine/graphics/TextStyle.h"
 
+#include <array>
 #include <map>
 
 namespace engine {
@@ -23,6 +24,9 @@ struct Glyph {
 /// lasts only while a label holds one of its glyphs, rather than for as long as any later frame draws a few of them.
 class GlyphCache : public Service {
 public:
+    /// The sizes at which glyphs are drawn, the smallest first.
+    static constexpr std::array pixelSizes{12, 16, 22, 30, 40, 54, 72, 96, 128, 176, 256};
+
     /// The size at which to draw glyphs that are shown that many pixels high. There are few such sizes, so a label
     /// that grows or shrinks needs new glyphs only now and then.
     static int pixelSizeFor(float shownPixels);
