@@ -207,9 +207,9 @@ void Renderer::drawGrey(const Batch& batch, SDL_Texture* texture) {
     greyShader->giveBack();
 }
 
-/// The software driver rasterises on threads of its own: a camera's picture drawn while the driver still had the
-/// frame's earlier work in hand (the window's clear), or one that the frame drew on from before it was finished, left
-/// the pages that the picture drew from with the driver long after the store let them go. So what came before the
+/// The software driver rasterises on threads of its own. A camera's picture drawn while the driver still has the
+/// frame's earlier work in hand (the window's clear), or one that the frame draws on before it is finished, keeps the
+/// pages that the picture drew from with the driver long after the store lets them go. So what comes before the
 /// pictures is finished first, and the pictures are finished before the frame draws on.
 void Renderer::refreshCameraPictures(const DrawList& drawing) {
     bool isAnyDrawn = false;

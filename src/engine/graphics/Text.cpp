@@ -71,8 +71,8 @@ struct Text::Cache {
     std::vector<Mark> pictures;
 
     /// New glyphs take room on a page that stays while any label shows one of them. Unless `mayMakeGlyphs`, the marks
-    /// take only glyphs that lie on a page already, and where a letter's glyph is not among them, they hold the
-    /// pictures alone and it is false.
+    /// take only the glyphs that the cache finds on its pages, and where a letter's glyph is not among them, they hold
+    /// the pictures alone and it is false.
     bool makeMarks(Raster wanted, bool mayMakeGlyphs);
 };
 

@@ -33,7 +33,8 @@ public:
 
     /// `outline` is in pixels; 0 gives the glyph itself.
     Glyph glyph(Font font, char32_t code, int pixelSize, int outline);
-    /// The glyph if it lies on a page begun since the last fresh start, none where `glyph` would have to make it.
+    /// The glyph if it lies on a page begun since the last fresh start; none where `glyph` would have to make it, or
+    /// copy it there from a page of before.
     std::optional<Glyph> find(Font font, char32_t code, int pixelSize, int outline) const;
     /// Counts the fresh starts: a label whose glyphs were given before the last one asks for them again.
     int generation() const { return starts; }

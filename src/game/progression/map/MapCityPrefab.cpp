@@ -38,7 +38,8 @@ void MapCityPrefab::SetScale(float value) const {
     child("Anchor").setScale(markerScale.evaluate(std::clamp(value, 0.0f, 1.0f)));
 }
 
-/// The curve's eases run between its keys without overshooting them.
+/// The least of its keys. An ease that swings past them draws the marker smaller still, and the country's pages are
+/// then read again with every size where a frame draws them so.
 float MapCityPrefab::leastMarkerScale() const {
     float least = 1;
     for (const engine::Curve::Key& key : markerScale.keys())

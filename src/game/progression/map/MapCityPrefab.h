@@ -28,7 +28,7 @@ public:
     void SetScale(float value) const;
     /// The marker's button and labels.
     void setInteractable(bool interactable) const;
-    /// The smallest that its marker is drawn in the country, where a world unit is a screen unit.
+    /// The smallest that its marker's keys draw it in the country, where a world unit is a screen unit.
     float leastMarkerScale() const;
 
     bool battleMapActive() const { return showsBattleMap; }
