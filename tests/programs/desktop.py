@@ -48,11 +48,19 @@ class DesktopTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.data = self.folder / "data"
+        self.display = None
+        self.open_display(1280, 1200)
+
+    def open_display(self, width, height):
+        """A display of that size in place of the one before, on which the programs started from now on show."""
+        if self.display:
+            self.display.terminate()
+            self.display.wait(timeout=60)
         # A free display unless one is named, as on a machine where several people run these at once.
         chosen = [os.environ["CORVADO_DISPLAY"]] if "CORVADO_DISPLAY" in os.environ else []
-        display = self.start("Xvfb", *chosen, "-displayfd", "1", "-screen", "0", "1280x1200x24", "-fbdir", self.folder, "-noreset",
-                             stdout=subprocess.PIPE)
-        self.environment = {**os.environ, "DISPLAY": f":{int(display.stdout.readline())}",
+        self.display = self.start("Xvfb", *chosen, "-displayfd", "1", "-screen", "0", f"{width}x{height}x24", "-fbdir",
+                                  self.folder, "-noreset", stdout=subprocess.PIPE)
+        self.environment = {**os.environ, "DISPLAY": f":{int(self.display.stdout.readline())}",
                             "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "none"}
 
     def start(self, *command, **options):
@@ -60,8 +68,10 @@ class DesktopTest(unittest.TestCase):
         self.addCleanup(process.terminate)
         return process
 
-    def launch(self, program, *arguments):
-        self.game = self.start(BUILD / program, "--data", self.data, *arguments, env=self.environment)
+    def launch(self, program, *arguments, **environment):
+        """The program in its window, with these variables added to the display's."""
+        self.game = self.start(BUILD / program, "--data", self.data, *arguments,
+                               env={**self.environment, **environment})
         self.window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "Corvado").split()[-1]
 
     def xdotool(self, *arguments):
@@ -77,11 +87,19 @@ class DesktopTest(unittest.TestCase):
 
     def pixels(self, x, y, width=1):
         """A run of the display's pixels as (red, green, blue), from the dump that Xvfb keeps up to date."""
+        row = self.rows(x, y, width, 1)[0]
+        return [(red, green, blue) for blue, green, red in struct.iter_unpack("BBBx", row)]
+
+    def rows(self, x, y, width, height):
+        """A block of the display's pixels, a row at a time, four bytes a pixel: blue, green, red and one unused."""
         with open(self.folder / "Xvfb_screen0", "rb") as dump:
             header = struct.unpack(">25I", dump.read(100))
             header_size, bytes_per_line, colours = header[0], header[12], header[19]
-            dump.seek(header_size + 12 * colours + y * bytes_per_line + 4 * x)
-            return [(red, green, blue) for blue, green, red in struct.iter_unpack("BBBx", dump.read(4 * width))]
+            block = []
+            for row in range(y, y + height):
+                dump.seek(header_size + 12 * colours + row * bytes_per_line + 4 * x)
+                block.append(dump.read(4 * width))
+            return block
 
     def processor_seconds(self):
         fields = Path(f"/proc/{self.game.pid}/stat").read_text().rpartition(")")[2].split()

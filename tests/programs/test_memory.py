@@ -132,13 +132,53 @@ TERRITORY_PANEL = [
 ]
 # The streets stand, and are drawn, until the country is in hand, and the glide shows both, after the battle map's panel
 # whose camera drew the streets: the pages that its picture drew have gone as the store let them go.
-GLIDE_OUT = [
-    without_shots(TO_THE_CITY_MAP),
+THE_STREETS_AND_THE_GLIDE = [
     Stop("the city's streets on the map"),
     From(),
     ("tap GUICanvas/ExitButton", "wait 3"),
     Highest("the glide from the city's streets out to the country"),
 ]
+GLIDE_OUT = [without_shots(TO_THE_CITY_MAP), *THE_STREETS_AND_THE_GLIDE]
+# The time at which `plays/chapter-2` was saved: a game started later finds its player back from a time away.
+CHAPTER_TWO_SAVED = "2026-01-05T13:07:00Z"
+
+
+def measure(way, pid, play):
+    """The figures of a walk in the program of that pid, which `play` tells each part's lines."""
+    figures = {}
+    for part in way:
+        if isinstance(part, Stop):
+            play((SETTLE,))
+            figures[part] = mebibytes(pid, "VmRSS")
+        elif isinstance(part, From):
+            Path(f"/proc/{pid}/clear_refs").write_text("5")
+        elif isinstance(part, Highest):
+            figures[part] = mebibytes(pid, "VmHWM")
+        else:
+            play(part)
+    return figures
+
+
+def mebibytes(pid, field):
+    """The resident memory, `VmRSS`, or the highest that it reached, `VmHWM`."""
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith(f"{field}:"):
+            return int(line.split()[1]) / 1024
+    raise AssertionError(f"no {field}")
+
+
+def over_the_bar(figures):
+    return {stop: round(mib, 1) for stop, mib in figures.items() if mib > BAR_MIB}
+
+
+def say(driver, line):
+    """The driver's answer to a line, once it has said that the line was done."""
+    driver.stdin.write(line + "\n")
+    driver.stdin.flush()
+    answer = driver.stdout.readline().strip()
+    if not answer.startswith("ok"):
+        raise AssertionError(f"{line}: {answer}")
+    return answer.removeprefix("ok").strip()
 
 
 class MemoryTest(DesktopTest):
@@ -156,40 +196,19 @@ class MemoryTest(DesktopTest):
         driver = self.start(BUILD / "corvado-drive", "--draw", "--size", size, "--data", data, *options, "-",
                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                             env=environment, cwd=self.folder)
-        figures = {}
-        for part in way:
-            if isinstance(part, Stop):
-                self.say(driver, SETTLE)
-                figures[part] = self.mebibytes(driver.pid, "VmRSS")
-            elif isinstance(part, From):
-                Path(f"/proc/{driver.pid}/clear_refs").write_text("5")
-            elif isinstance(part, Highest):
-                figures[part] = self.mebibytes(driver.pid, "VmHWM")
-            else:
-                for line in part:
-                    self.say(driver, line)
-        self.say(driver, "quit")
+
+        def play(lines):
+            for line in lines:
+                say(driver, line)
+
+        figures = measure(way, driver.pid, play)
+        say(driver, "quit")
         driver.stdin.close()
         self.assertEqual(driver.wait(timeout=60), 0)
         return figures
 
-    def say(self, driver, line):
-        driver.stdin.write(line + "\n")
-        driver.stdin.flush()
-        answer = driver.stdout.readline().strip()
-        self.assertTrue(answer.startswith("ok"), f"{line}: {answer}")
-
-    @staticmethod
-    def mebibytes(pid, field):
-        """The resident memory, `VmRSS`, or the highest that it reached, `VmHWM`."""
-        for line in Path(f"/proc/{pid}/status").read_text().splitlines():
-            if line.startswith(f"{field}:"):
-                return int(line.split()[1]) / 1024
-        raise AssertionError(f"no {field}")
-
     def assert_under_the_bar(self, figures):
-        over = {stop: round(mib, 1) for stop, mib in figures.items() if mib > BAR_MIB}
-        self.assertEqual(over, {}, f"over {BAR_MIB} MiB of {figures}")
+        self.assertEqual(over_the_bar(figures), {}, f"over {BAR_MIB} MiB of {figures}")
 
     def assert_under_the_bar_at_every_size(self, way, save=None, options=()):
         for size in SIZES:
@@ -206,7 +225,7 @@ class MemoryTest(DesktopTest):
         self.assert_under_the_bar_at_every_size(BATTLE_MAP, "plays/chapter-1-end")
 
     def test_the_glide_from_a_citys_streets_out_to_the_country_stays_under_the_bar(self):
-        self.assert_under_the_bar_at_every_size(GLIDE_OUT, "plays/chapter-2", ("--now", "2026-01-05T13:07:00Z"))
+        self.assert_under_the_bar_at_every_size(GLIDE_OUT, "plays/chapter-2", ("--now", CHAPTER_TWO_SAVED))
 
     def test_the_panel_of_a_territory_on_a_citys_battle_map_stays_under_the_bar(self):
-        self.assert_under_the_bar_at_every_size(TERRITORY_PANEL, "plays/chapter-2", ("--now", "2026-01-05T13:07:00Z"))
+        self.assert_under_the_bar_at_every_size(TERRITORY_PANEL, "plays/chapter-2", ("--now", CHAPTER_TWO_SAVED))

@@ -1,0 +1,228 @@
+"""The resident memory of the game's own window, which holds more than the driver at the same stop: the window's frame
+passes through a picture that it shares with the display. The window is walked at the sizes of test_memory.py and held
+to its bar.
+
+Beside the window the driver walks the same way at the same size, as its guide: it says where each tap lands, and what
+it shows is what the window must show before the walk goes on. The window's pixels are the driver's at the same size.
+"""
+
+import ctypes
+import glob
+import json
+import math
+import shlex
+import shutil
+import subprocess
+import sys
+import time
+from datetime import datetime
+from pathlib import Path
+
+from desktop import BUILD, DesktopTest, wait_for
+from test_memory import (CHAPTER_TWO_SAVED, SAVES, SIZES, TALL, THE_STREETS_AND_THE_GLIDE, TO_THE_CITY_MAP, From,
+                         Highest, Stop, measure, over_the_bar, say, without_shots)
+
+# The window opens at this share of the display's height, and 9/16 as wide as it is tall.
+SHARE_OF_DISPLAY_HEIGHT = 0.92
+# The time that a save's clock is set to: a library preloaded into the game fakes the wall clock and leaves the
+# monotonic one, by which the frames are paced, as it is.
+FAKE_CLOCK = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
+# The same picture drawn by the window and by the driver differs a little where something moves between the two
+# moments; a screen that is not the same differs in much of it.
+MOST_UNLIKE = 0.15
+# Between two looks at the window one after the other, a screen that stands differs where its people walk; a fade
+# or a glide still under way differs more.
+MOST_MOVED = 0.05
+# Each fourth row and column is compared, and a pixel is unlike where one of its colours differs by more than this.
+SAMPLED = 4
+UNLIKE_COLOUR = 48
+
+# The business of `plays/chapter-2` as the game starts on it, with its first 12 s; then the city's streets on the map,
+# reached by the taps of tests/play/progression/maps.play, and the glide from them out to the country.
+TO_THE_BUSINESS = Highest("from the start to the business and its first 12 s")
+TO_THE_STREETS = Highest("from the business to the city's streets on the map")
+FROM_THE_START = [
+    ("until-scene Scene_A1 20",),
+    Stop("the business as the game starts on a save"),
+    TO_THE_BUSINESS,
+    From(),
+    without_shots(TO_THE_CITY_MAP),
+    TO_THE_STREETS,
+    *THE_STREETS_AND_THE_GLIDE,
+]
+
+# Stretches that the window holds over the bar today, or at it: each is read and printed, but not yet held to it. A
+# stretch leaves the list once what holds it there is mended.
+NOT_YET_UNDER_THE_BAR = {(TALL, TO_THE_BUSINESS), (TALL, TO_THE_STREETS)}
+
+
+class _PngImage(ctypes.Structure):
+    _fields_ = [("opaque", ctypes.c_void_p), ("version", ctypes.c_uint32), ("width", ctypes.c_uint32),
+                ("height", ctypes.c_uint32), ("format", ctypes.c_uint32), ("flags", ctypes.c_uint32),
+                ("colormap_entries", ctypes.c_uint32), ("warning_or_error", ctypes.c_uint32),
+                ("message", ctypes.c_char * 64)]
+
+
+def picture_file(path):
+    """The rows of a picture file, four bytes a pixel as the display dumps them: blue, green, red and its alpha."""
+    png = ctypes.cdll.LoadLibrary("libpng16.so.16")
+    image = _PngImage(version=1)
+    if not png.png_image_begin_read_from_file(ctypes.byref(image), str(path).encode()):
+        raise AssertionError(f"{path}: {image.message.decode()}")
+    image.format = 0x13  # colour, alpha, blue first
+    pixels = ctypes.create_string_buffer(4 * image.width * image.height)
+    if not png.png_image_finish_read(ctypes.byref(image), None, pixels, 0, None):
+        raise AssertionError(f"{path}: {image.message.decode()}")
+    row = 4 * image.width
+    return [pixels.raw[y * row:(y + 1) * row] for y in range(image.height)]
+
+
+def share_unlike(shown, expected):
+    """The share of the pixels compared that the two blocks show unlike."""
+    unlike = compared = 0
+    for shown_row, expected_row in zip(shown[::SAMPLED], expected[::SAMPLED]):
+        for x in range(0, len(shown_row), 4 * SAMPLED):
+            compared += 1
+            unlike += any(abs(shown_row[x + colour] - expected_row[x + colour]) > UNLIKE_COLOUR for colour in range(3))
+    return unlike / max(compared, 1)
+
+
+def lines_of(script):
+    """A play script's lines, those of the scripts that it includes in their place, without its shots."""
+    lines = []
+    for line in script.read_text().splitlines():
+        if line and not line.startswith("#"):
+            lines.extend(expanded((line,), script.parent))
+    return lines
+
+
+def expanded(lines, folder=Path()):
+    for line in without_shots(lines):
+        words = shlex.split(line)
+        if words[0] == "include":
+            if len(words) > 2:
+                raise AssertionError(f"the window walks no script with values: {line}")
+            yield from lines_of(folder / words[1])
+        else:
+            yield line
+
+
+def size_of(text):
+    width, height = text.split("x")
+    return int(width), int(height)
+
+
+class WindowMemoryTest(DesktopTest):
+    """The game as a player starts it, in a window drawn with the software OpenGL of the driver's figures."""
+
+    def walk(self, way, size, save=None, saved_at=None):
+        """The figures of a walk in the window at that size, from a new game or from a copy of a save of
+        tests/saves/ started at the time it was saved."""
+        width, height = size_of(size)
+        # The least display on which the window opens as tall as the size, and wide enough for it as it opens.
+        display_height = math.ceil(height / SHARE_OF_DISPLAY_HEIGHT)
+        self.open_display(max(width, int(display_height * SHARE_OF_DISPLAY_HEIGHT) * 9 // 16), display_height)
+        self.screen = (width, height)
+        self.data = self.folder / f"window-{size}"
+        guide_data = self.folder / f"guide-{size}"
+        clock = {}
+        if save:
+            shutil.copytree(SAVES / save, self.data)
+            shutil.copytree(SAVES / save, guide_data)
+        if saved_at:
+            self.assertTrue(FAKE_CLOCK, "libfaketime is not installed")
+            when = datetime.fromisoformat(saved_at).strftime("@%Y-%m-%d %H:%M:%S")
+            clock = {"LD_PRELOAD": FAKE_CLOCK[0], "FAKETIME": when, "DONT_FAKE_MONOTONIC": "1"}
+        self.environment |= {"LIBGL_ALWAYS_SOFTWARE": "1", "TZ": "UTC"}
+
+        self.launch("corvado", **clock)
+        self.guide = self.start(BUILD / "corvado-drive", "--size", size, "--data", guide_data,
+                                *(("--now", saved_at) if saved_at else ()), "-", stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=self.environment,
+                                cwd=self.folder)
+        figures = measure([*self.opening(), *way], self.game.pid, self.play)
+        say(self.guide, "quit")
+        self.guide.stdin.close()
+        self.assertEqual(self.guide.wait(timeout=60), 0)
+        self.close_window()
+        for stop, mib in figures.items():
+            print(f"{size} {stop}: {mib:.1f} MiB", file=sys.stderr)
+        return figures
+
+    def opening(self):
+        """Where the window did not open at the walk's size, it takes it at once, and what that costs is read apart."""
+        geometry = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", self.window).split())
+        opened = (int(geometry["WIDTH"]), int(geometry["HEIGHT"]))
+        if opened == self.screen:
+            self.xdotool("windowmove", "--sync", self.window, 0, 0)
+            return []
+        return [Highest(f"from the start until the window, opened at {opened[0]}x{opened[1]}, is resized"), From(),
+                ("resize",), Highest("the window's resize and the second after it"), From()]
+
+    def play(self, lines):
+        for line in expanded(lines):
+            words = shlex.split(line)
+            if words[0] == "tap":
+                self.tap(line)
+            elif words[0] == "wait":
+                self.wait(line, float(words[1]))
+            elif words[0] == "resize":
+                # The window's own: the guide opened at its size.
+                self.resize(*self.screen)
+                # The frames that follow it at the new size.
+                time.sleep(1)
+            elif words[0].startswith("until") or words[0] == "expect":
+                say(self.guide, line)
+            else:
+                raise AssertionError(f"the window has no twin of {line}")
+
+    def tap(self, line):
+        """A tap at the middle of what the guide would tap, once the window shows it there as the guide does."""
+        target = line.removeprefix("tap ")
+        seen = json.loads(say(self.guide, f"tree {target}"))["objects"]
+        self.assertTrue(seen, f"the driver sees nothing at {target}")
+        # The one that a tap takes comes first, before what lies on it.
+        x, y, width, height = seen[0]["rect"]
+        self.catch_up(line, (x, y, width, height))
+        self.click(x + width // 2, y + height // 2)
+        say(self.guide, line)
+
+    def wait(self, line, seconds):
+        """The guide's wait, and as long in the window from when it shows what the guide shows after it."""
+        say(self.guide, line)
+        self.catch_up(line)
+        time.sleep(seconds)
+
+    def catch_up(self, line, rect=None):
+        """Waits until the window shows in that rectangle, or all over, what the guide shows."""
+        width, height = self.screen
+        x, y, block_width, block_height = rect or (0, 0, width, height)
+        left, top = max(x, 0), max(y, 0)
+        right, bottom = min(x + block_width, width), min(y + block_height, height)
+        shot = self.folder / "guide.png"
+        say(self.guide, f"shot {shot}")
+        expected = [row[4 * left:4 * right] for row in picture_file(shot)[top:bottom]]
+        looks = [self.rows(left, top, right - left, bottom - top)]
+        unlike = []
+
+        def shown():
+            # A picture on its way to the guide's may pass close to it: the window shows it once it stands.
+            looks.append(self.rows(left, top, right - left, bottom - top))
+            unlike.append(share_unlike(looks[-1], expected))
+            return unlike[-1] <= MOST_UNLIKE and share_unlike(looks[-1], looks.pop(0)) <= MOST_MOVED
+
+        try:
+            wait_for(shown, "", seconds=90)
+        except AssertionError:
+            raise AssertionError(f"the window never showed what the driver shows at {line}: at best "
+                                 f"{min(unlike):.0%} unlike") from None
+
+    def assert_under_the_bar_at_every_size(self, way, save=None, saved_at=None):
+        for size in SIZES:
+            with self.subTest(size=size):
+                over = over_the_bar(self.walk(way, size, save, saved_at))
+                held = {stop: mib for stop, mib in over.items() if (size, stop) not in NOT_YET_UNDER_THE_BAR}
+                self.assertEqual(held, {})
+
+    def test_the_window_started_on_a_save_stays_under_the_bar_in_its_business_on_the_streets_and_in_the_glide(self):
+        self.assert_under_the_bar_at_every_size(FROM_THE_START, "plays/chapter-2", CHAPTER_TWO_SAVED)
