@@ -1349,9 +1349,9 @@ std::size_t smallerSizesDrawable(SDL_Texture* copy) {
 // The promise of a page asked for with the least scale at which it will be drawn: it is made with only the smaller
 // sizes that such a draw can take, and a frame that draws it smaller has it read again with every size before it draws
 // from it. So whatever scale a frame draws it at, the sizes that the draw takes are there and hold the page's own, and
-// a draw that its sizes serve reads nothing again. Pages of 8 to 96 pixels a side, asked for at 0.1 to 3 pixels drawn
-// to one of theirs or with no scale, drawn at 0.2 to 7 of their pixels to a pixel, their reader keeping up or behind
-// with a band of the page begun.
+// a draw that its sizes serve reads nothing again, those that it holds or, on its way, those that its reader began it
+// with. Pages of 8 to 96 pixels a side, asked for at 0.1 to 3 pixels drawn to one of theirs or with no scale, drawn at
+// 0.2 to 7 of their pixels to a pixel, their reader keeping up or behind with a band of the page begun.
 RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatEveryDrawOfItTakes, ()) {
     const glm::ivec2 size{*rc::gen::inRange(8, 97), *rc::gen::inRange(8, 97)};
     const float leastScale = *rc::gen::oneOf(rc::gen::just(0.0f), hundredths(10, 300));
@@ -1385,6 +1385,8 @@ RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatE
         RC_ASSERT(store.bytes() == Page::bytesOf(size, sizes));
         return sizes;
     };
+    // Its reader begins it with the sizes that a draw at its least scale takes, at the least.
+    const std::size_t begunWith = leastScale > 0 ? smallerSizesDrawnFrom(1 / leastScale) : Page::smallerSizes;
     if (readerKeepsUp) {
         const std::size_t made = held();
         RC_LOG() << "asked for at " << leastScale << ": made with " << made << " smaller sizes\n";
@@ -1411,11 +1413,13 @@ RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatE
             std::equal(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(taken) + 1, sizes.begin()));
         // The renderer may reckon a draw a little smaller than it is: one within a tenth of what its sizes serve may
         // have them read again.
-        const bool isServed = isInHand && before >= smallerSizesDrawnFrom(texelsPerPixel * 1.1f);
+        const bool isServed = (isInHand ? before : begunWith) >= smallerSizesDrawnFrom(texelsPerPixel * 1.1f);
         const bool isReadAgain = !store.takeReadWhenDrawn().empty();
         if (isServed) RC_ASSERT(!isReadAgain);
-        if (!isInHand || before < taken) RC_ASSERT(held() == Page::smallerSizes);
-        RC_ASSERT(held() == (isReadAgain || !isInHand ? Page::smallerSizes : before));
+        if (isInHand && before < taken) RC_ASSERT(isReadAgain);
+        if (isReadAgain) RC_ASSERT(held() == Page::smallerSizes);
+        RC_ASSERT(held() >= (isInHand ? before : begunWith));
+        if (isInHand && !isReadAgain) RC_ASSERT(held() == before);
         store.uploadReadAhead();
     }
 }

@@ -100,11 +100,11 @@ SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey, float texelsPerPi
     }
 
     Copy& copy = grey ? entry.grey : entry.colored;
+    const std::size_t smallerSizesDrawn = smallerSizesFor(1 / texelsPerPixel);
     // Made for larger draws than this one, it would be drawn from a size that it does not hold.
-    const bool lacksSizes = copy.smallerSizesHeld < smallerSizesFor(1 / texelsPerPixel);
-    if (copy.texture && texture.isFile() && lacksSizes) copy = {};
+    if (copy.texture && texture.isFile() && copy.smallerSizesHeld < smallerSizesDrawn) copy = {};
     if (std::exchange(copy.version, texture.version()) != texture.version()) {
-        guarded("sprites", [&] { upload(texture, grey, copy); });
+        guarded("sprites", [&] { upload(texture, grey, copy, smallerSizesDrawn); });
     }
     return copy.texture.get();
 }
@@ -306,7 +306,7 @@ SdlPointer<SDL_Texture> TextureStore::create(int width, int height, SDL_TextureA
     return texture;
 }
 
-void TextureStore::upload(Texture& texture, bool grey, Copy& copy) {
+void TextureStore::upload(Texture& texture, bool grey, Copy& copy, std::size_t smallerSizesDrawn) {
     // Glyphs are made at the size at which they are shown, and are white, which grey leaves as it is. They are too
     // small to hide much, and change as new ones are added.
     if (texture.holdsGlyphs()) return fillGlyphs(copy, texture);
@@ -316,7 +316,7 @@ void TextureStore::upload(Texture& texture, bool grey, Copy& copy) {
         // Its bands have gone by the frame's end, whether it comes whole or fails part way.
         hasFreedMemory = true;
         Copy read;
-        texture.setOpaquePixels(readPage(texture.key(), grey, read));
+        texture.setOpaquePixels(readPage(texture.key(), grey, read, smallerSizesDrawn));
         copy.texture = std::move(read.texture);
         copy.bytes = read.bytes;
         copy.smallerSizesHeld = read.smallerSizesHeld;
@@ -337,7 +337,7 @@ void TextureStore::upload(Texture& texture, bool grey, Copy& copy) {
 /// A page drawn before it was read ahead, or before its last band was in, is read band by band on this thread, each
 /// uploaded as it comes: what a thread has done of it is taken over, and the rest of the file decoded here. A grey copy
 /// is read apart, as the colours' bands are not its own.
-OpaquePixels TextureStore::readPage(const std::string& path, bool grey, Copy& copy) {
+OpaquePixels TextureStore::readPage(const std::string& path, bool grey, Copy& copy, std::size_t smallerSizesDrawn) {
     const std::size_t smallerSizes = smallerSizesFor(0);
     if (grey) {
         PageBands bands(path, smallerSizes);
@@ -348,8 +348,8 @@ OpaquePixels TextureStore::readPage(const std::string& path, bool grey, Copy& co
     // What is uploaded of it goes with it where the rest of its file cannot be read.
     auto uploaded = arriving.extract(path);
     std::optional<TakenPage> taken = reader.take(path);
-    // Begun with fewer smaller sizes than any draw may take, it is read again with every size.
-    if (taken && taken->rest.smallerSizesHeld() < smallerSizes) {
+    // Begun with fewer smaller sizes than this draw takes, it is read again with every size.
+    if (taken && taken->rest.smallerSizesHeld() < smallerSizesDrawn) {
         taken.reset();
         uploaded = {};
     }

@@ -107,8 +107,9 @@ private:
     SdlPointer<SDL_Texture> create(int width, int height, SDL_TextureAccess access) const;
     /// A page read ahead that is no longer wanted, with what of it is uploaded.
     void dropReading(const std::string& path);
-    void upload(Texture& texture, bool grey, Copy& copy);
-    OpaquePixels readPage(const std::string& path, bool grey, Copy& copy);
+    /// `smallerSizesDrawn` are those that the frame draws it with.
+    void upload(Texture& texture, bool grey, Copy& copy, std::size_t smallerSizesDrawn);
+    OpaquePixels readPage(const std::string& path, bool grey, Copy& copy, std::size_t smallerSizesDrawn);
     OpaquePixels uploadRest(PageBands& bands, bool grey, Copy& copy) const;
     void uploadBand(Band band, bool grey, Copy& copy) const;
     void makeRoom(Copy& copy, glm::ivec2 size, std::size_t smallerSizesHeld) const;
