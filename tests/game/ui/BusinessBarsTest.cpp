@@ -1,5 +1,7 @@
 #include "engine/base/WallClock.h"
 #include "engine/graphics/CanvasGroup.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "engine/widgets/Button.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/fight/raids/CapoAttackController.h"
@@ -13,6 +15,9 @@
 #include "game/story/StoryQuestManager.h"
 #include "game/ui/bars/ExternGUIButtonController.h"
 #include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+#include <set>
 
 namespace game {
 namespace {
@@ -168,6 +173,24 @@ TEST_F(BusinessBars, ASideButtonLetsTheLiftsMoneyShowThroughWhileItIsBehind) {
     tag.get<engine::CanvasGroup>().setAlpha(0);
     wait(0.5);
     EXPECT_EQ(alphaOf("PowerUpButton"), 1.0f);
+}
+
+// The bars stand on nearly every screen: each icon that they and the side bar can show, the map's panel among them,
+// is drawn from the small page of everyday icons, so that none of them holds the page of the whole folder.
+TEST_F(BusinessBars, EveryIconOfTheBarsComesFromThePageOfEverydayIcons) {
+    enter("Scene_A1");
+    const std::string_view everyday = engine::sprites().pagesOf("icons/map").at(0);
+    std::set<std::string> icons;
+    for (const char* bar : {"LeftButtonPanel", "Settings Button", "TutorialExplanation", "Top", "BottomNavBarPanel"}) {
+        for (const auto& image : engine::getObject(bar).findAllInChildren<engine::Image>(engine::Inactive::Include)) {
+            const std::string& address = image->sprite().address();
+            if (address.starts_with("icons/")) icons.insert(address);
+        }
+    }
+    // The offers of capos in the side bar, as a business shows them later in the game, and the way to the city map.
+    EXPECT_THAT(icons, testing::IsSupersetOf({"icons/capos", "icons/pin"}));
+    for (const std::string& icon : icons)
+        EXPECT_EQ(engine::sprites().pagesOf(icon).at(0), everyday) << icon;
 }
 
 } // namespace
