@@ -130,6 +130,15 @@ TERRITORY_PANEL = [
     without_shots(TO_THE_TERRITORY_PANEL),
     Highest("the battle map's panel of the next territory, from its tap"),
 ]
+# The game started on the chapter's save: its business from the first frame until 12 s after the loading screen has
+# left it, as its side bar offers capos, and on through the same walk to the city's streets, the switch from the
+# business to the map among it, each read from the start.
+START_ON_A_SAVE = [
+    ("until-scene Scene_A1 20", "until-gone LoadingScreen 10", "wait 12"),
+    Highest("from the start on a save through its business's first 12 s"),
+    without_shots(TO_THE_CITY_MAP),
+    Highest("from the start on a save to its city's streets"),
+]
 # The streets stand, and are drawn, until the country is in hand, and the glide shows both, after the battle map's panel
 # whose camera drew the streets: the pages that its picture drew have gone as the store let them go.
 THE_STREETS_AND_THE_GLIDE = [
@@ -229,3 +238,6 @@ class MemoryTest(DesktopTest):
 
     def test_the_panel_of_a_territory_on_a_citys_battle_map_stays_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(TERRITORY_PANEL, "plays/chapter-2", ("--now", CHAPTER_TWO_SAVED))
+
+    def test_the_start_on_a_save_through_its_business_and_on_to_its_citys_streets_stays_under_the_bar(self):
+        self.assert_under_the_bar_at_every_size(START_ON_A_SAVE, "plays/chapter-2", ("--now", CHAPTER_TWO_SAVED))
