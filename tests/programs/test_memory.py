@@ -176,8 +176,9 @@ def mebibytes(pid, field):
     raise AssertionError(f"no {field}")
 
 
-def over_the_bar(figures):
-    return {stop: round(mib, 1) for stop, mib in figures.items() if mib > BAR_MIB}
+def assert_under_the_bar(test, figures):
+    over = {stop: round(mib, 1) for stop, mib in figures.items() if mib > BAR_MIB}
+    test.assertEqual(over, {}, f"over {BAR_MIB} MiB of {figures}")
 
 
 def say(driver, line):
@@ -216,13 +217,10 @@ class MemoryTest(DesktopTest):
         self.assertEqual(driver.wait(timeout=60), 0)
         return figures
 
-    def assert_under_the_bar(self, figures):
-        self.assertEqual(over_the_bar(figures), {}, f"over {BAR_MIB} MiB of {figures}")
-
     def assert_under_the_bar_at_every_size(self, way, save=None, options=()):
         for size in SIZES:
             with self.subTest(size=size):
-                self.assert_under_the_bar(self.walk(way, size, save, options))
+                assert_under_the_bar(self, self.walk(way, size, save, options))
 
     def test_a_new_player_stays_under_the_bar_on_the_map_before_and_in_the_first_fight_and_in_the_first_business(self):
         self.assert_under_the_bar_at_every_size(NEW_PLAYER)

@@ -19,8 +19,8 @@ from datetime import datetime
 from pathlib import Path
 
 from desktop import BUILD, DesktopTest, wait_for
-from test_memory import (CHAPTER_TWO_SAVED, SAVES, SIZES, TALL, THE_STREETS_AND_THE_GLIDE, TO_THE_CITY_MAP, From,
-                         Highest, Stop, measure, over_the_bar, say, without_shots)
+from test_memory import (CHAPTER_TWO_SAVED, SAVES, SIZES, THE_STREETS_AND_THE_GLIDE, TO_THE_CITY_MAP, From, Highest,
+                         Stop, assert_under_the_bar, measure, say, without_shots)
 
 # The window opens at this share of the display's height, and 9/16 as wide as it is tall.
 SHARE_OF_DISPLAY_HEIGHT = 0.92
@@ -39,21 +39,15 @@ UNLIKE_COLOUR = 48
 
 # The business of `plays/chapter-2` as the game starts on it, with its first 12 s; then the city's streets on the map,
 # reached by the taps of tests/play/progression/maps.play, and the glide from them out to the country.
-TO_THE_BUSINESS = Highest("from the start to the business and its first 12 s")
-TO_THE_STREETS = Highest("from the business to the city's streets on the map")
 FROM_THE_START = [
     ("until-scene Scene_A1 20",),
     Stop("the business as the game starts on a save"),
-    TO_THE_BUSINESS,
+    Highest("from the start to the business and its first 12 s"),
     From(),
     without_shots(TO_THE_CITY_MAP),
-    TO_THE_STREETS,
+    Highest("from the business to the city's streets on the map"),
     *THE_STREETS_AND_THE_GLIDE,
 ]
-
-# Stretches that the window holds over the bar today, or at it: each is read and printed, but not yet held to it. A
-# stretch leaves the list once what holds it there is mended.
-NOT_YET_UNDER_THE_BAR = {(TALL, TO_THE_BUSINESS), (TALL, TO_THE_STREETS)}
 
 
 class _PngImage(ctypes.Structure):
@@ -220,9 +214,7 @@ class WindowMemoryTest(DesktopTest):
     def assert_under_the_bar_at_every_size(self, way, save=None, saved_at=None):
         for size in SIZES:
             with self.subTest(size=size):
-                over = over_the_bar(self.walk(way, size, save, saved_at))
-                held = {stop: mib for stop, mib in over.items() if (size, stop) not in NOT_YET_UNDER_THE_BAR}
-                self.assertEqual(held, {})
+                assert_under_the_bar(self, self.walk(way, size, save, saved_at))
 
     def test_the_window_started_on_a_save_stays_under_the_bar_in_its_business_on_the_streets_and_in_the_glide(self):
         self.assert_under_the_bar_at_every_size(FROM_THE_START, "plays/chapter-2", CHAPTER_TWO_SAVED)
