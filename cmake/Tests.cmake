@@ -130,3 +130,5 @@ foreach(file IN LISTS program_tests)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT CORVADO_BUILD=${PROJECT_BINARY_DIR}
         RESOURCE_LOCK programs)
 endforeach()
+# The game's own window is walked in real time, as a player walks it, where the driver runs ahead of the clock.
+set_tests_properties(programs/window_memory PROPERTIES TIMEOUT 1200)

@@ -1,9 +1,11 @@
-"""The resident memory of the game's own window, which holds more than the driver at the same stop: the window's frame
-passes through a picture that it shares with the display. The window is walked at the sizes of test_memory.py and held
-to its bar.
+"""The resident memory of the game as a player starts it, in its own window, which holds what the window system keeps
+for it beside what the driver holds. The window is walked from a save and on a new player's way, at the sizes of
+test_memory.py, and held to its bar.
 
 Beside the window the driver walks the same way at the same size, as its guide: it says where each tap lands, and what
 it shows is what the window must show before the walk goes on. The window's pixels are the driver's at the same size.
+The guide runs ahead of the clock, and the window follows it; only where the guide's picture moves on by itself, as a
+cloud of smoke clears, may the window be the one ahead, and there the guide goes on by small steps to meet it.
 """
 
 import ctypes
@@ -18,9 +20,9 @@ import time
 from datetime import datetime
 from pathlib import Path
 
-from desktop import BUILD, DesktopTest, wait_for
-from test_memory import (CHAPTER_TWO_SAVED, SAVES, SIZES, THE_STREETS_AND_THE_GLIDE, TO_THE_CITY_MAP, From, Highest,
-                         Stop, assert_under_the_bar, measure, say, without_shots)
+from desktop import BUILD, DesktopTest
+from test_memory import (CHAPTER_TWO_SAVED, NEW_PLAYER, SAVES, SIZES, THE_STREETS_AND_THE_GLIDE, TO_THE_CITY_MAP, From,
+                         Highest, Stop, assert_under_the_bar, measure, say, without_shots)
 
 # The window opens at this share of the display's height, and 9/16 as wide as it is tall.
 SHARE_OF_DISPLAY_HEIGHT = 0.92
@@ -33,6 +35,9 @@ MOST_UNLIKE = 0.15
 # Between two looks at the window one after the other, a screen that stands differs where its people walk; a fade
 # or a glide still under way differs more.
 MOST_MOVED = 0.05
+# How far the guide goes on, in steps, to a picture at which a window that stands waits for it.
+GUIDE_AHEAD = 4
+GUIDE_STEP = 0.25
 # Each fourth row and column is compared, and a pixel is unlike where one of its colours differs by more than this.
 SAMPLED = 4
 UNLIKE_COLOUR = 48
@@ -172,12 +177,7 @@ class WindowMemoryTest(DesktopTest):
 
     def tap(self, line):
         """A tap at the middle of what the guide would tap, once the window shows it there as the guide does."""
-        target = line.removeprefix("tap ")
-        seen = json.loads(say(self.guide, f"tree {target}"))["objects"]
-        self.assertTrue(seen, f"the driver sees nothing at {target}")
-        # The one that a tap takes comes first, before what lies on it.
-        x, y, width, height = seen[0]["rect"]
-        self.catch_up(line, (x, y, width, height))
+        x, y, width, height = self.catch_up(line, line.removeprefix("tap "))
         self.click(x + width // 2, y + height // 2)
         say(self.guide, line)
 
@@ -187,29 +187,56 @@ class WindowMemoryTest(DesktopTest):
         self.catch_up(line)
         time.sleep(seconds)
 
-    def catch_up(self, line, rect=None):
-        """Waits until the window shows in that rectangle, or all over, what the guide shows."""
+    def catch_up(self, line, target=None):
+        """Waits until the window shows what the guide shows, at the place of that target or all over, and gives the
+        place. Where the window stands on another picture, the guide goes on a step, as far as `GUIDE_AHEAD`."""
+        deadline = time.monotonic() + 90
+        unlike = []
+        for _ in range(int(GUIDE_AHEAD / GUIDE_STEP) + 1):
+            place = self.place_of(target)
+            if self.shows(place, deadline, unlike):
+                return place
+            say(self.guide, f"wait {GUIDE_STEP}")
+        place = self.place_of(target)
+        if self.shows(place, deadline, unlike, stands_apart=math.inf):
+            return place
+        raise AssertionError(f"the window never showed what the driver shows at {line}: at best "
+                             f"{min(unlike, default=1):.0%} unlike")
+
+    def place_of(self, target):
+        """The guide's rectangle of the target, in the screen; the whole screen where there is none."""
         width, height = self.screen
-        x, y, block_width, block_height = rect or (0, 0, width, height)
+        if not target:
+            return 0, 0, width, height
+        seen = json.loads(say(self.guide, f"tree {target}"))["objects"]
+        self.assertTrue(seen, f"the driver sees nothing at {target}")
+        # The one that a tap takes comes first, before what lies on it.
+        x, y, block_width, block_height = seen[0]["rect"]
         left, top = max(x, 0), max(y, 0)
-        right, bottom = min(x + block_width, width), min(y + block_height, height)
+        return left, top, min(x + block_width, width) - left, min(y + block_height, height) - top
+
+    def shows(self, place, deadline, unlike, stands_apart=1):
+        """Whether the window comes to show at that place what the guide shows now, before it has stood on another
+        picture for so many seconds or the deadline has come."""
+        x, y, width, height = place
         shot = self.folder / "guide.png"
         say(self.guide, f"shot {shot}")
-        expected = [row[4 * left:4 * right] for row in picture_file(shot)[top:bottom]]
-        looks = [self.rows(left, top, right - left, bottom - top)]
-        unlike = []
-
-        def shown():
+        expected = [row[4 * x:4 * (x + width)] for row in picture_file(shot)[y:y + height]]
+        before = self.rows(*place)
+        stood_since = time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            look = self.rows(*place)
+            unlike.append(share_unlike(look, expected))
             # A picture on its way to the guide's may pass close to it: the window shows it once it stands.
-            looks.append(self.rows(left, top, right - left, bottom - top))
-            unlike.append(share_unlike(looks[-1], expected))
-            return unlike[-1] <= MOST_UNLIKE and share_unlike(looks[-1], looks.pop(0)) <= MOST_MOVED
-
-        try:
-            wait_for(shown, "", seconds=90)
-        except AssertionError:
-            raise AssertionError(f"the window never showed what the driver shows at {line}: at best "
-                                 f"{min(unlike):.0%} unlike") from None
+            if share_unlike(look, before) > MOST_MOVED:
+                stood_since = time.monotonic()
+            elif unlike[-1] <= MOST_UNLIKE:
+                return True
+            elif time.monotonic() - stood_since > stands_apart:
+                return False
+            before = look
+        return False
 
     def assert_under_the_bar_at_every_size(self, way, save=None, saved_at=None):
         for size in SIZES:
@@ -218,3 +245,6 @@ class WindowMemoryTest(DesktopTest):
 
     def test_the_window_started_on_a_save_stays_under_the_bar_in_its_business_on_the_streets_and_in_the_glide(self):
         self.assert_under_the_bar_at_every_size(FROM_THE_START, "plays/chapter-2", CHAPTER_TWO_SAVED)
+
+    def test_a_new_player_in_the_window_stays_under_the_bar_on_the_map_and_in_the_first_fight_and_business(self):
+        self.assert_under_the_bar_at_every_size(NEW_PLAYER)
