@@ -152,8 +152,10 @@ GLIDE_OUT = [without_shots(TO_THE_CITY_MAP), *THE_STREETS_AND_THE_GLIDE]
 CHAPTER_TWO_SAVED = "2026-01-05T13:07:00Z"
 
 
-def measure(way, pid, play):
-    """The figures of a walk in the program of that pid, which `play` tells each part's lines."""
+def measure(way, pid, play, arrive=lambda: None):
+    """The figures of a walk in the program of that pid, which `play` tells each part's lines. Where the program may
+    still be on its way when `play` is done, `arrive` waits until it stands where the walk does, so that a stretch's
+    highest is read at its end."""
     figures = {}
     for part in way:
         if isinstance(part, Stop):
@@ -162,6 +164,7 @@ def measure(way, pid, play):
         elif isinstance(part, From):
             Path(f"/proc/{pid}/clear_refs").write_text("5")
         elif isinstance(part, Highest):
+            arrive()
             figures[part] = mebibytes(pid, "VmHWM")
         else:
             play(part)
@@ -176,11 +179,6 @@ def mebibytes(pid, field):
     raise AssertionError(f"no {field}")
 
 
-def assert_under_the_bar(test, figures):
-    over = {stop: round(mib, 1) for stop, mib in figures.items() if mib > BAR_MIB}
-    test.assertEqual(over, {}, f"over {BAR_MIB} MiB of {figures}")
-
-
 def say(driver, line):
     """The driver's answer to a line, once it has said that the line was done."""
     driver.stdin.write(line + "\n")
@@ -191,7 +189,19 @@ def say(driver, line):
     return answer.removeprefix("ok").strip()
 
 
-class MemoryTest(DesktopTest):
+class WalkTest(DesktopTest):
+    """Walks of the game whose every stop and stretch is held to the bar at each size walked."""
+
+    def assert_under_the_bar_at_every_size(self, way, *start):
+        """The walk at each size, from a new game or as `start` says for this test's `walk`."""
+        for size in SIZES:
+            with self.subTest(size=size):
+                figures = self.walk(way, size, *start)
+                over = {stop: round(mib, 1) for stop, mib in figures.items() if mib > BAR_MIB}
+                self.assertEqual(over, {}, f"over {BAR_MIB} MiB of {figures}")
+
+
+class MemoryTest(WalkTest):
     """The driver draws every frame at the window's size with the software OpenGL of the window, and so holds the
     pictures that a window holds."""
 
@@ -216,11 +226,6 @@ class MemoryTest(DesktopTest):
         driver.stdin.close()
         self.assertEqual(driver.wait(timeout=60), 0)
         return figures
-
-    def assert_under_the_bar_at_every_size(self, way, save=None, options=()):
-        for size in SIZES:
-            with self.subTest(size=size):
-                assert_under_the_bar(self, self.walk(way, size, save, options))
 
     def test_a_new_player_stays_under_the_bar_on_the_map_before_and_in_the_first_fight_and_in_the_first_business(self):
         self.assert_under_the_bar_at_every_size(NEW_PLAYER)

@@ -20,9 +20,9 @@ import time
 from datetime import datetime
 from pathlib import Path
 
-from desktop import BUILD, DesktopTest
-from test_memory import (CHAPTER_TWO_SAVED, NEW_PLAYER, SAVES, SIZES, THE_STREETS_AND_THE_GLIDE, TO_THE_CITY_MAP, From,
-                         Highest, Stop, assert_under_the_bar, measure, say, without_shots)
+from desktop import BUILD
+from test_memory import (CHAPTER_TWO_SAVED, NEW_PLAYER, SAVES, THE_STREETS_AND_THE_GLIDE, TO_THE_CITY_MAP, From, Highest,
+                         Stop, WalkTest, measure, say, without_shots)
 
 # The window opens at this share of the display's height, and 9/16 as wide as it is tall.
 SHARE_OF_DISPLAY_HEIGHT = 0.92
@@ -111,7 +111,7 @@ def size_of(text):
     return int(width), int(height)
 
 
-class WindowMemoryTest(DesktopTest):
+class WindowMemoryTest(WalkTest):
     """The game as a player starts it, in a window drawn with the software OpenGL of the driver's figures."""
 
     def walk(self, way, size, save=None, saved_at=None):
@@ -139,7 +139,8 @@ class WindowMemoryTest(DesktopTest):
                                 *(("--now", saved_at) if saved_at else ()), "-", stdin=subprocess.PIPE,
                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=self.environment,
                                 cwd=self.folder)
-        figures = measure([*self.opening(), *way], self.game.pid, self.play)
+        self.ahead = None
+        figures = measure([*self.opening(), *way], self.game.pid, self.play, self.arrive)
         say(self.guide, "quit")
         self.guide.stdin.close()
         self.assertEqual(self.guide.wait(timeout=60), 0)
@@ -161,6 +162,11 @@ class WindowMemoryTest(DesktopTest):
     def play(self, lines):
         for line in expanded(lines):
             words = shlex.split(line)
+            if words[0] == "expect":
+                # What the guide finds there moves neither it nor the window on.
+                say(self.guide, line)
+                continue
+            self.ahead = None
             if words[0] == "tap":
                 self.tap(line)
             elif words[0] == "wait":
@@ -170,10 +176,18 @@ class WindowMemoryTest(DesktopTest):
                 self.resize(*self.screen)
                 # The frames that follow it at the new size.
                 time.sleep(1)
-            elif words[0].startswith("until") or words[0] == "expect":
+            elif words[0].startswith("until"):
                 say(self.guide, line)
+                # The guide is there at once; the window, in real time, may not be yet.
+                self.ahead = line
             else:
                 raise AssertionError(f"the window has no twin of {line}")
+
+    def arrive(self):
+        """Where the guide's last line found what it waited for, the window is waited for until it shows it too."""
+        if self.ahead:
+            self.catch_up(self.ahead)
+            self.ahead = None
 
     def tap(self, line):
         """A tap at the middle of what the guide would tap, once the window shows it there as the guide does."""
@@ -237,11 +251,6 @@ class WindowMemoryTest(DesktopTest):
                 return False
             before = look
         return False
-
-    def assert_under_the_bar_at_every_size(self, way, save=None, saved_at=None):
-        for size in SIZES:
-            with self.subTest(size=size):
-                assert_under_the_bar(self, self.walk(way, size, save, saved_at))
 
     def test_the_window_started_on_a_save_stays_under_the_bar_in_its_business_on_the_streets_and_in_the_glide(self):
         self.assert_under_the_bar_at_every_size(FROM_THE_START, "plays/chapter-2", CHAPTER_TWO_SAVED)
