@@ -95,18 +95,19 @@ GLINTS = dict.fromkeys(["effects/glowGold", "effects/sparkle"], "effects/glints"
 
 # The bars stand on nearly every screen, the map, the squad's choice and the fight each add a few icons of their own,
 # a business's side bar names a few more that it shows as the game goes on, so that they are read ahead as it opens,
-# and the welcome back offers its video: together they are two fifths of the icons' folder.
+# the chapter's task at the top of a business shows the icon of its kind, and the welcome back offers its video:
+# together they are three sevenths of the icons' folder.
 EVERYDAY_ICONS = dict.fromkeys(
     [
         f"icons/{name}"
         for name in (
             *(f"cash{city}" for city in (*CITIES, "Event")),
-            *("add", "arrowLeft", "boost", "bossMoney", "briefcase", "bullets", "business", "capos", "cash"),
+            *("add", "arrowLeft", "boost", "bossMoney", "briefcase", "bullets", "business", "capos", "car", "cash"),
             *("check", "chevronDown", "chevronLeft", "chevronRight", "chevronUp", "classBuffer", "classFighter"),
             *("classTank", "clock", "crosshair", "elevator", "energy", "eventPoints", "fastForward", "fight"),
-            *("firepower", "gift", "globe", "hat", "idleCash", "info", "lock", "manager", "map", "noVideos"),
-            *("overview", "pin", "powerUp", "quarter", "quests", "question", "refresh", "settings", "shield", "shop"),
-            *("skillTree", "skip", "star", "superManager", "upgrade", "video", "wheel"),
+            *("firepower", "floor", "gift", "globe", "hat", "idleCash", "info", "lock", "manager", "map", "noVideos"),
+            *("overview", "pin", "powerUp", "quarter", "quests", "question", "refresh", "revolver", "settings"),
+            *("shield", "shop", "skillTree", "skip", "star", "superManager", "upgrade", "video", "wheel"),
         )
     ],
     "icons/everyday",

@@ -13,6 +13,7 @@
 #include "game/idle/flow/Lift.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
+#include "game/story/panel/QuestPictures.h"
 #include "game/ui/bars/ExternGUIButtonController.h"
 #include "support/GameTest.h"
 
@@ -191,6 +192,31 @@ TEST_F(BusinessBars, EveryIconOfTheBarsComesFromThePageOfEverydayIcons) {
     EXPECT_THAT(icons, testing::IsSupersetOf({"icons/capos", "icons/pin"}));
     for (const std::string& icon : icons)
         EXPECT_EQ(engine::sprites().pagesOf(icon).at(0), everyday) << icon;
+}
+
+// A task at the top of a business, the chapter's or a special one, shows a picture of its kind and one of its reward.
+// Each icon among them is drawn from the page of everyday icons, each item from the business's own page of items and
+// each safe from the safes' page, so that no task holds the page of a whole folder; a task of no kind of its own shows
+// its business.
+TEST_F(BusinessBars, EveryPictureOfATaskAndItsRewardComesFromASmallPage) {
+    const auto pageOf = [](std::string_view address) { return engine::sprites().pagesOf(address).at(0); };
+    const std::string_view everyday = pageOf("icons/map");
+    const std::string business = getLocationSprite(firstSceneId).address();
+    for (int type = 0; type <= static_cast<int>(TaskType::UNLOCK_CAPO); ++type) {
+        const std::string picture =
+            getTaskSprite({.taskType = static_cast<TaskType>(type), .scene = std::string(firstSceneId)}).address();
+        if (picture.starts_with("icons/"))
+            EXPECT_EQ(pageOf(picture), everyday) << picture;
+        else if (picture.starts_with("items/"))
+            EXPECT_EQ(pageOf(picture), pageOf("items/cashCaseNewYork")) << picture;
+        else
+            EXPECT_EQ(picture, business) << type;
+    }
+    using enum QuestTask::QuestRewardType;
+    for (const auto reward : {Cash, Bullets, GoldenSafe, MysteriousSafe, SpecialReward}) {
+        const std::string picture = getRewardSprite(reward).address();
+        EXPECT_EQ(pageOf(picture), picture.starts_with("icons/") ? everyday : pageOf("items/safeSteel")) << picture;
+    }
 }
 
 } // namespace
