@@ -95,8 +95,8 @@ GLINTS = dict.fromkeys(["effects/glowGold", "effects/sparkle"], "effects/glints"
 
 # The bars stand on nearly every screen, the map, the squad's choice and the fight each add a few icons of their own,
 # a business's side bar names a few more that it shows as the game goes on, so that they are read ahead as it opens,
-# the chapter's task at the top of a business shows the icon of its kind, and the welcome back offers its video:
-# together they are three sevenths of the icons' folder.
+# a task at the top of a business, the chapter's or a special one, shows the icon of its kind and of its reward, and
+# the welcome back offers its video: together they are three sevenths of the icons' folder.
 EVERYDAY_ICONS = dict.fromkeys(
     [
         f"icons/{name}"
