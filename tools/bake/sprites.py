@@ -90,19 +90,22 @@ PICTURES_ALONE = {address: f"{address.rpartition('/')[0]}/one/{address.rpartitio
                   for address in [*PLACE_PICTURES, *PLAYER_LOOKS]}
 
 # The gold glow and the sparkles light up a skill, a passive ability and the cash in the top bar, on nearly every
-# screen, beside none of the larger effects.
-GLINTS = dict.fromkeys(["effects/glowGold", "effects/sparkle"], "effects/glints")
+# screen, beside none of the larger effects; the rising arrows join the sparkles where a level goes up in a
+# business's level panel. A fight holds the effects' page anyway, and draws its arrows from there.
+GLINTS = dict.fromkeys(["effects/glowGold", "effects/sparkle", "effects/buffArrow"], "effects/glints")
 
 # The bars stand on nearly every screen, the map, the squad's choice and the fight each add a few icons of their own,
 # a business's side bar names a few more that it shows as the game goes on, so that they are read ahead as it opens,
-# a task at the top of a business, the chapter's or a special one, shows the icon of its kind and of its reward, and
-# the welcome back offers its video: together they are three sevenths of the icons' folder.
+# a task at the top of a business, the chapter's or a special one, shows the icon of its kind and of its reward, the
+# level panel of a floor shows its rows' icons and names its cards and clan coins, and the welcome back offers its
+# video: together they are nine twentieths of the icons' folder.
 EVERYDAY_ICONS = dict.fromkeys(
     [
         f"icons/{name}"
         for name in (
             *(f"cash{city}" for city in (*CITIES, "Event")),
-            *("add", "arrowLeft", "boost", "bossMoney", "briefcase", "bullets", "business", "capos", "car", "cash"),
+            *("add", "arrowLeft", "boost", "bossMoney", "briefcase", "bullets", "business", "capos", "car", "cards"),
+            *("cash", "clanCoin", "friends"),
             *("check", "chevronDown", "chevronLeft", "chevronRight", "chevronUp", "classBuffer", "classFighter"),
             *("classTank", "clock", "crosshair", "elevator", "energy", "eventPoints", "fastForward", "fight"),
             *("firepower", "floor", "gift", "globe", "hat", "idleCash", "info", "lock", "manager", "map", "noVideos"),
@@ -124,7 +127,7 @@ SKYLINE = dict.fromkeys([f"places/sky/{name}" for name in ("beam", "cloud", "sta
 # Smoky speaks every tutorial's pages at ease, over a business that holds its own pages beside him; a story's
 # dialogue, which shows his other moods, holds his page anyway, and draws him at ease from there.
 GUIDE = {"people/story/Smoky/Neutral": "people/story/Smoky/one/Neutral"}
-DRAWN_FROM_HOME_WHEN_HELD = set(AIM) | set(SKYLINE) | set(DEBRIS) | set(GUIDE)
+DRAWN_FROM_HOME_WHEN_HELD = set(AIM) | set(SKYLINE) | set(DEBRIS) | set(GUIDE) | {"effects/buffArrow"}
 
 # A floor that a business opens, and a crate or a revolver's shot in the minigames, goes up in a puff of smoke beside
 # none of the larger effects, which would hold both of the effects' pages for that puff alone. The floor's debris

@@ -1,5 +1,9 @@
 #include "BusinessTest.h"
+#include "engine/base/Strings.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/SpriteLibrary.h"
+#include "engine/scenefile/Blueprints.h"
+#include "engine/scenefile/ObjectBlueprint.h"
 #include "engine/widgets/Button.h"
 #include "game/foundation/saves/SaveData.h"
 #include "game/foundation/saves/SecurePlayerPrefs.h"
@@ -8,6 +12,9 @@
 #include "game/idle/managers/SuperManagerController.h"
 #include "game/idle/vehicles/VehicleManager.h"
 #include "game/shop/ShopItemsManager.h"
+
+#include <gmock/gmock.h>
+#include <set>
 
 namespace game {
 namespace {
@@ -197,6 +204,48 @@ TEST_F(Units, TheLevelPanelPicturesEachFloorsOwnMachineWhole) {
     tap("NextButton");
     ASSERT_EQ(textAt("LevelPanel/Title"), "Floor 2 Level 1");
     EXPECT_THAT(picture(), testing::EndsWith("/whole_1"));
+}
+
+/// Every address of a sprite that a value names, alone or in a list.
+void notePictures(std::string_view value, std::set<std::string>& pictures) {
+    for (const std::string_view item : engine::split(value, ',')) {
+        const std::string_view address = engine::trim(item);
+        if (!engine::sprites().pagesOf(address).empty()) pictures.emplace(address);
+    }
+}
+
+void notePictures(const engine::XmlElement& record, std::set<std::string>& pictures) {
+    for (const engine::XmlAttribute& attribute : record.attributes)
+        notePictures(attribute.value, pictures);
+    for (const engine::XmlElement& child : record.children)
+        notePictures(child, pictures);
+}
+
+/// Every picture that the object, its hidden parts and its templates name.
+void notePictures(const engine::ObjectBlueprint& object, std::set<std::string>& pictures) {
+    for (const engine::ComponentBlueprint& component : object.components) {
+        for (const engine::XmlAttribute& field : component.fields)
+            notePictures(field.value, pictures);
+        for (const engine::XmlElement& record : component.records)
+            notePictures(record, pictures);
+    }
+    for (const auto& child : object.children)
+        notePictures(*child, pictures);
+}
+
+// The level panel opens over a business from its first minutes: each picture that it and its level-up effect name,
+// shown at once or later, lies on a small page, so that opening it holds neither the icons' nor the effects' whole
+// page: its rows' icons, its cards and clan coins and the effect's arrows among them.
+TEST_F(Units, EveryPictureOfTheLevelPanelComesFromASmallPage) {
+    std::set<std::string> pictures;
+    notePictures(*engine::service<engine::Blueprints>().scene("LevelScene"), pictures);
+    EXPECT_THAT(pictures,
+                testing::IsSupersetOf({"icons/friends", "icons/cards", "icons/clanCoin", "effects/buffArrow"}));
+    for (const std::string& picture : pictures) {
+        const std::string page(engine::sprites().pagesOf(picture).at(0));
+        EXPECT_THAT(page, testing::Not(testing::EndsWith("/art/icons/0.png"))) << picture;
+        EXPECT_THAT(page, testing::Not(testing::EndsWith("/art/effects/0.png"))) << picture;
+    }
 }
 
 TEST_F(Units, FloorsThatTheSaveDoesNotHoldStartAsNewOnesAndTheOthersAsSaved) {
