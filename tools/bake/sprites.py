@@ -91,7 +91,7 @@ PICTURES_ALONE = {address: f"{address.rpartition('/')[0]}/one/{address.rpartitio
 
 # The gold glow and the sparkles light up a skill, a passive ability and the cash in the top bar, on nearly every
 # screen, beside none of the larger effects; the rising arrows join the sparkles where a level goes up in a
-# business's level panel. A fight holds the effects' page anyway, and draws its arrows from there.
+# business's level panel. A fight that holds the effects' page draws its arrows from there.
 GLINTS = dict.fromkeys(["effects/glowGold", "effects/sparkle", "effects/buffArrow"], "effects/glints")
 
 # The bars stand on nearly every screen, the map, the squad's choice and the fight each add a few icons of their own,

@@ -1,4 +1,5 @@
 #include "BusinessTest.h"
+#include "engine/animation/Keys.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/SpriteLibrary.h"
@@ -13,6 +14,7 @@
 #include "game/idle/vehicles/VehicleManager.h"
 #include "game/shop/ShopItemsManager.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <set>
 
@@ -206,11 +208,23 @@ TEST_F(Units, TheLevelPanelPicturesEachFloorsOwnMachineWhole) {
     EXPECT_THAT(picture(), testing::EndsWith("/whole_1"));
 }
 
-/// Every address of a sprite that a value names, alone or in a list.
+/// The frames that a range such as "sparkle_{0..7}" spells out; an item that is no range stands for itself, and one
+/// that only looks like a range names no picture.
+std::vector<std::string> framesOf(std::string_view item) {
+    if (!engine::contains(item, "{")) return {std::string(item)};
+    try {
+        return engine::expandFrames(item);
+    } catch (const std::invalid_argument&) {
+        return {};
+    }
+}
+
+/// Every address of a sprite that a value names, alone, in a list or as a range of frames.
 void notePictures(std::string_view value, std::set<std::string>& pictures) {
     for (const std::string_view item : engine::split(value, ',')) {
-        const std::string_view address = engine::trim(item);
-        if (!engine::sprites().pagesOf(address).empty()) pictures.emplace(address);
+        for (const std::string& address : framesOf(engine::trim(item))) {
+            if (!engine::sprites().pagesOf(address).empty()) pictures.insert(address);
+        }
     }
 }
 
@@ -241,10 +255,11 @@ TEST_F(Units, EveryPictureOfTheLevelPanelComesFromASmallPage) {
     notePictures(*engine::service<engine::Blueprints>().scene("LevelScene"), pictures);
     EXPECT_THAT(pictures,
                 testing::IsSupersetOf({"icons/friends", "icons/cards", "icons/clanCoin", "effects/buffArrow"}));
+    // The folders' whole pages lie in the folders themselves, each small page in a folder of its own below them.
     for (const std::string& picture : pictures) {
-        const std::string page(engine::sprites().pagesOf(picture).at(0));
-        EXPECT_THAT(page, testing::Not(testing::EndsWith("/art/icons/0.png"))) << picture;
-        EXPECT_THAT(page, testing::Not(testing::EndsWith("/art/effects/0.png"))) << picture;
+        const std::filesystem::path page(engine::sprites().pagesOf(picture).at(0));
+        EXPECT_THAT(page.parent_path().filename().string(), testing::Not(testing::AnyOf("icons", "effects")))
+            << picture << " is drawn from " << page;
     }
 }
 
