@@ -520,10 +520,13 @@ struct DerivedMember {
     std::string_view derived;
 };
 /// A gear card's name is written for those who read the file, from its id; a skill tree of the first version had no
-/// lock, which its points tell; the family membership holds until its date.
-constexpr std::array derivedMembers{DerivedMember{"GearCard.", "id", "cardName"},
-                                    DerivedMember{"Skilltree.", "Version", "isLocked"},
-                                    DerivedMember{"ShopItems.", "vezazFamilyDate", "vezazClubIndex"}};
+/// lock, which its points tell; the family membership holds until its date; a racketeering day that cannot be read
+/// is long past, so the day's offers and count start again.
+constexpr std::array derivedMembers{
+    DerivedMember{"GearCard.", "id", "cardName"}, DerivedMember{"Skilltree.", "Version", "isLocked"},
+    DerivedMember{"ShopItems.", "vezazFamilyDate", "vezazClubIndex"},
+    DerivedMember{"Racketeerings.", "savedTodayDate", "allSavedRacketeering"},
+    DerivedMember{"Racketeerings.", "savedTodayDate", "savedAmountOfRacketeeringsToday"}};
 
 /// When a business's record was written, which what the change shows the player may move (a welcome back, say).
 constexpr std::string_view writtenStamp = "savedDateTimeTicks";
