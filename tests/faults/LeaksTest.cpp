@@ -3,8 +3,7 @@
 #include "engine/base/Regex.h"
 #include "engine/scenefile/Assets.h"
 #include "game/foundation/scenes/SceneChangeManager.h"
-
-#include <malloc.h>
+#include "support/Heap.h"
 
 namespace faults {
 namespace {
@@ -21,12 +20,6 @@ int objectCount() {
     for (const engine::Scene* scene : engine::scenes().allWithKept())
         count += objectsBelow(scene->holder());
     return count;
-}
-
-/// What the program holds from malloc: the blocks in its arenas, and the large ones that malloc maps on their own.
-std::size_t heapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
 }
 
 /// The game's scenes that open over a business as panels.
@@ -61,6 +54,7 @@ protected:
 };
 
 TEST_F(Leaks, PanelsAndScenesGiveBackWhatTheyTake) {
+    SKIP_WHERE_THE_HEAP_IS_NOT_COUNTED();
     open("Scene_A1");
     const std::vector<std::string> panels = panelScenes();
     ASSERT_GT(panels.size(), 10U);
@@ -69,22 +63,22 @@ TEST_F(Leaks, PanelsAndScenesGiveBackWhatTheyTake) {
     takeFaults();
 
     const int objects = objectCount();
-    const std::size_t heap = heapInUse();
+    const std::size_t heap = support::heapInUse();
     for (int opening = 0; opening < rounds(60, 500); ++opening)
         openAndClose(panels[opening % panels.size()]);
     EXPECT_EQ(objectCount(), objects);
-    EXPECT_LT(heapInUse(), heap + (1 << 20)) << "from " << heap;
+    EXPECT_LT(support::heapInUse(), heap + (1 << 20)) << "from " << heap;
 
     const std::vector<std::string> businesses{"Scene_A1", "Scene_B2", "Scene_D3"};
     for (const std::string& business : businesses)
         switchAndSettle(business);
     const int sceneObjects = objectCount();
-    const std::size_t sceneHeap = heapInUse();
+    const std::size_t sceneHeap = support::heapInUse();
     for (int change = 0; change < rounds(15, 200); ++change)
         switchAndSettle(businesses[change % businesses.size()]);
     switchAndSettle(businesses.back());
     EXPECT_EQ(objectCount(), sceneObjects);
-    EXPECT_LT(heapInUse(), sceneHeap + (1 << 20)) << "from " << sceneHeap;
+    EXPECT_LT(support::heapInUse(), sceneHeap + (1 << 20)) << "from " << sceneHeap;
 }
 
 } // namespace

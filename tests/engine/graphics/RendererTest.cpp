@@ -9,6 +9,7 @@
 #include "engine/graphics/render/Texture.h"
 #include "engine/graphics/render/TextureStore.h"
 #include "engine/scenefile/BlueprintReader.h"
+#include "support/Heap.h"
 #include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
 
@@ -16,7 +17,6 @@
 #include <chrono>
 #include <fstream>
 #include <gmock/gmock.h>
-#include <malloc.h>
 #include <ranges>
 #include <thread>
 
@@ -322,6 +322,7 @@ TEST_F(RendererTest, ACamerasPictureLeavesOutTheScreenAndFollowsTheWorld) {
 // house is shown through the picture alone or on the screen as well, and whether the frames are drawn aside and read,
 // as shots are, or straight into a window.
 TEST_F(RendererTest, APageThatACamerasPictureDrewLeavesTheDriverWithItsCopy) {
+    SKIP_WHERE_THE_HEAP_IS_NOT_COUNTED();
     constexpr int side = 1024;
     Bitmap(side, side, red).writePng(folder.path() / "house.png");
     Bitmap(64, 64, blue).writePng(folder.path() / "ground.png");
@@ -360,7 +361,7 @@ TEST_F(RendererTest, APageThatACamerasPictureDrewLeavesTheDriverWithItsCopy) {
         Finish* const finish = glFunction("glFinish");
         if (finish) finish();
     };
-    // What malloc has handed out, in its arenas and mapped on its own: where the driver keeps its copies.
+    // What malloc has handed out is where the driver keeps its copies.
     const auto heldAfter = [&](double seconds) {
         clock().advance(seconds);
         // The driver gives a copy back in the frame that lets go of it, or as the next one begins.
@@ -368,12 +369,9 @@ TEST_F(RendererTest, APageThatACamerasPictureDrewLeavesTheDriverWithItsCopy) {
             clock().advance(1.0 / 60);
             drawFrame();
         }
-        const struct mallinfo2 memory = mallinfo2();
-        return memory.uordblks + memory.hblkhd;
+        return support::heapInUse();
     };
     const std::size_t pageBytes = std::size_t{side} * side * 4;
-    // Built with the sanitizers, the program's malloc is theirs, and glibc's figures of it stay at nothing.
-    if (mallinfo2().uordblks == 0) GTEST_SKIP() << "this program's malloc keeps no figures to read";
 
     for (const auto& [intoTheWindow, isAlsoOnTheScreen] :
          {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
