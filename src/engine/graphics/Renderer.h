@@ -33,6 +33,9 @@ public:
     /// Throws if the PNG file cannot be written.
     void saveScreenshot(const std::string& path, int width, int height);
 
+    /// Waits until the driver has drawn everything asked of it so far.
+    void finishDrawing();
+
     int lastDrawCalls() const { return static_cast<int>(list.batches().size()); }
 
 private:
@@ -44,8 +47,6 @@ private:
     void drawList(const DrawList& drawing, SDL_Texture* target, const Viewport& viewport);
     void drawGrey(const Batch& batch, SDL_Texture* texture);
     void refreshCameraPictures(const DrawList& drawing);
-    /// Waits until the driver has drawn everything asked of it so far.
-    void finishDrawing();
     SDL_Texture* drawStageAside(int width, int height);
     void drawAndRead(int width, int height, const std::function<void(std::span<const Rgba>)>& takeRows);
 

@@ -357,9 +357,7 @@ TEST_F(RendererTest, APageThatACamerasPictureDrewLeavesTheDriverWithItsCopy) {
         windowDrawing.draw(screen().fitInto(54, 108));
         SDL_RenderPresent(window.renderer());
         // A window that the screen paces waits for its frames as it presents them; this hidden one is waited for here.
-        using Finish = void();
-        Finish* const finish = glFunction("glFinish");
-        if (finish) finish();
+        windowDrawing.finishDrawing();
     };
     // What malloc has handed out is where the driver keeps its copies.
     const auto heldAfter = [&](double seconds) {
