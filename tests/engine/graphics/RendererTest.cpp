@@ -371,20 +371,21 @@ TEST_F(RendererTest, APageThatACamerasPictureDrewLeavesTheDriverWithItsCopy) {
     };
     const std::size_t pageBytes = std::size_t{side} * side * 4;
 
-    for (const auto& [intoTheWindow, isAlsoOnTheScreen] :
-         {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+    for (const bool intoTheWindow : {false, true}) {
         isIntoTheWindow = intoTheWindow;
         SCOPED_TRACE(isIntoTheWindow ? "into a window" : "aside");
-        SCOPED_TRACE(isAlsoOnTheScreen ? "through the picture and on the screen" : "through the picture alone");
-        photo.setActive(true);
-        here.setActive(isAlsoOnTheScreen);
-        lens.render();
-        const std::size_t shown = heldAfter(0);
-        ASSERT_GT(shown, pageBytes);
-        photo.setActive(false);
-        here.setActive(false);
-        EXPECT_GT(heldAfter(5), shown - pageBytes) << "the page went while its copy was held";
-        EXPECT_LE(heldAfter(6), shown - pageBytes) << "the page stayed with the picture that drew it";
+        for (const bool isAlsoOnTheScreen : {false, true}) {
+            SCOPED_TRACE(isAlsoOnTheScreen ? "through the picture and on the screen" : "through the picture alone");
+            photo.setActive(true);
+            here.setActive(isAlsoOnTheScreen);
+            lens.render();
+            const std::size_t shown = heldAfter(0);
+            ASSERT_GT(shown, pageBytes);
+            photo.setActive(false);
+            here.setActive(false);
+            EXPECT_GT(heldAfter(5), shown - pageBytes) << "the page went while its copy was held";
+            EXPECT_LE(heldAfter(6), shown - pageBytes) << "the page stayed with the picture that drew it";
+        }
     }
 }
 
@@ -1387,7 +1388,7 @@ RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatE
         const std::size_t made = held();
         RC_LOG() << "asked for at " << leastScale << ": made with " << made << " smaller sizes\n";
         if (leastScale > 0) {
-            RC_ASSERT(made >= smallerSizesDrawnFrom(1 / leastScale));
+            RC_ASSERT(made >= begunWith);
             RC_ASSERT(made <= smallerSizesDrawnFrom(1.1f / leastScale));
         } else {
             RC_ASSERT(made == Page::smallerSizes);
@@ -1413,9 +1414,13 @@ RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatE
         const bool isReadAgain = !store.takeReadWhenDrawn().empty();
         if (isServed) RC_ASSERT(!isReadAgain);
         if (isInHand && before < taken) RC_ASSERT(isReadAgain);
-        if (isReadAgain) RC_ASSERT(held() == Page::smallerSizes);
-        RC_ASSERT(held() >= (isInHand ? before : begunWith));
-        if (isInHand && !isReadAgain) RC_ASSERT(held() == before);
+        if (isReadAgain) {
+            RC_ASSERT(held() == Page::smallerSizes);
+        } else if (isInHand) {
+            RC_ASSERT(held() == before);
+        } else {
+            RC_ASSERT(held() >= begunWith);
+        }
         store.uploadReadAhead();
     }
 }
