@@ -1,8 +1,8 @@
 #include "engine/graphics/PagesAhead.h"
 
 #include "engine/base/Clock.h"
-#include "engine/base/Strings.h"
 #include "engine/core/Faults.h"
+#include "engine/graphics/PicturesNamed.h"
 #include "engine/graphics/SpriteLibrary.h"
 #include "engine/scenefile/ObjectBlueprint.h"
 
@@ -21,21 +21,6 @@ constexpr double secondsToCome = 1;
 constexpr double secondsOfAScenesStart = 2;
 /// The longest that a frame of a window takes to draw, on a machine that others load.
 constexpr double secondsOfAFrameDrawn = 0.25;
-
-bool startsInactive(const ObjectBlueprint& object) {
-    return std::ranges::any_of(object.attributes, [](const XmlAttribute& attribute) {
-        return attribute.name == "active" && parseBool(attribute.value) == false;
-    });
-}
-
-/// Any value that is the address of a sprite counts: the file does not say which fields hold pictures.
-template <class Ask>
-void forEachValue(const XmlElement& record, const Ask& ask) {
-    for (const XmlAttribute& attribute : record.attributes)
-        ask(attribute.value);
-    for (const XmlElement& child : record.children)
-        forEachValue(child, ask);
-}
 
 /// The pages that hold the pictures, or folders of them, each as often as a picture names it.
 std::vector<std::string> pagesOfPictures(const std::vector<std::string>& pictures) {
@@ -92,10 +77,9 @@ void PagesAhead::expect(const ObjectBlueprint& scene, Arrival arrival) {
         if (std::ranges::find(covered, page) == covered.end()) ask(page, list);
     };
 
-    std::vector<Ask> shown;
-    askForPagesOf(scene, shown);
-    for (const Ask& each : shown)
-        askUnlessCovered(each.page);
+    // What starts hidden is shown later, if at all, and would only take memory meanwhile.
+    for (const std::string& page : pagesOfPictures(picturesNamedBy(scene, HiddenParts::Left)))
+        askUnlessCovered(page);
     for (const std::string& picture : named(picksOfScenes(), scene.name, "picks"))
         askForValue(picture, list);
     for (const std::string& page : pickedByCode[scene.name])
@@ -145,22 +129,6 @@ void PagesAhead::noteScenesReplaced() {
 
 void PagesAhead::noteCovered(const std::vector<std::string>& pictures) {
     covered = Covering{clock().unscaledTime(), pagesOfPictures(pictures)};
-}
-
-void PagesAhead::askForPagesOf(const ObjectBlueprint& blueprint, std::vector<Ask>& list) {
-    // What starts hidden is shown later, if at all, and would only take memory meanwhile.
-    if (startsInactive(blueprint)) return;
-
-    const auto askForEach = [this, &list](std::string_view value) { askForValue(value, list); };
-    for (const ComponentBlueprint& component : blueprint.components) {
-        if (!component.enabled) continue;
-        for (const XmlAttribute& field : component.fields)
-            askForValue(field.value, list);
-        for (const XmlElement& record : component.records)
-            forEachValue(record, askForEach);
-    }
-    for (const auto& child : blueprint.children)
-        askForPagesOf(*child, list);
 }
 
 void PagesAhead::askForValue(std::string_view value, std::vector<Ask>& list) {

@@ -86,7 +86,6 @@ private:
         double when = 0;
     };
 
-    void askForPagesOf(const ObjectBlueprint& object, std::vector<Ask>& list);
     void askForValue(std::string_view value, std::vector<Ask>& list);
     void ask(std::string_view page, std::vector<Ask>& list);
 

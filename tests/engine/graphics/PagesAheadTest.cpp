@@ -89,6 +89,30 @@ TEST_F(PagesAheadTest, AsksForThePagesThatTheActiveObjectsOfASceneName) {
     EXPECT_TRUE(pagesAhead().take().empty()) << "each ask is handed over once";
 }
 
+// A field may name several pictures at once: a list of them, or a range of frames that a flipbook or particles spell
+// out. Each is asked for, and an item that only looks like a range names none.
+TEST_F(PagesAheadTest, AsksForEveryPictureOfAListAndEveryFrameOfARange) {
+    std::vector<std::string> expected;
+    for (int frame = 0; frame < 8; ++frame) {
+        const std::string page = pageOf(fmt::format("effects/sparkle_{}", frame));
+        if (std::ranges::find(expected, page) == expected.end()) expected.push_back(page);
+    }
+    expected.push_back(pageOf("icons/cash"));
+    expected.push_back(pageOf("kit/arrow"));
+    ASSERT_EQ(std::set(expected.begin(), expected.end()).size(), expected.size());
+
+    expectScene(R"(
+        <Canvas name="Canvas">
+          <Object name="Book">
+            <Flipbook frames="effects/sparkle_{0..7}">
+              <Pose picture="icons/cash, kit/arrow"/><Pose picture="kit/arrow_{0}"/>
+            </Flipbook>
+          </Object>
+        </Canvas>)");
+    EXPECT_EQ(pagesAhead().take(), expected);
+    EXPECT_EQ(takeFaults(), "");
+}
+
 // A camera that asks for pictures knows the least scale at which it will draw them, and the renderer reads their pages
 // for it; an ask that names none, as a scene's file does, leaves the page to be read with every size.
 TEST_F(PagesAheadTest, APageAskedForWithTheLeastScaleOfItsDrawsKeepsItUntilAnAskNamesNone) {
