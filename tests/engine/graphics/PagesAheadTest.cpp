@@ -4,6 +4,7 @@
 #include "engine/graphics/SpriteLibrary.h"
 #include "engine/graphics/render/Texture.h"
 #include "engine/scenefile/BlueprintReader.h"
+#include "support/Pages.h"
 #include "support/WorldTest.h"
 
 #include <rapidcheck/gtest.h>
@@ -30,9 +31,7 @@ struct Flipbook : Component {
 
 ENGINE_COMPONENT(Flipbook);
 
-std::string pageOf(std::string_view address) {
-    return sprites().find(address).texture()->key();
-}
+using support::pageOf;
 
 /// What the code of the scene "Picking" says that it will pick as it opens.
 std::vector<std::string>& picturesToPick() {

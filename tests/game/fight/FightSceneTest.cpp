@@ -5,7 +5,6 @@
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/PagesAhead.h"
-#include "engine/graphics/SpriteLibrary.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/render/DrawList.h"
 #include "game/capos/cards/CapoCard.h"
@@ -24,6 +23,7 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/social/profile/PlayerProfileController.h"
 #include "platform/net/Http.h"
+#include "support/Pages.h"
 
 #include <set>
 
@@ -67,7 +67,7 @@ TEST_F(FightScene, EveryClassWinsTheFirstFightWithItsAbilityTappedDuringThePause
 // The scene reads ahead the ground that it lays under the board as it opens, which its file leaves to it, and no
 // other: not the ladder's, which only the hub shows, and none where it lays none, as where it goes on to the business.
 TEST_F(FightScene, ReadsAheadTheGroundThatItOpensOnAndNoOther) {
-    const std::string ladders(engine::sprites().pagesOf(FightManager::backdropOf(FightModes::FunFight)).at(0));
+    const std::string ladders = support::pageOf(FightManager::backdropOf(FightModes::FunFight));
     const auto isAGround = [](const std::string& page) { return page.find("/places/fight/") != std::string::npos; };
     struct Case {
         std::string name;
@@ -97,7 +97,7 @@ TEST_F(FightScene, ReadsAheadTheGroundThatItOpensOnAndNoOther) {
             EXPECT_EQ(std::ranges::count_if(asked, isAGround), 0);
             continue;
         }
-        const std::string page(engine::sprites().pagesOf(ground->get<engine::Image>().sprite().address()).at(0));
+        const std::string page = support::pageOf(ground->get<engine::Image>().sprite().address());
         EXPECT_THAT(asked, testing::Contains(page));
         EXPECT_EQ(std::ranges::count(asked, ladders), showsTheLadder ? 1 : 0);
     }

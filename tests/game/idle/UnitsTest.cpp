@@ -1,10 +1,7 @@
 #include "BusinessTest.h"
-#include "engine/animation/Keys.h"
-#include "engine/base/Strings.h"
 #include "engine/graphics/Image.h"
-#include "engine/graphics/SpriteLibrary.h"
+#include "engine/graphics/PicturesNamed.h"
 #include "engine/scenefile/Blueprints.h"
-#include "engine/scenefile/ObjectBlueprint.h"
 #include "engine/widgets/Button.h"
 #include "game/foundation/saves/SaveData.h"
 #include "game/foundation/saves/SecurePlayerPrefs.h"
@@ -13,6 +10,7 @@
 #include "game/idle/managers/SuperManagerController.h"
 #include "game/idle/vehicles/VehicleManager.h"
 #include "game/shop/ShopItemsManager.h"
+#include "support/Pages.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -208,56 +206,18 @@ TEST_F(Units, TheLevelPanelPicturesEachFloorsOwnMachineWhole) {
     EXPECT_THAT(picture(), testing::EndsWith("/whole_1"));
 }
 
-/// The frames that a range such as "sparkle_{0..7}" spells out; an item that is no range stands for itself, and one
-/// that only looks like a range names no picture.
-std::vector<std::string> framesOf(std::string_view item) {
-    if (!engine::contains(item, "{")) return {std::string(item)};
-    try {
-        return engine::expandFrames(item);
-    } catch (const std::invalid_argument&) {
-        return {};
-    }
-}
-
-/// Every address of a sprite that a value names, alone, in a list or as a range of frames.
-void notePictures(std::string_view value, std::set<std::string>& pictures) {
-    for (const std::string_view item : engine::split(value, ',')) {
-        for (const std::string& address : framesOf(engine::trim(item))) {
-            if (!engine::sprites().pagesOf(address).empty()) pictures.insert(address);
-        }
-    }
-}
-
-void notePictures(const engine::XmlElement& record, std::set<std::string>& pictures) {
-    for (const engine::XmlAttribute& attribute : record.attributes)
-        notePictures(attribute.value, pictures);
-    for (const engine::XmlElement& child : record.children)
-        notePictures(child, pictures);
-}
-
-/// Every picture that the object, its hidden parts and its templates name.
-void notePictures(const engine::ObjectBlueprint& object, std::set<std::string>& pictures) {
-    for (const engine::ComponentBlueprint& component : object.components) {
-        for (const engine::XmlAttribute& field : component.fields)
-            notePictures(field.value, pictures);
-        for (const engine::XmlElement& record : component.records)
-            notePictures(record, pictures);
-    }
-    for (const auto& child : object.children)
-        notePictures(*child, pictures);
-}
-
 // The level panel opens over a business from its first minutes: each picture that it and its level-up effect name,
 // shown at once or later, lies on a small page, so that opening it holds neither the icons' nor the effects' whole
 // page: its rows' icons, its cards and clan coins and the effect's arrows among them.
 TEST_F(Units, EveryPictureOfTheLevelPanelComesFromASmallPage) {
-    std::set<std::string> pictures;
-    notePictures(*engine::service<engine::Blueprints>().scene("LevelScene"), pictures);
+    const std::vector<std::string> named = engine::picturesNamedBy(
+        *engine::service<engine::Blueprints>().scene("LevelScene"), engine::HiddenParts::Included);
+    const std::set<std::string> pictures(named.begin(), named.end());
     EXPECT_THAT(pictures,
                 testing::IsSupersetOf({"icons/friends", "icons/cards", "icons/clanCoin", "effects/buffArrow"}));
     // The folders' whole pages lie in the folders themselves, each small page in a folder of its own below them.
     for (const std::string& picture : pictures) {
-        const std::filesystem::path page(engine::sprites().pagesOf(picture).at(0));
+        const std::filesystem::path page(support::pageOf(picture));
         EXPECT_THAT(page.parent_path().filename().string(), testing::Not(testing::AnyOf("icons", "effects")))
             << picture << " is drawn from " << page;
     }

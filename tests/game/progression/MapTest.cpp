@@ -13,6 +13,7 @@
 #include "game/progression/map/MapCityPrefab.h"
 #include "game/social/league/EventInfoController.h"
 #include "game/story/panel/ChapterFight.h"
+#include "support/Pages.h"
 #include "support/Properties.h"
 
 namespace game {
@@ -137,8 +138,8 @@ TEST_F(Map, TheStreetsThatItOpensOnAreReadAheadAndNoOthers) {
 // The streets stand while the country's land and the rest of it are read, for 0.8 s at most, and the glide out begins
 // once they are in hand: its first frames show the country, and read nothing as they draw it.
 TEST_F(Map, TheGlideOutToTheCountryBeginsOnceItsPagesAreRead) {
-    const std::string land(engine::sprites().pagesOf("places/world/land").front());
-    const std::string rest(engine::sprites().pagesOf("places/world/NewYork").front());
+    const std::string land = support::pageOf("places/world/land");
+    const std::string rest = support::pageOf("places/world/NewYork");
     ASSERT_NE(land, rest);
     ownBusinesses({"B1"});
     goTo("Scene_B1");

@@ -1,7 +1,6 @@
 #include "engine/base/WallClock.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Image.h"
-#include "engine/graphics/SpriteLibrary.h"
 #include "engine/widgets/Button.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/fight/raids/CapoAttackController.h"
@@ -16,6 +15,7 @@
 #include "game/story/panel/QuestPictures.h"
 #include "game/ui/bars/ExternGUIButtonController.h"
 #include "support/GameTest.h"
+#include "support/Pages.h"
 
 #include <gmock/gmock.h>
 #include <set>
@@ -180,7 +180,7 @@ TEST_F(BusinessBars, ASideButtonLetsTheLiftsMoneyShowThroughWhileItIsBehind) {
 // is drawn from the small page of everyday icons, so that none of them holds the page of the whole folder.
 TEST_F(BusinessBars, EveryIconOfTheBarsComesFromThePageOfEverydayIcons) {
     enter("Scene_A1");
-    const std::string_view everyday = engine::sprites().pagesOf("icons/map").at(0);
+    const std::string everyday = support::pageOf("icons/map");
     std::set<std::string> icons;
     for (const char* bar : {"LeftButtonPanel", "Settings Button", "TutorialExplanation", "Top", "BottomNavBarPanel"}) {
         for (const auto& image : engine::getObject(bar).findAllInChildren<engine::Image>(engine::Inactive::Include)) {
@@ -191,7 +191,7 @@ TEST_F(BusinessBars, EveryIconOfTheBarsComesFromThePageOfEverydayIcons) {
     // The offers of capos in the side bar, as a business shows them later in the game, and the way to the city map.
     EXPECT_THAT(icons, testing::IsSupersetOf({"icons/capos", "icons/pin"}));
     for (const std::string& icon : icons)
-        EXPECT_EQ(engine::sprites().pagesOf(icon).at(0), everyday) << icon;
+        EXPECT_EQ(support::pageOf(icon), everyday) << icon;
 }
 
 // A task at the top of a business, the chapter's or a special one, shows a picture of its kind and one of its reward.
@@ -199,8 +199,8 @@ TEST_F(BusinessBars, EveryIconOfTheBarsComesFromThePageOfEverydayIcons) {
 // each safe from the safes' page, so that no task holds the page of a whole folder; a task of no kind of its own shows
 // its business.
 TEST_F(BusinessBars, EveryPictureOfATaskAndItsRewardComesFromASmallPage) {
-    const auto pageOf = [](std::string_view address) { return engine::sprites().pagesOf(address).at(0); };
-    const std::string_view everyday = pageOf("icons/map");
+    using support::pageOf;
+    const std::string everyday = pageOf("icons/map");
     const std::string business = getLocationSprite(firstSceneId).address();
     for (int type = 0; type <= static_cast<int>(TaskType::UNLOCK_CAPO); ++type) {
         const std::string picture =
