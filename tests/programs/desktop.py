@@ -1,5 +1,6 @@
 """A virtual display on which the built programs run as they do on a player's desktop."""
 
+import contextlib
 import ctypes
 import os
 import struct
@@ -31,7 +32,9 @@ class _Event(ctypes.Union):
     _fields_ = [("client", _ClientMessage), ("size", ctypes.c_long * 24)]
 
 
-def _x11():
+@contextlib.contextmanager
+def x11_display(name):
+    """The X library, and a connection of its own to the display of that name, which is closed after."""
     library = ctypes.cdll.LoadLibrary("libX11.so.6")
     library.XOpenDisplay.restype = ctypes.c_void_p
     library.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -41,7 +44,13 @@ def _x11():
     library.XCloseDisplay.argtypes = [ctypes.c_void_p]
     library.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
     library.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-    return library
+    display = library.XOpenDisplay(name.encode())
+    if not display:
+        raise AssertionError(f"cannot open the display {name}")
+    try:
+        yield library, display
+    finally:
+        library.XCloseDisplay(display)
 
 
 class DesktopTest(unittest.TestCase):
@@ -107,26 +116,20 @@ class DesktopTest(unittest.TestCase):
 
     def ask_to_close(self, window):
         """As the close button of a window manager does: the window is asked, and may go on."""
-        x11 = _x11()
-        display = x11.XOpenDisplay(self.environment["DISPLAY"].encode())
-        self.assertTrue(display)
-        event = _Event()
-        event.client.type = 33  # ClientMessage
-        event.client.window = int(window)
-        event.client.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
-        event.client.format = 32
-        event.client.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-        x11.XSendEvent(display, int(window), 0, 0, ctypes.byref(event))
-        x11.XCloseDisplay(display)
+        with x11_display(self.environment["DISPLAY"]) as (x11, display):
+            event = _Event()
+            event.client.type = 33  # ClientMessage
+            event.client.window = int(window)
+            event.client.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+            event.client.format = 32
+            event.client.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+            x11.XSendEvent(display, int(window), 0, 0, ctypes.byref(event))
 
     def destroy(self, window):
         """As another program can: the window is gone, without a word to the game first."""
-        x11 = _x11()
-        display = x11.XOpenDisplay(self.environment["DISPLAY"].encode())
-        self.assertTrue(display)
-        x11.XDestroyWindow(display, int(window))
-        x11.XSync(display, 0)
-        x11.XCloseDisplay(display)
+        with x11_display(self.environment["DISPLAY"]) as (x11, display):
+            x11.XDestroyWindow(display, int(window))
+            x11.XSync(display, 0)
 
     def close_window(self):
         self.game.terminate()

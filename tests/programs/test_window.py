@@ -10,7 +10,7 @@ import threading
 import time
 from pathlib import Path
 
-from desktop import BUILD, DesktopTest, wait_for
+from desktop import BUILD, DesktopTest, wait_for, x11_display
 
 PAGE = (0x17, 0x23, 0x38)
 BLACK = (0, 0, 0)
@@ -31,24 +31,18 @@ class _VisualInfo(ctypes.Structure):
 def drawable_buffers(display_name, window):
     """The bits of depth and of stencil that OpenGL keeps beside the colours of the window's picture, as its visual
     gives them."""
-    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
     glx = ctypes.cdll.LoadLibrary("libGL.so.1")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_WindowAttributes)]
-    x11.XVisualIDFromVisual.restype = ctypes.c_ulong
-    x11.XVisualIDFromVisual.argtypes = [ctypes.c_void_p]
-    x11.XGetVisualInfo.restype = ctypes.POINTER(_VisualInfo)
-    x11.XGetVisualInfo.argtypes = [ctypes.c_void_p, ctypes.c_long, ctypes.POINTER(_VisualInfo),
-                                   ctypes.POINTER(ctypes.c_int)]
-    x11.XFree.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
     glx.glXGetConfig.argtypes = [ctypes.c_void_p, ctypes.POINTER(_VisualInfo), ctypes.c_int,
                                  ctypes.POINTER(ctypes.c_int)]
+    with x11_display(display_name) as (x11, display):
+        x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_WindowAttributes)]
+        x11.XVisualIDFromVisual.restype = ctypes.c_ulong
+        x11.XVisualIDFromVisual.argtypes = [ctypes.c_void_p]
+        x11.XGetVisualInfo.restype = ctypes.POINTER(_VisualInfo)
+        x11.XGetVisualInfo.argtypes = [ctypes.c_void_p, ctypes.c_long, ctypes.POINTER(_VisualInfo),
+                                       ctypes.POINTER(ctypes.c_int)]
+        x11.XFree.argtypes = [ctypes.c_void_p]
 
-    display = x11.XOpenDisplay(display_name.encode())
-    assert display, "no display"
-    try:
         attributes = _WindowAttributes()
         assert x11.XGetWindowAttributes(display, int(window), ctypes.byref(attributes)), "no such window"
         wanted = _VisualInfo(visualid=x11.XVisualIDFromVisual(attributes.visual))
@@ -64,8 +58,6 @@ def drawable_buffers(display_name, window):
             return bits
         finally:
             x11.XFree(visual)
-    finally:
-        x11.XCloseDisplay(display)
 
 
 def waiting_connections(server):
