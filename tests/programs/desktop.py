@@ -54,11 +54,15 @@ def x11_display(name):
 
 
 class DesktopTest(unittest.TestCase):
+    # The display that each test starts with; a test that opens displays of its own sizes starts with none.
+    DISPLAY_SIZE = (1280, 1200)
+
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.data = self.folder / "data"
         self.display = None
-        self.open_display(1280, 1200)
+        if self.DISPLAY_SIZE:
+            self.open_display(*self.DISPLAY_SIZE)
 
     def open_display(self, width, height):
         """A display of that size in place of the one before, on which the programs started from now on show."""

@@ -114,6 +114,9 @@ def size_of(text):
 class WindowMemoryTest(WalkTest):
     """The game as a player starts it, in a window drawn with the software OpenGL of the driver's figures."""
 
+    # Each walk opens the display that its size needs.
+    DISPLAY_SIZE = None
+
     def walk(self, way, size, save=None, saved_at=None):
         """The figures of a walk in the window at that size, from a new game or from a copy of a save of
         tests/saves/ started at the time it was saved."""
