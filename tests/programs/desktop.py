@@ -2,6 +2,7 @@
 
 import contextlib
 import ctypes
+import json
 import os
 import struct
 import subprocess
@@ -20,6 +21,60 @@ def wait_for(condition, what, seconds=60):
             raise AssertionError(f"waited in vain for {what}")
         time.sleep(0.05)
     return result
+
+
+def say(driver, line):
+    """The driver's answer to a line, once it has said that the line was done."""
+    driver.stdin.write(line + "\n")
+    driver.stdin.flush()
+    answer = driver.stdout.readline().strip()
+    if not answer.startswith("ok"):
+        raise AssertionError(f"{line}: {answer}")
+    return answer.removeprefix("ok").strip()
+
+
+def place_of(driver, target, screen):
+    """The driver's rectangle of the target, as x, y, width and height within a screen of that width and height; the
+    whole screen where there is no target."""
+    width, height = screen
+    if not target:
+        return 0, 0, width, height
+    seen = json.loads(say(driver, f'tree "{target}"'))["objects"]
+    if not seen:
+        raise AssertionError(f"the driver sees nothing at {target}")
+    # The one that a tap takes comes first, before what lies on it.
+    x, y, block_width, block_height = seen[0]["rect"]
+    left, top = max(x, 0), max(y, 0)
+    return left, top, min(x + block_width, width) - left, min(y + block_height, height) - top
+
+
+def shown_by(driver, place, shot):
+    """What the driver shows now at that place, a row at a time as the display's dump holds it, from its shot into
+    that file."""
+    say(driver, f"shot {shot}")
+    x, y, width, height = place
+    return [row[4 * x:4 * (x + width)] for row in picture_file(shot)[y:y + height]]
+
+
+class _PngImage(ctypes.Structure):
+    _fields_ = [("opaque", ctypes.c_void_p), ("version", ctypes.c_uint32), ("width", ctypes.c_uint32),
+                ("height", ctypes.c_uint32), ("format", ctypes.c_uint32), ("flags", ctypes.c_uint32),
+                ("colormap_entries", ctypes.c_uint32), ("warning_or_error", ctypes.c_uint32),
+                ("message", ctypes.c_char * 64)]
+
+
+def picture_file(path):
+    """The rows of a picture file, four bytes a pixel as the display dumps them: blue, green, red and its alpha."""
+    png = ctypes.cdll.LoadLibrary("libpng16.so.16")
+    image = _PngImage(version=1)
+    if not png.png_image_begin_read_from_file(ctypes.byref(image), str(path).encode()):
+        raise AssertionError(f"{path}: {image.message.decode()}")
+    image.format = 0x13  # colour, alpha, blue first
+    pixels = ctypes.create_string_buffer(4 * image.width * image.height)
+    if not png.png_image_finish_read(ctypes.byref(image), None, pixels, 0, None):
+        raise AssertionError(f"{path}: {image.message.decode()}")
+    row = 4 * image.width
+    return [pixels.raw[y * row:(y + 1) * row] for y in range(image.height)]
 
 
 class _ClientMessage(ctypes.Structure):

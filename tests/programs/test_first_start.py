@@ -1,13 +1,11 @@
-import json
 import math
-import struct
 import subprocess
 import time
-import zlib
 
-from desktop import BUILD, DesktopTest
+from desktop import BUILD, DesktopTest, place_of, say, shown_by
 
 WIDTH, HEIGHT = 540, 1080
+SCREEN = (WIDTH, HEIGHT)
 # What comes before each tap of a new player's start, from the privacy notice to the first floor's first delivery; what
 # is tapped; and, where the tap counts only once a hint shows, that hint. It is the road of
 # tests/play/firsthour/_start.play and the pieces after it.
@@ -41,48 +39,9 @@ START = [
 FIRST_CASH = ["until Task01/CompletedPanel/CollectButton 30", "wait 1"]
 
 
-def paeth(left, up, up_left):
-    """The neighbour nearest to left + up - up_left, as PNG's fourth filter predicts a byte."""
-    guess = left + up - up_left
-    return min((left, up, up_left), key=lambda neighbour: abs(guess - neighbour))
-
-
-def unfiltered(kind, row, previous, channels):
-    """A row of a PNG picture without its filter, given the row above it."""
-    if kind == 2:
-        return bytearray((value + up) & 0xFF for value, up in zip(row, previous))
-    for x in range(len(row)):
-        left = row[x - channels] if x >= channels else 0
-        if kind == 1:
-            row[x] = (row[x] + left) & 0xFF
-        elif kind == 3:
-            row[x] = (row[x] + (left + previous[x]) // 2) & 0xFF
-        elif kind == 4:
-            up_left = previous[x - channels] if x >= channels else 0
-            row[x] = (row[x] + paeth(left, previous[x], up_left)) & 0xFF
-    return row
-
-
-def png_pixels(file, height):
-    """The top rows of an 8-bit RGB or RGBA picture, as bytes of three per pixel."""
-    data = file.read_bytes()
-    width, depth, kind = struct.unpack(">I4xBB", data[16:26])
-    assert depth == 8 and kind in (2, 6), f"{file} is not a picture of 8-bit colours"
-    channels = 3 if kind == 2 else 4
-    chunks, at = [], 8
-    while at < len(data):
-        length, name = struct.unpack(">I4s", data[at:at + 8])
-        if name == b"IDAT":
-            chunks.append(data[at + 8:at + 8 + length])
-        at += 12 + length
-    raw = zlib.decompress(b"".join(chunks))
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
-        previous = unfiltered(line[0], bytearray(line[1:]), previous, channels)
-        rows.append(bytes(value for x, value in enumerate(previous) if x % channels < 3))
-    return rows
+def colours(rows):
+    """The colours of a block of the display's pixels, three bytes a pixel, without the fourth byte that each has."""
+    return bytes(value for row in rows for x, value in enumerate(row) if x % 4 < 3)
 
 
 class FirstStartTest(DesktopTest):
@@ -98,52 +57,35 @@ class FirstStartTest(DesktopTest):
 
         for preparation, target, hint in START:
             for line in preparation:
-                self.ask(line)
-            x, y, width, height = self.rect_of(target)
+                say(self.driver, line)
+            x, y, width, height = place_of(self.driver, target, SCREEN)
             # Around the middle, where the tap lands: arrows and glows at a button's edges come and go.
             patch = (x + width // 2 - 12, y + height // 2 - 12, 24, 24)
             if hint:
                 # A hint may bounce: it is there once it has been seen once as the driver saw it.
-                self.wait_for_the_window_to_show(self.rect_of(hint), f"{hint} in the window", self.looks_alike, 1)
+                self.wait_for_the_window_to_show(place_of(self.driver, hint, SCREEN), f"{hint} in the window",
+                                                 self.looks_alike, 1)
             self.wait_for_the_window_to_show(patch, f"{target} in the window", self.looks_alike)
-            self.ask(f'tap "{target}"')
+            say(self.driver, f'tap "{target}"')
             self.click(x + width // 2, y + height // 2)
             time.sleep(0.4)
 
         for line in FIRST_CASH:
-            self.ask(line)
-        self.wait_for_the_window_to_show(self.rect_of("CashText"), "the first cash in the window", self.is_the_same)
+            say(self.driver, line)
+        self.wait_for_the_window_to_show(place_of(self.driver, "CashText", SCREEN), "the first cash in the window",
+                                         self.is_the_same)
         self.close_window()
-
-    def ask(self, line):
-        self.driver.stdin.write(line + "\n")
-        self.driver.stdin.flush()
-        answer = self.driver.stdout.readline().strip()
-        self.assertTrue(answer.startswith("ok"), f"{line}: {answer}")
-        return answer.removeprefix("ok").strip()
-
-    def rect_of(self, tail):
-        """Where the driver sees the object whose path ends so, as x, y, width and height."""
-        seen = json.loads(self.ask("tree"))["objects"]
-        paths = {thing["path"].replace("(Clone)", ""): thing["rect"] for thing in seen}
-        rects = [rect for path, rect in paths.items() if path == tail or path.endswith("/" + tail)]
-        self.assertTrue(rects, f"{tail} is not to be seen")
-        return rects[0]
 
     def wait_for_the_window_to_show(self, patch, what, alike, in_a_row=2, seconds=90):
         """Until the patch looks in the window as it does in the driver's frame, so many times in a row."""
         # The driver's frame is taken once the panels have come in, as the window's is.
-        shot = self.folder / "ahead.png"
-        self.ask("wait 1")
-        self.ask(f"shot {shot}")
-        x, y, width, height = patch
-        rows = png_pixels(shot, y + height)
-        expected = b"".join(rows[row][3 * x:3 * (x + width)] for row in range(y, y + height))
+        say(self.driver, "wait 1")
+        expected = colours(shown_by(self.driver, patch, self.folder / "ahead.png"))
         deadline, times = time.monotonic() + seconds, 0
         while times < in_a_row:
             if time.monotonic() > deadline:
                 raise AssertionError(f"waited in vain for {what}")
-            seen = bytes(c for row in range(y, y + height) for pixel in self.pixels(x, row, width) for c in pixel)
+            seen = colours(self.rows(*patch))
             times = times + 1 if alike(seen, expected) else 0
             time.sleep(0.05 if in_a_row == 1 else 0.2)
 

@@ -8,9 +8,7 @@ The guide runs ahead of the clock, and the window follows it; only where the gui
 cloud of smoke clears, may the window be the one ahead, and there the guide goes on by small steps to meet it.
 """
 
-import ctypes
 import glob
-import json
 import math
 import shlex
 import shutil
@@ -20,9 +18,9 @@ import time
 from datetime import datetime
 from pathlib import Path
 
-from desktop import BUILD
-from test_memory import (CHAPTER_TWO_SAVED, NEW_PLAYER, SAVES, THE_STREETS_AND_THE_GLIDE, TO_THE_CITY_MAP, From, Highest,
-                         Stop, WalkTest, measure, say, without_shots)
+from desktop import BUILD, place_of, say, shown_by
+from test_memory import (CHAPTER_TWO_SAVED, NEW_PLAYER, SAVES, THE_STREETS_AND_THE_GLIDE, TO_THE_CITY_MAP, From,
+                         Highest, Stop, WalkTest, measure, without_shots)
 
 # The window opens at this share of the display's height, and 9/16 as wide as it is tall.
 SHARE_OF_DISPLAY_HEIGHT = 0.92
@@ -53,27 +51,6 @@ FROM_THE_START = [
     Highest("from the business to the city's streets on the map"),
     *THE_STREETS_AND_THE_GLIDE,
 ]
-
-
-class _PngImage(ctypes.Structure):
-    _fields_ = [("opaque", ctypes.c_void_p), ("version", ctypes.c_uint32), ("width", ctypes.c_uint32),
-                ("height", ctypes.c_uint32), ("format", ctypes.c_uint32), ("flags", ctypes.c_uint32),
-                ("colormap_entries", ctypes.c_uint32), ("warning_or_error", ctypes.c_uint32),
-                ("message", ctypes.c_char * 64)]
-
-
-def picture_file(path):
-    """The rows of a picture file, four bytes a pixel as the display dumps them: blue, green, red and its alpha."""
-    png = ctypes.cdll.LoadLibrary("libpng16.so.16")
-    image = _PngImage(version=1)
-    if not png.png_image_begin_read_from_file(ctypes.byref(image), str(path).encode()):
-        raise AssertionError(f"{path}: {image.message.decode()}")
-    image.format = 0x13  # colour, alpha, blue first
-    pixels = ctypes.create_string_buffer(4 * image.width * image.height)
-    if not png.png_image_finish_read(ctypes.byref(image), None, pixels, 0, None):
-        raise AssertionError(f"{path}: {image.message.decode()}")
-    row = 4 * image.width
-    return [pixels.raw[y * row:(y + 1) * row] for y in range(image.height)]
 
 
 def share_unlike(shown, expected):
@@ -171,7 +148,7 @@ class WindowMemoryTest(WalkTest):
                 continue
             self.ahead = None
             if words[0] == "tap":
-                self.tap(line)
+                self.tap(line, words[1])
             elif words[0] == "wait":
                 self.wait(line, float(words[1]))
             elif words[0] == "resize":
@@ -192,9 +169,9 @@ class WindowMemoryTest(WalkTest):
             self.catch_up(self.ahead)
             self.ahead = None
 
-    def tap(self, line):
+    def tap(self, line, target):
         """A tap at the middle of what the guide would tap, once the window shows it there as the guide does."""
-        x, y, width, height = self.catch_up(line, line.removeprefix("tap "))
+        x, y, width, height = self.catch_up(line, target)
         self.click(x + width // 2, y + height // 2)
         say(self.guide, line)
 
@@ -210,35 +187,20 @@ class WindowMemoryTest(WalkTest):
         deadline = time.monotonic() + 90
         unlike = []
         for _ in range(int(GUIDE_AHEAD / GUIDE_STEP) + 1):
-            place = self.place_of(target)
+            place = place_of(self.guide, target, self.screen)
             if self.shows(place, deadline, unlike):
                 return place
             say(self.guide, f"wait {GUIDE_STEP}")
-        place = self.place_of(target)
+        place = place_of(self.guide, target, self.screen)
         if self.shows(place, deadline, unlike, stands_apart=math.inf):
             return place
         raise AssertionError(f"the window never showed what the driver shows at {line}: at best "
                              f"{min(unlike, default=1):.0%} unlike")
 
-    def place_of(self, target):
-        """The guide's rectangle of the target, in the screen; the whole screen where there is none."""
-        width, height = self.screen
-        if not target:
-            return 0, 0, width, height
-        seen = json.loads(say(self.guide, f"tree {target}"))["objects"]
-        self.assertTrue(seen, f"the driver sees nothing at {target}")
-        # The one that a tap takes comes first, before what lies on it.
-        x, y, block_width, block_height = seen[0]["rect"]
-        left, top = max(x, 0), max(y, 0)
-        return left, top, min(x + block_width, width) - left, min(y + block_height, height) - top
-
     def shows(self, place, deadline, unlike, stands_apart=1):
         """Whether the window comes to show at that place what the guide shows now, before it has stood on another
         picture for so many seconds or the deadline has come."""
-        x, y, width, height = place
-        shot = self.folder / "guide.png"
-        say(self.guide, f"shot {shot}")
-        expected = [row[4 * x:4 * (x + width)] for row in picture_file(shot)[y:y + height]]
+        expected = shown_by(self.guide, place, self.folder / "guide.png")
         before = self.rows(*place)
         stood_since = time.monotonic()
         while time.monotonic() < deadline:
