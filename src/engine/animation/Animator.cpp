@@ -153,8 +153,7 @@ std::vector<Animator::Playing> Animator::playingClips() const {
     std::vector<Playing> clips;
     for (int index = 0; const LayerPlayer* player = playing().layer(index); ++index) {
         const Clip& clip = player->clip();
-        const float share = player->normalizedTime();
-        clips.push_back({&clip, (share - std::floor(share)) * clip.length});
+        clips.push_back({&clip, player->shownShare() * clip.length});
     }
     return clips;
 }

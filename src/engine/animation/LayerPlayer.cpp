@@ -110,6 +110,13 @@ double LayerPlayer::shareAt(double clipTime) const {
     return clip().length > 0 ? clipTime / clip().length : 1;
 }
 
+float LayerPlayer::shownShare() const {
+    const bool repeats = clip().loops && clip().length > 0;
+    const auto share = static_cast<float>(repeats ? std::fmod(shareAt(time), 1) : std::min(shareAt(time), 1.0));
+    // A moment a hair before the round's end rounds to the whole round, where the next round begins.
+    return repeats && share >= 1 ? 0 : share;
+}
+
 void LayerPlayer::bindClips() {
     for (std::size_t point = 0; point < state().clips.size(); ++point)
         channels.push_back(rig.bind(clipOf(point)));
@@ -186,8 +193,7 @@ void LayerPlayer::sampleState(const Pose& beneath) {
 
 void LayerPlayer::sample(std::size_t blendPoint, const Pose& beneath, Pose& result) const {
     const Clip& sampled = *clipOf(blendPoint);
-    const bool repeats = clip().loops && clip().length > 0;
-    const auto share = static_cast<float>(repeats ? std::fmod(shareAt(time), 1) : std::min(shareAt(time), 1.0));
+    const float share = shownShare();
 
     result.assign(beneath.size(), std::nullopt);
     for (std::size_t index = 0; index < sampled.tracks.size(); ++index) {

@@ -30,6 +30,9 @@ public:
     const StateMachine::State& state() const { return layer.states[stateIndex]; }
     const Clip& clip() const { return *clipOf(0); }
     float normalizedTime() const { return static_cast<float>(shareAt(time)); }
+    /// How far into its clip the pose stands, as a share from 0 to 1; a looping clip's share is the one within its
+    /// round.
+    float shownShare() const;
     float stateSpeed() const;
     bool isFading() const { return fadeTime < fadeLength; }
 

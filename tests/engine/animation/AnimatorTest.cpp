@@ -1,8 +1,17 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/Clip.h"
 
 #include "engine/base/Strings.h"
 #include "engine/graphics/CanvasGroup.h"
+#include "engine/scenefile/Assets.h"
 #include "support/WorldTest.h"
+
+#include <fmt/format.h>
+#include <rapidcheck/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -200,6 +209,40 @@ TEST_F(AnimatorTest, WhatIsMissingIsAFaultWithItsLine) {
         EXPECT_TRUE(contains(reported, expected)) << expected << " in " << reported;
     }
     EXPECT_FALSE(contains(reported, "Perhaps"));
+}
+
+// What an animator tells of the moment of its loop is where its pose stands, in every frame of the loop, the frame
+// that a round ends in too: the screen's check sweeps a bouncing mark's loop from that moment.
+RC_GTEST_FIXTURE_PROP(AnimatorTest, ThePoseStandsWhereTheToldMomentOfItsLoopPutsIt, ()) {
+    static int made = 0;
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("corvado-loops-{}", getpid());
+    std::filesystem::create_directories(folder / "animations/loops");
+    addAssetRoot(folder);
+
+    // Keys at steps of a twentieth of a second, as the game's own clips have them.
+    const int keys = *rc::gen::inRange(2, 5);
+    std::string track = fmt::format("0: {}", *rc::gen::inRange(-150, 151));
+    float time = 0;
+    for (int key = 1; key < keys; ++key) {
+        time += static_cast<float>(*rc::gen::inRange(2, 13)) * 0.05f;
+        track += fmt::format("; {} linear: {}", time, *rc::gen::inRange(-150, 151));
+    }
+    const std::string address = fmt::format("loops/{}", ++made);
+    std::ofstream(folder / fmt::format("animations/{}.xml", address))
+        << fmt::format(R"(<Animation loop="true"><Track path="Leaf" offsetX="{}"/></Animation>)", track);
+    animator.setController(address);
+    const float rest = leaf.position().x;
+    RC_LOG() << "keys " << track << '\n';
+
+    for (int frame = 1; frame <= 150; ++frame) {
+        frames();
+        const std::vector<Animator::Playing> playing = animator.playingClips();
+        RC_ASSERT(playing.size() == 1U);
+        const float offset = playing.front().clip->tracks.front().valueAt(playing.front().seconds, {}).numbers[0];
+        RC_LOG() << "frame " << frame << " at " << playing.front().seconds << '\n';
+        RC_ASSERT(std::abs(leaf.position().x - (rest + offset)) < 0.01f);
+    }
+    std::filesystem::remove_all(folder / fmt::format("animations/{}.xml", address));
 }
 
 } // namespace
