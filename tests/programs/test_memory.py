@@ -6,13 +6,16 @@ another size to measure the walks there. Each walk's bar holds at every size wal
 """
 
 import os
+import shlex
 import shutil
 import subprocess
+import sys
 from pathlib import Path
 
 from desktop import BUILD, DesktopTest
 
 FIRST_HOUR = Path(__file__).parents[1] / "play" / "firsthour"
+STORY = Path(__file__).parents[1] / "play" / "story"
 SAVES = Path(__file__).parents[1] / "saves"
 # The window's size of docs/performance.md, and its bar for the resident memory.
 SIZE = "621x1104"
@@ -38,23 +41,41 @@ class From(str):
     """Where the memory's highest mark is set back to what it holds now."""
 
 
-def cut(script, after, before):
-    """A play script's lines in three: up to and with the line `after`, from there up to the line `before`, and the
-    rest."""
-    lines = [line for line in script.read_text().splitlines() if line and not line.startswith("#")]
-    start, end = lines.index(after) + 1, lines.index(before)
-    return tuple(lines[:start]), tuple(lines[start:end]), tuple(lines[end:])
-
-
 def without_shots(lines):
     """A play script's lines without its shots, which no walk takes."""
     return tuple(line for line in lines if not line.startswith("shot "))
 
 
-TO_THE_START, THE_FIRST_FIGHT, AFTER_THE_WIN = cut(FIRST_HOUR / "_firstFight.play", "tap StartButton",
-                                                   "tap TutorialPanelFightScene/Button")
-TO_THE_FIRST_FLOOR, THE_FIRST_FLOOR, TO_THE_FIRST_TASK = cut(FIRST_HOUR / "_firstBusiness.play",
-                                                            "until-gone FirstDialog 5", "tap GetAwayCar")
+def lines_of(script):
+    """A play script's lines, those of the scripts that it includes in their place, without its comments and shots."""
+    lines = []
+    for line in without_shots(script.read_text().splitlines()):
+        if not line or line.startswith("#"):
+            continue
+        words = shlex.split(line)
+        if words[0] != "include":
+            lines.append(line)
+        elif len(words) > 2:
+            raise AssertionError(f"no walk takes a script with values: {line}")
+        else:
+            lines.extend(lines_of(script.parent / words[1]))
+    return tuple(lines)
+
+
+def cut(script, *lasts):
+    """A play script's lines in parts, each up to and with the next of these lines after the part before it, and the
+    rest."""
+    lines, parts, start = lines_of(script), [], 0
+    for last in lasts:
+        end = lines.index(last, start) + 1
+        parts.append(lines[start:end])
+        start = end
+    return (*parts, lines[start:])
+
+
+TO_THE_START, THE_FIRST_FIGHT, AFTER_THE_WIN = cut(FIRST_HOUR / "_firstFight.play", "tap StartButton", "wait 0.5")
+TO_THE_FIRST_FLOOR, THE_FIRST_FLOOR_TO_ITS_FIRST_TASK = cut(FIRST_HOUR / "_firstBusiness.play",
+                                                           "until-gone FirstDialog 5")
 
 FROM_THE_MAP_TO_THE_SQUADS_CHOICE = (
     "tap CityTypeButton", "until FirstFightArrow 5", "wait 1.5", "tap CityView/A1",
@@ -87,8 +108,7 @@ NEW_PLAYER = [
     TO_THE_FIRST_FLOOR,
     Stop("the first business before its first floor opens"),
     From(),
-    THE_FIRST_FLOOR,
-    TO_THE_FIRST_TASK,
+    THE_FIRST_FLOOR_TO_ITS_FIRST_TASK,
     Highest("the first business, from its first floor's opening to its first task done"),
     Stop("the first business with its first task done"),
 ]
@@ -114,30 +134,39 @@ BATTLE_MAP = [
     Stop("the first chapter's battle map"),
 ]
 
+# The first chapter's tasks as tests/play/story/ does them from `plays/chapter-1`, up to the task "Automate a floor":
+# the business before the first go-to, which opens the floor's level panel, and that panel open.
+TO_THE_GO_TO, THE_GO_TO, TO_AUTOMATE_A_FLOOR, _ = cut(STORY / "_firstChapterTasks.play",
+                                                      "expect Task01/LoadingbarText 1/3", "tap Factor1",
+                                                      'expect Task01/TaskText "Automate a floor"')
+FIRST_CHAPTER_TASKS = [
+    TO_THE_GO_TO,
+    Highest("from the start on the first chapter's save to its first go-to"),
+    Stop("the first business before its first go-to"),
+    From(),
+    THE_GO_TO,
+    Highest("the go-to opening the floor's level panel"),
+    Stop("the floor's level panel"),
+    TO_AUTOMATE_A_FLOOR,
+    Highest("from the go-to on to the task \"Automate a floor\""),
+]
+CHAPTER_ONE_CLOCK = ("--seed", "1", "--now", "2026-01-05T12:00:00Z")
+
 # The walk of tests/play/progression/maps.play from `plays/chapter-2`, its shots left out, from the business to its
 # city's streets on the map, a business not yet taken and the battle map; and once the streets stand, the glide out to
 # the country, which uploads the land's page, the largest of the game.
 MAPS = Path(__file__).parents[1] / "play" / "progression" / "maps.play"
-TO_THE_CITY_MAP, _, _ = cut(MAPS, 'expect CityTypeButton/BattleText "Battle map"', "tap GUICanvas/ExitButton")
+TO_THE_CITY_MAP, _ = cut(MAPS, 'expect CityTypeButton/BattleText "Battle map"')
 # The same walk up to the city's battle map, and there the panel of the next territory, whose picture of the territory
 # a camera draws: the streets fill it, and hide the country below them there as they do on the screen.
 TO_THE_BATTLE_MAP, TO_THE_TERRITORY_PANEL, _ = cut(MAPS, 'expect CityTypeButton/BattleText "City map"',
                                                    'expect UnlockLocationPanel/ChapterPanel/ChapterText "Chapter 2"')
 TERRITORY_PANEL = [
-    without_shots(TO_THE_BATTLE_MAP),
+    TO_THE_BATTLE_MAP,
     Stop("the city's battle map"),
     From(),
-    without_shots(TO_THE_TERRITORY_PANEL),
+    TO_THE_TERRITORY_PANEL,
     Highest("the battle map's panel of the next territory, from its tap"),
-]
-# The game started on the chapter's save: its business from the first frame until 12 s after the loading screen has
-# left it, as its side bar offers capos, and on through the same walk to the city's streets, the switch from the
-# business to the map among it, each read from the start.
-START_ON_A_SAVE = [
-    ("until-scene Scene_A1 20", "until-gone LoadingScreen 10", "wait 12"),
-    Highest("from the start on a save through its business's first 12 s"),
-    without_shots(TO_THE_CITY_MAP),
-    Highest("from the start on a save to its city's streets"),
 ]
 # The streets stand, and are drawn, until the country is in hand, and the glide shows both, after the battle map's panel
 # whose camera drew the streets: the pages that its picture drew have gone as the store let them go.
@@ -147,7 +176,18 @@ THE_STREETS_AND_THE_GLIDE = [
     ("tap GUICanvas/ExitButton", "wait 3"),
     Highest("the glide from the city's streets out to the country"),
 ]
-GLIDE_OUT = [without_shots(TO_THE_CITY_MAP), *THE_STREETS_AND_THE_GLIDE]
+# The game started on the chapter's save: its business from the first frame until 12 s after the loading screen has
+# left it, as its side bar offers capos, then on through the same walk to the city's streets, the switch from the
+# business to the map among it, and the glide from there.
+START_ON_A_SAVE = [
+    ("until-scene Scene_A1 20", "until-gone LoadingScreen 10"),
+    Stop("the business as the game starts on a save"),
+    Highest("from the start on a save through its business's first 12 s"),
+    From(),
+    TO_THE_CITY_MAP,
+    Highest("from the business to its city's streets on the map"),
+    *THE_STREETS_AND_THE_GLIDE,
+]
 # The time at which `plays/chapter-2` was saved: a game started later finds its player back from a time away.
 CHAPTER_TWO_SAVED = "2026-01-05T13:07:00Z"
 
@@ -225,6 +265,8 @@ class MemoryTest(WalkTest):
         say(driver, "quit")
         driver.stdin.close()
         self.assertEqual(driver.wait(timeout=60), 0)
+        for stop, mib in figures.items():
+            print(f"{size} {stop}: {mib:.1f} MiB", file=sys.stderr)
         return figures
 
     def test_a_new_player_stays_under_the_bar_on_the_map_before_and_in_the_first_fight_and_in_the_first_business(self):
@@ -236,11 +278,11 @@ class MemoryTest(WalkTest):
     def test_the_first_chapters_battle_map_stays_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(BATTLE_MAP, "plays/chapter-1-end")
 
-    def test_the_glide_from_a_citys_streets_out_to_the_country_stays_under_the_bar(self):
-        self.assert_under_the_bar_at_every_size(GLIDE_OUT, "plays/chapter-2", ("--now", CHAPTER_TWO_SAVED))
+    def test_the_first_chapters_tasks_and_the_floors_level_panel_stay_under_the_bar(self):
+        self.assert_under_the_bar_at_every_size(FIRST_CHAPTER_TASKS, "plays/chapter-1", CHAPTER_ONE_CLOCK)
 
     def test_the_panel_of_a_territory_on_a_citys_battle_map_stays_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(TERRITORY_PANEL, "plays/chapter-2", ("--now", CHAPTER_TWO_SAVED))
 
-    def test_the_start_on_a_save_through_its_business_and_on_to_its_citys_streets_stays_under_the_bar(self):
+    def test_the_start_on_a_save_through_its_business_its_citys_streets_and_the_glide_stays_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(START_ON_A_SAVE, "plays/chapter-2", ("--now", CHAPTER_TWO_SAVED))
