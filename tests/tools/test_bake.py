@@ -54,23 +54,23 @@ class PictureTest(BakeTestCase):
 
     def test_picture_given_a_page_of_its_own_is_drawn_from_it_and_keeps_its_place_among_its_folder(self):
         blue_box = RED_BOX.replace("#F00", "#00F")
-        self.write({"assets/art/items/ticket.svg": svg(RED_BOX), "assets/art/items/safeSteel.svg": svg(blue_box)})
+        self.write({"assets/art/items/cigar.svg": svg(RED_BOX), "assets/art/items/safeSteel.svg": svg(blue_box)})
         with mock.patch.dict(sprites.OWN_PAGE, clear=True):
             self.bake()
         items_page = (self.out / "art/items/0.png").read_bytes()
 
         self.bake()
         addresses = [line.split("\t")[0] for line in (self.out / "art/index.tsv").read_text().splitlines()]
-        self.assertCountEqual(addresses, ["items/ticket", "items/safeSteel"], "the folder's line is gone")
+        self.assertCountEqual(addresses, ["items/cigar", "items/safeSteel"], "the folder's line is gone")
         self.assertEqual(self.index()["items/safeSteel"][0], "items/safes/0.png")
         self.assertEqual(self.pixel("items/safeSteel", 12, 8), (0, 0, 255, 255))
-        self.assertEqual(self.index()["items/ticket"][0], "items/0.png")
+        self.assertEqual(self.index()["items/cigar"][0], "items/0.png")
         self.assertEqual((self.out / "art/items/0.png").read_bytes(), items_page)
 
     def test_picture_drawn_from_its_folder_page_while_that_is_held_names_its_place_there_after_its_own(self):
         blue_box = RED_BOX.replace("#F00", "#00F")
         # A frame of a sequence is listed by the sequence's name, as for its page of its own.
-        self.write({"assets/art/items/ticket.svg": svg(RED_BOX), "assets/art/items/safeSteel.svg": svg(blue_box),
+        self.write({"assets/art/items/cigar.svg": svg(RED_BOX), "assets/art/items/safeSteel.svg": svg(blue_box),
                     "assets/art/items/safeBrass_0.svg": svg(blue_box)})
         with mock.patch.object(sprites, "DRAWN_FROM_HOME_WHEN_HELD", {"items/safeSteel", "items/safeBrass"}):
             self.bake()
@@ -81,7 +81,7 @@ class PictureTest(BakeTestCase):
                     self.assertIn(address, homes)
                     self.assertEqual(homes[address][0], "items/0.png")
                     self.assertEqual(self.pixel(address, 12, 8, homes[address]), (0, 0, 255, 255))
-            self.assertEqual(self.pixel("items/ticket", 12, 8), (255, 0, 0, 255))
+            self.assertEqual(self.pixel("items/cigar", 12, 8), (255, 0, 0, 255))
         self.bake()
         self.assertEqual(self.home_places(), {}, "the home place outlives the rule")
 

@@ -73,6 +73,18 @@ MANAGER_FIGURES = dict.fromkeys(
     "people/managers/atWork",
 )
 
+# The calendar of daily rewards, which the quarter opens from the end of the first hour, shows a week of its rewards at
+# once, and would hold both of the items' whole pages for a few of them. Where a screen holds those pages anyway, it
+# draws them from there.
+DAILY_REWARDS = dict.fromkeys(
+    [
+        f"items/{name}"
+        for name in ("bossMoney3", "powerUpGreen", "keyLegendary", "masterKey", "voucherNewYork", "voucherBullets")
+        + ("chestRare", "ticket")
+    ],
+    "items/daily",
+)
+
 # The turning rays behind a reward stay on screen long after the title's backdrop beside them has gone.
 RAYS = {"kit/rays": "kit/rays"}
 
@@ -127,7 +139,9 @@ SKYLINE = dict.fromkeys([f"places/sky/{name}" for name in ("beam", "cloud", "sta
 # Smoky speaks every tutorial's pages at ease, over a business that holds its own pages beside him; a story's
 # dialogue, which shows his other moods, holds his page anyway, and draws him at ease from there.
 GUIDE = {"people/story/Smoky/Neutral": "people/story/Smoky/one/Neutral"}
-DRAWN_FROM_HOME_WHEN_HELD = set(AIM) | set(SKYLINE) | set(DEBRIS) | set(GUIDE) | {"effects/buffArrow"}
+DRAWN_FROM_HOME_WHEN_HELD = (
+    set(AIM) | set(SKYLINE) | set(DEBRIS) | set(GUIDE) | set(DAILY_REWARDS) | {"effects/buffArrow"}
+)
 
 # A floor that a business opens, and a crate or a revolver's shot in the minigames, goes up in a puff of smoke beside
 # none of the larger effects, which would hold both of the effects' pages for that puff alone. The floor's debris
@@ -135,7 +149,7 @@ DRAWN_FROM_HOME_WHEN_HELD = set(AIM) | set(SKYLINE) | set(DEBRIS) | set(GUIDE) |
 PUFFS = dict.fromkeys(["effects/poof", "effects/smoke", *DEBRIS], "effects/puffs")
 
 OWN_PAGE = (
-    SAFES | SHOTS | BLASTS | AURAS | BUSINESS_ITEMS | MANAGER_FIGURES | RAYS | PICTURES_ALONE | GLINTS
+    SAFES | SHOTS | BLASTS | AURAS | BUSINESS_ITEMS | DAILY_REWARDS | MANAGER_FIGURES | RAYS | PICTURES_ALONE | GLINTS
     | EVERYDAY_ICONS | AIM | SKYLINE | PUFFS | GUIDE
 )
 FRAME_NUMBER = re.compile(r"_\d+$")

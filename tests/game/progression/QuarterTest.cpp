@@ -1,5 +1,6 @@
 #include "ProgressionTest.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/progression/daily/DailyCalendar.h"
 #include "game/progression/milestones/MilestoneReminderController.h"
@@ -95,6 +96,15 @@ TEST_F(Quarter, TheCalendarPaysDailyBeginsAgainAfterAMissedDayAndIgnoresAClockSe
     open("QuarterScene");
     EXPECT_EQ(GameManager::getBossMoney(), before + 200);
     EXPECT_FALSE(DailyCalendar::IsRewardReady());
+}
+
+// The calendar opens from the quarter at the end of the first hour and shows a week of its rewards at once: each of
+// its pictures lies on a small page, so that it holds neither of the items' whole pages for a few of them.
+TEST_F(Quarter, EveryPictureOfTheCalendarComesFromASmallPage) {
+    for (const Goods& reward : DailyCalendar::rewards()) {
+        const std::filesystem::path page(engine::sprites().pagesOf(reward.picture()).at(0));
+        EXPECT_NE(page.parent_path().filename(), "items") << reward.picture() << " is drawn from " << page;
+    }
 }
 
 TEST_F(Quarter, AFailedVideoForTheDoubleRewardSaysSoAndLeavesTheRewardToCollect) {
