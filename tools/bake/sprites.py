@@ -98,8 +98,11 @@ PLACE_PICTURES = [
     *(f"places/pictures/{city}" for city in CITIES),
 ]
 PLAYER_LOOKS = [f"people/{kind}/Player{number}" for kind in ("portraits", "faces", "standing") for number in range(8)]
+# The shop opens on the portrait of the capo whom a first purchase gives, beside no other capo's; the capos' list, which
+# holds his folder's page anyway, draws him from there.
+FIRST_PURCHASE_CAPO = "people/portraits/BrunoTessaro"
 PICTURES_ALONE = {address: f"{address.rpartition('/')[0]}/one/{address.rpartition('/')[2]}"
-                  for address in [*PLACE_PICTURES, *PLAYER_LOOKS]}
+                  for address in [*PLACE_PICTURES, *PLAYER_LOOKS, FIRST_PURCHASE_CAPO]}
 
 # The gold glow and the sparkles light up a skill, a passive ability and the cash in the top bar, on nearly every
 # screen, beside none of the larger effects; the rising arrows join the sparkles where a level goes up in a
@@ -109,15 +112,17 @@ GLINTS = dict.fromkeys(["effects/glowGold", "effects/sparkle", "effects/buffArro
 # The bars stand on nearly every screen, the map, the squad's choice and the fight each add a few icons of their own,
 # a business's side bar names a few more that it shows as the game goes on, so that they are read ahead as it opens,
 # a task at the top of a business, the chapter's or a special one, shows the icon of its kind and of its reward, the
-# level panel of a floor shows its rows' icons and names its cards and clan coins, and the welcome back offers its
-# video: together they are nine twentieths of the icons' folder.
+# level panel of a floor shows its rows' icons and names its cards and clan coins, the welcome back offers its video,
+# and the fight hub's bar and cards of the fight modes and the shop's tabs show theirs: together they are a little over
+# half of the icons' folder.
 EVERYDAY_ICONS = dict.fromkeys(
     [
         f"icons/{name}"
         for name in (
             *(f"cash{city}" for city in (*CITIES, "Event")),
             *("add", "arrowLeft", "boost", "bossMoney", "briefcase", "bullets", "business", "capos", "car", "cards"),
-            *("cash", "clanCoin", "friends"),
+            *("cash", "chest", "clanCoin", "friends", "gear", "heistPoints", "offer", "plus", "ranking", "safe"),
+            *("skull", "story"),
             *("check", "chevronDown", "chevronLeft", "chevronRight", "chevronUp", "classBuffer", "classFighter"),
             *("classTank", "clock", "crosshair", "elevator", "energy", "eventPoints", "fastForward", "fight"),
             *("firepower", "floor", "gift", "globe", "hat", "idleCash", "info", "lock", "manager", "map", "noVideos"),
@@ -140,7 +145,7 @@ SKYLINE = dict.fromkeys([f"places/sky/{name}" for name in ("beam", "cloud", "sta
 # dialogue, which shows his other moods, holds his page anyway, and draws him at ease from there.
 GUIDE = {"people/story/Smoky/Neutral": "people/story/Smoky/one/Neutral"}
 DRAWN_FROM_HOME_WHEN_HELD = (
-    set(AIM) | set(SKYLINE) | set(DEBRIS) | set(GUIDE) | set(DAILY_REWARDS) | {"effects/buffArrow"}
+    set(AIM) | set(SKYLINE) | set(DEBRIS) | set(GUIDE) | set(DAILY_REWARDS) | {"effects/buffArrow", FIRST_PURCHASE_CAPO}
 )
 
 # A floor that a business opens, and a crate or a revolver's shot in the minigames, goes up in a puff of smoke beside

@@ -1,5 +1,7 @@
 #include "FightModesTest.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/fight/raids/CapoAttackController.h"
@@ -8,6 +10,7 @@
 #include "game/fightmodes/battlemap/Territory.h"
 #include "game/fightmodes/bullets/BulletManager.h"
 #include "game/fightmodes/hub/FightEntry.h"
+#include "game/fightmodes/hub/FightMenuPanelController.h"
 #include "game/fightmodes/hub/StartFightPanelController.h"
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
@@ -139,6 +142,22 @@ TEST_F(Hub, TheShowFightsHeadsStandAboveTheFightButton) {
             EXPECT_GT(onScreen, buttonTop) << field->object().name() << (friendly ? " of the squad" : " of the rivals");
         }
     }
+}
+
+// The hub stands between a new player's fights from the first hour on: each icon of its bar and of its cards of the
+// fight modes is drawn from the small page of everyday icons, so that it holds no page of the whole folder for them.
+TEST_F(Hub, EveryIconOfItsBarAndItsCardsComesFromThePageOfEverydayIcons) {
+    openHub();
+    const std::string_view everyday = engine::sprites().pagesOf("icons/map").at(0);
+    std::set<std::string> icons;
+    const engine::Object& hub = FightMenuPanelController::inScene()->object();
+    for (const auto& image : hub.findAllInChildren<engine::Image>(engine::Inactive::Include)) {
+        const std::string& address = image->sprite().address();
+        if (address.starts_with("icons/")) icons.insert(address);
+    }
+    EXPECT_THAT(icons, testing::IsSupersetOf({"icons/offer", "icons/safe", "icons/gear", "icons/heistPoints"}));
+    for (const std::string& icon : icons)
+        EXPECT_EQ(engine::sprites().pagesOf(icon).at(0), everyday) << icon;
 }
 
 TEST(StartFightPanel, PicturesEachModesBossesAsItsOwn) {

@@ -1,6 +1,8 @@
 #include "ShopTest.h"
 
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/SpriteLibrary.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/text/Locale.h"
 #include "game/shop/Payments.h"
@@ -37,6 +39,23 @@ TEST_F(ShopScene, OpensOnTheTabThatWasAskedFor) {
         openShop(key);
         EXPECT_TRUE(isVisible(view)) << key;
         EXPECT_FALSE(platform::preferences().hasKey("PanelToOpen"));
+    }
+}
+
+// The shop opens from the business's bar in the first hour, on its offers: what it shows there, its tabs' icons and the
+// capo whom a first purchase gives among it, lies on small pages, so that it holds no whole page of the icons' or the
+// portraits' folder for a few pictures.
+TEST_F(ShopScene, OpensOnPicturesOfSmallPages) {
+    openShop();
+    std::set<std::string> pictures;
+    for (const auto& image : engine::getObject("ShopPanel").findAllInChildren<engine::Image>())
+        pictures.insert(image->sprite().address());
+    EXPECT_THAT(pictures, testing::IsSupersetOf({"icons/offer", "icons/chest", "people/portraits/BrunoTessaro"}));
+    for (const std::string& picture : pictures) {
+        if (picture.empty()) continue;
+        const std::filesystem::path page(engine::sprites().pagesOf(picture).at(0));
+        EXPECT_THAT(page.parent_path().filename().string(), testing::Not(testing::AnyOf("icons", "portraits")))
+            << picture << " is drawn from " << page;
     }
 }
 
