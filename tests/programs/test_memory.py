@@ -12,7 +12,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-from desktop import BUILD, DesktopTest
+from desktop import BUILD, DesktopTest, say
 
 FIRST_HOUR = Path(__file__).parents[1] / "play" / "firsthour"
 STORY = Path(__file__).parents[1] / "play" / "story"
@@ -217,16 +217,6 @@ def mebibytes(pid, field):
         if line.startswith(f"{field}:"):
             return int(line.split()[1]) / 1024
     raise AssertionError(f"no {field}")
-
-
-def say(driver, line):
-    """The driver's answer to a line, once it has said that the line was done."""
-    driver.stdin.write(line + "\n")
-    driver.stdin.flush()
-    answer = driver.stdout.readline().strip()
-    if not answer.startswith("ok"):
-        raise AssertionError(f"{line}: {answer}")
-    return answer.removeprefix("ok").strip()
 
 
 class WalkTest(DesktopTest):
