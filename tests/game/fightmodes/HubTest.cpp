@@ -1,7 +1,6 @@
 #include "FightModesTest.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Image.h"
-#include "engine/graphics/SpriteLibrary.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/fight/raids/CapoAttackController.h"
@@ -15,6 +14,7 @@
 #include "game/shop/ShopItemsManager.h"
 #include "game/story/StoryQuestManager.h"
 #include "game/story/StoryQuestPanelController.h"
+#include "support/Pages.h"
 
 namespace game {
 namespace {
@@ -148,7 +148,7 @@ TEST_F(Hub, TheShowFightsHeadsStandAboveTheFightButton) {
 // fight modes is drawn from the small page of everyday icons, so that it holds no page of the whole folder for them.
 TEST_F(Hub, EveryIconOfItsBarAndItsCardsComesFromThePageOfEverydayIcons) {
     openHub();
-    const std::string_view everyday = engine::sprites().pagesOf("icons/map").at(0);
+    const std::string everyday = support::pageOf("icons/map");
     std::set<std::string> icons;
     const engine::Object& hub = FightMenuPanelController::inScene()->object();
     for (const auto& image : hub.findAllInChildren<engine::Image>(engine::Inactive::Include)) {
@@ -157,7 +157,7 @@ TEST_F(Hub, EveryIconOfItsBarAndItsCardsComesFromThePageOfEverydayIcons) {
     }
     EXPECT_THAT(icons, testing::IsSupersetOf({"icons/offer", "icons/safe", "icons/gear", "icons/heistPoints"}));
     for (const std::string& icon : icons)
-        EXPECT_EQ(engine::sprites().pagesOf(icon).at(0), everyday) << icon;
+        EXPECT_EQ(support::pageOf(icon), everyday) << icon;
 }
 
 TEST(StartFightPanel, PicturesEachModesBossesAsItsOwn) {

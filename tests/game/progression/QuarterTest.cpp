@@ -1,11 +1,11 @@
 #include "ProgressionTest.h"
 #include "engine/base/Log.h"
-#include "engine/graphics/SpriteLibrary.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/progression/daily/DailyCalendar.h"
 #include "game/progression/milestones/MilestoneReminderController.h"
 #include "game/progression/quarter/QuarterPanelData.h"
 #include "platform/video/RewardedVideos.h"
+#include "support/Pages.h"
 
 namespace game {
 namespace {
@@ -102,7 +102,7 @@ TEST_F(Quarter, TheCalendarPaysDailyBeginsAgainAfterAMissedDayAndIgnoresAClockSe
 // its pictures lies on a small page, so that it holds neither of the items' whole pages for a few of them.
 TEST_F(Quarter, EveryPictureOfTheCalendarComesFromASmallPage) {
     for (const Goods& reward : DailyCalendar::rewards()) {
-        const std::filesystem::path page(engine::sprites().pagesOf(reward.picture()).at(0));
+        const std::filesystem::path page(support::pageOf(reward.picture()));
         EXPECT_NE(page.parent_path().filename(), "items") << reward.picture() << " is drawn from " << page;
     }
 }

@@ -2,7 +2,6 @@
 
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Image.h"
-#include "engine/graphics/SpriteLibrary.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/text/Locale.h"
 #include "game/shop/Payments.h"
@@ -11,6 +10,7 @@
 #include "game/story/StoryQuestManager.h"
 #include "platform/accounts/Attribution.h"
 #include "platform/video/RewardedVideos.h"
+#include "support/Pages.h"
 
 #include <gmock/gmock.h>
 
@@ -53,7 +53,7 @@ TEST_F(ShopScene, OpensOnPicturesOfSmallPages) {
     EXPECT_THAT(pictures, testing::IsSupersetOf({"icons/offer", "icons/chest", "people/portraits/BrunoTessaro"}));
     for (const std::string& picture : pictures) {
         if (picture.empty()) continue;
-        const std::filesystem::path page(engine::sprites().pagesOf(picture).at(0));
+        const std::filesystem::path page(support::pageOf(picture));
         EXPECT_THAT(page.parent_path().filename().string(), testing::Not(testing::AnyOf("icons", "portraits")))
             << picture << " is drawn from " << page;
     }
