@@ -23,9 +23,8 @@
 #include "platform/files/DataFolder.h"
 
 #include "drive/Sight.h"
+#include "support/Heap.h"
 #include "support/Properties.h"
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -308,11 +307,6 @@ std::string pathText(const MemberPath& path) {
     return text;
 }
 
-/// The bytes that the program's heap holds now.
-std::size_t heapInUse() {
-    return mallinfo2().uordblks;
-}
-
 /// A label on the screen that shows a number below zero, which no count, amount or level of the game is.
 std::string negativeNumberShown() {
     static const std::regex negative(R"((^|[^0-9A-Za-z])-[0-9])");
@@ -329,7 +323,7 @@ TEST_F(SaveFiles, EveryMemberOfEveryRecordWithAValueThatNoGameWritesIsReadWithin
     const Files good = files();
     bootOn(good);
     play(playSome);
-    const std::size_t heapAfterGoodPlay = heapInUse();
+    const std::size_t heapAfterGoodPlay = support::heapInUse();
 
     std::map<std::string, std::vector<MemberPath>> members;
     std::size_t mostMembers = 0;
@@ -394,7 +388,7 @@ TEST_F(SaveFiles, EveryMemberOfEveryRecordWithAValueThatNoGameWritesIsReadWithin
             expectSoundBalances("after the changes");
             // Twice the file's size for its text, and as much again for every byte of its tree.
             const std::size_t heapAllowed = heapAfterGoodPlay + (std::size_t{64} << 20) + 40 * addedBytes;
-            EXPECT_LE(heapInUse(), heapAllowed);
+            EXPECT_LE(support::heapInUse(), heapAllowed);
 
             // What the game read and wrote back starts as well.
             game::SaveFiles::STOP_SAVING = false;
