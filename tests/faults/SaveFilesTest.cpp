@@ -1,6 +1,8 @@
 #include "FaultsTest.h"
 #include "engine/Engine.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
+#include "engine/base/Random.h"
 #include "engine/base/WallClock.h"
 #include "engine/scenefile/Assets.h"
 #include "game/capos/collection/CapoCatalogue.h"
@@ -429,6 +431,27 @@ std::string writtenName(const Files& before, const Files& after, const std::stri
     return isWrittenAnew ? encrypted : name;
 }
 
+/// The record of the file `name` as play from `before` wrote it into `after`.
+engine::Json recordWritten(const Files& before, const Files& after, const std::string& name) {
+    const std::string written = writtenName(before, after, name);
+    return engine::Json::parse(plainText(written, after.at(written)));
+}
+
+/// The files with one member of that record's top level set to `value`.
+Files withTopMember(const Files& good, game::FileType type, const std::string& member, const engine::Json& value) {
+    Files changed = good;
+    const std::string name = nameOf(good, type);
+    const std::string text = engine::Json::parse(plainText(name, good.at(name))).set(member, value).pretty();
+    changed[name] = name.ends_with(".dat") ? SecureOrn::EncryptString(text) : text;
+    return changed;
+}
+
+/// Whether `value` at `path` is a racketeering day that the game cannot parse, and so reads as a day long past.
+bool isUnreadableRacketeeringDay(const std::string& file, const MemberPath& path, const engine::Json& value) {
+    return file.starts_with("Racketeerings.") && path == MemberPath{"savedTodayDate"} && value.isString() &&
+           !engine::DateTime::parse(value.text());
+}
+
 /// The records that are read on first use and written on a change, written as they stand, as before a cloud upload:
 /// the skill tree, the gear, the worker cards and the keys.
 void writeRecordsReadOnFirstUse() {
@@ -514,13 +537,10 @@ struct DerivedMember {
     std::string_view derived;
 };
 /// A gear card's name is written for those who read the file, from its id; a skill tree of the first version had no
-/// lock, which its points tell; the family membership holds until its date; a racketeering day that cannot be read
-/// is long past, so the day's offers and count start again.
-constexpr std::array derivedMembers{
-    DerivedMember{"GearCard.", "id", "cardName"}, DerivedMember{"Skilltree.", "Version", "isLocked"},
-    DerivedMember{"ShopItems.", "vezazFamilyDate", "vezazClubIndex"},
-    DerivedMember{"Racketeerings.", "savedTodayDate", "allSavedRacketeering"},
-    DerivedMember{"Racketeerings.", "savedTodayDate", "savedAmountOfRacketeeringsToday"}};
+/// lock, which its points tell; the family membership holds until its date.
+constexpr std::array derivedMembers{DerivedMember{"GearCard.", "id", "cardName"},
+                                    DerivedMember{"Skilltree.", "Version", "isLocked"},
+                                    DerivedMember{"ShopItems.", "vezazFamilyDate", "vezazClubIndex"}};
 
 /// When a business's record was written, which what the change shows the player may move (a welcome back, say).
 constexpr std::string_view writtenStamp = "savedDateTimeTicks";
@@ -593,13 +613,14 @@ TEST_F(SaveFiles, AnyValueInAnyMemberIsReadWithinItsBoundsOrKeptAsDamagedAndWhat
             members.emplace_back(name, std::move(member));
     }
 
-    // Each start begins at the same moment on the same preferences, so that what play writes differs by the change
-    // alone.
+    // Each start begins at the same moment, on the same preferences and with the same chance, so that what play
+    // writes differs by the change alone.
     const std::filesystem::path preferences = otherDataFolder / "preferences.json";
     const std::string goodPreferences = engine::readTextFile(preferences);
     const engine::DateTime goodNow = engine::WallClock::utcNow();
     const std::int64_t goodBoot = engine::clock().bootNumber();
     const engine::TimeSpan goodBootReading = engine::clock().bootReading();
+    constexpr std::uint64_t startingSeed = 1;
     const auto bootAsGood = [&](const Files& wanted) {
         putBack(wanted);
         game::SaveFiles::STOP_SAVING = true;
@@ -607,6 +628,7 @@ TEST_F(SaveFiles, AnyValueInAnyMemberIsReadWithinItsBoundsOrKeptAsDamagedAndWhat
         std::ofstream(preferences, std::ios::binary) << goodPreferences;
         engine::clock().simulate(goodNow);
         engine::clock().simulateBoot(goodBoot, goodBootReading);
+        engine::random().seed(startingSeed);
         boot();
     };
 
@@ -623,6 +645,15 @@ TEST_F(SaveFiles, AnyValueInAnyMemberIsReadWithinItsBoundsOrKeptAsDamagedAndWhat
     bootAsGood(good);
     playAndWrite();
     ASSERT_TRUE(files() == honest) << "the same play on the same files at the same moment writes the same";
+
+    // What the same play writes where the racketeering day is long past: the day's offers are drawn anew and its
+    // count starts again.
+    const engine::DateTime longPast(2000, 1, 1, 0, 0, 0, engine::DateTime::Kind::Utc);
+    const Files dayLongPast =
+        withTopMember(good, game::FileType::Racketeering, "savedTodayDate", engine::Json(longPast.toIso()));
+    bootAsGood(dayLongPast);
+    playAndWrite();
+    const Files honestAfterDayLongPast = files();
 
     support::checkCases(40, [&] {
         const auto& [name, path] = *rc::gen::elementOf(members);
@@ -652,6 +683,8 @@ TEST_F(SaveFiles, AnyValueInAnyMemberIsReadWithinItsBoundsOrKeptAsDamagedAndWhat
         RC_ASSERT(game::SaveFiles::takeUntoldTrouble() ==
                   (isKept ? std::optional<std::string>("SaveFileDamaged") : std::nullopt));
         if (isOtherType) RC_ASSERT(isKept || isUnread);
+        // A racketeering day that cannot be read starts again, and the new day is written.
+        if (isUnreadableRacketeeringDay(name, path, value)) RC_ASSERT(!isUnread);
         if (!isKept) {
             RC_ASSERT(negativeNumberShown() == "");
             const bool isFightSystem = name.starts_with("FightSystem.");
@@ -663,9 +696,11 @@ TEST_F(SaveFiles, AnyValueInAnyMemberIsReadWithinItsBoundsOrKeptAsDamagedAndWhat
         // have been brought within its bound: nothing else of it is lost, reset or added.
         if (!isKept && !isUnread) {
             RC_ASSERT(after.contains(written));
-            const engine::Json writtenRecord = engine::Json::parse(plainText(written, after.at(written)));
-            const std::string honestName = writtenName(good, honest, name);
-            const engine::Json honestRecord = engine::Json::parse(plainText(honestName, honest.at(honestName)));
+            const engine::Json writtenRecord = recordWritten(start, after, name);
+            // A racketeering day that cannot be read is read as one long past, and played on as that one is.
+            const engine::Json honestRecord = isUnreadableRacketeeringDay(name, path, value)
+                                                  ? recordWritten(dayLongPast, honestAfterDayLongPast, name)
+                                                  : recordWritten(good, honest, name);
             const engine::Json changed = withMember(record, path, value);
             const std::optional<std::size_t> leftOut = laterEntryOfName(name, changed, path);
             const engine::Json expected = leftOut ? withoutSkill(withMember(honestRecord, path, value), *leftOut)
@@ -787,15 +822,6 @@ TEST_F(SaveFiles, ACountBesideItsListATutorialKeyThatEveryFileHoldsOrAnEnumMembe
         EXPECT_EQ(takeFaults(), "");
         if (HasFailure()) return;
     }
-}
-
-/// The files with one member of that record's top level set to `value`.
-Files withTopMember(const Files& good, game::FileType type, const std::string& member, const engine::Json& value) {
-    Files changed = good;
-    const std::string name = nameOf(good, type);
-    const std::string text = engine::Json::parse(plainText(name, good.at(name))).set(member, value).pretty();
-    changed[name] = name.ends_with(".dat") ? SecureOrn::EncryptString(text) : text;
-    return changed;
 }
 
 /// A super manager as the game saves him once he is granted, with `change` made to his record.
