@@ -68,6 +68,10 @@ std::string plainText(const std::string& name, const std::string& bytes) {
     return name.ends_with(".dat") ? game::SecureOrn::DecryptString(bytes) : bytes;
 }
 
+std::string fileBytes(const std::string& name, const std::string& text) {
+    return name.ends_with(".dat") ? game::SecureOrn::EncryptString(text) : text;
+}
+
 std::string nameOf(const Files& files, game::FileType type) {
     const game::SaveFile file(type);
     return files.contains(file.encryptedName()) ? file.encryptedName() : file.plainName();
@@ -99,6 +103,15 @@ engine::Json withMember(const engine::Json& record, std::span<const std::string>
         return changed;
     }
     return changed.set(path.front(), withMember(record[path.front()], path.subspan(1), value));
+}
+
+Files withChange(const Files& good, game::FileType type, const MemberPath& path,
+                 const std::optional<engine::Json>& value) {
+    Files changed = good;
+    const std::string name = nameOf(good, type);
+    changed[name] =
+        fileBytes(name, withMember(engine::Json::parse(plainText(name, good.at(name))), path, value).pretty());
+    return changed;
 }
 
 std::string problemWith(const std::string& name, const std::string& bytes) {

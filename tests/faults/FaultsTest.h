@@ -44,6 +44,8 @@ Files files();
 void putBack(const Files& wanted);
 /// The record in a save file, decrypted if its name ends in ".dat".
 std::string plainText(const std::string& name, const std::string& bytes);
+/// The bytes of a save file of that name that holds `text`, encrypted if its name ends in ".dat".
+std::string fileBytes(const std::string& name, const std::string& text);
 /// The name of that record among the files, as the game wrote it.
 std::string nameOf(const Files& files, game::FileType type);
 /// Whether a file of that folder holds exactly these bytes.
@@ -53,6 +55,9 @@ using MemberPath = std::vector<std::string>;
 /// The record with the member at `path` set to `value`, or taken out where there is none.
 engine::Json withMember(const engine::Json& record, std::span<const std::string> path,
                         const std::optional<engine::Json>& value);
+/// The files with the member at `path` of that record set to `value`, or taken out where there is none.
+Files withChange(const Files& good, game::FileType type, const MemberPath& path,
+                 const std::optional<engine::Json>& value);
 /// Empty if the file holds a record, else why not.
 std::string problemWith(const std::string& name, const std::string& bytes);
 /// Every city's cash, the boss money, the diamonds, the bullets and their store are numbers, none below zero.

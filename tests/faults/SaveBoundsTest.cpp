@@ -7,7 +7,6 @@
 #include "game/foundation/saves/FileType.h"
 #include "game/foundation/saves/GameSaveData.h"
 #include "game/foundation/saves/SaveFiles.h"
-#include "game/foundation/saves/SecureOrn.h"
 #include "game/foundation/saves/TutorialSettings.h"
 #include "game/foundation/state/GameManager.h"
 #include "game/gear/collection/GearManager.h"
@@ -28,15 +27,6 @@ using SaveFiles = FaultsTest;
 /// Late enough that every kind of record holds something: capos, gear, cards and six businesses.
 constexpr std::string_view fullGame = "chapter-16";
 constexpr std::string_view playSome = "wait 2\nminimise\nrestore\nwait 2";
-
-Files withChange(const Files& good, game::FileType type, const MemberPath& path,
-                 const std::optional<engine::Json>& to) {
-    Files changed = good;
-    const std::string name = nameOf(good, type);
-    const std::string text = withMember(engine::Json::parse(plainText(name, good.at(name))), path, to).pretty();
-    changed[name] = name.ends_with(".dat") ? game::SecureOrn::EncryptString(text) : text;
-    return changed;
-}
 
 /// The second capo of the fixture's list is a common one at his rarity's last star.
 game::CapoPtr secondCapo() {

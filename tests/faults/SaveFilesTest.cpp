@@ -74,16 +74,12 @@ std::string withWrongType(const std::string& text, std::mt19937& random) {
 }
 
 std::string damaged(const std::string& name, const std::string& bytes, Damage damage, std::mt19937& random) {
-    const bool isEncrypted = name.ends_with(".dat");
     const std::string text = plainText(name, bytes);
-    const auto encrypted = [isEncrypted](const std::string& plain) {
-        return isEncrypted ? SecureOrn::EncryptString(plain) : plain;
-    };
     switch (damage) {
     case Damage::Empty: return {};
-    case Damage::CutShort: return encrypted(text.substr(0, random() % text.size()));
+    case Damage::CutShort: return fileBytes(name, text.substr(0, random() % text.size()));
     case Damage::Random: return noise(random, 400);
-    case Damage::WrongTypes: return encrypted(withWrongType(text, random));
+    case Damage::WrongTypes: return fileBytes(name, withWrongType(text, random));
     }
     return bytes;
 }
@@ -158,9 +154,7 @@ TEST_F(SaveFiles, AnAmountThatNoGameCanHoldMakesADamagedFileAndNoneIsWritten) {
     bootFrom(playedGame);
     play(playSome);
     const Files good = files();
-    const game::SaveFile gameFile(game::FileType::Game);
-    const bool isEncrypted = good.contains(gameFile.encryptedName());
-    const std::string gameSave = isEncrypted ? gameFile.encryptedName() : gameFile.plainName();
+    const std::string gameSave = nameOf(good, game::FileType::Game);
     const std::string text = plainText(gameSave, good.at(gameSave));
 
     struct Amount {
@@ -183,7 +177,7 @@ TEST_F(SaveFiles, AnAmountThatNoGameCanHoldMakesADamagedFileAndNoneIsWritten) {
         std::filesystem::remove_all(damagedFolder());
         Files start = good;
         const std::string changed = withRawMember(text, member, value);
-        start[gameSave] = isEncrypted ? SecureOrn::EncryptString(changed) : changed;
+        start[gameSave] = fileBytes(gameSave, changed);
         bootOn(start);
         play(playSome);
 
@@ -357,7 +351,7 @@ TEST_F(SaveFiles, EveryMemberOfEveryRecordWithAValueThatNoGameWritesIsReadWithin
                 if (path.empty() && !value) continue;
 
                 const std::string text = withMember(record, path, value).pretty();
-                start[name] = name.ends_with(".dat") ? SecureOrn::EncryptString(text) : text;
+                start[name] = fileBytes(name, text);
                 changes[name] = pathText(path) + " as kind " + std::to_string(static_cast<int>(kind));
                 if (kind == Hostile::Missing && isRequired(name, path)) mustBeKept.insert(name);
             }
@@ -435,15 +429,6 @@ std::string writtenName(const Files& before, const Files& after, const std::stri
 engine::Json recordWritten(const Files& before, const Files& after, const std::string& name) {
     const std::string written = writtenName(before, after, name);
     return engine::Json::parse(plainText(written, after.at(written)));
-}
-
-/// The files with one member of that record's top level set to `value`.
-Files withTopMember(const Files& good, game::FileType type, const std::string& member, const engine::Json& value) {
-    Files changed = good;
-    const std::string name = nameOf(good, type);
-    const std::string text = engine::Json::parse(plainText(name, good.at(name))).set(member, value).pretty();
-    changed[name] = name.ends_with(".dat") ? SecureOrn::EncryptString(text) : text;
-    return changed;
 }
 
 /// Whether `value` at `path` is a racketeering day that the game cannot parse, and so reads as a day long past.
@@ -650,7 +635,7 @@ TEST_F(SaveFiles, AnyValueInAnyMemberIsReadWithinItsBoundsOrKeptAsDamagedAndWhat
     // count starts again.
     const engine::DateTime longPast(2000, 1, 1, 0, 0, 0, engine::DateTime::Kind::Utc);
     const Files dayLongPast =
-        withTopMember(good, game::FileType::Racketeering, "savedTodayDate", engine::Json(longPast.toIso()));
+        withChange(good, game::FileType::Racketeering, {"savedTodayDate"}, engine::Json(longPast.toIso()));
     bootAsGood(dayLongPast);
     playAndWrite();
     const Files honestAfterDayLongPast = files();
@@ -668,7 +653,7 @@ TEST_F(SaveFiles, AnyValueInAnyMemberIsReadWithinItsBoundsOrKeptAsDamagedAndWhat
 
         Files start = good;
         const std::string text = withMember(record, path, value).pretty();
-        start[name] = name.ends_with(".dat") ? SecureOrn::EncryptString(text) : text;
+        start[name] = fileBytes(name, text);
         std::filesystem::remove_all(damagedFolder());
         bootAsGood(start);
         playAndWrite();
@@ -807,7 +792,7 @@ TEST_F(SaveFiles, ACountBesideItsListATutorialKeyThatEveryFileHoldsOrAnEnumMembe
             const auto& [path, value] = changes[number];
             const std::string text =
                 withMember(engine::Json::parse(plainText(name, good.at(name))), path, value).pretty();
-            start[name] = name.ends_with(".dat") ? SecureOrn::EncryptString(text) : text;
+            start[name] = fileBytes(name, text);
             what += name + pathText(path) + (value ? " as " + value->dump() : " taken out") + "; ";
         }
         SCOPED_TRACE(what);
@@ -869,7 +854,7 @@ TEST_F(SaveFiles, ALevelOrACountPastItsTableReadsAtTheTablesEndAndAnEffectThatNa
     for (const auto& [what, type, member, value, read, expected] : cases) {
         SCOPED_TRACE(what);
         std::filesystem::remove_all(damagedFolder());
-        bootOn(withTopMember(good, type, member, value));
+        bootOn(withChange(good, type, {member}, value));
         play(playSome);
         EXPECT_EQ(read(), expected);
         EXPECT_EQ(game::SaveFiles::takeUntoldTrouble(), std::nullopt);
@@ -878,14 +863,14 @@ TEST_F(SaveFiles, ALevelOrACountPastItsTableReadsAtTheTablesEndAndAnEffectThatNa
     }
 
     // The ladder's card counts on from the stage that was read.
-    bootOn(withTopMember(good, game::FileType::FightSystem, "level", std::numeric_limits<std::int32_t>::max()));
+    bootOn(withChange(good, game::FileType::FightSystem, {"level"}, std::numeric_limits<std::int32_t>::max()));
     play("until-scene Scene_A2 30\nwait 2\ntap FightSystemButton\nuntil-scene FightSystemScene 20\nwait 2");
     EXPECT_EQ(negativeNumberShown(), "") << "in the fight hub";
     EXPECT_EQ(takeFaults(), "");
 
     // No effect is numbered 99: the file was written by no game.
-    const Files start = withTopMember(
-        good, game::FileType::SuperManager, "savedSuperManagerList",
+    const Files start = withChange(
+        good, game::FileType::SuperManager, {"savedSuperManagerList"},
         superManagerWith([](engine::Json& record) { record.set("superManagerEffects", engine::Json::array({99})); }));
     std::filesystem::remove_all(damagedFolder());
     bootOn(start);
