@@ -55,13 +55,16 @@ AURAS = dict.fromkeys([f"effects/{name}" for name in ("shield", "buff", "debuff"
 
 # A business draws few items and managers, each from a folder's large page, and holds that page for as long as it is
 # open: the case of a city's pack in its side bar, the pictures of its tasks, the case of the money that it gave while
-# the player was away and the potion of the bonus strip below it, and the body and head of each manager at his post.
-# So those have a page of their own; the managers' portraits are shown in panels alone.
+# the player was away and the potion of the bonus strip below it, the club's diamonds in the list of super managers
+# over it, and the body and head of each manager at his post. So those have a page of their own; the managers'
+# portraits are shown in panels alone.
 CASH_CASES = [f"items/cashCase{city}" for city in ("NewYork", "Chicago", "Hollywood", "LasVegas", "Miami", "Event")]
 TASK_PICTURES = [
     f"items/{name}" for name in ("bullets2", "powerUpTeal", "bossMoney2", "chestWooden", "cards", "packPaper")
 ]
-BUSINESS_ITEMS = dict.fromkeys([*CASH_CASES, *TASK_PICTURES, "items/packEvent", "items/powerUpBrass"], "items/business")
+BUSINESS_ITEMS = dict.fromkeys(
+    [*CASH_CASES, *TASK_PICTURES, "items/packEvent", "items/powerUpBrass", "items/diamonds2"], "items/business"
+)
 MANAGER_FIGURES = dict.fromkeys(
     [
         f"people/managers/{post}_{title}{number}_{part}"
@@ -113,16 +116,17 @@ GLINTS = dict.fromkeys(["effects/glowGold", "effects/sparkle", "effects/buffArro
 # a business's side bar names a few more that it shows as the game goes on, so that they are read ahead as it opens,
 # a task at the top of a business, the chapter's or a special one, shows the icon of its kind and of its reward, the
 # level panel of a floor shows its rows' icons and names its cards and clan coins, the welcome back offers its video,
-# and the fight hub's bar and cards of the fight modes and the shop's tabs show theirs: together they are a little over
-# half of the icons' folder.
+# the fight hub's bar and cards of the fight modes and the shop's tabs show theirs, and so do the capos' list and a
+# capo's profile, which hold the portraits' pages beside them, and the super managers' list: together they are more
+# than half of the icons' folder.
 EVERYDAY_ICONS = dict.fromkeys(
     [
         f"icons/{name}"
         for name in (
             *(f"cash{city}" for city in (*CITIES, "Event")),
             *("add", "arrowLeft", "boost", "bossMoney", "briefcase", "bullets", "business", "capos", "car", "cards"),
-            *("cash", "chest", "clanCoin", "friends", "gear", "heistPoints", "offer", "plus", "ranking", "safe"),
-            *("skull", "story"),
+            *("cash", "chest", "clanCoin", "diamond", "friends", "gear", "health", "heistPoints", "offer", "plus"),
+            *("profile", "ranking", "safe", "skull", "story", "swap", "unlocked"),
             *("check", "chevronDown", "chevronLeft", "chevronRight", "chevronUp", "classBuffer", "classFighter"),
             *("classTank", "clock", "crosshair", "elevator", "energy", "eventPoints", "fastForward", "fight"),
             *("firepower", "floor", "gift", "globe", "hat", "idleCash", "info", "lock", "manager", "map", "noVideos"),

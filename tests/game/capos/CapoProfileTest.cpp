@@ -3,6 +3,7 @@
 #include "engine/graphics/Image.h"
 #include "game/capos/profile/CapoProfilePanelController.h"
 #include "game/fightmodes/bullets/BulletManager.h"
+#include "support/Pages.h"
 
 namespace game {
 namespace {
@@ -146,6 +147,24 @@ TEST_F(Profile, TheExchangeTakesTheCardsWithTheGrant) {
     EXPECT_EQ(capo(received)->capoRarityType, Rarity::Epic);
     EXPECT_TRUE(CapoManager::CheckIfCapoAlreadyOwned(*capo(received)));
     EXPECT_EQ(cardsHeld(), cardsBefore - 3 + 1);
+}
+
+// The capos' list and a capo's profile open from the fight hub at the end of the first hour: each icon that they show,
+// at once or later, is drawn from the page of everyday icons, so that neither holds the icons' whole page beside the
+// portraits' pages that the list holds.
+TEST_F(Profile, EveryIconOfTheListAndTheProfileComesFromThePageOfEverydayIcons) {
+    openInventory();
+    tap({"OwnedCardGrid/CapoCard[1]"});
+    const std::string everyday = support::pageOf("icons/map");
+    std::set<std::string> icons;
+    const engine::Object& capos = engine::scenes().find("CapoInventory")->holder();
+    for (const auto& image : capos.findAllInChildren<engine::Image>(engine::Inactive::Include)) {
+        const std::string& address = image->sprite().address();
+        if (address.starts_with("icons/")) icons.insert(address);
+    }
+    EXPECT_THAT(icons, testing::IsSupersetOf({"icons/swap", "icons/health", "icons/firepower"}));
+    for (const std::string& icon : icons)
+        EXPECT_EQ(support::pageOf(icon), everyday) << icon;
 }
 
 } // namespace

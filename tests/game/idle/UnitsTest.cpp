@@ -206,20 +206,27 @@ TEST_F(Units, TheLevelPanelPicturesEachFloorsOwnMachineWhole) {
     EXPECT_THAT(picture(), testing::EndsWith("/whole_1"));
 }
 
-// The level panel opens over a business from its first minutes: each picture that it and its level-up effect name,
-// shown at once or later, lies on a small page, so that opening it holds neither the icons' nor the effects' whole
-// page: its rows' icons, its cards and clan coins and the effect's arrows among them.
-TEST_F(Units, EveryPictureOfTheLevelPanelComesFromASmallPage) {
-    const std::vector<std::string> named = engine::picturesNamedBy(
-        *engine::service<engine::Blueprints>().scene("LevelScene"), engine::HiddenParts::Included);
-    const std::set<std::string> pictures(named.begin(), named.end());
-    EXPECT_THAT(pictures,
-                testing::IsSupersetOf({"icons/friends", "icons/cards", "icons/clanCoin", "effects/buffArrow"}));
-    // The folders' whole pages lie in the folders themselves, each small page in a folder of its own below them.
-    for (const std::string& picture : pictures) {
-        const std::filesystem::path page(support::pageOf(picture));
-        EXPECT_THAT(page.parent_path().filename().string(), testing::Not(testing::AnyOf("icons", "effects")))
-            << picture << " is drawn from " << page;
+// The level panel opens over a business from its first minutes, and the super managers' list over a business later:
+// each picture that they and their level-up effects name, shown at once or later, lies on a small page, so that
+// opening them holds no whole page of the icons', the items' or the effects' folder: the level panel's rows' icons, its
+// cards and clan coins, the list's diamonds of its counter and of the club's row, and the effect's arrows among them.
+TEST_F(Units, EveryPictureOfTheLevelPanelAndTheSuperManagersListComesFromASmallPage) {
+    const std::pair<const char*, std::vector<std::string>> panels[] = {
+        {"LevelScene", {"icons/friends", "icons/cards", "icons/clanCoin", "effects/buffArrow"}},
+        {"SuperManagerInventory", {"icons/diamond", "items/diamonds2", "effects/buffArrow"}},
+    };
+    for (const auto& [scene, someOfThem] : panels) {
+        const std::vector<std::string> named =
+            engine::picturesNamedBy(*engine::service<engine::Blueprints>().scene(scene), engine::HiddenParts::Included);
+        const std::set<std::string> pictures(named.begin(), named.end());
+        EXPECT_THAT(pictures, testing::IsSupersetOf(someOfThem)) << scene;
+        // The folders' whole pages lie in the folders themselves, each small page in a folder of its own below them.
+        for (const std::string& picture : pictures) {
+            const std::filesystem::path page(support::pageOf(picture));
+            EXPECT_THAT(page.parent_path().filename().string(),
+                        testing::Not(testing::AnyOf("icons", "items", "effects")))
+                << scene << ": " << picture << " is drawn from " << page;
+        }
     }
 }
 
