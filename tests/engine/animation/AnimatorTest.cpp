@@ -4,14 +4,11 @@
 #include "engine/base/Strings.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/scenefile/Assets.h"
+#include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
 
 #include <fmt/format.h>
 #include <rapidcheck/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -214,10 +211,10 @@ TEST_F(AnimatorTest, WhatIsMissingIsAFaultWithItsLine) {
 // What an animator tells of the moment of its loop is where its pose stands, in every frame of the loop, the frame
 // that a round ends in too: the screen's check sweeps a bouncing mark's loop from that moment.
 RC_GTEST_FIXTURE_PROP(AnimatorTest, ThePoseStandsWhereTheToldMomentOfItsLoopPutsIt, ()) {
+    // Every case's clip has a name of its own, as the animator keeps each clip that it read, and all go with the run.
+    static const support::TemporaryFolder folder;
     static int made = 0;
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("corvado-loops-{}", getpid());
-    std::filesystem::create_directories(folder / "animations/loops");
-    addAssetRoot(folder);
+    addAssetRoot(folder.path());
 
     // Keys at steps of a twentieth of a second, as the game's own clips have them.
     const int keys = *rc::gen::inRange(2, 5);
@@ -228,8 +225,8 @@ RC_GTEST_FIXTURE_PROP(AnimatorTest, ThePoseStandsWhereTheToldMomentOfItsLoopPuts
         track += fmt::format("; {} linear: {}", time, *rc::gen::inRange(-150, 151));
     }
     const std::string address = fmt::format("loops/{}", ++made);
-    std::ofstream(folder / fmt::format("animations/{}.xml", address))
-        << fmt::format(R"(<Animation loop="true"><Track path="Leaf" offsetX="{}"/></Animation>)", track);
+    folder.write(fmt::format("animations/{}.xml", address),
+                 fmt::format(R"(<Animation loop="true"><Track path="Leaf" offsetX="{}"/></Animation>)", track));
     animator.setController(address);
     const float rest = leaf.position().x;
     RC_LOG() << "keys " << track << '\n';
@@ -242,7 +239,6 @@ RC_GTEST_FIXTURE_PROP(AnimatorTest, ThePoseStandsWhereTheToldMomentOfItsLoopPuts
         RC_LOG() << "frame " << frame << " at " << playing.front().seconds << '\n';
         RC_ASSERT(std::abs(leaf.position().x - (rest + offset)) < 0.01f);
     }
-    std::filesystem::remove_all(folder / fmt::format("animations/{}.xml", address));
 }
 
 } // namespace
