@@ -152,6 +152,17 @@ FIRST_CHAPTER_TASKS = [
 ]
 CHAPTER_ONE_CLOCK = ("--seed", "1", "--now", "2026-01-05T12:00:00Z")
 
+# The shop as the third chapter's save opens it from its business's bar, on its offers, with the capo whom a first
+# purchase gives among them.
+THE_SHOP = [
+    ("until-scene Scene_A1 30", "until ShopButton 5", "wait 2"),
+    Stop("the business on the third chapter's save"),
+    From(),
+    ("tap ShopButton", "until-scene ShopScene 20", "wait 3"),
+    Highest("the shop from its tap until it shows its offers"),
+    Stop("the shop on its offers"),
+]
+
 # The walk of tests/play/progression/maps.play from `plays/chapter-2`, its shots left out, from the business to its
 # city's streets on the map, a business not yet taken and the battle map; and once the streets stand, the glide out to
 # the country, which uploads the land's page, the largest of the game.
@@ -270,6 +281,9 @@ class MemoryTest(WalkTest):
 
     def test_the_first_chapters_tasks_and_the_floors_level_panel_stay_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(FIRST_CHAPTER_TASKS, "plays/chapter-1", CHAPTER_ONE_CLOCK)
+
+    def test_the_shop_opened_from_a_business_stays_under_the_bar(self):
+        self.assert_under_the_bar_at_every_size(THE_SHOP, "chapter-3")
 
     def test_the_panel_of_a_territory_on_a_citys_battle_map_stays_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(TERRITORY_PANEL, "plays/chapter-2", ("--now", CHAPTER_TWO_SAVED))
