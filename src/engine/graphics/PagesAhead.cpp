@@ -77,8 +77,9 @@ void PagesAhead::expect(const ObjectBlueprint& scene, Arrival arrival) {
         if (std::ranges::find(covered, page) == covered.end()) ask(page, list);
     };
 
-    // What starts hidden is shown later, if at all, and would only take memory meanwhile.
-    for (const std::string& page : pagesOfPictures(picturesNamedBy(scene, HiddenParts::Left)))
+    // What starts hidden is shown later, if at all, and would only take memory meanwhile; so would the pages of a list
+    // that its code picks one picture of, but for the one page that holds all of it.
+    for (const std::string& page : pagesOfPictures(picturesNamedBy(scene, HiddenParts::Left, Lists::OnOnePage)))
         askUnlessCovered(page);
     for (const std::string& picture : named(picksOfScenes(), scene.name, "picks"))
         askForValue(picture, list);

@@ -6,6 +6,7 @@
 #include "engine/scenefile/ObjectBlueprint.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace engine {
@@ -28,42 +29,57 @@ std::vector<std::string> framesOf(std::string_view item) {
     }
 }
 
-/// A list of pictures stands between commas. An item is taken whole otherwise, so that the words of a text name no
-/// folder.
-void notePictures(std::string_view value, std::vector<std::string>& pictures) {
-    for (const std::string_view item : split(value, ',')) {
-        for (std::string& picture : framesOf(trim(item))) {
-            if (!sprites().pagesOf(picture).empty()) pictures.push_back(std::move(picture));
+/// Whether the pictures lie on a single page, the same for all of them.
+bool lieOnOnePage(const std::vector<std::string>& pictures) {
+    std::vector<std::string_view> pages;
+    for (const std::string& picture : pictures) {
+        for (const std::string_view page : sprites().pagesOf(picture)) {
+            if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
         }
     }
+    return pages.size() == 1;
 }
 
-void notePictures(const XmlElement& record, std::vector<std::string>& pictures) {
+/// A list of pictures stands between commas. An item is taken whole otherwise, so that the words of a text name no
+/// folder. The frames of a range are all shown, as a flipbook or particles show them, wherever they lie.
+void notePictures(std::string_view value, Lists lists, std::vector<std::string>& pictures) {
+    const std::vector<std::string_view> items = split(value, ',');
+    std::vector<std::string> named;
+    for (const std::string_view item : items) {
+        for (std::string& picture : framesOf(trim(item))) {
+            if (!sprites().pagesOf(picture).empty()) named.push_back(std::move(picture));
+        }
+    }
+    if (lists == Lists::OnOnePage && items.size() > 1 && !lieOnOnePage(named)) return;
+    std::ranges::move(named, std::back_inserter(pictures));
+}
+
+void notePictures(const XmlElement& record, Lists lists, std::vector<std::string>& pictures) {
     for (const XmlAttribute& attribute : record.attributes)
-        notePictures(attribute.value, pictures);
+        notePictures(attribute.value, lists, pictures);
     for (const XmlElement& child : record.children)
-        notePictures(child, pictures);
+        notePictures(child, lists, pictures);
 }
 
-void notePictures(const ObjectBlueprint& object, HiddenParts hidden, std::vector<std::string>& pictures) {
+void notePictures(const ObjectBlueprint& object, HiddenParts hidden, Lists lists, std::vector<std::string>& pictures) {
     if (hidden == HiddenParts::Left && startsInactive(object)) return;
 
     for (const ComponentBlueprint& component : object.components) {
         if (hidden == HiddenParts::Left && !component.enabled) continue;
         for (const XmlAttribute& field : component.fields)
-            notePictures(field.value, pictures);
+            notePictures(field.value, lists, pictures);
         for (const XmlElement& record : component.records)
-            notePictures(record, pictures);
+            notePictures(record, lists, pictures);
     }
     for (const auto& child : object.children)
-        notePictures(*child, hidden, pictures);
+        notePictures(*child, hidden, lists, pictures);
 }
 
 } // namespace
 
-std::vector<std::string> picturesNamedBy(const ObjectBlueprint& object, HiddenParts hidden) {
+std::vector<std::string> picturesNamedBy(const ObjectBlueprint& object, HiddenParts hidden, Lists lists) {
     std::vector<std::string> pictures;
-    notePictures(object, hidden, pictures);
+    notePictures(object, hidden, lists, pictures);
     return pictures;
 }
 

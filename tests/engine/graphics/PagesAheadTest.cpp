@@ -88,23 +88,26 @@ TEST_F(PagesAheadTest, AsksForThePagesThatTheActiveObjectsOfASceneName) {
     EXPECT_TRUE(pagesAhead().take().empty()) << "each ask is handed over once";
 }
 
-// A field may name several pictures at once: a list of them, or a range of frames that a flipbook or particles spell
-// out. Each is asked for, and an item that only looks like a range names none.
-TEST_F(PagesAheadTest, AsksForEveryPictureOfAListAndEveryFrameOfARange) {
+// A field may name several pictures at once: a range of frames that a flipbook or particles spell out, every frame of
+// which is asked for, or a list that the scene's code shows one picture of, whose page is asked for where one page
+// holds all of it and none where it spans several. An item that only looks like a range names none.
+TEST_F(PagesAheadTest, AsksForEveryFrameOfARangeAndForAListWhereOnePageHoldsIt) {
     std::vector<std::string> expected;
     for (int frame = 0; frame < 8; ++frame) {
         const std::string page = pageOf(fmt::format("effects/sparkle_{}", frame));
         if (std::ranges::find(expected, page) == expected.end()) expected.push_back(page);
     }
-    expected.push_back(pageOf("icons/cash"));
-    expected.push_back(pageOf("kit/arrow"));
+    expected.push_back(pageOf("items/safeViolet"));
+    ASSERT_EQ(pageOf("items/safeBrass"), expected.back());
     ASSERT_EQ(std::set(expected.begin(), expected.end()).size(), expected.size());
+    ASSERT_NE(pageOf("icons/cash"), pageOf("kit/arrow"));
 
     expectScene(R"(
         <Canvas name="Canvas">
           <Object name="Book">
             <Flipbook frames="effects/sparkle_{0..7}">
-              <Pose picture="icons/cash, kit/arrow"/><Pose picture="kit/arrow_{0}"/>
+              <Pose picture="items/safeViolet, items/safeBrass"/><Pose picture="icons/cash, kit/arrow"/>
+              <Pose picture="kit/arrow_{0}"/>
             </Flipbook>
           </Object>
         </Canvas>)");
