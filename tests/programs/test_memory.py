@@ -48,18 +48,22 @@ def without_shots(lines):
 
 def lines_of(script):
     """A play script's lines, those of the scripts that it includes in their place, without its comments and shots."""
-    lines = []
-    for line in without_shots(script.read_text().splitlines()):
+    return tuple(expanded(script.read_text().splitlines(), script.parent))
+
+
+def expanded(lines, folder=Path()):
+    """The lines with those of each script that one includes, from the folder that they stand in, in its place, and
+    without comments and shots."""
+    for line in without_shots(lines):
         if not line or line.startswith("#"):
             continue
         words = shlex.split(line)
         if words[0] != "include":
-            lines.append(line)
+            yield line
         elif len(words) > 2:
             raise AssertionError(f"no walk takes a script with values: {line}")
         else:
-            lines.extend(lines_of(script.parent / words[1]))
-    return tuple(lines)
+            yield from lines_of(folder / words[1])
 
 
 def cut(script, *lasts):

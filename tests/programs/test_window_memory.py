@@ -16,11 +16,10 @@ import subprocess
 import sys
 import time
 from datetime import datetime
-from pathlib import Path
 
 from desktop import BUILD, place_of, say, shown_by
-from test_memory import (CHAPTER_TWO_SAVED, NEW_PLAYER, SAVES, THE_STREETS_AND_THE_GLIDE, TO_THE_CITY_MAP, From,
-                         Highest, Stop, WalkTest, measure, without_shots)
+from test_memory import (CHAPTER_TWO_SAVED, NEW_PLAYER, SAVES, START_ON_A_SAVE, From, Highest, WalkTest, expanded,
+                         measure)
 
 # The window opens at this share of the display's height, and 9/16 as wide as it is tall.
 SHARE_OF_DISPLAY_HEIGHT = 0.92
@@ -40,19 +39,6 @@ GUIDE_STEP = 0.25
 SAMPLED = 4
 UNLIKE_COLOUR = 48
 
-# The business of `plays/chapter-2` as the game starts on it, with its first 12 s; then the city's streets on the map,
-# reached by the taps of tests/play/progression/maps.play, and the glide from them out to the country.
-FROM_THE_START = [
-    ("until-scene Scene_A1 20",),
-    Stop("the business as the game starts on a save"),
-    Highest("from the start to the business and its first 12 s"),
-    From(),
-    without_shots(TO_THE_CITY_MAP),
-    Highest("from the business to the city's streets on the map"),
-    *THE_STREETS_AND_THE_GLIDE,
-]
-
-
 def share_unlike(shown, expected):
     """The share of the pixels compared that the two blocks show unlike."""
     unlike = compared = 0
@@ -61,26 +47,6 @@ def share_unlike(shown, expected):
             compared += 1
             unlike += any(abs(shown_row[x + colour] - expected_row[x + colour]) > UNLIKE_COLOUR for colour in range(3))
     return unlike / max(compared, 1)
-
-
-def lines_of(script):
-    """A play script's lines, those of the scripts that it includes in their place, without its shots."""
-    lines = []
-    for line in script.read_text().splitlines():
-        if line and not line.startswith("#"):
-            lines.extend(expanded((line,), script.parent))
-    return lines
-
-
-def expanded(lines, folder=Path()):
-    for line in without_shots(lines):
-        words = shlex.split(line)
-        if words[0] == "include":
-            if len(words) > 2:
-                raise AssertionError(f"the window walks no script with values: {line}")
-            yield from lines_of(folder / words[1])
-        else:
-            yield line
 
 
 def size_of(text):
@@ -218,7 +184,7 @@ class WindowMemoryTest(WalkTest):
         return False
 
     def test_the_window_started_on_a_save_stays_under_the_bar_in_its_business_on_the_streets_and_in_the_glide(self):
-        self.assert_under_the_bar_at_every_size(FROM_THE_START, "plays/chapter-2", CHAPTER_TWO_SAVED)
+        self.assert_under_the_bar_at_every_size(START_ON_A_SAVE, "plays/chapter-2", CHAPTER_TWO_SAVED)
 
     def test_a_new_player_in_the_window_stays_under_the_bar_on_the_map_and_in_the_first_fight_and_business(self):
         self.assert_under_the_bar_at_every_size(NEW_PLAYER)
