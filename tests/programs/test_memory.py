@@ -263,7 +263,7 @@ class MemoryTest(WalkTest):
                             env=environment, cwd=self.folder)
 
         def play(lines):
-            for line in lines:
+            for line in expanded(lines):
                 say(driver, line)
 
         figures = measure(way, driver.pid, play)
@@ -272,6 +272,7 @@ class MemoryTest(WalkTest):
         self.assertEqual(driver.wait(timeout=60), 0)
         for stop, mib in figures.items():
             print(f"{size} {stop}: {mib:.1f} MiB", file=sys.stderr)
+        self.assertEqual(sorted(path.name for path in self.folder.glob("*.png")), [], "the walk took shots")
         return figures
 
     def test_a_new_player_stays_under_the_bar_on_the_map_before_and_in_the_first_fight_and_in_the_first_business(self):
