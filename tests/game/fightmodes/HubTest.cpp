@@ -160,6 +160,18 @@ TEST_F(Hub, EveryIconOfItsBarAndItsCardsComesFromThePageOfEverydayIcons) {
         EXPECT_EQ(support::pageOf(icon), everyday) << icon;
 }
 
+// The cards of the fight modes each show a strip of their fight's ground: they draw it from a small page of such strips,
+// so that the hub holds no page of a whole ground that it never shows whole.
+TEST_F(Hub, TheCardsOfTheFightModesHoldNoPageOfAWholeGround) {
+    openHub();
+    const std::set<std::string> grounds = {support::pageOf("places/fight/Heist/backdrop"),
+                                           support::pageOf("places/fight/Event/backdrop")};
+    for (const char* card : {"HeistPanel", "EventPanel"}) {
+        const std::string& address = engine::getObject(card).get<engine::Image>("Window/Picture").sprite().address();
+        EXPECT_FALSE(grounds.contains(support::pageOf(address))) << card << " draws " << address;
+    }
+}
+
 TEST(StartFightPanel, PicturesEachModesBossesAsItsOwn) {
     const std::tuple<FightModes, int, std::string> bosses[] = {
         {FightModes::Heist, 1, "ShotgunCop"},     {FightModes::Heist, 4, "ShotgunCop"},
