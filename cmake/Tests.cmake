@@ -130,5 +130,6 @@ foreach(file IN LISTS program_tests)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT CORVADO_BUILD=${PROJECT_BINARY_DIR}
         RESOURCE_LOCK programs)
 endforeach()
-# The game's own window is walked in real time, as a player walks it, where the driver runs ahead of the clock.
-set_tests_properties(programs/window_memory PROPERTIES TIMEOUT 1200)
+# The game's own window is walked in real time, as a player walks it, where the driver runs ahead of the clock; the
+# driver's memory walks are many, each at two sizes, and take minutes even so where other tests load the machine.
+set_tests_properties(programs/window_memory programs/memory PROPERTIES TIMEOUT 1200)
