@@ -39,6 +39,7 @@ GUIDE_STEP = 0.25
 SAMPLED = 4
 UNLIKE_COLOUR = 48
 
+
 def share_unlike(shown, expected):
     """The share of the pixels compared that the two blocks show unlike."""
     unlike = compared = 0
