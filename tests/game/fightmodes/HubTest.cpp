@@ -160,8 +160,8 @@ TEST_F(Hub, EveryIconOfItsBarAndItsCardsComesFromThePageOfEverydayIcons) {
         EXPECT_EQ(support::pageOf(icon), everyday) << icon;
 }
 
-// The cards of the fight modes each show a strip of their fight's ground: they draw it from a small page of such strips,
-// so that the hub holds no page of a whole ground that it never shows whole.
+// The cards of the fight modes each show a strip of their fight's ground: they draw it from a small page of such
+// strips, so that the hub holds no page of a whole ground that it never shows whole.
 TEST_F(Hub, TheCardsOfTheFightModesHoldNoPageOfAWholeGround) {
     openHub();
     const std::set<std::string> grounds = {support::pageOf("places/fight/Heist/backdrop"),
