@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/core/Object.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/SpriteLibrary.h"
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -10,6 +14,27 @@ namespace support {
 /// The file of the page that holds the picture, or of the first page of a folder's pictures.
 inline std::string pageOf(std::string_view address) {
     return std::string(engine::sprites().pagesOf(address).at(0));
+}
+
+/// The folder that the page holding the picture lies in: a folder's whole pages lie in the folder itself, each small
+/// page in a folder of its own below it.
+inline std::string folderOfPage(std::string_view address) {
+    return std::filesystem::path(pageOf(address)).parent_path().filename().string();
+}
+
+/// The small page that the screens of every hour draw their icons from.
+inline std::string everydayIconsPage() {
+    return pageOf("icons/map");
+}
+
+/// The icons that the images below the object draw, those that start hidden among them.
+inline std::set<std::string> iconsDrawnBelow(const engine::Object& object) {
+    std::set<std::string> icons;
+    for (const auto& image : object.findAllInChildren<engine::Image>(engine::Inactive::Include)) {
+        const std::string& address = image->sprite().address();
+        if (address.starts_with("icons/")) icons.insert(address);
+    }
+    return icons;
 }
 
 } // namespace support

@@ -155,13 +155,8 @@ TEST_F(Profile, TheExchangeTakesTheCardsWithTheGrant) {
 TEST_F(Profile, EveryIconOfTheListAndTheProfileComesFromThePageOfEverydayIcons) {
     openInventory();
     tap({"OwnedCardGrid/CapoCard[1]"});
-    const std::string everyday = support::pageOf("icons/map");
-    std::set<std::string> icons;
-    const engine::Object& capos = engine::scenes().find("CapoInventory")->holder();
-    for (const auto& image : capos.findAllInChildren<engine::Image>(engine::Inactive::Include)) {
-        const std::string& address = image->sprite().address();
-        if (address.starts_with("icons/")) icons.insert(address);
-    }
+    const std::string everyday = support::everydayIconsPage();
+    const std::set<std::string> icons = support::iconsDrawnBelow(engine::scenes().find("CapoInventory")->holder());
     EXPECT_THAT(icons, testing::IsSupersetOf({"icons/swap", "icons/health", "icons/firepower"}));
     for (const std::string& icon : icons)
         EXPECT_EQ(support::pageOf(icon), everyday) << icon;

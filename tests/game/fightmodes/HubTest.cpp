@@ -148,13 +148,8 @@ TEST_F(Hub, TheShowFightsHeadsStandAboveTheFightButton) {
 // fight modes is drawn from the small page of everyday icons, so that it holds no page of the whole folder for them.
 TEST_F(Hub, EveryIconOfItsBarAndItsCardsComesFromThePageOfEverydayIcons) {
     openHub();
-    const std::string everyday = support::pageOf("icons/map");
-    std::set<std::string> icons;
-    const engine::Object& hub = FightMenuPanelController::inScene()->object();
-    for (const auto& image : hub.findAllInChildren<engine::Image>(engine::Inactive::Include)) {
-        const std::string& address = image->sprite().address();
-        if (address.starts_with("icons/")) icons.insert(address);
-    }
+    const std::string everyday = support::everydayIconsPage();
+    const std::set<std::string> icons = support::iconsDrawnBelow(FightMenuPanelController::inScene()->object());
     EXPECT_THAT(icons, testing::IsSupersetOf({"icons/offer", "icons/safe", "icons/gear", "icons/heistPoints"}));
     for (const std::string& icon : icons)
         EXPECT_EQ(support::pageOf(icon), everyday) << icon;

@@ -12,7 +12,6 @@
 #include "game/shop/ShopItemsManager.h"
 #include "support/Pages.h"
 
-#include <filesystem>
 #include <gmock/gmock.h>
 #include <set>
 
@@ -222,10 +221,8 @@ TEST_F(Units, EveryPictureOfTheLevelPanelAndTheSuperManagersListComesFromASmallP
         EXPECT_THAT(pictures, testing::IsSupersetOf(someOfThem)) << scene;
         // The folders' whole pages lie in the folders themselves, each small page in a folder of its own below them.
         for (const std::string& picture : pictures) {
-            const std::filesystem::path page(support::pageOf(picture));
-            EXPECT_THAT(page.parent_path().filename().string(),
-                        testing::Not(testing::AnyOf("icons", "items", "effects")))
-                << scene << ": " << picture << " is drawn from " << page;
+            EXPECT_THAT(support::folderOfPage(picture), testing::Not(testing::AnyOf("icons", "items", "effects")))
+                << scene << ": " << picture << " is drawn from " << support::pageOf(picture);
         }
     }
 }

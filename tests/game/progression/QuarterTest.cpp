@@ -102,8 +102,8 @@ TEST_F(Quarter, TheCalendarPaysDailyBeginsAgainAfterAMissedDayAndIgnoresAClockSe
 // its pictures lies on a small page, so that it holds neither of the items' whole pages for a few of them.
 TEST_F(Quarter, EveryPictureOfTheCalendarComesFromASmallPage) {
     for (const Goods& reward : DailyCalendar::rewards()) {
-        const std::filesystem::path page(support::pageOf(reward.picture()));
-        EXPECT_NE(page.parent_path().filename(), "items") << reward.picture() << " is drawn from " << page;
+        EXPECT_NE(support::folderOfPage(reward.picture()), "items")
+            << reward.picture() << " is drawn from " << support::pageOf(reward.picture());
     }
 }
 

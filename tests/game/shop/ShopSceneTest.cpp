@@ -53,9 +53,8 @@ TEST_F(ShopScene, OpensOnPicturesOfSmallPages) {
     EXPECT_THAT(pictures, testing::IsSupersetOf({"icons/offer", "icons/chest", "people/portraits/BrunoTessaro"}));
     for (const std::string& picture : pictures) {
         if (picture.empty()) continue;
-        const std::filesystem::path page(support::pageOf(picture));
-        EXPECT_THAT(page.parent_path().filename().string(), testing::Not(testing::AnyOf("icons", "portraits")))
-            << picture << " is drawn from " << page;
+        EXPECT_THAT(support::folderOfPage(picture), testing::Not(testing::AnyOf("icons", "portraits")))
+            << picture << " is drawn from " << support::pageOf(picture);
     }
 }
 

@@ -180,14 +180,10 @@ TEST_F(BusinessBars, ASideButtonLetsTheLiftsMoneyShowThroughWhileItIsBehind) {
 // is drawn from the small page of everyday icons, so that none of them holds the page of the whole folder.
 TEST_F(BusinessBars, EveryIconOfTheBarsComesFromThePageOfEverydayIcons) {
     enter("Scene_A1");
-    const std::string everyday = support::pageOf("icons/map");
+    const std::string everyday = support::everydayIconsPage();
     std::set<std::string> icons;
-    for (const char* bar : {"LeftButtonPanel", "Settings Button", "TutorialExplanation", "Top", "BottomNavBarPanel"}) {
-        for (const auto& image : engine::getObject(bar).findAllInChildren<engine::Image>(engine::Inactive::Include)) {
-            const std::string& address = image->sprite().address();
-            if (address.starts_with("icons/")) icons.insert(address);
-        }
-    }
+    for (const char* bar : {"LeftButtonPanel", "Settings Button", "TutorialExplanation", "Top", "BottomNavBarPanel"})
+        icons.merge(support::iconsDrawnBelow(engine::getObject(bar)));
     // The offers of capos in the side bar, as a business shows them later in the game, and the way to the city map.
     EXPECT_THAT(icons, testing::IsSupersetOf({"icons/capos", "icons/pin"}));
     for (const std::string& icon : icons)
@@ -200,7 +196,7 @@ TEST_F(BusinessBars, EveryIconOfTheBarsComesFromThePageOfEverydayIcons) {
 // its business.
 TEST_F(BusinessBars, EveryPictureOfATaskAndItsRewardComesFromASmallPage) {
     using support::pageOf;
-    const std::string everyday = pageOf("icons/map");
+    const std::string everyday = support::everydayIconsPage();
     const std::string business = getLocationSprite(firstSceneId).address();
     for (int type = 0; type <= static_cast<int>(TaskType::UNLOCK_CAPO); ++type) {
         const std::string picture =
