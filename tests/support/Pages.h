@@ -27,14 +27,20 @@ inline std::string everydayIconsPage() {
     return pageOf("icons/map");
 }
 
-/// The icons that the images below the object draw, those that start hidden among them.
-inline std::set<std::string> iconsDrawnBelow(const engine::Object& object) {
-    std::set<std::string> icons;
+/// The pictures of a folder that the images below the object draw, those that start hidden among them.
+inline std::set<std::string> picturesDrawnBelow(const engine::Object& object, std::string_view folder) {
+    const std::string prefix = std::string(folder) + "/";
+    std::set<std::string> pictures;
     for (const auto& image : object.findAllInChildren<engine::Image>(engine::Inactive::Include)) {
         const std::string& address = image->sprite().address();
-        if (address.starts_with("icons/")) icons.insert(address);
+        if (address.starts_with(prefix)) pictures.insert(address);
     }
-    return icons;
+    return pictures;
+}
+
+/// The icons that the images below the object draw, those that start hidden among them.
+inline std::set<std::string> iconsDrawnBelow(const engine::Object& object) {
+    return picturesDrawnBelow(object, "icons");
 }
 
 } // namespace support

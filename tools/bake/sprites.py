@@ -148,8 +148,13 @@ SKYLINE = dict.fromkeys([f"places/sky/{name}" for name in ("beam", "cloud", "sta
 # Smoky speaks every tutorial's pages at ease, over a business that holds its own pages beside him; a story's
 # dialogue, which shows his other moods, holds his page anyway, and draws him at ease from there.
 GUIDE = {"people/story/Smoky/Neutral": "people/story/Smoky/one/Neutral"}
+# The fight hub's list ends in the offer of the big pack of capos, whose open safe a tall screen shows from the first
+# visit and a shorter one once the list is scrolled down: the hub would hold the items' largest page for it alone.
+# Where that page is held for other items, the safe is drawn from there.
+BIG_PACK_SAFE = {"items/safeBrassOpen": "items/bigPack"}
 DRAWN_FROM_HOME_WHEN_HELD = (
-    set(AIM) | set(SKYLINE) | set(DEBRIS) | set(GUIDE) | set(DAILY_REWARDS) | {"effects/buffArrow", FIRST_PURCHASE_CAPO}
+    set(AIM) | set(SKYLINE) | set(DEBRIS) | set(GUIDE) | set(DAILY_REWARDS) | set(BIG_PACK_SAFE)
+    | {"effects/buffArrow", FIRST_PURCHASE_CAPO}
 )
 
 # A floor that a business opens, and a crate or a revolver's shot in the minigames, goes up in a puff of smoke beside
@@ -159,7 +164,7 @@ PUFFS = dict.fromkeys(["effects/poof", "effects/smoke", *DEBRIS], "effects/puffs
 
 OWN_PAGE = (
     SAFES | SHOTS | BLASTS | AURAS | BUSINESS_ITEMS | DAILY_REWARDS | MANAGER_FIGURES | RAYS | PICTURES_ALONE | GLINTS
-    | EVERYDAY_ICONS | AIM | SKYLINE | PUFFS | GUIDE
+    | EVERYDAY_ICONS | AIM | SKYLINE | PUFFS | GUIDE | BIG_PACK_SAFE
 )
 FRAME_NUMBER = re.compile(r"_\d+$")
 

@@ -155,6 +155,17 @@ TEST_F(Hub, EveryIconOfItsBarAndItsCardsComesFromThePageOfEverydayIcons) {
         EXPECT_EQ(support::pageOf(icon), everyday) << icon;
 }
 
+// The list ends in the offers of the packs of capos, which a tall screen shows from the first visit: the big pack's
+// open safe, on its card and on the card of its discount, is drawn from a small page, so that the hub holds no whole
+// page of the items' folder for it.
+TEST_F(Hub, TheOffersAtTheFootOfItsListHoldNoWholePageOfTheItems) {
+    openHub();
+    const std::set<std::string> items = support::picturesDrawnBelow(engine::getObject("CapoOfferPanel"), "items");
+    EXPECT_THAT(items, testing::Contains("items/safeBrassOpen"));
+    for (const std::string& item : items)
+        EXPECT_NE(support::folderOfPage(item), "items") << item << " is drawn from " << support::pageOf(item);
+}
+
 // The cards of the fight modes each show a strip of their fight's ground: they draw it from a small page of such
 // strips, so that the hub holds no page of a whole ground that it never shows whole.
 TEST_F(Hub, TheCardsOfTheFightModesHoldNoPageOfAWholeGround) {
