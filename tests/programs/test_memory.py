@@ -206,6 +206,33 @@ START_ON_A_SAVE = [
 # The time at which `plays/chapter-2` was saved: a game started later finds its player back from a time away.
 CHAPTER_TWO_SAVED = "2026-01-05T13:07:00Z"
 
+# The save that the first hour leaves at the quarter, opened again: it reopens in the fight hub, as
+# tests/play/firsthour/fromTutorialDone.play plays it from there to the business.
+FROM_TUTORIAL_DONE = FIRST_HOUR / "fromTutorialDone.play"
+THE_REOPENING, _ = cut(FROM_TUTORIAL_DONE, "wait 1")
+THE_HUB = [
+    THE_REOPENING,
+    Stop("the fight hub as the save that the first hour leaves reopens in it"),
+    Highest("from the start on that save through the hub's first 12 s"),
+]
+# Each walk from the hub leaves it once the loading screen's pages have gone, so that its highest is its own.
+THE_HUB_SETTLED = (*THE_REOPENING, SETTLE)
+
+# The safes opened from the hub as the save that the first hour leaves has them, and closed as the first hour closes
+# them.
+_, TO_THE_SAFES, _ = cut(Path(__file__).parents[1] / "play" / "capos" / "safePricesGrey.play", "wait 2", "wait 1.5")
+THE_SAFES = [
+    THE_HUB_SETTLED,
+    From(),
+    TO_THE_SAFES,
+    Highest("from the fight hub into the safes"),
+    Stop("the safes"),
+    From(),
+    lines_of(FIRST_HOUR / "_closeSafes.play"),
+    Highest("the safes closing"),
+    Stop("the fight hub after the safes"),
+]
+
 
 def measure(way, pid, play, arrive=lambda: None):
     """The figures of a walk in the program of that pid, which `play` tells each part's lines. Where the program may
@@ -295,3 +322,9 @@ class MemoryTest(WalkTest):
 
     def test_the_start_on_a_save_through_its_business_its_citys_streets_and_the_glide_stays_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(START_ON_A_SAVE, "plays/chapter-2", ("--now", CHAPTER_TWO_SAVED))
+
+    def test_the_fight_hub_as_the_first_hours_save_reopens_in_it_stays_under_the_bar(self):
+        self.assert_under_the_bar_at_every_size(THE_HUB, "tutorial-done")
+
+    def test_the_safes_opened_from_the_fight_hub_and_closed_stay_under_the_bar(self):
+        self.assert_under_the_bar_at_every_size(THE_SAFES, "tutorial-done")
