@@ -27,11 +27,13 @@ inline std::string everydayIconsPage() {
     return pageOf("icons/map");
 }
 
-/// The pictures of a folder that the images below the object draw, those that start hidden among them.
-inline std::set<std::string> picturesDrawnBelow(const engine::Object& object, std::string_view folder) {
+/// The pictures of a folder that the images below the object draw; those hidden among them unless `inactive` skips
+/// them.
+inline std::set<std::string> picturesDrawnBelow(const engine::Object& object, std::string_view folder,
+                                                engine::Inactive inactive = engine::Inactive::Include) {
     const std::string prefix = std::string(folder) + "/";
     std::set<std::string> pictures;
-    for (const auto& image : object.findAllInChildren<engine::Image>(engine::Inactive::Include)) {
+    for (const auto& image : object.findAllInChildren<engine::Image>(inactive)) {
         const std::string& address = image->sprite().address();
         if (address.starts_with(prefix)) pictures.insert(address);
     }

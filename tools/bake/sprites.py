@@ -107,6 +107,21 @@ FIRST_PURCHASE_CAPO = "people/portraits/BrunoTessaro"
 PICTURES_ALONE = {address: f"{address.rpartition('/')[0]}/one/{address.rpartition('/')[2]}"
                   for address in [*PLACE_PICTURES, *PLAYER_LOOKS, FIRST_PURCHASE_CAPO]}
 
+# Until a new player's squad is full, its capos are the rare ones, each in its turn, none of whom has an ability of
+# his own, and its ladder and story fights are against the plain rival and the three bosses: the fight's start panel
+# shows those rivals, the squad's choice the squad's portraits and the player's ability, and the fight their faces and
+# that ability again, each beside no other capo's or ability's. So each of the four has a small page; a screen that
+# holds its folder's page anyway for the others, as the capos' list holds the portraits', draws them from there.
+NEWCOMER_SQUAD = ("BowlerBob", "StoutLenny", "NicoPistachio", "JoeShaft", "MarioMustache", "Smoky")
+FIRST_RIVALS = ("Normal", "Molotov", "Balzoni", "Stun")
+PLAYER_ABILITIES = ("DamageGrenade", "DamageReflection", "FlashGrenade")
+FIRST_FIGHTERS = (
+    dict.fromkeys([f"people/portraits/{name}" for name in NEWCOMER_SQUAD], "people/portraits/squad")
+    | dict.fromkeys([f"people/faces/{name}" for name in NEWCOMER_SQUAD], "people/faces/squad")
+    | dict.fromkeys([f"people/portraits/{name}" for name in FIRST_RIVALS], "people/portraits/rivals")
+    | dict.fromkeys([f"abilities/{name}" for name in PLAYER_ABILITIES], "abilities/player")
+)
+
 # The gold glow and the sparkles light up a skill, a passive ability and the cash in the top bar, on nearly every
 # screen, beside none of the larger effects; the rising arrows join the sparkles where a level goes up in a
 # business's level panel. A fight that holds the effects' page draws its arrows from there.
@@ -154,7 +169,7 @@ GUIDE = {"people/story/Smoky/Neutral": "people/story/Smoky/one/Neutral"}
 BIG_PACK_SAFE = {"items/safeBrassOpen": "items/bigPack"}
 DRAWN_FROM_HOME_WHEN_HELD = (
     set(AIM) | set(SKYLINE) | set(DEBRIS) | set(GUIDE) | set(DAILY_REWARDS) | set(BIG_PACK_SAFE)
-    | {"effects/buffArrow", FIRST_PURCHASE_CAPO}
+    | set(FIRST_FIGHTERS) | {"effects/buffArrow", FIRST_PURCHASE_CAPO}
 )
 
 # A floor that a business opens, and a crate or a revolver's shot in the minigames, goes up in a puff of smoke beside
@@ -164,7 +179,7 @@ PUFFS = dict.fromkeys(["effects/poof", "effects/smoke", *DEBRIS], "effects/puffs
 
 OWN_PAGE = (
     SAFES | SHOTS | BLASTS | AURAS | BUSINESS_ITEMS | DAILY_REWARDS | MANAGER_FIGURES | RAYS | PICTURES_ALONE | GLINTS
-    | EVERYDAY_ICONS | AIM | SKYLINE | PUFFS | GUIDE | BIG_PACK_SAFE
+    | EVERYDAY_ICONS | AIM | SKYLINE | PUFFS | GUIDE | BIG_PACK_SAFE | FIRST_FIGHTERS
 )
 FRAME_NUMBER = re.compile(r"_\d+$")
 

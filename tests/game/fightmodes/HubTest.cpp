@@ -178,6 +178,30 @@ TEST_F(Hub, TheCardsOfTheFightModesHoldNoPageOfAWholeGround) {
     }
 }
 
+// A new player's ladder fights show a few fighters each: the start panel its rivals, the squad's choice the squad and
+// the player's ability, the fight their faces. Each is drawn from a small page, so that none of these screens holds a
+// page of a whole folder of portraits, faces or abilities for them.
+TEST_F(Hub, ANewSquadsLadderFightDrawsItsFightersFromSmallPages) {
+    const auto expectSmallPages = [](std::string_view screen, std::string_view folder) {
+        const std::set<std::string> pictures =
+            support::picturesDrawnBelow(engine::getObject(screen), folder, engine::Inactive::Skip);
+        EXPECT_FALSE(pictures.empty()) << screen << " draws nothing of " << folder;
+        const std::string wholePages = std::filesystem::path(std::string(folder)).filename().string();
+        for (const std::string& picture : pictures)
+            EXPECT_NE(support::folderOfPage(picture), wholePages) << screen << " draws " << picture;
+    };
+    openHub();
+    tap({"FightPanel/FightButton"});
+    expectSmallPages("StartFightPanel(Clone)", "people/portraits");
+
+    tap({"StartFightPanel/Content/FightButton", "SquadCard[1]/Button", "SquadCard[2]/Button", "SquadCard[3]/Button"});
+    expectSmallPages("SelectCaposPanel", "people/portraits");
+    expectSmallPages("GUIOverlayCanvas", "abilities");
+
+    tap({"StartButton"});
+    expectSmallPages("SkillProgressPanel", "people/faces");
+}
+
 TEST(StartFightPanel, PicturesEachModesBossesAsItsOwn) {
     const std::tuple<FightModes, int, std::string> bosses[] = {
         {FightModes::Heist, 1, "ShotgunCop"},     {FightModes::Heist, 4, "ShotgunCop"},
