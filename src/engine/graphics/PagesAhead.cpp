@@ -2,6 +2,8 @@
 
 #include "engine/base/Clock.h"
 #include "engine/core/Faults.h"
+#include "engine/core/Object.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/PicturesNamed.h"
 #include "engine/graphics/SpriteLibrary.h"
 #include "engine/scenefile/ObjectBlueprint.h"
@@ -130,6 +132,16 @@ void PagesAhead::noteScenesReplaced() {
 
 void PagesAhead::noteCovered(const std::vector<std::string>& pictures) {
     covered = Covering{clock().unscaledTime(), pagesOfPictures(pictures)};
+}
+
+void PagesAhead::noteCovered(const Object& object) {
+    std::vector<std::string> pictures;
+    for (const auto& image : object.findAllInChildren<Image>(Inactive::Include)) {
+        // A camera's picture, or no picture at all, lies on no page.
+        const std::string& address = image->sprite().address();
+        if (!address.empty()) pictures.push_back(address);
+    }
+    noteCovered(pictures);
 }
 
 void PagesAhead::askForValue(std::string_view value, std::vector<Ask>& list) {

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Object;
 struct ObjectBlueprint;
 
 /// The pages of pictures that a scene about to open will draw, asked for while the screen before it still shows, so
@@ -63,6 +64,9 @@ public:
     /// country once the camera has glided into them: their pages go unless a frame still draws them, and are read
     /// again when asked for.
     void noteCovered(const std::vector<std::string>& pictures);
+    /// The same for every picture that the object and its children show, those hidden among them, as a screen of a
+    /// scene that another of its screens hides for a while.
+    void noteCovered(const Object& object);
     /// When the scenes were last replaced, in unscaled game time, if they were since the last call.
     std::optional<double> takeScenesReplaced() { return std::exchange(scenesReplaced, std::nullopt); }
 

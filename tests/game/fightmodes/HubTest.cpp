@@ -1,6 +1,7 @@
 #include "FightModesTest.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/PagesAhead.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/fight/raids/CapoAttackController.h"
@@ -200,6 +201,20 @@ TEST_F(Hub, ANewSquadsLadderFightDrawsItsFightersFromSmallPages) {
 
     tap({"StartButton"});
     expectSmallPages("SkillProgressPanel", "people/faces");
+}
+
+// The board takes the hub's place from the squad's choice on: the hub's pages go as it hides, rather than outliving it
+// as a closed panel's do, so that the squad's choice and the fight stand beside no page that only the hub draws.
+TEST_F(Hub, TheBoardCoversTheHubsPicturesFromTheSquadsChoiceOn) {
+    openHub();
+    const std::string heistCard =
+        engine::getObject("HeistPanel").get<engine::Image>("Window/Picture").sprite().address();
+    engine::pagesAhead().takeCovered();
+
+    tap({"FightPanel/FightButton", "StartFightPanel/Content/FightButton"});
+    const std::optional<engine::PagesAhead::Covering> covering = engine::pagesAhead().takeCovered();
+    ASSERT_TRUE(covering);
+    EXPECT_THAT(covering->pages, testing::Contains(support::pageOf(heistCard)));
 }
 
 TEST(StartFightPanel, PicturesEachModesBossesAsItsOwn) {

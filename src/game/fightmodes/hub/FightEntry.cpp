@@ -1,5 +1,6 @@
 #include "game/fightmodes/hub/FightEntry.h"
 
+#include "engine/graphics/PagesAhead.h"
 #include "game/fight/FightManager.h"
 #include "game/fight/raids/CapoAttackController.h"
 #include "game/fightmodes/battlemap/BattleMapPanelController.h"
@@ -39,7 +40,12 @@ void enterFight(FightModes mode, int slots) {
     fights.loadNewLevel(mode);
     fights.setActiveStateForAllFightSlots(true);
     squad.SetCapoList();
-    if (const auto hub = FightMenuPanelController::inScene()) hub->object().setActive(false);
+    // The board takes the hub's place until the fight is over or the player backs out of it, which is longer than a
+    // closed panel's pages wait for it.
+    if (const auto hub = FightMenuPanelController::inScene()) {
+        hub->object().setActive(false);
+        engine::pagesAhead().noteCovered(hub->object());
+    }
 }
 
 void enterFight(FightModes mode) {
