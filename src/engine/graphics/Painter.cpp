@@ -11,18 +11,19 @@ constexpr Rect wholeSprite{Vec2{0}, Vec2{1}};
 using Quad = std::array<Vertex, 4>;
 
 /// The quad is a parallelogram, so a step of a pixel along either axis moves as far on the texture everywhere in it.
-float texelsPerPixel(const Quad& quad, Vec2 textureSize) {
+TexelsPerPixel texelsPerPixel(const Quad& quad, Vec2 textureSize) {
     const Vec2 alongX = quad[1].position - quad[0].position;
     const Vec2 alongY = quad[3].position - quad[0].position;
     const Vec2 texelsAlongX = (quad[1].uv - quad[0].uv) * textureSize;
     const Vec2 texelsAlongY = (quad[3].uv - quad[0].uv) * textureSize;
     const float area = alongX.x * alongY.y - alongY.x * alongX.y;
-    // It draws no pixel, and so takes none of the texture's smaller sizes.
-    if (area == 0) return 0;
+    // It draws no pixel, and so takes none of the texture's sizes.
+    if (area == 0) return {.least = std::numeric_limits<float>::infinity(), .most = 0};
 
     const Vec2 perPixelRight = (texelsAlongX * alongY.y - texelsAlongY * alongX.y) / area;
     const Vec2 perPixelDown = (texelsAlongY * alongX.x - texelsAlongX * alongY.x) / area;
-    return std::max(glm::length(perPixelRight), glm::length(perPixelDown));
+    const auto [least, most] = std::minmax(glm::length(perPixelRight), glm::length(perPixelDown));
+    return {.least = least, .most = most};
 }
 
 bool isUpright(const Quad& quad) {
@@ -152,12 +153,13 @@ void Painter::emit(Quad quad, const Material& material, Color color) {
         corner.color = bytes;
 
     Batch& batch = batchFor(material);
-    const float texels = material.texture ? texelsPerPixel(quad, material.texture->size()) : 0;
+    const TexelsPerPixel texels =
+        material.texture ? texelsPerPixel(quad, material.texture->size()) : TexelsPerPixel{.most = 0};
     if (placement.clip || cutCount > 0) return emitCut(quad, batch, texels);
-    batch.addPolygon(quad, coverOf(quad, material, texels), texels);
+    batch.addPolygon(quad, coverOf(quad, material, texels.most), texels);
 }
 
-void Painter::emitCut(const Quad& quad, Batch& batch, float texels) const {
+void Painter::emitCut(const Quad& quad, Batch& batch, TexelsPerPixel texels) const {
     ConvexPolygon polygon(quad);
     for (const HalfPlane& plane : std::span(cuts).first(cutCount))
         polygon.cut(plane.normal, plane.offset);

@@ -55,7 +55,7 @@ private:
 
     void drawThrough(const Affine& toPixels, const Sprite& sprite, const Rect& part, const Rect& area, Color color);
     void emit(Quad quad, const Material& material, Color color);
-    void emitCut(const Quad& quad, Batch& batch, float texels) const;
+    void emitCut(const Quad& quad, Batch& batch, TexelsPerPixel texels) const;
     Batch& batchFor(const Material& material);
 
     DrawList& list;

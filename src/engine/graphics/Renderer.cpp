@@ -173,8 +173,8 @@ void Renderer::drawList(const DrawList& drawing, SDL_Texture* target, const View
 
         const Material& material = batch->material();
         const bool greyCopy = material.grey && !greyShader;
-        SDL_Texture* texture =
-            material.texture ? textures->copyOf(*material.texture, greyCopy, batch->mostTexelsPerPixel()) : nullptr;
+        const TexelsPerPixel texels{.least = batch->leastTexelsPerPixel(), .most = batch->mostTexelsPerPixel()};
+        SDL_Texture* texture = material.texture ? textures->copyOf(*material.texture, greyCopy, texels) : nullptr;
         const bool isDrawable = !material.texture || (texture && texture != target);
         if (!isDrawable) continue;
 

@@ -369,7 +369,8 @@ TEST_F(RendererTest, APageThatACamerasPictureDrewLeavesTheDriverWithItsCopy) {
         }
         return support::heapInUse();
     };
-    const std::size_t pageBytes = std::size_t{side} * side * 4;
+    // Drawn at far fewer pixels than its own, the page is held from half its size.
+    const std::size_t pageBytes = std::size_t{side / 2} * (side / 2) * 4;
 
     for (const bool intoTheWindow : {false, true}) {
         isIntoTheWindow = intoTheWindow;
@@ -1399,7 +1400,7 @@ RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatE
         const bool isInHand = !store.isReadingAhead();
         const std::size_t before = isInHand ? held() : 0;
         const std::size_t taken = smallerSizesDrawnFrom(texelsPerPixel);
-        SDL_Texture* const copy = store.copyOf(*page, false, texelsPerPixel);
+        SDL_Texture* const copy = store.copyOf(*page, false, {.most = texelsPerPixel});
         RC_ASSERT(copy != nullptr);
         const std::size_t drawable = smallerSizesDrawable(copy);
         RC_LOG() << "drawn at " << texelsPerPixel << " pixels of it a pixel, taking " << taken
@@ -1422,6 +1423,128 @@ RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatE
             RC_ASSERT(held() >= begunWith);
         }
         store.uploadReadAhead();
+    }
+}
+
+// A page that every draw shows small enough to take a smaller size, as a card shows a portrait in a small window, holds
+// no full size: it shows the same from half its size. Drawn larger, it is read again whole first.
+TEST_F(RendererTest, APageThatEveryDrawShowsFromASmallerSizeIsHeldWithoutItsFullSizeAndShowsTheSame) {
+    SKIP_WHERE_THE_HEAP_IS_NOT_COUNTED();
+    constexpr int side = 1024;
+    pictureOf({side, side}, 5, 8).writePng(folder.path() / "portraits.png");
+    Bitmap(64, 64, blue).writePng(folder.path() / "ground.png");
+    {
+        std::ofstream index(folder.path() / "index.tsv");
+        for (const auto& [name, file, size] :
+             {std::tuple{"capos/portraits", "portraits.png", side}, {"capos/ground", "ground.png", 64}})
+            index << fmt::format("{0}\t{1}\t0\t0\t{2}\t{2}\t0\t0\t{2}\t{2}\t1\t0.5\t0.5\t0\t0\t0\t0\n", name, file,
+                                 size);
+    }
+    sprites().addFolder(folder.path());
+    // The ground is drawn in every frame, as every frame of the game draws something.
+    loadXml(R"(
+        <Canvas name="Canvas">
+          <Image name="Portrait" sprite="capos/portraits" size="800"/>
+          <Image name="Ground" sprite="capos/ground" position="0 -700" size="100"/>
+        </Canvas>)");
+    Object& portrait = getObject("Portrait");
+    const auto capture = [this] { return renderer.capture(540, 1080); };
+    // What malloc has handed out is where the driver keeps its copies: what the page held is what its going gives
+    // back, 10 s after the last frame that drew it.
+    const auto heldFor = [&](Vec2 drawnSize, std::vector<Rgba>& shown) {
+        portrait.setActive(true);
+        portrait.setSize(drawnSize);
+        shown = capture();
+        const std::size_t withIt = support::heapInUse();
+        portrait.setActive(false);
+        clock().advance(secondsKeptUnused + 1);
+        // The driver gives a copy back in the frame that lets go of it, or as the next one begins.
+        capture();
+        capture();
+        return withIt - std::min(withIt, support::heapInUse());
+    };
+    const std::size_t fullSize = Page::bytesOf({side, side}, 0);
+
+    // 800 units of a screen 1080 wide are 400 of its 540 pixels: 2.56 pixels of the page to one, from which the
+    // renderer takes half its size. 1080 units are 1.90 to one, which take the full size.
+    std::vector<Rgba> fromHalfItsSize;
+    EXPECT_LT(heldFor({800, 800}, fromHalfItsSize), fullSize) << "held without its full size";
+    std::vector<Rgba> larger;
+    EXPECT_GT(heldFor({1080, 1080}, larger), fullSize) << "read with its full size";
+
+    // Drawn larger first, and then as before, it is drawn from its full size.
+    portrait.setActive(true);
+    capture();
+    portrait.setSize({800, 800});
+    EXPECT_TRUE(capture() == fromHalfItsSize) << "drawn from the whole page as from half of it";
+}
+
+/// A frame of a page's generated run: how long after the last it comes, and how many of the page's pixels a pixel
+/// spans in each of its draws of it, the fewest and the most; none where it does not draw it.
+struct HalfSizeFrame {
+    double seconds = 0;
+    std::vector<std::pair<float, float>> draws;
+};
+
+std::ostream& operator<<(std::ostream& out, const HalfSizeFrame& frame) {
+    out << fmt::format("{} s later, drawn", frame.seconds);
+    for (const auto& [least, most] : frame.draws)
+        out << fmt::format(" at {} to {}", least, most);
+    return out;
+}
+
+// The promise of a page read in the frame that draws it: where the draw takes only smaller sizes of it, it is made
+// without its full size, and a frame that draws it larger has it read again with its full size before it draws from
+// it. So the sizes that each draw takes are there and hold the page's own, and a page in hand is read again only for a
+// draw that its sizes do not serve, or once it has gone 10 s after the last frame that drew it. Pages of 8 to 96 pixels
+// a side, drawn in frames 0.1 to 15 s apart, none to three times a frame, each at 0.5 to 8 of its pixels to a pixel
+// along one way and as many or up to 3 more along the other.
+RC_GTEST_PROP(TextureStoreTest, APageReadWhereItsDrawTakesASmallerSizeHoldsNoFullSizeUntilAFrameDrawsItLarger, ()) {
+    const glm::ivec2 size{*rc::gen::inRange(8, 97), *rc::gen::inRange(8, 97)};
+    const auto draw = rc::gen::mapcat(hundredths(50, 800), [](float least) {
+        return rc::gen::map(hundredths(0, 300), [least](float more) { return std::pair{least, least + more}; });
+    });
+    const auto frames = *rc::gen::container<std::vector<HalfSizeFrame>>(rc::gen::build<HalfSizeFrame>(
+        rc::gen::set(&HalfSizeFrame::seconds, tenths(1, 150)),
+        rc::gen::set(&HalfSizeFrame::draws,
+                     rc::gen::mapcat(rc::gen::inRange<std::size_t>(0, 4), [draw](std::size_t count) {
+                         return rc::gen::container<std::vector<std::pair<float, float>>>(count, draw);
+                     }))));
+
+    clock().reset();
+    const support::TemporaryFolder folder;
+    const std::string file = folder.path() / "page.png";
+    const Bitmap picture = pictureOf(size, static_cast<unsigned>(size.x * 131 + size.y), 6);
+    picture.writePng(file);
+    const std::vector<Bitmap> expected = everySizeOf(picture);
+    const std::vector<glm::ivec2> sizes = Page::sizesOf(size);
+    const OffscreenWindow window;
+    TextureStore store(window.renderer(), {});
+    const auto page = Texture::ofFile(file);
+
+    // The model: the largest size in hand, 0 the full one, and when a frame last drew the page.
+    std::optional<std::size_t> largestInHand;
+    double lastDrawn = 0;
+    for (const HalfSizeFrame& frame : frames) {
+        clock().advance(frame.seconds);
+        for (const auto& [least, most] : frame.draws) {
+            const std::size_t largestTaken = std::min(smallerSizesDrawnFrom(least), std::size_t{1});
+            const bool isRead = !largestInHand || *largestInHand > largestTaken;
+            if (isRead) largestInHand = largestTaken;
+            lastDrawn = clock().unscaledTime();
+
+            SDL_Texture* const copy = store.copyOf(*page, false, {.least = least, .most = most});
+            RC_ASSERT(copy != nullptr);
+            RC_ASSERT(store.takeReadWhenDrawn().empty() == !isRead);
+            const auto largest = static_cast<std::ptrdiff_t>(*largestInHand);
+            RC_ASSERT(store.bytes() == Page::bytesOf(sizes.at(*largestInHand), Page::smallerSizes - *largestInHand));
+            // The copy's own sizes are the page's from the largest in hand on.
+            const std::vector<Bitmap> held = sizesHeld(copy, sizes.at(*largestInHand));
+            RC_ASSERT(std::equal(expected.begin() + largest, expected.end(), held.begin()));
+        }
+        store.dropUnused();
+        if (largestInHand && clock().unscaledTime() - lastDrawn > secondsKeptUnused) largestInHand.reset();
+        RC_ASSERT(store.size() == (largestInHand ? 1U : 0U));
     }
 }
 

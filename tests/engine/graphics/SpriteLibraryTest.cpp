@@ -187,7 +187,9 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, AFolderPageIsKeptForItsOwnSpritesAloneA
         if (isCoveredNow) store.noteCovered(now, {places.home(), places.own()});
         for (const auto& batch : list.batches()) {
             Texture* texture = batch->material().texture;
-            if (texture) store.copyOf(*texture, batch->material().grey, batch->mostTexelsPerPixel());
+            if (texture)
+                store.copyOf(*texture, batch->material().grey,
+                             {.least = batch->leastTexelsPerPixel(), .most = batch->mostTexelsPerPixel()});
         }
         for (const auto& page : list.pagesDrawnElsewhere())
             store.noteDrawnElsewhere(*page);

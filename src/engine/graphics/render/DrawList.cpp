@@ -133,8 +133,9 @@ Rgba toRgba(Color color) {
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }
 
-void Batch::addPolygon(std::span<const Vertex> convexCorners, const Rect& cover, float texelsPerPixel) {
-    mostTexels = std::max(mostTexels, texelsPerPixel);
+void Batch::addPolygon(std::span<const Vertex> convexCorners, const Rect& cover, TexelsPerPixel texelsPerPixel) {
+    mostTexels = std::max(mostTexels, texelsPerPixel.most);
+    leastTexels = std::min(leastTexels, texelsPerPixel.least);
     const int first = static_cast<int>(ownVertices.size());
     ownVertices.insert(ownVertices.end(), convexCorners.begin(), convexCorners.end());
     const bool coversEnough = cover.area() >= leastCoverArea;
@@ -321,6 +322,7 @@ Batch& DrawList::openBatch(const Material& material) {
     batch.ownIndices.clear();
     batch.shapes.clear();
     batch.mostTexels = 0;
+    batch.leastTexels = std::numeric_limits<float>::infinity();
     batch.cells.fill(0);
     return batch;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 
 namespace engine {
@@ -25,6 +26,13 @@ struct Vertex {
     Rgba color;
     /// In fractions of the texture, from its top left.
     Vec2 uv;
+};
+
+/// How many pixels of a texture a pixel drawn from it spans, along the way across it that spans the fewest and along
+/// the one that spans the most. Where it is not known, a draw may take any of the texture's sizes.
+struct TexelsPerPixel {
+    float least = 0;
+    float most = std::numeric_limits<float>::infinity();
 };
 
 /// The smallest upright rectangle around one point of each corner, such as its position or its place on the texture.
@@ -94,12 +102,14 @@ public:
     std::span<const Vertex> vertices() const { return ownVertices; }
     std::span<const int> indices() const { return ownIndices; }
     /// `cover` is the part of the polygon, in pixels, that hides whatever lies below it; `texelsPerPixel`, how many
-    /// pixels of the texture a pixel of the polygon spans, where that is known.
-    void addPolygon(std::span<const Vertex> convexCorners, const Rect& cover = {},
-                    float texelsPerPixel = std::numeric_limits<float>::infinity());
+    /// pixels of the texture a pixel of the polygon spans.
+    void addPolygon(std::span<const Vertex> convexCorners, const Rect& cover = {}, TexelsPerPixel texelsPerPixel = {});
     /// The most pixels of its texture that a pixel of its shapes spans, hidden ones included: where a pixel spans
     /// many, the texture is drawn from a smaller size.
     float mostTexelsPerPixel() const { return mostTexels; }
+    /// The fewest, hidden ones included: where a pixel spans two or more, the texture's full size shows no more than
+    /// half of it does.
+    float leastTexelsPerPixel() const { return leastTexels; }
 
 private:
     friend class DrawList;
@@ -123,6 +133,7 @@ private:
     std::vector<int> ownIndices;
     std::vector<Shape> shapes;
     float mostTexels = 0;
+    float leastTexels = std::numeric_limits<float>::infinity();
     /// One bit for each cell of a coarse grid over the picture, set where the batch draws.
     std::array<std::uint64_t, gridRows> cells{};
 };

@@ -323,6 +323,12 @@ std::size_t smoothing::smallerSizesTaken(float texelsPerPixel) {
     return static_cast<std::size_t>(smallestSizeTaken(texelsPerPixel));
 }
 
+std::size_t smoothing::largestSizeTaken(float texelsPerPixel) {
+    // The renderer takes the size nearest to the level that it reckons with its bias, the larger one at a tie.
+    const float level = std::ceil(std::log2(texelsPerPixel) + levelBias - 0.5f);
+    return static_cast<std::size_t>(std::clamp(level, 0.0f, static_cast<float>(smallerSizes)));
+}
+
 float smoothing::reach(float texelsPerPixel) {
     // The smaller the size, the further its smoothing reaches.
     const float used = smallestSizeTaken(texelsPerPixel);

@@ -87,7 +87,7 @@ TextureStore::~TextureStore() {
     }
 }
 
-SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey, float texelsPerPixel) {
+SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey, TexelsPerPixel texelsPerPixel) {
     Entry& entry = entryOf(texture);
     // A frame draws from it beside the cover, though perhaps for a sprite that keeps it no longer: it stays.
     covered.erase(texture.key());
@@ -100,11 +100,13 @@ SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey, float texelsPerPi
     }
 
     Copy& copy = grey ? entry.grey : entry.colored;
-    const std::size_t smallerSizesDrawn = smallerSizesFor(1 / texelsPerPixel);
-    // Made for larger draws than this one, it would be drawn from a size that it does not hold.
-    if (copy.texture && texture.isFile() && copy.smallerSizesHeld < smallerSizesDrawn) copy = {};
+    const SizesDrawn drawn{.largest = largestSizeFor(texelsPerPixel.least),
+                           .smallest = smallerSizesFor(1 / texelsPerPixel.most)};
+    // Made for larger or smaller draws than this one, it would be drawn from a size that it does not hold.
+    const bool lacksASizeDrawn = copy.largestSizeHeld > drawn.largest || copy.smallerSizesHeld < drawn.smallest;
+    if (copy.texture && texture.isFile() && lacksASizeDrawn) copy = {};
     if (std::exchange(copy.version, texture.version()) != texture.version()) {
-        guarded("sprites", [&] { upload(texture, grey, copy, smallerSizesDrawn); });
+        guarded("sprites", [&] { upload(texture, grey, copy, drawn); });
     }
     return copy.texture.get();
 }
@@ -245,6 +247,14 @@ std::size_t TextureStore::bytesReadingAhead() const {
     return total;
 }
 
+/// A draw that takes a smaller size of a page wherever it draws it shows nothing of the full one, and is drawn the same
+/// from a copy that holds none of it. Such a copy holds half the page and the quarter: a copy of the quarter alone drew
+/// some pictures softer than the whole page draws them. A renderer that takes no smaller size at all holds the full
+/// one.
+std::size_t TextureStore::largestSizeFor(float leastTexelsPerPixel) const {
+    return usesOpenGl ? std::min(smoothing::largestSizeTaken(leastTexelsPerPixel), std::size_t{1}) : 0;
+}
+
 /// The smaller sizes that a page drawn at that scale at least may be taken from: every size where the scale is not
 /// known, and none where the renderer takes no smaller size at all.
 std::size_t TextureStore::smallerSizesFor(float leastScale) const {
@@ -306,7 +316,7 @@ SdlPointer<SDL_Texture> TextureStore::create(int width, int height, SDL_TextureA
     return texture;
 }
 
-void TextureStore::upload(Texture& texture, bool grey, Copy& copy, std::size_t smallerSizesDrawn) {
+void TextureStore::upload(Texture& texture, bool grey, Copy& copy, SizesDrawn drawn) {
     // Glyphs are made at the size at which they are shown, and are white, which grey leaves as it is. They are too
     // small to hide much, and change as new ones are added.
     if (texture.holdsGlyphs()) return fillGlyphs(copy, texture);
@@ -316,9 +326,10 @@ void TextureStore::upload(Texture& texture, bool grey, Copy& copy, std::size_t s
         // Its bands have gone by the frame's end, whether it comes whole or fails part way.
         hasFreedMemory = true;
         Copy read;
-        texture.setOpaquePixels(readPage(texture.key(), grey, read, smallerSizesDrawn));
+        texture.setOpaquePixels(readPage(texture.key(), grey, read, drawn));
         copy.texture = std::move(read.texture);
         copy.bytes = read.bytes;
+        copy.largestSizeHeld = read.largestSizeHeld;
         copy.smallerSizesHeld = read.smallerSizesHeld;
         return;
     }
@@ -330,18 +341,19 @@ void TextureStore::upload(Texture& texture, bool grey, Copy& copy, std::size_t s
         turnGrey(greyed);
     }
     const Bitmap& full = grey ? greyed : texture.bitmap();
-    if (!copy.texture) makeRoom(copy, {full.width, full.height}, smallerSizesFor(0));
+    if (!copy.texture) makeRoom(copy, {full.width, full.height}, 0, smallerSizesFor(0));
     fill(copy, 0, full, usesOpenGl ? Page::smallerSizesOf(full) : std::vector<Bitmap>{});
 }
 
 /// A page drawn before it was read ahead, or before its last band was in, is read band by band on this thread, each
 /// uploaded as it comes: what a thread has done of it is taken over, and the rest of the file decoded here. A grey copy
-/// is read apart, as the colours' bands are not its own.
-OpaquePixels TextureStore::readPage(const std::string& path, bool grey, Copy& copy, std::size_t smallerSizesDrawn) {
+/// is read apart, as the colours' bands are not its own. Either is made from the largest size that the draw takes, but
+/// for what a thread has uploaded already, which keeps the room made for it.
+OpaquePixels TextureStore::readPage(const std::string& path, bool grey, Copy& copy, SizesDrawn drawn) {
     const std::size_t smallerSizes = smallerSizesFor(0);
     if (grey) {
         PageBands bands(path, smallerSizes);
-        return uploadRest(bands, true, copy);
+        return uploadRest(bands, true, copy, drawn.largest);
     }
 
     asked.erase(path);
@@ -349,41 +361,51 @@ OpaquePixels TextureStore::readPage(const std::string& path, bool grey, Copy& co
     auto uploaded = arriving.extract(path);
     std::optional<TakenPage> taken = reader.take(path);
     // Begun with fewer smaller sizes than this draw takes, it is read again with every size.
-    if (taken && taken->rest.smallerSizesHeld() < smallerSizesDrawn) {
+    if (taken && taken->rest.smallerSizesHeld() < drawn.smallest) {
         taken.reset();
         uploaded = {};
     }
     if (!taken) {
         readWhenDrawn.push_back(path);
         PageBands bands(path, smallerSizes);
-        return uploadRest(bands, false, copy);
+        return uploadRest(bands, false, copy, drawn.largest);
     }
     if (uploaded) copy = std::move(uploaded.mapped());
     for (Band& band : taken->bands)
-        uploadBand(std::move(band), false, copy);
-    return uploadRest(taken->rest, false, copy);
+        uploadBand(std::move(band), false, copy, drawn.largest);
+    return uploadRest(taken->rest, false, copy, drawn.largest);
 }
 
-OpaquePixels TextureStore::uploadRest(PageBands& bands, bool grey, Copy& copy) const {
+OpaquePixels TextureStore::uploadRest(PageBands& bands, bool grey, Copy& copy, std::size_t largestSize) const {
     while (!bands.isDone())
-        uploadBand(bands.next(), grey, copy);
+        uploadBand(bands.next(), grey, copy, largestSize);
     return bands.takeOpaque();
 }
 
-/// The band's rows go as it does, once they are uploaded.
-void TextureStore::uploadBand(Band band, bool grey, Copy& copy) const {
-    if (!copy.texture) makeRoom(copy, band.pageSize, usesOpenGl ? band.smaller.size() : 0);
+/// The band's rows go as it does, once they are uploaded. Each of the copy's sizes takes the rows of the page's size
+/// that it holds.
+void TextureStore::uploadBand(Band band, bool grey, Copy& copy, std::size_t largestSize) const {
+    const std::size_t smallerSizes = usesOpenGl ? band.smaller.size() : 0;
+    if (!copy.texture) makeRoom(copy, band.pageSize, std::min(largestSize, smallerSizes), smallerSizes);
     if (grey) turnGrey(band);
-    fill(copy, band.top, band.full, usesOpenGl ? std::span<const Bitmap>(band.smaller) : std::span<const Bitmap>{});
+
+    const std::size_t largest = copy.largestSizeHeld;
+    const std::span<const Bitmap> smaller = std::span<const Bitmap>(band.smaller).first(smallerSizes);
+    const Bitmap& largestRows = largest == 0 ? band.full : band.smaller.at(largest - 1);
+    fill(copy, band.top >> largest, largestRows, smaller.subspan(largest));
 }
 
-/// The room of the full size and of so many smaller sizes at once.
-void TextureStore::makeRoom(Copy& copy, glm::ivec2 size, std::size_t smallerSizesHeld) const {
+/// The room of the largest size held and of the smaller ones after it at once.
+void TextureStore::makeRoom(Copy& copy, glm::ivec2 pageSize, std::size_t largestSizeHeld,
+                            std::size_t smallerSizesHeld) const {
+    const glm::ivec2 size = Page::sizesOf(pageSize).at(largestSizeHeld);
+    const std::size_t levels = smallerSizesHeld - largestSizeHeld;
     copy.texture = create(size.x, size.y, SDL_TEXTUREACCESS_STATIC);
-    copy.bytes = Page::bytesOf(size, smallerSizesHeld);
+    copy.bytes = Page::bytesOf(size, levels);
+    copy.largestSizeHeld = largestSizeHeld;
     copy.smallerSizesHeld = smallerSizesHeld;
-    if (smallerSizesHeld > 0 && !makeRoomForEverySize(copy.texture.get(), size, smallerSizesHeld)) {
-        makeRoomForSmallerSizes(copy.texture.get(), size, smallerSizesHeld);
+    if (levels > 0 && !makeRoomForEverySize(copy.texture.get(), size, levels)) {
+        makeRoomForSmallerSizes(copy.texture.get(), size, levels);
     }
 }
 

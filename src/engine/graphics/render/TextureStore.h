@@ -19,6 +19,10 @@ namespace engine {
 ///
 /// A page asked for with the least scale at which it will be drawn is made with only the smaller sizes that such a draw
 /// can take, and a frame that draws it smaller has it read again with every size before it draws from it.
+///
+/// A page read in a frame whose draws of it all take a smaller size, at two or more of its pixels to a pixel, is made
+/// without its full size, which those draws do not show, and a frame that draws it larger has it read again with its
+/// full size before it draws from it.
 class TextureStore {
 public:
     /// Hands what malloc's arenas hold free back to the system.
@@ -31,11 +35,11 @@ public:
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
-    /// Null for a picture that cannot be read, which is a fault. `texelsPerPixel` is the most pixels of the texture
-    /// that a pixel drawn from it spans, as `Batch::mostTexelsPerPixel` tells. A texture that sprites are drawn from
-    /// counts as used when one of its own was last drawn, and not when only a sprite that is drawn from there while it
-    /// is in hand is.
-    SDL_Texture* copyOf(Texture& texture, bool grey, float texelsPerPixel = std::numeric_limits<float>::infinity());
+    /// Null for a picture that cannot be read, which is a fault. `texelsPerPixel` is the fewest and the most pixels of
+    /// the texture that a pixel drawn from it spans, as `Batch` tells. A texture that sprites are drawn from counts as
+    /// used when one of its own was last drawn, and not when only a sprite that is drawn from there while it is in hand
+    /// is.
+    SDL_Texture* copyOf(Texture& texture, bool grey, TexelsPerPixel texelsPerPixel = {});
     /// The frame drew a sprite of this texture from another page that holds its pixels too: a copy in hand is kept as
     /// if the frame drew it, and none is made.
     void noteDrawnElsewhere(const Texture& texture);
@@ -81,8 +85,16 @@ private:
         std::size_t bytes = 0;
         /// Whether it holds a page of glyphs as their alpha alone.
         bool holdsAlphaAlone = false;
-        /// How many of its smaller sizes it holds, the largest first.
+        /// The largest of the page's sizes that it holds, 0 the full one, and how many of the page's smaller sizes
+        /// it holds, the largest first: the smallest size that it holds.
+        std::size_t largestSizeHeld = 0;
         std::size_t smallerSizesHeld = 0;
+    };
+
+    /// The sizes of a page that a draw takes, 0 the full one.
+    struct SizesDrawn {
+        std::size_t largest = 0;
+        std::size_t smallest = 0;
     };
 
     struct Entry {
@@ -96,6 +108,7 @@ private:
     };
 
     std::size_t smallerSizesFor(float leastScale) const;
+    std::size_t largestSizeFor(float leastTexelsPerPixel) const;
     bool isSpent(const std::string& key, const Entry& entry, double now) const;
     bool isLeftBehind(const std::string& key, double lastUsed) const;
     bool isHiddenSinceCovered(const std::string& key, const Entry& entry) const;
@@ -107,12 +120,14 @@ private:
     SdlPointer<SDL_Texture> create(int width, int height, SDL_TextureAccess access) const;
     /// A page read ahead that is no longer wanted, with what of it is uploaded.
     void dropReading(const std::string& path);
-    /// `smallerSizesDrawn` are those that the frame draws it with.
-    void upload(Texture& texture, bool grey, Copy& copy, std::size_t smallerSizesDrawn);
-    OpaquePixels readPage(const std::string& path, bool grey, Copy& copy, std::size_t smallerSizesDrawn);
-    OpaquePixels uploadRest(PageBands& bands, bool grey, Copy& copy) const;
-    void uploadBand(Band band, bool grey, Copy& copy) const;
-    void makeRoom(Copy& copy, glm::ivec2 size, std::size_t smallerSizesHeld) const;
+    /// `drawn` are the sizes that the frame draws it with.
+    void upload(Texture& texture, bool grey, Copy& copy, SizesDrawn drawn);
+    OpaquePixels readPage(const std::string& path, bool grey, Copy& copy, SizesDrawn drawn);
+    /// A copy whose room is not yet made is made from `largestSize` on, where the bands hold that size.
+    OpaquePixels uploadRest(PageBands& bands, bool grey, Copy& copy, std::size_t largestSize = 0) const;
+    void uploadBand(Band band, bool grey, Copy& copy, std::size_t largestSize = 0) const;
+    /// The room of the sizes of a page of `pageSize` from the largest held to the smallest.
+    void makeRoom(Copy& copy, glm::ivec2 pageSize, std::size_t largestSizeHeld, std::size_t smallerSizesHeld) const;
     void fill(Copy& copy, int top, const Bitmap& full, std::span<const Bitmap> smaller) const;
     void fillGlyphs(Copy& copy, const Texture& texture) const;
     void makeRoomForGlyphs(Copy& copy, glm::ivec2 size) const;
