@@ -233,6 +233,19 @@ THE_SAFES = [
     Stop("the fight hub after the safes"),
 ]
 
+# The ladder's first fight, lost as the story means it, from the business on the second chapter's save, back there from
+# its first capo's safe, through the ladder's start panel, the squad and the fight, to the arrow on the capos in the hub.
+LADDER = Path(__file__).parents[1] / "play" / "tour" / "ladder.play"
+TO_THE_BUSINESS_BEFORE_THE_LADDER, _ = cut(LADDER, "wait 2")
+THE_LADDERS_LOSS = [
+    TO_THE_BUSINESS_BEFORE_THE_LADDER,
+    Stop("the business before the ladder"),
+    From(),
+    lines_of(FIRST_HOUR / "_ladderLoss.play"),
+    Highest("the ladder's first fight lost, from the business to the arrow on the capos"),
+    Stop("the fight hub after the ladder's first fight lost"),
+]
+
 
 def measure(way, pid, play, arrive=lambda: None):
     """The figures of a walk in the program of that pid, which `play` tells each part's lines. Where the program may
@@ -328,3 +341,6 @@ class MemoryTest(WalkTest):
 
     def test_the_safes_opened_from_the_fight_hub_and_closed_stay_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(THE_SAFES, "tutorial-done")
+
+    def test_the_ladders_first_fight_lost_stays_under_the_bar(self):
+        self.assert_under_the_bar_at_every_size(THE_LADDERS_LOSS, "plays/chapter-2-back", ("--seed", "1"))
