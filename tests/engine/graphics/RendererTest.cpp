@@ -106,11 +106,19 @@ protected:
         addSprites({{fmt::format("{}/ground", group), "ground.png"}, {fmt::format("{}/cover", group), "cover.png"}});
     }
 
-    /// Sprites of the whole of 64 pixel square pages in the folder, each named with its page's file.
-    void addSprites(std::initializer_list<std::pair<std::string, std::string>> namesAndFiles) const {
+    /// A sprite that shows the whole of a square page of the folder.
+    struct WholePage {
+        std::string name;
+        std::string file;
+        int side = 64;
+    };
+
+    /// Sprites of the whole of square pages in the folder, each named with its page's file.
+    void addSprites(std::initializer_list<WholePage> pages) const {
         std::ofstream index(folder.path() / "index.tsv");
-        for (const auto& [name, file] : namesAndFiles)
-            index << name << '\t' << file << "\t0\t0\t64\t64\t0\t0\t64\t64\t1\t0.5\t0.5\t0\t0\t0\t0\n";
+        for (const auto& [name, file, side] : pages)
+            index << fmt::format("{0}\t{1}\t0\t0\t{2}\t{2}\t0\t0\t{2}\t{2}\t1\t0.5\t0.5\t0\t0\t0\t0\n", name, file,
+                                 side);
         index.close();
         sprites().addFolder(folder.path());
     }
@@ -326,14 +334,7 @@ TEST_F(RendererTest, APageThatACamerasPictureDrewLeavesTheDriverWithItsCopy) {
     constexpr int side = 1024;
     Bitmap(side, side, red).writePng(folder.path() / "house.png");
     Bitmap(64, 64, blue).writePng(folder.path() / "ground.png");
-    {
-        std::ofstream index(folder.path() / "index.tsv");
-        for (const auto& [name, file, size] :
-             {std::tuple{"held/house", "house.png", side}, {"held/ground", "ground.png", 64}})
-            index << fmt::format("{0}\t{1}\t0\t0\t{2}\t{2}\t0\t0\t{2}\t{2}\t1\t0.5\t0.5\t0\t0\t0\t0\n", name, file,
-                                 size);
-    }
-    sprites().addFolder(folder.path());
+    addSprites({{"held/house", "house.png", side}, {"held/ground", "ground.png"}});
     // The ground is drawn in every frame, as every frame of the game draws something.
     loadXml(R"(
         <Camera name="Lens" position="9000 0" pictureSize="200" background="#0000FF"/>
@@ -1433,14 +1434,7 @@ TEST_F(RendererTest, APageThatEveryDrawShowsFromASmallerSizeIsHeldWithoutItsFull
     constexpr int side = 1024;
     pictureOf({side, side}, 5, 8).writePng(folder.path() / "portraits.png");
     Bitmap(64, 64, blue).writePng(folder.path() / "ground.png");
-    {
-        std::ofstream index(folder.path() / "index.tsv");
-        for (const auto& [name, file, size] :
-             {std::tuple{"capos/portraits", "portraits.png", side}, {"capos/ground", "ground.png", 64}})
-            index << fmt::format("{0}\t{1}\t0\t0\t{2}\t{2}\t0\t0\t{2}\t{2}\t1\t0.5\t0.5\t0\t0\t0\t0\n", name, file,
-                                 size);
-    }
-    sprites().addFolder(folder.path());
+    addSprites({{"capos/portraits", "portraits.png", side}, {"capos/ground", "ground.png"}});
     // The ground is drawn in every frame, as every frame of the game draws something.
     loadXml(R"(
         <Canvas name="Canvas">
