@@ -3,6 +3,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/PagesAhead.h"
 #include "game/fight/FightManager.h"
+#include "game/fight/lineups/EnemyCatalogue.h"
 #include "game/fight/lineups/FightLevelManager.h"
 #include "game/fight/raids/CapoAttackController.h"
 #include "game/fightmodes/bars/FightSceneTopNavBarController.h"
@@ -201,6 +202,34 @@ TEST_F(Hub, ANewSquadsLadderFightDrawsItsFightersFromSmallPages) {
 
     tap({"StartButton"});
     expectSmallPages("SkillProgressPanel", "people/faces");
+}
+
+// The small pages of a new player's fighters hold whom the game's own tables name: the rare capos, who fill a new squad
+// in their turn, the gang of the ladder's and the story's fights on each of its slots, and every ability that the
+// player may choose. A fighter added to any of them, or one renamed, shows here rather than as a whole page in the
+// memory's walks.
+TEST_F(Hub, EveryFighterOfANewPlayersFightsLiesOnASmallPage) {
+    std::set<std::string> pictures;
+    for (const CapoPtr& capo : CapoCatalogue::ofRarity(Capo::CapoRarityType::Rare)) {
+        pictures.insert(capo->portrait().address());
+        pictures.insert(capo->face().address());
+    }
+    constexpr int slots = 5;
+    for (const FightModes mode : {FightModes::FunFight, FightModes::StoryFight}) {
+        for (int slot = 0; slot < slots; ++slot) {
+            for (const bool isBoss : {false, true})
+                pictures.insert(EnemyCatalogue::capoFor({.isBoss = isBoss}, slot, mode).portrait().address());
+        }
+    }
+    for (int active = 0; CapoCatalogue::isPlayerAbilityChoice(active, 0); ++active) {
+        CapoCatalogue::setPlayerAbilities(active, 0);
+        pictures.insert(CapoCatalogue::playerCapo()->activeAbilityObject->abilitySprite().address());
+    }
+
+    for (const std::string& picture : pictures) {
+        EXPECT_THAT(support::folderOfPage(picture), testing::Not(testing::AnyOf("portraits", "faces", "abilities")))
+            << picture << " is drawn from " << support::pageOf(picture);
+    }
 }
 
 // The board takes the hub's place from the squad's choice on: the hub's pages go as it hides, rather than outliving it
