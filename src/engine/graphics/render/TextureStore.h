@@ -20,9 +20,10 @@ namespace engine {
 /// A page asked for with the least scale at which it will be drawn is made with only the smaller sizes that such a draw
 /// can take, and a frame that draws it smaller has it read again with every size before it draws from it.
 ///
-/// A page read in a frame whose draws of it all take a smaller size, at two or more of its pixels to a pixel, is made
-/// without its full size, which those draws do not show, and a frame that draws it larger has it read again with its
-/// full size before it draws from it.
+/// A page read in a frame whose draws of it all take a smaller size is made without its full size, which those draws do
+/// not show, and a frame that draws it larger has it read again with its full size before it draws from it. Leaning
+/// towards the larger size, the renderer takes a smaller one only past 2^1.1, about 2.14, of the page's pixels to a
+/// pixel.
 class TextureStore {
 public:
     /// Hands what malloc's arenas hold free back to the system.
