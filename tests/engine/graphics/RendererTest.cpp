@@ -123,6 +123,20 @@ protected:
         sprites().addFolder(folder.path());
     }
 
+    /// A page of portraits `side` pixels square drawn 800 units wide, `Portrait`, above a small ground of a page of its
+    /// own, which is drawn in every frame, as every frame of the game draws something.
+    Object& portraitOnGround(int side) {
+        pictureOf({side, side}, 5, 8).writePng(folder.path() / "portraits.png");
+        Bitmap(64, 64, blue).writePng(folder.path() / "ground.png");
+        addSprites({{"capos/portraits", "portraits.png", side}, {"capos/ground", "ground.png"}});
+        loadXml(R"(
+            <Canvas name="Canvas">
+              <Image name="Portrait" sprite="capos/portraits" size="800"/>
+              <Image name="Ground" sprite="capos/ground" position="0 -700" size="100"/>
+            </Canvas>)");
+        return getObject("Portrait");
+    }
+
     support::TemporaryFolder folder;
     Renderer renderer;
 };
@@ -1432,16 +1446,7 @@ RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatE
 TEST_F(RendererTest, APageThatEveryDrawShowsFromASmallerSizeIsHeldWithoutItsFullSizeAndShowsTheSame) {
     SKIP_WHERE_THE_HEAP_IS_NOT_COUNTED();
     constexpr int side = 1024;
-    pictureOf({side, side}, 5, 8).writePng(folder.path() / "portraits.png");
-    Bitmap(64, 64, blue).writePng(folder.path() / "ground.png");
-    addSprites({{"capos/portraits", "portraits.png", side}, {"capos/ground", "ground.png"}});
-    // The ground is drawn in every frame, as every frame of the game draws something.
-    loadXml(R"(
-        <Canvas name="Canvas">
-          <Image name="Portrait" sprite="capos/portraits" size="800"/>
-          <Image name="Ground" sprite="capos/ground" position="0 -700" size="100"/>
-        </Canvas>)");
-    Object& portrait = getObject("Portrait");
+    Object& portrait = portraitOnGround(side);
     const auto capture = [this] { return renderer.capture(540, 1080); };
     // What malloc has handed out is where the driver keeps its copies: what the page held is what its going gives
     // back, 10 s after the last frame that drew it.
@@ -1471,6 +1476,28 @@ TEST_F(RendererTest, APageThatEveryDrawShowsFromASmallerSizeIsHeldWithoutItsFull
     capture();
     portrait.setSize({800, 800});
     EXPECT_TRUE(capture() == fromHalfItsSize) << "drawn from the whole page as from half of it";
+}
+
+// The renderer reckons the step from pixel to pixel a little roughly: drawn at a little more than the 2.14 of its
+// pixels to a pixel from which half a page's size should be taken, it still takes the full size. A page read at such a
+// draw shows as the whole page shows.
+TEST_F(RendererTest, APageReadWhereItIsDrawnNearlyAtHalfItsSizeShowsAsTheWholePageShows) {
+    Object& portrait = portraitOnGround(1024);
+    const auto capture = [this] { return renderer.capture(540, 1080); };
+    // Its 1024 pixels drawn on 430 to 478 of the screen's 540: 2.38 to 2.14 of them to a pixel.
+    for (const float drawn : {860.0f, 900.0f, 930.0f, 936.0f, 945.0f, 955.0f}) {
+        portrait.setActive(true);
+        portrait.setSize({drawn, drawn});
+        const std::vector<Rgba> readThere = capture();
+        portrait.setSize({1080, 1080});
+        capture();
+        portrait.setSize({drawn, drawn});
+        EXPECT_TRUE(capture() == readThere) << "drawn " << drawn << " units wide";
+
+        portrait.setActive(false);
+        clock().advance(secondsKeptUnused + 1);
+        capture();
+    }
 }
 
 /// A frame of a page's generated run: how long after the last it comes, and how many of the page's pixels a pixel
@@ -1522,7 +1549,8 @@ RC_GTEST_PROP(TextureStoreTest, APageReadWhereItsDrawTakesASmallerSizeHoldsNoFul
     for (const HalfSizeFrame& frame : frames) {
         clock().advance(frame.seconds);
         for (const auto& [least, most] : frame.draws) {
-            const std::size_t largestTaken = std::min(smallerSizesDrawnFrom(least), std::size_t{1});
+            // The renderer may reckon the step a tenth shorter than it is, and take a larger size than it should.
+            const std::size_t largestTaken = std::min(smallerSizesDrawnFrom(least / 1.1f), std::size_t{1});
             const bool isRead = !largestInHand || *largestInHand > largestTaken;
             if (isRead) largestInHand = largestTaken;
             lastDrawn = clock().unscaledTime();

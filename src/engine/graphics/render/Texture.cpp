@@ -309,11 +309,14 @@ void PngRows::compress(int flush) {
 
 namespace {
 
-/// The smallest of its sizes, 0 the full one, that a renderer may take for a picture drawn so. It may reckon the step
-/// from pixel to pixel a little more roughly than it is, and it takes the nearest size, at a tie the smaller one.
+/// A renderer may reckon the step from pixel to pixel a little more roughly than it is, either way: the software one
+/// takes the full size of a picture drawn at up to 2.19 of its pixels to a pixel, where half its size is due from 2.14.
+constexpr float roughness = 1.1f;
+
+/// The smallest of its sizes, 0 the full one, that a renderer may take for a picture drawn so. It takes the nearest
+/// size, at a tie the smaller one.
 float smallestSizeTaken(float texelsPerPixel) {
-    constexpr float margin = 1.1f;
-    const float level = std::floor(std::log2(texelsPerPixel * margin) + smoothing::levelBias + 0.5f);
+    const float level = std::floor(std::log2(texelsPerPixel * roughness) + smoothing::levelBias + 0.5f);
     return std::clamp(level, 0.0f, static_cast<float>(smoothing::smallerSizes));
 }
 
@@ -325,7 +328,7 @@ std::size_t smoothing::smallerSizesTaken(float texelsPerPixel) {
 
 std::size_t smoothing::largestSizeTaken(float texelsPerPixel) {
     // The renderer takes the size nearest to the level that it reckons with its bias, the larger one at a tie.
-    const float level = std::ceil(std::log2(texelsPerPixel) + levelBias - 0.5f);
+    const float level = std::ceil(std::log2(texelsPerPixel / roughness) + levelBias - 0.5f);
     return static_cast<std::size_t>(std::clamp(level, 0.0f, static_cast<float>(smallerSizes)));
 }
 

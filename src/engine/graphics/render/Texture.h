@@ -91,8 +91,8 @@ constexpr float levelBias = -0.6f;
 float reach(float texelsPerPixel);
 /// How many of its smaller sizes, the largest first, a picture drawn so may be taken from.
 std::size_t smallerSizesTaken(float texelsPerPixel);
-/// The largest of its sizes, 0 the full one, that a picture drawn so is taken from, where a pixel spans that many of
-/// its pixels along either way across it.
+/// The largest of its sizes, 0 the full one, that a renderer may take for a picture drawn so, where a pixel spans that
+/// many of its pixels along either way across it.
 std::size_t largestSizeTaken(float texelsPerPixel);
 
 } // namespace smoothing

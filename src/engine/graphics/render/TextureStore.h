@@ -23,7 +23,7 @@ namespace engine {
 /// A page read in a frame whose draws of it all take a smaller size is made without its full size, which those draws do
 /// not show, and a frame that draws it larger has it read again with its full size before it draws from it. Leaning
 /// towards the larger size, the renderer takes a smaller one only past 2^1.1, about 2.14, of the page's pixels to a
-/// pixel.
+/// pixel, and as it reckons that a little roughly, a page is made so only past a tenth more, about 2.36.
 class TextureStore {
 public:
     /// Hands what malloc's arenas hold free back to the system.
