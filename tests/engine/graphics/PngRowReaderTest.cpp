@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <random>
+#include <rapidcheck/gtest.h>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -192,6 +193,31 @@ TEST(PngRowReaderTest, AnInterlacedPictureLargerThanTheReadersRoomIsStillReadAhe
     const Bitmap full = banded.take({}).sizes.front();
     EXPECT_EQ(full, expected) << firstDifference(full, expected);
     EXPECT_EQ(reader.bytesInHand(), 0U);
+}
+
+// The alpha of the rows left, read a band at a time, is the alpha of the same rows decoded whole, whatever the
+// picture's size and however many rows a band holds: one at least, where a band would hold less than a row, and the
+// rest of the picture, where it would hold more.
+RC_GTEST_PROP(PngRowReaderTest_RapidCheck, AlphasReadInBandsAreThoseOfThePictureReadWhole, ()) {
+    const auto size = *rc::gen::construct<glm::ivec2>(rc::gen::inRange(1, 301), rc::gen::inRange(1, 301));
+    const auto rowBytes = static_cast<std::size_t>(size.x) * sizeof(Rgba);
+    const auto bandBytes =
+        static_cast<std::size_t>(*rc::gen::inRange(0, 320)) * rowBytes + *rc::gen::inRange<std::size_t>(0, rowBytes);
+    const int rowsReadFirst = *rc::gen::inRange(0, size.y + 1);
+
+    const support::TemporaryFolder folder;
+    const std::string file = folder.path() / "page.png";
+    pictureOf(size, *rc::gen::arbitrary<unsigned>(), *rc::gen::inRange(0, 9)).writePng(file);
+    const Bitmap whole = Bitmap::read(file);
+    std::vector<std::uint8_t> expected;
+    for (const Rgba& pixel : std::span(whole.pixels).subspan(static_cast<std::size_t>(rowsReadFirst * size.x)))
+        expected.push_back(pixel[3]);
+
+    PngRowReader rows(file);
+    std::vector<Rgba> first(static_cast<std::size_t>(rowsReadFirst * size.x));
+    rows.read(first);
+    RC_ASSERT(rows.readAlphas(bandBytes) == expected);
+    RC_ASSERT(rows.rowsLeft() == 0);
 }
 
 TEST(PngRowReaderTest, AFileThatIsNoPictureThrowsNamingItAndWhy) {

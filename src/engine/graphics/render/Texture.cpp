@@ -1,5 +1,6 @@
 #include "engine/graphics/render/Texture.h"
 
+#include "engine/graphics/render/PageReader.h"
 #include "engine/graphics/render/Sdl.h"
 
 #include <cstdio>
@@ -127,6 +128,12 @@ bool readPngImage(png_structp png, png_bytepp rows) {
     return true;
 }
 
+/// Each pixel's alpha, after those already there.
+void appendAlphas(std::span<const Rgba> pixels, std::vector<std::uint8_t>& alphas) {
+    for (const Rgba& color : pixels)
+        alphas.push_back(color[3]);
+}
+
 /// Where each of those rows of pixels begins.
 std::vector<png_bytep> rowStarts(std::span<Rgba> pixels, int width) {
     std::vector<png_bytep> starts;
@@ -218,6 +225,22 @@ void PngRowReader::read(std::span<Rgba> rows) {
     }
     own.rowsRead += count;
     if (rowsLeft() == 0) own.whole = std::vector<Rgba>();
+}
+
+std::vector<std::uint8_t> PngRowReader::readAlphas(std::size_t bandBytes) {
+    const auto width = static_cast<std::size_t>(size().x);
+    const auto rowsToRead = static_cast<std::size_t>(rowsLeft());
+    const std::size_t bandRows =
+        std::clamp(bandBytes / (width * sizeof(Rgba)), std::size_t{1}, std::max(rowsToRead, std::size_t{1}));
+    std::vector<Rgba> band(bandRows * width);
+    std::vector<std::uint8_t> alphas;
+    alphas.reserve(rowsToRead * width);
+    while (rowsLeft() > 0) {
+        const std::size_t rowsInBand = std::min(static_cast<std::size_t>(rowsLeft()), bandRows);
+        read(band);
+        appendAlphas(std::span(band).first(rowsInBand * width), alphas);
+    }
+    return alphas;
 }
 
 Bitmap::Bitmap(int width, int height, Rgba fill)
@@ -447,10 +470,11 @@ bool Texture::isOpaqueWithin(const Rect& uv, float reach) const {
 float Texture::alphaAt(Vec2 pixel) {
     if (kind == Kind::Drawing) return 1;
 
-    if (alphas.empty()) {
-        const Bitmap source = isFile() ? Bitmap::read(ownKey) : ownBitmap;
-        for (const Rgba& color : source.pixels)
-            alphas.push_back(color[3]);
+    if (alphas.empty() && isFile()) {
+        alphas = PngRowReader(ownKey).readAlphas(PageBands::usualBandBytes);
+    } else if (alphas.empty()) {
+        alphas.reserve(ownBitmap.pixels.size());
+        appendAlphas(ownBitmap.pixels, alphas);
     }
     const glm::ivec2 place = glm::clamp(pixel, Vec2{0}, ownSize - 1.0f);
     return static_cast<float>(alphas.at(static_cast<std::size_t>(place.y * static_cast<int>(ownSize.x) + place.x))) /

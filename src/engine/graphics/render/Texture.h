@@ -42,6 +42,10 @@ public:
     std::size_t bytesHeld() const;
     /// The next whole rows of the picture, from the top, as many as fit. Throws when the file is damaged.
     void read(std::span<Rgba> rows);
+    /// The alpha of the rows left, row by row from the top, decoded as many whole rows at a time as `bandBytes` holds
+    /// of their colour, one row at least: so no more of the picture's colour is held at once. Throws when the file is
+    /// damaged.
+    std::vector<std::uint8_t> readAlphas(std::size_t bandBytes);
 
 private:
     struct Decoder;
@@ -168,7 +172,8 @@ public:
     const DrawList* drawing() const { return ownDrawing.get(); }
     DrawList& editDrawing();
 
-    /// From 0 to 1. A file is decoded for this once, and its alpha kept.
+    /// From 0 to 1. A file is decoded for this once, a band of rows at a time as a page is, so that its colour is never
+    /// held whole; its alpha is kept.
     float alphaAt(Vec2 pixel);
 
     /// Whether that part, in fractions of the texture from its top left, is opaque as far as the smoothing reaches
