@@ -152,6 +152,8 @@ void Renderer::drawStage(SDL_Texture* target, const Viewport& viewport) {
     // What a loading screen covers is in the list until it is left out: the scene below reads what it will show.
     textures->readAhead(pagesAhead().takeDrawn([this](const std::string& page) { return list.draws(page); }));
     list.leaveOutWhatIsHidden();
+    texelsOfPages.clear();
+    noteTexelsOfPages(list);
     drawList(list, target, viewport);
     for (const std::string& page : textures->takeReadWhenDrawn())
         pagesAhead().noteReadWhenDrawn(page);
@@ -173,8 +175,9 @@ void Renderer::drawList(const DrawList& drawing, SDL_Texture* target, const View
 
         const Material& material = batch->material();
         const bool greyCopy = material.grey && !greyShader;
-        const TexelsPerPixel texels{.least = batch->leastTexelsPerPixel(), .most = batch->mostTexelsPerPixel()};
-        SDL_Texture* texture = material.texture ? textures->copyOf(*material.texture, greyCopy, texels) : nullptr;
+        SDL_Texture* texture = material.texture
+                                   ? textures->copyOf(*material.texture, greyCopy, texelsOfPages.at(material.texture))
+                                   : nullptr;
         const bool isDrawable = !material.texture || (texture && texture != target);
         if (!isDrawable) continue;
 
@@ -188,6 +191,22 @@ void Renderer::drawList(const DrawList& drawing, SDL_Texture* target, const View
         textures->noteDrawnElsewhere(*page);
     // SDL shifts mouse positions by the viewport that it finds set.
     SDL_RenderSetViewport(sdl, nullptr);
+}
+
+/// A page that one batch draws small and a later one large, or a camera's picture small and the frame then large, is
+/// read once, with every size that the frame takes of it, before the first of them draws from it.
+void Renderer::noteTexelsOfPages(const DrawList& drawing) {
+    for (const auto& batch : drawing.batches()) {
+        const Texture* texture = batch->material().texture;
+        if (!texture) continue;
+
+        const auto [noted, isFirst] = texelsOfPages.try_emplace(
+            texture, TexelsPerPixel{.least = std::numeric_limits<float>::infinity(), .most = 0});
+        TexelsPerPixel& texels = noted->second;
+        texels.least = std::min(texels.least, batch->leastTexelsPerPixel());
+        texels.most = std::max(texels.most, batch->mostTexelsPerPixel());
+        if (isFirst && texture->drawing()) noteTexelsOfPages(*texture->drawing());
+    }
 }
 
 /// SDL changes its program only for a draw that needs another state than the last one. So the batch's first triangle,

@@ -4,6 +4,8 @@
 #include "engine/graphics/render/DrawList.h"
 #include "engine/graphics/render/PageReader.h"
 
+#include <unordered_map>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -45,6 +47,7 @@ private:
     static Finish* finishCall(SDL_Renderer* sdl);
     void drawStage(SDL_Texture* target, const Viewport& viewport);
     void drawList(const DrawList& drawing, SDL_Texture* target, const Viewport& viewport);
+    void noteTexelsOfPages(const DrawList& drawing);
     void drawGrey(const Batch& batch, SDL_Texture* texture);
     void refreshCameraPictures(const DrawList& drawing);
     SDL_Texture* drawStageAside(int width, int height);
@@ -58,6 +61,9 @@ private:
     /// Null where the driver draws without OpenGL, and so as it is asked.
     Finish* finish;
     DrawList list;
+    /// The fewest and the most pixels of each texture that a pixel spans over all of the frame's draws of it, those of
+    /// its cameras' pictures too.
+    std::unordered_map<const Texture*, TexelsPerPixel> texelsOfPages;
 };
 
 } // namespace engine

@@ -1478,6 +1478,46 @@ TEST_F(RendererTest, APageThatEveryDrawShowsFromASmallerSizeIsHeldWithoutItsFull
     EXPECT_TRUE(capture() == fromHalfItsSize) << "drawn from the whole page as from half of it";
 }
 
+/// What the program has read from its files and pipes so far.
+std::size_t bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    std::size_t bytes = 0;
+    while (io >> name >> bytes) {
+        if (name == "rchar:") return bytes;
+    }
+    return 0;
+}
+
+// A portrait on a small card and the same page drawn large above the card's ground in the same frame, as a profile
+// opens over the list: the page is read once, with its full size, before the frame draws the card from it.
+TEST_F(RendererTest, AFrameThatDrawsAPageSmallAndThenLargeReadsItOnce) {
+    constexpr int side = 1024;
+    pictureOf({side, side}, 5, 8).writePng(folder.path() / "portraits.png");
+    Bitmap(64, 64, blue).writePng(folder.path() / "ground.png");
+    addSprites({{"capos/portraits", "portraits.png", side}, {"capos/ground", "ground.png"}});
+    loadXml(R"(
+        <Canvas name="Canvas">
+          <Image name="Card" sprite="capos/portraits" size="600"/>
+          <Image name="Ground" sprite="capos/ground" position="0 300" size="300"/>
+          <Image name="Profile" sprite="capos/portraits" position="0 200" size="1080"/>
+        </Canvas>)");
+    Object& card = getObject("Card");
+    Object& profile = getObject("Profile");
+    card.setActive(false);
+    profile.setActive(false);
+    const auto capture = [this] { return renderer.capture(540, 1080); };
+    capture();
+
+    card.setActive(true);
+    profile.setActive(true);
+    const std::size_t before = bytesReadSoFar();
+    capture();
+    const std::size_t read = bytesReadSoFar() - before;
+    const std::size_t fileBytes = std::filesystem::file_size(folder.path() / "portraits.png");
+    EXPECT_LT(read, fileBytes * 3 / 2) << read << " bytes read for a file of " << fileBytes;
+}
+
 // The renderer reckons the step from pixel to pixel a little roughly: drawn at a little more than the 2.14 of its
 // pixels to a pixel from which half a page's size should be taken, it still takes the full size. A page read at such a
 // draw shows as the whole page shows.
