@@ -209,7 +209,7 @@ CHAPTER_TWO_SAVED = "2026-01-05T13:07:00Z"
 # The save that the first hour leaves at the quarter, opened again: it reopens in the fight hub, as
 # tests/play/firsthour/fromTutorialDone.play plays it from there to the business.
 FROM_TUTORIAL_DONE = FIRST_HOUR / "fromTutorialDone.play"
-THE_REOPENING, _ = cut(FROM_TUTORIAL_DONE, "wait 1")
+THE_REOPENING, THE_HUB_TO_THE_BUSINESS, _ = cut(FROM_TUTORIAL_DONE, "wait 1", "wait 1")
 THE_HUB = [
     THE_REOPENING,
     Stop("the fight hub as the save that the first hour leaves reopens in it"),
@@ -217,6 +217,15 @@ THE_HUB = [
 ]
 # Each walk from the hub leaves it once the loading screen's pages have gone, so that its highest is its own.
 THE_HUB_SETTLED = (*THE_REOPENING, SETTLE)
+
+# From the hub to the business, as the first hour's last save leaves them.
+THE_BUSINESS = [
+    THE_HUB_SETTLED,
+    From(),
+    THE_HUB_TO_THE_BUSINESS,
+    Stop("the business from the fight hub"),
+    Highest("from the fight hub into the business and its first 12 s"),
+]
 
 # The safes opened from the hub as the save that the first hour leaves has them, and closed as the first hour closes
 # them.
@@ -233,8 +242,9 @@ THE_SAFES = [
     Stop("the fight hub after the safes"),
 ]
 
-# The ladder's first fight, lost as the story means it, from the business on the second chapter's save, back there from
-# its first capo's safe, through the ladder's start panel, the squad and the fight, to the arrow on the capos in the hub.
+# The ladder's first fight, lost as the story means it, from the business on the second chapter's save, back there
+# from its first capo's safe, through the ladder's start panel, the squad and the fight, to the arrow on the capos in
+# the hub.
 LADDER = Path(__file__).parents[1] / "play" / "tour" / "ladder.play"
 TO_THE_BUSINESS_BEFORE_THE_LADDER, _ = cut(LADDER, "wait 2")
 THE_LADDERS_LOSS = [
@@ -338,6 +348,9 @@ class MemoryTest(WalkTest):
 
     def test_the_fight_hub_as_the_first_hours_save_reopens_in_it_stays_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(THE_HUB, "tutorial-done")
+
+    def test_the_business_opened_from_the_fight_hub_stays_under_the_bar(self):
+        self.assert_under_the_bar_at_every_size(THE_BUSINESS, "tutorial-done")
 
     def test_the_safes_opened_from_the_fight_hub_and_closed_stay_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(THE_SAFES, "tutorial-done")
