@@ -123,6 +123,7 @@ add_test(NAME campaign-player COMMAND ${PYTHON} -m unittest discover -s tests/ca
 # time.
 file(GLOB program_tests CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/programs
     ${PROJECT_SOURCE_DIR}/tests/programs/test*.py)
+list(REMOVE_ITEM program_tests test_memory.py)
 foreach(file IN LISTS program_tests)
     string(REGEX REPLACE "^test_?(.*)\\.py$" "programs/\\1" name ${file})
     add_test(NAME ${name} COMMAND ${PYTHON} -m unittest discover tests/programs -p ${file}
@@ -130,6 +131,17 @@ foreach(file IN LISTS program_tests)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT CORVADO_BUILD=${PROJECT_BINARY_DIR}
         RESOURCE_LOCK programs)
 endforeach()
-# The game's own window is walked in real time, as a player walks it, where the driver runs ahead of the clock; the
-# driver's memory walks are many, each at two sizes, and take minutes even so where other tests load the machine.
-set_tests_properties(programs/window_memory programs/memory PROPERTIES TIMEOUT 1200)
+# The game's own window is walked in real time, as a player walks it, where the driver runs ahead of the clock.
+set_tests_properties(programs/window_memory PROPERTIES TIMEOUT 1200)
+# The driver's memory walks are many, each at two sizes, and each is a test of its own, `programs/memory/<walk>`: they
+# draw offscreen, each on a display that it opens for itself, and so run beside one another and the rest. Each driver
+# draws on several threads, which the tests' processors tell ctest.
+file(STRINGS ${PROJECT_SOURCE_DIR}/tests/programs/test_memory.py memory_walks REGEX "^    def test_")
+foreach(line IN LISTS memory_walks)
+    string(REGEX REPLACE "^    def test_([A-Za-z0-9_]+)\\(.*$" "\\1" walk "${line}")
+    add_test(NAME programs/memory/${walk}
+        COMMAND ${PYTHON} -m unittest discover tests/programs -p test_memory.py -k "*.test_${walk}"
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(programs/memory/${walk} PROPERTIES ENVIRONMENT CORVADO_BUILD=${PROJECT_BINARY_DIR}
+        PROCESSORS 3)
+endforeach()
