@@ -124,7 +124,7 @@ bool PagesAhead::isReading() const {
 }
 
 void PagesAhead::noteScenesReplaced() {
-    scenesReplaced = clock().unscaledTime();
+    scenesReplaced = lastReplaced = clock().unscaledTime();
     for (const Ask& next : std::exchange(askedForTheNext, {}))
         ask(next.page, handedOver);
     handedOverLookedFor = false;

@@ -69,6 +69,8 @@ public:
     void noteCovered(const Object& object);
     /// When the scenes were last replaced, in unscaled game time, if they were since the last call.
     std::optional<double> takeScenesReplaced() { return std::exchange(scenesReplaced, std::nullopt); }
+    /// When the scenes were last replaced, in unscaled game time, however long ago; none before the first time.
+    std::optional<double> lastScenesReplaced() const { return lastReplaced; }
 
     /// The pages of pictures that the scenes shown began to cover, and when, in unscaled game time.
     struct Covering {
@@ -105,6 +107,7 @@ private:
     bool handedOverLookedFor = false;
     std::optional<Expected> lastExpected;
     std::optional<double> scenesReplaced;
+    std::optional<double> lastReplaced;
     std::optional<Covering> covered;
     /// When a renderer last told that pages were still on their way.
     std::optional<double> readingNoted;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/core/Faults.h"
+#include "engine/graphics/PagesAhead.h"
 #include "engine/graphics/SpriteLibrary.h"
 #include "engine/graphics/render/Texture.h"
 #include "engine/scenefile/FieldValue.h"
@@ -27,8 +28,12 @@ std::string Sprite::name() const {
 Sprite Sprite::toDraw() const {
     if (!data || !data->elsewhere) return *this;
 
-    const std::optional<double> lastDrawn = data->elsewhere->texture->lastDrawn();
+    const Texture& page = *data->elsewhere->texture;
+    const std::optional<double> lastDrawn = page.lastDrawn();
     if (!lastDrawn || clock().unscaledTime() - *lastDrawn > secondsKeptUnused) return *this;
+    // A switch lets go of a page that its own sprites no longer hold, though lent places still do.
+    const std::optional<double> replaced = pagesAhead().lastScenesReplaced();
+    if (replaced && *lastDrawn < *replaced && !page.isHeldForItsOwn()) return *this;
     Sprite there;
     there.data = data->elsewhere;
     return there;

@@ -48,7 +48,8 @@ public:
     const SpriteShape& shape() const { return content().shape; }
     Texture* texture() const { return content().texture.get(); }
     /// Itself, or the same pixels on a larger page while that page is in memory for the sprites of its own drawn
-    /// from it within `secondsKeptUnused`, where drawing joins their calls at no cost.
+    /// from it within `secondsKeptUnused`, where drawing joins their calls at no cost: not once the scenes have been
+    /// replaced since, unless one of its own holds it still.
     Sprite toDraw() const;
 
     /// From 0 to 1, at fractions of the size from the bottom left. The first call reads the picture.
@@ -63,7 +64,8 @@ private:
         std::string address;
         std::shared_ptr<Texture> texture;
         SpriteShape shape;
-        /// The same pixels on the larger page, if the picture keeps a place there too.
+        /// The same pixels on the larger page, if the picture keeps a place there too, which holds that page as one
+        /// that it lends (`Texture::lend`).
         std::shared_ptr<const Data> elsewhere;
     };
 

@@ -90,7 +90,7 @@ Sprite SpriteLibrary::find(std::string_view address) {
 
     guarded("sprites", [&] {
         std::shared_ptr<const Sprite::Data> home;
-        if (entry.home) home = dataAt(found->first, *entry.home, entry.shape, nullptr);
+        if (entry.home) home = dataAt(found->first, *entry.home, entry.shape, nullptr, Hold::Lent);
         sprite.data = dataAt(found->first, entry.own, entry.shape, std::move(home));
     });
     return sprite;
@@ -99,13 +99,15 @@ Sprite SpriteLibrary::find(std::string_view address) {
 /// The sprite's pixels at that place. Reading the page's size is all that it reads.
 std::shared_ptr<const Sprite::Data> SpriteLibrary::dataAt(const std::string& address, Place& place,
                                                           const SpriteShape& shape,
-                                                          std::shared_ptr<const Sprite::Data> elsewhere) {
+                                                          std::shared_ptr<const Sprite::Data> elsewhere, Hold hold) {
     if (std::shared_ptr<const Sprite::Data> kept = place.inUse.lock()) return kept;
 
     SpriteShape placed = shape;
     placed.source = {place.onPage, place.onPage + shape.source.size()};
+    std::shared_ptr<Texture> texture = page(place.pageFile);
+    if (hold == Hold::Lent) texture = Texture::lend(std::move(texture));
     auto data = std::make_shared<const Sprite::Data>(
-        Sprite::Data{.address = address, .texture = page(place.pageFile), .shape = placed, .elsewhere = elsewhere});
+        Sprite::Data{.address = address, .texture = std::move(texture), .shape = placed, .elsewhere = elsewhere});
     place.inUse = data;
     return data;
 }

@@ -47,8 +47,11 @@ private:
         SpriteShape shape;
     };
 
+    /// Whether a place holds its page for the sprite's own, or as a place that the page lends it (`Texture::lend`).
+    enum class Hold { Own, Lent };
+
     std::shared_ptr<const Sprite::Data> dataAt(const std::string& address, Place& place, const SpriteShape& shape,
-                                               std::shared_ptr<const Sprite::Data> elsewhere);
+                                               std::shared_ptr<const Sprite::Data> elsewhere, Hold hold = Hold::Own);
     std::vector<std::string_view> addressesIn(std::string_view folder) const;
     std::shared_ptr<Texture> page(const std::string& file);
 

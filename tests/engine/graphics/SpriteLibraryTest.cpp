@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/PagesAhead.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/render/DrawList.h"
 #include "engine/graphics/render/OffscreenWindow.h"
@@ -219,6 +220,88 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, AFolderPageIsKeptForItsOwnSpritesAloneA
         case Between::ColourSight: sightShown.setSaturation(1); break;
         case Between::Cover: isCovered = true; break;
         case Between::Wait: clock().advance(*rc::gen::inRange(1, 8)); break;
+        }
+        drawFrame();
+    }
+}
+
+/// What happens between two frames of the renderer that draws the sight: the neighbour shown, hidden or kept unshown
+/// and let go of, the scenes replaced, or a wait of some seconds.
+enum class Around { ShowNeighbour, HideNeighbour, KeepNeighbour, LetGoOfNeighbour, ReplaceScenes, Wait };
+
+// The promise at a switch: the folder's page goes as the scenes are replaced once no sprite of its own holds it, though
+// the sight still keeps its place there, and from then on the sight is drawn from its own page; while one of its own
+// holds it, it goes 10 s after a frame last drew one, as ever.
+RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, ASwitchLetsGoOfAFolderPageThatOnlyTheSightsPlaceHolds, ()) {
+    const auto steps = *rc::gen::container<std::vector<Around>>(rc::gen::weightedElement<Around>({
+        {2, Around::ShowNeighbour},
+        {2, Around::HideNeighbour},
+        {1, Around::KeepNeighbour},
+        {1, Around::LetGoOfNeighbour},
+        {2, Around::ReplaceScenes},
+        {2, Around::Wait},
+    }));
+    clock().reset();
+    const OffscreenWindow window;
+    TextureStore store(window.renderer(), {});
+    Image& neighbourShown = getComponent<Image>("Neighbour");
+    Image& sightShown = getComponent<Image>("Sight");
+    sightShown.setSprite(sprites().find("twoPlaces/sight"));
+
+    // The plain model: when a frame last drew the neighbour, when the scenes were last replaced, and whether the
+    // sight's own page has been read.
+    std::vector<Sprite> keptNeighbours;
+    std::optional<double> neighbourDrawn;
+    std::optional<double> replaced;
+    std::optional<double> replacedSinceTheLastFrame;
+    bool isOwnInHand = false;
+    DrawList list;
+    const auto drawFrame = [&] {
+        clock().advance(*rc::gen::inRange(1, 20) / 10.0);
+        const double now = clock().unscaledTime();
+        stage().draw(list, {540, 1080});
+        if (const auto when = std::exchange(replacedSinceTheLastFrame, std::nullopt)) store.noteScenesReplaced(*when);
+        for (const auto& batch : list.batches()) {
+            if (Texture* texture = batch->material().texture) store.copyOf(*texture, false);
+        }
+        for (const auto& page : list.pagesDrawnElsewhere())
+            store.noteDrawnElsewhere(*page);
+        store.dropUnused();
+
+        if (neighbourShown.sprite()) neighbourDrawn = now;
+        const bool isHomeHeldForItsOwn = neighbourShown.sprite() || !keptNeighbours.empty();
+        const bool isLeftBehind = replaced && neighbourDrawn && *neighbourDrawn < *replaced && !isHomeHeldForItsOwn;
+        const bool isHomeInHand = neighbourDrawn && now - *neighbourDrawn <= 10 && !isLeftBehind;
+        const bool isOwnDrawn = !isHomeInHand;
+
+        std::vector<std::string> pagesDrawn;
+        for (const auto& batch : list.batches()) {
+            if (batch->material().texture) pagesDrawn.push_back(batch->material().texture->key());
+        }
+        const auto ownReads = std::ranges::count(store.takeReadWhenDrawn(), places.own());
+        RC_LOG() << "at " << now << " s, the neighbour " << (neighbourShown.sprite() ? "shown" : "hidden") << ", "
+                 << keptNeighbours.size() << " kept unshown: " << store.size() << " pages kept, the sight drawn from "
+                 << pagesDrawn.back() << "\n";
+        RC_ASSERT(ownReads <= (isOwnInHand ? 0 : 1));
+        RC_ASSERT(pagesDrawn.back() == (isOwnDrawn ? places.own() : places.home()));
+        isOwnInHand = isOwnInHand || isOwnDrawn;
+        RC_ASSERT(store.size() == static_cast<std::size_t>(isHomeInHand) + static_cast<std::size_t>(isOwnInHand));
+    };
+
+    drawFrame();
+    for (const Around step : steps) {
+        switch (step) {
+        case Around::ShowNeighbour: neighbourShown.setSprite(sprites().find("twoPlaces/neighbour")); break;
+        case Around::HideNeighbour: neighbourShown.setSprite({}); break;
+        case Around::KeepNeighbour: keptNeighbours.push_back(sprites().find("twoPlaces/neighbour")); break;
+        case Around::LetGoOfNeighbour: keptNeighbours.clear(); break;
+        case Around::ReplaceScenes:
+            // As the game's scenes are replaced between two frames; the renderer hears of it as it draws the next.
+            clock().advance(0.1);
+            pagesAhead().noteScenesReplaced();
+            replaced = replacedSinceTheLastFrame = clock().unscaledTime();
+            break;
+        case Around::Wait: clock().advance(*rc::gen::inRange(1, 8)); break;
         }
         drawFrame();
     }

@@ -3,6 +3,7 @@
 #include "engine/graphics/render/PageReader.h"
 #include "engine/graphics/render/Sdl.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -15,22 +16,25 @@ namespace {
 
 constexpr int bytesPerPixel = sizeof(Rgba);
 
-/// How many textures there are of each key, and what a renderer found opaque in the files that it read ahead.
+/// The textures of each key, and what a renderer found opaque in the files that it read ahead.
 class Holders {
 public:
-    void add(const std::string& key) {
+    void add(const std::string& key, const Texture& texture) {
         const std::scoped_lock lock(mutex);
-        ++counts[key];
+        textures[key].push_back(&texture);
     }
 
-    void remove(const std::string& key) {
+    void remove(const std::string& key, const Texture& texture) {
         const std::scoped_lock lock(mutex);
-        if (--counts[key] == 0) counts.erase(key);
+        std::vector<const Texture*>& ofKey = textures[key];
+        std::erase(ofKey, &texture);
+        if (ofKey.empty()) textures.erase(key);
     }
 
     bool has(const std::string& key) {
         const std::scoped_lock lock(mutex);
-        return counts.contains(key);
+        const auto found = textures.find(key);
+        return found != textures.end() && std::ranges::any_of(found->second, &Texture::isHeldForItsOwn);
     }
 
     void share(const std::string& key, OpaquePixels pixels) {
@@ -50,7 +54,7 @@ public:
 
 private:
     std::mutex mutex;
-    std::unordered_map<std::string, int> counts;
+    std::unordered_map<std::string, std::vector<const Texture*>> textures;
     std::unordered_map<std::string, OpaquePixels> shared;
 };
 
@@ -411,16 +415,33 @@ std::shared_ptr<Texture> Texture::make(Kind kind, Vec2 size, std::string key) {
     texture->kind = kind;
     texture->ownKey = key.empty() ? fmt::format("#{}", ++made) : std::move(key);
     texture->ownSize = size;
-    holders().add(texture->ownKey);
+    holders().add(texture->ownKey, *texture);
     return texture;
 }
 
 Texture::~Texture() {
-    if (!ownKey.empty()) holders().remove(ownKey);
+    if (!ownKey.empty()) holders().remove(ownKey, *this);
 }
 
 bool Texture::isHeld(const std::string& key) {
     return holders().has(key);
+}
+
+std::shared_ptr<Texture> Texture::lend(std::shared_ptr<Texture> page) {
+    struct Lending {
+        explicit Lending(std::shared_ptr<Texture> lent) : page(std::move(lent)) { ++page->lentPlaces; }
+        Lending(const Lending&) = delete;
+        Lending& operator=(const Lending&) = delete;
+        ~Lending() { --page->lentPlaces; }
+        std::shared_ptr<Texture> page;
+    };
+    // However many sprites share the place, it holds the page once.
+    const auto lending = std::make_shared<Lending>(std::move(page));
+    return {lending, lending->page.get()};
+}
+
+bool Texture::isHeldForItsOwn() const {
+    return weak_from_this().use_count() > lentPlaces;
 }
 
 void Texture::shareOpaquePixels(const std::string& key, OpaquePixels pixels) {

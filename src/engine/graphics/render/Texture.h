@@ -150,8 +150,15 @@ public:
     static std::shared_ptr<Texture> forDrawing(Vec2 size);
     ~Texture();
 
-    /// Whether a texture of that key is still held by anything: two textures of one file share a renderer's copy.
+    /// Whether a texture of that key is still held by anything but the places that it lends: two textures of one file
+    /// share a renderer's copy.
     static bool isHeld(const std::string& key);
+    /// The page for a sprite of another page that keeps a place on it too. The place holds the texture, but not for
+    /// itself: a page that only such places hold is no longer held (`isHeld`, `isHeldForItsOwn`), and a switch lets
+    /// go of its copy as of one that nothing holds, while the sprites fall back to their own pages (`Sprite::toDraw`).
+    static std::shared_ptr<Texture> lend(std::shared_ptr<Texture> page);
+    /// Whether anything holds it but the places that it lends.
+    bool isHeldForItsOwn() const;
     /// What a renderer found opaque in a file that it read ahead, for the textures of that file that it has not yet
     /// handed pixels to: so the first frame that draws one leaves out what it hides. Empty pixels forget them.
     static void shareOpaquePixels(const std::string& key, OpaquePixels pixels);
@@ -205,6 +212,8 @@ private:
     std::vector<std::uint8_t> alphas;
     OpaquePixels opaque;
     std::optional<double> drawn;
+    /// The places that hold it through `lend`.
+    long lentPlaces = 0;
 };
 
 } // namespace engine

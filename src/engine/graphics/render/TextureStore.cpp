@@ -270,7 +270,8 @@ bool TextureStore::isSpent(const std::string& key, const Entry& entry, double no
 /// A scene left behind holds the sprites of the pages that only it drew until it is gone, and those that the next
 /// scene shows are held by it, through textures of its own of the same files, or asked for it once it has taken the
 /// place of the last: so a switch lets go of the pages of the scene left at once, and of those read ahead for it that
-/// it never drew, and a panel closed and opened again within a scene still finds its page.
+/// it never drew, and a panel closed and opened again within a scene still finds its page. A page that only places
+/// lent to other pages' sprites hold goes too, as those sprites are then drawn from their own pages.
 bool TextureStore::isLeftBehind(const std::string& key, double lastUsed) const {
     return scenesReplaced && lastUsed < *scenesReplaced && !Texture::isHeld(key);
 }

@@ -58,9 +58,9 @@ public:
     /// Whether pages read ahead are still being read, or read and not yet wholly uploaded.
     bool isReadingAhead() const { return !reader.isEmpty() || !arriving.empty(); }
     /// The scenes whose sprites were drawn until then gave way to another. A copy drawn last before that, or read ahead
-    /// as asked before that and not drawn since, of which no texture is held any more, goes now, before the next
-    /// scene's first frame is drawn, or later once its last texture is let go; a page asked before that and still
-    /// being read goes as it arrives.
+    /// as asked before that and not drawn since, of which no texture is held any more but by places lent to other
+    /// pages' sprites (`Texture::lend`), goes now, before the next scene's first frame is drawn, or later once its last
+    /// texture is let go; a page asked before that and still being read goes as it arrives.
     void noteScenesReplaced(double when);
     /// Call as a frame begins: the scenes shown cover these pages from then on, though textures of them are held. Each
     /// that no frame has drawn or asked for since goes at the end of the first frame that has it in hand, this one or,
