@@ -135,13 +135,16 @@ endforeach()
 set_tests_properties(programs/window_memory PROPERTIES TIMEOUT 1200)
 # The driver's memory walks are many, each at two sizes, and each is a test of its own, `programs/memory/<walk>`: they
 # draw offscreen, each on a display that it opens for itself, and so run beside one another and the rest. Each driver
-# draws on several threads, which the tests' processors tell ctest.
-file(STRINGS ${PROJECT_SOURCE_DIR}/tests/programs/test_memory.py memory_walks REGEX "^    def test_")
+# draws on several threads, which the tests' processors tell ctest. The walks are read from the file anew whenever it
+# changes, and a walk that finds no method of its name fails where unittest, finding nothing to run, would pass.
+set(memory_walks_file ${PROJECT_SOURCE_DIR}/tests/programs/test_memory.py)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${memory_walks_file})
+file(STRINGS ${memory_walks_file} memory_walks REGEX "^    def test_")
 foreach(line IN LISTS memory_walks)
     string(REGEX REPLACE "^    def test_([A-Za-z0-9_]+)\\(.*$" "\\1" walk "${line}")
     add_test(NAME programs/memory/${walk}
         COMMAND ${PYTHON} -m unittest discover tests/programs -p test_memory.py -k "*.test_${walk}"
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(programs/memory/${walk} PROPERTIES ENVIRONMENT CORVADO_BUILD=${PROJECT_BINARY_DIR}
-        PROCESSORS 3)
+        PROCESSORS 3 FAIL_REGULAR_EXPRESSION "Ran 0 tests")
 endforeach()
