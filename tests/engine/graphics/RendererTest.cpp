@@ -1642,6 +1642,84 @@ TEST_F(RendererTest, APageCutShortAfterItsFirstBandsLeavesNothingOfItInHandWhenD
 
 // A cover that falls short of the picture's right edge by less than the rounding of a camera's sums hides the ground
 // there, which would not show; one that falls short by more than half a pixel leaves the last column to the ground.
+/// Rows and columns of a page around a sprite: left, top, right and bottom.
+using Around = std::array<int, 4>;
+
+/// A red square sprite in the middle of a clear page, with `padding` more rows and columns of red around it on each
+/// side, as the bake repeats a picture's edges around it on its page.
+std::pair<std::shared_ptr<Texture>, SpriteShape> paddedBlock(int side, Around padding) {
+    constexpr int clear = 3;
+    const auto [left, top, right, bottom] = padding;
+    Bitmap page(side + left + right + 2 * clear, side + top + bottom + 2 * clear, {0, 0, 0, 0});
+    for (int y = clear; y < page.height - clear; ++y) {
+        for (int x = clear; x < page.width - clear; ++x)
+            page.at(x, y) = red;
+    }
+    const Vec2 from{toFloat(clear + left), toFloat(clear + top)};
+    return {Texture::ofBitmap(page), SpriteShape{.source = {from, from + toFloat(side)}}};
+}
+
+// A picture stretched over the whole screen from a page on which its edges repeat for two pixels around it, as a
+// screen's backdrop is, hides all below it: at its full size the smoothing takes in those pixels and no further.
+TEST_F(RendererTest, APictureStretchedOverTheScreenWithItsEdgesRepeatedAroundItHidesAllBelowIt) {
+    groundAndCover("stretched");
+    loadXml(R"(
+        <Canvas name="Canvas">
+          <Image name="Ground" size="1080 2160"/>
+          <Image name="Backdrop" size="1080 2160"/>
+        </Canvas>)");
+    const auto [page, shape] = paddedBlock(64, {2, 2, 2, 2});
+    SpriteShape drawn = shape;
+    drawn.size = getObject("Backdrop").size();
+    getComponent<Image>("Backdrop").setSprite(Sprite("test/backdrop", page, drawn));
+    // The first frame takes the backdrop's pixels, and learns what it hides; the ground's file is gone from then on.
+    renderer.capture(540, 1080);
+    getComponent<Image>("Ground").setSprite("stretched/ground");
+    std::filesystem::remove(folder.path() / "ground.png");
+
+    expectPixels({{"the backdrop", Vec2{0}, red}, {"its corner", Vec2{-538, 1078}, red}});
+    EXPECT_EQ(takeFaults(), "") << "the ground was drawn below the backdrop";
+}
+
+// What an opaque picture's smoothing reaches decides what it hides: wherever a pixel of it is not wholly opaque, the
+// ground below shows through, and never the black background that the left out ground would leave. Blocks of 8 to 256
+// pixels with none to three rows and columns of their own red beside each edge on the page, drawn 64 to 540 pixels
+// wide, so that they hide enough to be left out below, a fraction of a pixel off the pixels' grid.
+RC_GTEST_FIXTURE_PROP(RendererTest, AnOpaquePictureHidesOnlyWhatNoneOfItsSmoothedPixelsLetsThrough, ()) {
+    const int side = *rc::gen::inRange(8, 257);
+    const auto beside = rc::gen::inRange(0, 4);
+    const auto padding = *rc::gen::construct<Around>(beside, beside, beside, beside);
+    const int pixels = *rc::gen::inRange(64, 541);
+    const Vec2 offset{*hundredths(0, 200), *hundredths(0, 200)};
+
+    loadXml(R"(
+        <Canvas name="Canvas">
+          <Image name="Ground" size="1200 2400" color="#00FF00"/>
+          <Image name="Block"/>
+        </Canvas>)");
+    const auto [page, shape] = paddedBlock(side, padding);
+    // The picture is captured at half the canvas's size: a pixel is two of its units.
+    Object& block = getObject("Block");
+    block.setSize(Vec2{toFloat(2 * pixels)});
+    block.setPosition(offset);
+    SpriteShape drawn = shape;
+    drawn.size = block.size();
+    getComponent<Image>("Block").setSprite(Sprite("test/block", page, drawn));
+    // The first frame takes the pixels, and learns from them what the block covers.
+    renderer.capture(540, 1080);
+
+    Bitmap picture(540, 1080, {});
+    picture.pixels = renderer.capture(picture.width, picture.height);
+    const int reach = pixels / 2 + 2;
+    for (int y = std::max(540 - reach, 0); y < std::min(540 + reach, 1080); ++y) {
+        for (int x = std::max(270 - reach, 0); x < std::min(270 + reach, 540); ++x) {
+            const Rgba pixel = picture.at(x, y);
+            const bool isOpaqueRed = pixel[0] >= 250 && pixel[1] == 0;
+            RC_ASSERT(isOpaqueRed || pixel[1] > 0);
+        }
+    }
+}
+
 TEST_F(RendererTest, ACoverShortOfTheEdgeHidesTheGroundOnlyWhereItWouldNotShow) {
     groundAndCover("edge");
     loadXml(R"(

@@ -362,7 +362,10 @@ std::size_t smoothing::largestSizeTaken(float texelsPerPixel) {
 float smoothing::reach(float texelsPerPixel) {
     // The smaller the size, the further its smoothing reaches.
     const float used = smallestSizeTaken(texelsPerPixel);
-    // The four nearest pixels of a size lie within one of its pixels, each of which spans 2^level of the texture's.
+    // At the full size, the four nearest pixels lie within a pixel and a half of the point, and are the page's own.
+    if (used == 0) return 1.5f;
+    // The four nearest pixels of a smaller size lie within one of its pixels, each of which spans 2^level of the
+    // texture's.
     return std::exp2(used + 1) + 1;
 }
 
