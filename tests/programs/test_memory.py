@@ -218,13 +218,29 @@ THE_HUB = [
 # Each walk from the hub leaves it once the loading screen's pages have gone, so that its highest is its own.
 THE_HUB_SETTLED = (*THE_REOPENING, SETTLE)
 
-# From the hub to the business, as the first hour's last save leaves them.
+# From the hub to the business, as the first hour's last save leaves them; and on from there to the quarter as the
+# first hour goes at its end, and the daily reward's calendar opened there as the quarter's own walk of
+# tests/play/progression/ opens it.
 THE_BUSINESS = [
     THE_HUB_SETTLED,
     From(),
     THE_HUB_TO_THE_BUSINESS,
     Stop("the business from the fight hub"),
     Highest("from the fight hub into the business and its first 12 s"),
+]
+_, TO_THE_QUARTER = cut(FIRST_HOUR / "_quarter.play", "tap RemoveAds/Content/Exit")
+_, TO_THE_CALENDAR, _ = cut(Path(__file__).parents[1] / "play" / "progression" / "quarter.play",
+                            "expect ChestInventory_Outfits/GUI/NameSign/IdlePanel/Text Chests", "wait 1")
+THE_BUSINESS_AND_THE_QUARTER = [
+    *THE_BUSINESS,
+    From(),
+    TO_THE_QUARTER,
+    Stop("the quarter"),
+    Highest("from the business into the quarter and its first 12 s"),
+    From(),
+    TO_THE_CALENDAR,
+    Highest("the daily reward's calendar opening"),
+    Stop("the daily reward's calendar"),
 ]
 
 # The safes opened from the hub as the save that the first hour leaves has them, and closed as the first hour closes
@@ -349,8 +365,8 @@ class MemoryTest(WalkTest):
     def test_the_fight_hub_as_the_first_hours_save_reopens_in_it_stays_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(THE_HUB, "tutorial-done")
 
-    def test_the_business_opened_from_the_fight_hub_stays_under_the_bar(self):
-        self.assert_under_the_bar_at_every_size(THE_BUSINESS, "tutorial-done")
+    def test_the_business_the_quarter_and_the_daily_rewards_calendar_from_the_fight_hub_stay_under_the_bar(self):
+        self.assert_under_the_bar_at_every_size(THE_BUSINESS_AND_THE_QUARTER, "tutorial-done")
 
     def test_the_safes_opened_from_the_fight_hub_and_closed_stay_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(THE_SAFES, "tutorial-done")
