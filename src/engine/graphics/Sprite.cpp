@@ -31,9 +31,11 @@ Sprite Sprite::toDraw() const {
     const Texture& page = *data->elsewhere->texture;
     const std::optional<double> lastDrawn = page.lastDrawn();
     if (!lastDrawn || clock().unscaledTime() - *lastDrawn > secondsKeptUnused) return *this;
-    // A switch lets go of a page that its own sprites no longer hold, though lent places still do.
+    // A switch lets go of a page that its own sprites no longer hold, though lent places still do, and one of its own
+    // found later does not bring it back for them before it is drawn.
     const std::optional<double> replaced = pagesAhead().lastScenesReplaced();
     if (replaced && *lastDrawn < *replaced && !page.isHeldForItsOwn()) return *this;
+    if (page.isLetGoAtASwitch()) return *this;
     Sprite there;
     there.data = data->elsewhere;
     return there;

@@ -230,8 +230,9 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, AFolderPageIsKeptForItsOwnSpritesAloneA
 enum class Around { ShowNeighbour, HideNeighbour, KeepNeighbour, LetGoOfNeighbour, ReplaceScenes, Wait };
 
 // The promise at a switch: the folder's page goes as the scenes are replaced once no sprite of its own holds it, though
-// the sight still keeps its place there, and from then on the sight is drawn from its own page; while one of its own
-// holds it, it goes 10 s after a frame last drew one, as ever.
+// the sight still keeps its place there, and from then on the sight is drawn from its own page, though a neighbour be
+// found again, until a frame draws one; while one of its own holds it, it goes 10 s after a frame last drew one, as
+// ever.
 RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, ASwitchLetsGoOfAFolderPageThatOnlyTheSightsPlaceHolds, ()) {
     const auto steps = *rc::gen::container<std::vector<Around>>(rc::gen::weightedElement<Around>({
         {2, Around::ShowNeighbour},
@@ -248,10 +249,11 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, ASwitchLetsGoOfAFolderPageThatOnlyTheSi
     Image& sightShown = getComponent<Image>("Sight");
     sightShown.setSprite(sprites().find("twoPlaces/sight"));
 
-    // The plain model: when a frame last drew the neighbour, when the scenes were last replaced, and whether the
-    // sight's own page has been read.
+    // The plain model: when a frame last drew the neighbour, when the scenes were last replaced, whether a switch let
+    // go of the folder's page since, and whether the sight's own page has been read.
     std::vector<Sprite> keptNeighbours;
     std::optional<double> neighbourDrawn;
+    bool isHomeLetGo = false;
     std::optional<double> replaced;
     std::optional<double> replacedSinceTheLastFrame;
     bool isOwnInHand = false;
@@ -271,7 +273,9 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, ASwitchLetsGoOfAFolderPageThatOnlyTheSi
         if (neighbourShown.sprite()) neighbourDrawn = now;
         const bool isHomeHeldForItsOwn = neighbourShown.sprite() || !keptNeighbours.empty();
         const bool isLeftBehind = replaced && neighbourDrawn && *neighbourDrawn < *replaced && !isHomeHeldForItsOwn;
-        const bool isHomeInHand = neighbourDrawn && now - *neighbourDrawn <= 10 && !isLeftBehind;
+        // Once let go, a neighbour found again brings the page back only as a frame draws it.
+        isHomeLetGo = (isHomeLetGo || isLeftBehind) && !neighbourShown.sprite();
+        const bool isHomeInHand = neighbourDrawn && now - *neighbourDrawn <= 10 && !isHomeLetGo;
         const bool isOwnDrawn = !isHomeInHand;
 
         std::vector<std::string> pagesDrawn;

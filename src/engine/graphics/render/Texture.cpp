@@ -19,14 +19,14 @@ constexpr int bytesPerPixel = sizeof(Rgba);
 /// The textures of each key, and what a renderer found opaque in the files that it read ahead.
 class Holders {
 public:
-    void add(const std::string& key, const Texture& texture) {
+    void add(const std::string& key, Texture& texture) {
         const std::scoped_lock lock(mutex);
         textures[key].push_back(&texture);
     }
 
     void remove(const std::string& key, const Texture& texture) {
         const std::scoped_lock lock(mutex);
-        std::vector<const Texture*>& ofKey = textures[key];
+        std::vector<Texture*>& ofKey = textures[key];
         std::erase(ofKey, &texture);
         if (ofKey.empty()) textures.erase(key);
     }
@@ -35,6 +35,15 @@ public:
         const std::scoped_lock lock(mutex);
         const auto found = textures.find(key);
         return found != textures.end() && std::ranges::any_of(found->second, &Texture::isHeldForItsOwn);
+    }
+
+    template <class Change>
+    void changeEach(const std::string& key, const Change& change) {
+        const std::scoped_lock lock(mutex);
+        const auto found = textures.find(key);
+        if (found == textures.end()) return;
+        for (Texture* texture : found->second)
+            change(*texture);
     }
 
     void share(const std::string& key, OpaquePixels pixels) {
@@ -54,7 +63,7 @@ public:
 
 private:
     std::mutex mutex;
-    std::unordered_map<std::string, std::vector<const Texture*>> textures;
+    std::unordered_map<std::string, std::vector<Texture*>> textures;
     std::unordered_map<std::string, OpaquePixels> shared;
 };
 
@@ -445,6 +454,10 @@ std::shared_ptr<Texture> Texture::lend(std::shared_ptr<Texture> page) {
 
 bool Texture::isHeldForItsOwn() const {
     return weak_from_this().use_count() > lentPlaces;
+}
+
+void Texture::noteLetGoAtASwitch(const std::string& key) {
+    holders().changeEach(key, [](Texture& texture) { texture.letGoAtASwitch = true; });
 }
 
 void Texture::shareOpaquePixels(const std::string& key, OpaquePixels pixels) {

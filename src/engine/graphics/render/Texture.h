@@ -159,6 +159,10 @@ public:
     static std::shared_ptr<Texture> lend(std::shared_ptr<Texture> page);
     /// Whether anything holds it but the places that it lends.
     bool isHeldForItsOwn() const;
+    /// A renderer let go of its copy of that file at a switch: the places that its textures lend are drawn from their
+    /// sprites' own pages until a sprite of its own is drawn again, rather than read it again for them.
+    static void noteLetGoAtASwitch(const std::string& key);
+    bool isLetGoAtASwitch() const { return letGoAtASwitch; }
     /// What a renderer found opaque in a file that it read ahead, for the textures of that file that it has not yet
     /// handed pixels to: so the first frame that draws one leaves out what it hides. Empty pixels forget them.
     static void shareOpaquePixels(const std::string& key, OpaquePixels pixels);
@@ -194,7 +198,10 @@ public:
     /// game time; none before the first. A renderer that draws the frames keeps its copy at least `secondsKeptUnused`
     /// from then, for as long as the texture lasts, and a sprite drawn from it that is not its own keeps it no longer.
     std::optional<double> lastDrawn() const { return drawn; }
-    void noteDrawn(double when) { drawn = when; }
+    void noteDrawn(double when) {
+        drawn = when;
+        letGoAtASwitch = false;
+    }
 
 private:
     enum class Kind { File, Bitmap, Glyphs, Drawing };
@@ -214,6 +221,7 @@ private:
     std::optional<double> drawn;
     /// The places that hold it through `lend`.
     long lentPlaces = 0;
+    bool letGoAtASwitch = false;
 };
 
 } // namespace engine

@@ -155,7 +155,7 @@ void TextureStore::uploadReadAhead() {
         }
         const auto ask = asked.find(path);
         const double lastAsked = ask != asked.end() ? ask->second : clock().unscaledTime();
-        if (entries.contains(path) || isLeftBehind(path, lastAsked)) {
+        if (entries.contains(path) || goesAsLeftBehind(path, lastAsked)) {
             dropReading(path);
             continue;
         }
@@ -210,7 +210,7 @@ void TextureStore::noteDrawnElsewhere(const Texture& texture) {
 
 void TextureStore::noteScenesReplaced(double when) {
     scenesReplaced = when;
-    dropIf([this](const std::string& key, const Entry& entry) { return isLeftBehind(key, entry.lastUsed); });
+    dropIf([this](const std::string& key, const Entry& entry) { return goesAsLeftBehind(key, entry.lastUsed); });
 }
 
 /// A covered page may still show beside the cover, in a window wider than it: it goes at the end of a frame that does
@@ -263,8 +263,8 @@ std::size_t TextureStore::smallerSizesFor(float leastScale) const {
     return smoothing::smallerSizesTaken(1 / leastScale);
 }
 
-bool TextureStore::isSpent(const std::string& key, const Entry& entry, double now) const {
-    return now - entry.lastUsed > secondsKeptUnused || isLeftBehind(key, entry.lastUsed);
+bool TextureStore::isSpent(const std::string& key, const Entry& entry, double now) {
+    return now - entry.lastUsed > secondsKeptUnused || goesAsLeftBehind(key, entry.lastUsed);
 }
 
 /// A scene left behind holds the sprites of the pages that only it drew until it is gone, and those that the next
@@ -274,6 +274,14 @@ bool TextureStore::isSpent(const std::string& key, const Entry& entry, double no
 /// lent to other pages' sprites hold goes too, as those sprites are then drawn from their own pages.
 bool TextureStore::isLeftBehind(const std::string& key, double lastUsed) const {
     return scenesReplaced && lastUsed < *scenesReplaced && !Texture::isHeld(key);
+}
+
+/// The lent places that still hold a page let go so are drawn from their sprites' own pages from then on
+/// (`Texture::noteLetGoAtASwitch`).
+bool TextureStore::goesAsLeftBehind(const std::string& key, double lastUsed) {
+    if (!isLeftBehind(key, lastUsed)) return false;
+    Texture::noteLetGoAtASwitch(key);
+    return true;
 }
 
 bool TextureStore::isHiddenSinceCovered(const std::string& key, const Entry& entry) const {

@@ -110,8 +110,9 @@ private:
 
     std::size_t smallerSizesFor(float leastScale) const;
     std::size_t largestSizeFor(float leastTexelsPerPixel) const;
-    bool isSpent(const std::string& key, const Entry& entry, double now) const;
+    bool isSpent(const std::string& key, const Entry& entry, double now);
     bool isLeftBehind(const std::string& key, double lastUsed) const;
+    bool goesAsLeftBehind(const std::string& key, double lastUsed);
     bool isHiddenSinceCovered(const std::string& key, const Entry& entry) const;
     void noteCoveredPagesFramed(double now);
     template <class Spent>
