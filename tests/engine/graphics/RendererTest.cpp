@@ -1640,8 +1640,6 @@ TEST_F(RendererTest, APageCutShortAfterItsFirstBandsLeavesNothingOfItInHandWhenD
     EXPECT_EQ(store.bytesReadingAhead(), 0U);
 }
 
-// A cover that falls short of the picture's right edge by less than the rounding of a camera's sums hides the ground
-// there, which would not show; one that falls short by more than half a pixel leaves the last column to the ground.
 /// Rows and columns of a page around a sprite: left, top, right and bottom.
 using Around = std::array<int, 4>;
 
@@ -1720,6 +1718,8 @@ RC_GTEST_FIXTURE_PROP(RendererTest, AnOpaquePictureHidesOnlyWhatNoneOfItsSmoothe
     }
 }
 
+// A cover that falls short of the picture's right edge by less than the rounding of a camera's sums hides the ground
+// there, which would not show; one that falls short by more than half a pixel leaves the last column to the ground.
 TEST_F(RendererTest, ACoverShortOfTheEdgeHidesTheGroundOnlyWhereItWouldNotShow) {
     groundAndCover("edge");
     loadXml(R"(
