@@ -123,12 +123,17 @@ protected:
         sprites().addFolder(folder.path());
     }
 
-    /// A page of portraits `side` pixels square drawn 800 units wide, `Portrait`, above a small ground of a page of its
-    /// own, which is drawn in every frame, as every frame of the game draws something.
-    Object& portraitOnGround(int side) {
+    /// The sprites `capos/portraits`, a page `side` pixels square, and `capos/ground`, a small page of its own.
+    void addPortraitsAndGround(int side) {
         pictureOf({side, side}, 5, 8).writePng(folder.path() / "portraits.png");
         Bitmap(64, 64, blue).writePng(folder.path() / "ground.png");
         addSprites({{"capos/portraits", "portraits.png", side}, {"capos/ground", "ground.png"}});
+    }
+
+    /// A page of portraits `side` pixels square drawn 800 units wide, `Portrait`, above a small ground of a page of its
+    /// own, which is drawn in every frame, as every frame of the game draws something.
+    Object& portraitOnGround(int side) {
+        addPortraitsAndGround(side);
         loadXml(R"(
             <Canvas name="Canvas">
               <Image name="Portrait" sprite="capos/portraits" size="800"/>
@@ -1492,10 +1497,7 @@ std::size_t bytesReadSoFar() {
 // A portrait on a small card and the same page drawn large above the card's ground in the same frame, as a profile
 // opens over the list: the page is read once, with its full size, before the frame draws the card from it.
 TEST_F(RendererTest, AFrameThatDrawsAPageSmallAndThenLargeReadsItOnce) {
-    constexpr int side = 1024;
-    pictureOf({side, side}, 5, 8).writePng(folder.path() / "portraits.png");
-    Bitmap(64, 64, blue).writePng(folder.path() / "ground.png");
-    addSprites({{"capos/portraits", "portraits.png", side}, {"capos/ground", "ground.png"}});
+    addPortraitsAndGround(1024);
     loadXml(R"(
         <Canvas name="Canvas">
           <Image name="Card" sprite="capos/portraits" size="600"/>

@@ -56,6 +56,19 @@ protected:
         loadXml(R"(<Canvas name="Canvas"><Image name="Neighbour" size="80"/><Image name="Sight" size="40"/></Canvas>)");
     }
 
+    /// The store's part of a frame as the renderer draws the list: a copy of every batch's page at the scales that the
+    /// batch draws it, then the pages drawn for a sprite drawn elsewhere, then what is no longer wanted let go.
+    static void drawThrough(TextureStore& store, const DrawList& list) {
+        for (const auto& batch : list.batches()) {
+            if (Texture* texture = batch->material().texture)
+                store.copyOf(*texture, batch->material().grey,
+                             {.least = batch->leastTexelsPerPixel(), .most = batch->mostTexelsPerPixel()});
+        }
+        for (const auto& page : list.pagesDrawnElsewhere())
+            store.noteDrawnElsewhere(*page);
+        store.dropUnused();
+    }
+
     TwoPlaces places;
 };
 
@@ -186,15 +199,7 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, AFolderPageIsKeptForItsOwnSpritesAloneA
         stage().draw(list, {540, 1080});
         const bool isCoveredNow = std::exchange(isCovered, false);
         if (isCoveredNow) store.noteCovered(now, {places.home(), places.own()});
-        for (const auto& batch : list.batches()) {
-            Texture* texture = batch->material().texture;
-            if (texture)
-                store.copyOf(*texture, batch->material().grey,
-                             {.least = batch->leastTexelsPerPixel(), .most = batch->mostTexelsPerPixel()});
-        }
-        for (const auto& page : list.pagesDrawnElsewhere())
-            store.noteDrawnElsewhere(*page);
-        store.dropUnused();
+        drawThrough(store, list);
 
         if (neighbourShown.sprite()) neighbourDrawn = now;
         const bool isHomeInHand = neighbourDrawn && now - *neighbourDrawn <= 10;
@@ -263,12 +268,7 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, ASwitchLetsGoOfAFolderPageThatOnlyTheSi
         const double now = clock().unscaledTime();
         stage().draw(list, {540, 1080});
         if (const auto when = std::exchange(replacedSinceTheLastFrame, std::nullopt)) store.noteScenesReplaced(*when);
-        for (const auto& batch : list.batches()) {
-            if (Texture* texture = batch->material().texture) store.copyOf(*texture, false);
-        }
-        for (const auto& page : list.pagesDrawnElsewhere())
-            store.noteDrawnElsewhere(*page);
-        store.dropUnused();
+        drawThrough(store, list);
 
         if (neighbourShown.sprite()) neighbourDrawn = now;
         const bool isHomeHeldForItsOwn = neighbourShown.sprite() || !keptNeighbours.empty();
