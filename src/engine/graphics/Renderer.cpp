@@ -6,6 +6,8 @@
 #include "engine/graphics/render/OffscreenWindow.h"
 #include "engine/graphics/render/TextureStore.h"
 
+#include <unordered_set>
+
 namespace engine {
 namespace {
 
@@ -48,6 +50,30 @@ void drawTriangles(SDL_Renderer* sdl, SDL_Texture* texture, SDL_BlendMode blend,
 
 void drawBatch(SDL_Renderer* sdl, const Batch& batch, SDL_Texture* texture) {
     drawTriangles(sdl, texture, blendOf(batch), batch.vertices(), batch.indices());
+}
+
+/// The pages that a list draws pictures from, hidden or not, with those that the cameras' pictures among them draw
+/// from, but for `leftOut`.
+void addPagesDrawn(const DrawList& drawing, const Texture* leftOut, std::unordered_set<std::string>& pages) {
+    for (const auto& batch : drawing.batches()) {
+        const Texture* texture = batch->material().texture;
+        if (!texture || texture == leftOut) continue;
+        if (texture->drawing()) {
+            addPagesDrawn(*texture->drawing(), leftOut, pages);
+        } else if (texture->isFile()) {
+            pages.insert(texture->key());
+        }
+    }
+}
+
+/// The pages that only the still drew from: the frame draws nothing else from them, hidden or not.
+std::unordered_set<std::string> pagesOnlyIn(const Texture& still, const DrawList& frame) {
+    std::unordered_set<std::string> pages;
+    addPagesDrawn(*still.drawing(), nullptr, pages);
+    std::unordered_set<std::string> drawnBeside;
+    addPagesDrawn(frame, &still, drawnBeside);
+    std::erase_if(pages, [&](const std::string& page) { return drawnBeside.contains(page); });
+    return pages;
 }
 
 /// Sets the window back as what SDL draws to once a picture drawn aside has been read or waited for, or its drawing
@@ -154,10 +180,18 @@ void Renderer::drawStage(SDL_Texture* target, const Viewport& viewport) {
     list.leaveOutWhatIsHidden();
     texelsOfPages.clear();
     noteTexelsOfPages(list);
+    // A still is drawn first, and what only it drew let go before the frame reads what comes in its place.
+    if (Texture* still = list.stillTaken()) {
+        refreshPicture(*still);
+        textures->letGo(pagesOnlyIn(*still, list));
+        drawFromAnother(target, *still);
+    }
     drawList(list, target, viewport);
     for (const std::string& page : textures->takeReadWhenDrawn())
         pagesAhead().noteReadWhenDrawn(page);
-    textures->uploadReadAhead();
+    // Pages read ahead for a window whose still is yet to be taken wait with the reader: uploaded now, they would be in
+    // hand beside those that the still is to let go.
+    if (!list.isStillComing()) textures->uploadReadAhead();
     pagesAhead().noteReading(textures->isReadingAhead());
     textures->dropUnused();
 }
@@ -226,23 +260,35 @@ void Renderer::drawGrey(const Batch& batch, SDL_Texture* texture) {
     greyShader->giveBack();
 }
 
-/// The software driver rasterises on threads of its own. A camera's picture drawn while the driver still has the
-/// frame's earlier work in hand (the window's clear), or one that the frame draws on before it is finished, keeps the
-/// pages that the picture drew from with the driver long after the store lets them go. So what comes before the
-/// pictures is finished first, and the pictures are finished before the frame draws on.
+/// The driver keeps the last textures that it drew from until it draws from others, though they are let go: a clear
+/// triangle drawn from the picture makes it give them up before the frame reads any page.
+void Renderer::drawFromAnother(SDL_Texture* target, Texture& picture) {
+    SDL_SetRenderTarget(sdl, target);
+    SDL_Texture* const copy = textures->copyOf(picture, false);
+    const std::array<Vertex, 3> clear{};
+    drawTriangles(sdl, copy, SDL_BLENDMODE_BLEND, clear, {});
+    finishDrawing();
+}
+
 void Renderer::refreshCameraPictures(const DrawList& drawing) {
-    bool isAnyDrawn = false;
     for (const auto& batch : drawing.batches()) {
         Texture* texture = batch->material().texture;
-        SDL_Texture* target = texture && texture->drawing() ? textures->staleTargetOf(*texture) : nullptr;
-        if (!target) continue;
-
-        if (!isAnyDrawn) finishDrawing();
-        const glm::ivec2 size = texture->size();
-        drawList(*texture->drawing(), target, {0, 0, size.x, size.y});
-        isAnyDrawn = true;
+        if (texture && texture->drawing()) refreshPicture(*texture);
     }
-    if (isAnyDrawn) finishDrawing();
+}
+
+/// The software driver rasterises on threads of its own. A picture drawn while the driver still has earlier work in
+/// hand (the window's clear, or another picture), or one that the frame draws on before it is finished, keeps the pages
+/// that it drew from, and itself, with the driver long after the store lets them go, until it has drawn as much again,
+/// which may be never. So what comes before each picture is finished first, and the picture before anything follows.
+void Renderer::refreshPicture(Texture& picture) {
+    SDL_Texture* const target = textures->staleTargetOf(picture);
+    if (!target) return;
+
+    finishDrawing();
+    const glm::ivec2 size = picture.size();
+    drawList(*picture.drawing(), target, {0, 0, size.x, size.y});
+    finishDrawing();
 }
 
 void Renderer::finishDrawing() {

@@ -50,6 +50,8 @@ private:
     void noteTexelsOfPages(const DrawList& drawing);
     void drawGrey(const Batch& batch, SDL_Texture* texture);
     void refreshCameraPictures(const DrawList& drawing);
+    void refreshPicture(Texture& picture);
+    void drawFromAnother(SDL_Texture* target, Texture& picture);
     SDL_Texture* drawStageAside(int width, int height);
     void drawAndRead(int width, int height, const std::function<void(std::span<const Rgba>)>& takeRows);
 

@@ -1,9 +1,11 @@
 #include "engine/graphics/Stage.h"
 
+#include "engine/base/Clock.h"
 #include "engine/core/Faults.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/Still.h"
 #include "engine/graphics/render/DrawOrder.h"
 
 namespace engine {
@@ -44,20 +46,25 @@ void paintGraphic(const Graphic& graphic, const Surroundings& around, DrawList& 
     graphic.paint(painter);
 }
 
-void paintEach(const DrawOrder& order, DrawList& list) {
-    for (const DrawOrder::Entry& entry : order.entries()) {
-        guarded(*entry.graphic, [&] { paintGraphic(*entry.graphic, order.surroundingsOf(entry), list); });
-    }
+void paintEach(const DrawOrder& order, DrawList& list, Still* still) {
+    const auto paintOne = [&order](const DrawOrder::Entry& entry, DrawList& into, float alphaTimes) {
+        Surroundings around = order.surroundingsOf(entry);
+        around.alpha = std::min(around.alpha * alphaTimes, 1.0f);
+        guarded(*entry.graphic, [&] { paintGraphic(*entry.graphic, around, into); });
+    };
+    if (still) return still->paint(order, list, paintOne);
+    for (const DrawOrder::Entry& entry : order.entries())
+        paintOne(entry, list, 1);
 }
 
 /// A graphic that would first have to make what it draws with, as a label its new glyphs, waits until the list knows
 /// what lies over it: only those that show make theirs, and the picture is painted again with them.
-void paintAll(const DrawOrder& order, DrawList& list) {
-    paintEach(order, list);
+void paintAll(const DrawOrder& order, DrawList& list, Still* still = nullptr) {
+    paintEach(order, list, still);
     if (!list.makeWhatShows()) return;
 
     list.reset(list.pixelSize(), list.background());
-    paintEach(order, list);
+    paintEach(order, list, still);
 }
 
 bool isTouched(const Graphic& graphic, const Surroundings& around, Vec2 screenPoint) {
@@ -117,7 +124,27 @@ void Stage::draw(DrawList& list, Vec2 pixelSize) {
     const Ref<Camera> camera = Camera::main();
     list.reset(pixelSize, camera ? camera->background().withAlpha(1) : black);
     order->refresh(screenView({Vec2{0}, pixelSize}, unitsToPixels(screen().size(), pixelSize)));
-    paintAll(*order, list);
+    if (still && !still->stands(pixelSize)) still.reset();
+    if (still) still->beginFrame();
+    paintAll(*order, list, still.get());
+    if (stillExpectedUntil && clock().unscaledTime() < *stillExpectedUntil) list.noteStillComing();
+}
+
+void Stage::expectStill(double seconds) {
+    stillExpectedUntil = clock().unscaledTime() + seconds;
+}
+
+void Stage::holdBelow(Object& window) {
+    stillExpectedUntil.reset();
+    still = std::make_unique<Still>(window, Still::Part::Below);
+}
+
+void Stage::holdWhole(Object& window) {
+    still = std::make_unique<Still>(window, Still::Part::Whole);
+}
+
+void Stage::releaseStill(const Object& window) {
+    if (still && still->window() == &window) still.reset();
 }
 
 void Stage::drawWorld(DrawList& list, const Camera& camera) {

@@ -8,6 +8,7 @@ namespace engine {
 class Camera;
 class DrawList;
 class DrawOrder;
+class Still;
 
 struct VisibleGraphic {
     Ref<Graphic> graphic;
@@ -44,6 +45,19 @@ public:
     /// The world alone, as a camera that draws into a picture sees it, without what covers in it hide.
     void drawWorld(DrawList& list, const Camera& camera);
 
+    /// A window that fills the screen and hides all below it once it is in begins to fade in: what lies below it is
+    /// drawn from a picture of the first frame that shows any of the window, until the window hides all of it.
+    void holdBelow(Object& window);
+    /// Such a window begins to fade out: it is drawn from a picture of the next frame, moved and faded as it is from
+    /// then on, until it is gone. One that does not hide the whole screen then is drawn as it is.
+    void holdWhole(Object& window);
+    /// A window that fills the screen is about to open beside the scenes shown: until it holds what lies below it, for
+    /// so many seconds of unscaled time at most, pages read ahead for it wait with the reader, as uploaded they would
+    /// be in hand beside those that its still is to let go.
+    void expectStill(double seconds);
+    /// What lies below the window, or the window, is drawn as it is again.
+    void releaseStill(const Object& window);
+
     /// Called whenever a graphic asks for other room than before.
     std::function<void(Graphic&)> onPreferredSizeChanged;
 
@@ -58,6 +72,10 @@ private:
     std::unique_ptr<DrawOrder> worldOrder;
     /// In the order in which they were enabled.
     std::vector<Ref<Camera>> cameras;
+    /// One at most: a window that comes takes the place of one that goes.
+    std::unique_ptr<Still> still;
+    /// Unscaled game time.
+    std::optional<double> stillExpectedUntil;
 };
 
 inline Stage& stage() {

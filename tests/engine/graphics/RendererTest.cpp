@@ -2,9 +2,11 @@
 
 #include "PageSupport.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/PagesAhead.h"
 #include "engine/graphics/SpriteLibrary.h"
+#include "engine/graphics/Stage.h"
 #include "engine/graphics/render/OffscreenWindow.h"
 #include "engine/graphics/render/Texture.h"
 #include "engine/graphics/render/TextureStore.h"
@@ -140,6 +142,33 @@ protected:
               <Image name="Ground" sprite="capos/ground" position="0 -700" size="100"/>
             </Canvas>)");
         return getObject("Portrait");
+    }
+
+    /// A ground whose page only it draws, and over it a window whose opaque ground fills the screen, `Window`: both
+    /// pages a few hundred kilobytes, the window's nearly smooth, so that drawn smaller it looks the same from a
+    /// picture of it.
+    Object& windowOverGround() {
+        pictureOf({256, 256}, 3, 8).writePng(folder.path() / "ground.png");
+        Bitmap window(256, 256, {});
+        std::mt19937 random(4);
+        for (int row = 0; row < window.height; ++row) {
+            for (int column = 0; column < window.width; ++column) {
+                const auto speck = static_cast<std::uint8_t>(random() % 2);
+                window.at(column, row) = {static_cast<std::uint8_t>(row / 2 + speck), 40,
+                                          static_cast<std::uint8_t>(column / 2 + speck), 255};
+            }
+        }
+        window.writePng(folder.path() / "cover.png");
+        addSprites({{"fade/ground", "ground.png", 256}, {"fade/cover", "cover.png", 256}});
+        loadXml(R"(
+            <Canvas name="Canvas">
+              <Image name="Ground" sprite="fade/ground" anchor="fill"/>
+              <Object name="Window" anchor="fill">
+                <CanvasGroup/>
+                <Image name="Red" sprite="fade/cover" anchor="fill"/>
+              </Object>
+            </Canvas>)");
+        return getObject("Window");
     }
 
     support::TemporaryFolder folder;
@@ -1877,4 +1906,72 @@ TEST_F(RendererTest, AColourTagReplacesTheLabelsColour) {
 }
 
 } // namespace
+} // namespace engine
+
+namespace engine {
+
+/// Pictures that differ nowhere by more than a rounding or two.
+void expectAlike(const std::vector<Rgba>& picture, const std::vector<Rgba>& expected, std::string_view what) {
+    ASSERT_EQ(picture.size(), expected.size());
+    std::size_t unlike = 0;
+    for (std::size_t pixel = 0; pixel < picture.size(); ++pixel) {
+        for (const std::size_t channel : {0, 1, 2, 3})
+            unlike += std::abs(picture[pixel][channel] - expected[pixel][channel]) > 3 ? 1 : 0;
+    }
+    EXPECT_EQ(unlike, 0U) << what;
+}
+
+// The picture that stands below a window as it fades in shows the ground as the ground itself would, and the ground's
+// page goes as it is taken: shown again, it is read again.
+TEST_F(RendererTest, WhatLiesBelowAWindowFadingInIsDrawnFromAPictureOfItAndItsPageLetGo) {
+    Object& window = windowOverGround();
+    auto& group = window.get<CanvasGroup>();
+    const auto capture = [this] { return renderer.capture(540, 1080); };
+    group.setAlpha(0.4f);
+    const std::vector<Rgba> live = capture();
+
+    group.setAlpha(0);
+    stage().holdBelow(window);
+    capture();
+    group.setAlpha(0.4f);
+    expectAlike(capture(), live, "the first frame that shows the window, which takes the picture");
+    expectAlike(capture(), live, "the next, which draws from it");
+
+    stage().releaseStill(window);
+    const std::size_t before = bytesReadSoFar();
+    expectAlike(capture(), live, "the ground drawn again");
+    EXPECT_GE(bytesReadSoFar() - before, std::filesystem::file_size(folder.path() / "ground.png"))
+        << "the ground's page stayed in hand below the picture";
+}
+
+// A window that fades out is drawn from a picture of itself, shrunk and faded as it is, and its own page goes as the
+// picture is taken.
+TEST_F(RendererTest, AWindowFadingOutIsDrawnFromAPictureOfItselfAsItWouldBeDrawnAndItsPageLetGo) {
+    Object& window = windowOverGround();
+    auto& group = window.get<CanvasGroup>();
+    const auto capture = [this] { return renderer.capture(540, 1080); };
+    const auto shrinkAndFade = [&] {
+        group.setAlpha(0.6f);
+        window.setScale(Vec2{0.8f});
+    };
+    shrinkAndFade();
+    const std::vector<Rgba> live = capture();
+    group.setAlpha(1);
+    window.setScale(Vec2{1});
+    capture();
+
+    stage().holdWhole(window);
+    capture();
+    shrinkAndFade();
+    const std::size_t before = bytesReadSoFar();
+    expectAlike(capture(), live, "the window drawn from its picture");
+    EXPECT_LT(bytesReadSoFar() - before, std::filesystem::file_size(folder.path() / "cover.png") / 4)
+        << "the window's page read again for the picture";
+    stage().releaseStill(window);
+    const std::size_t beforeLive = bytesReadSoFar();
+    capture();
+    EXPECT_GE(bytesReadSoFar() - beforeLive, std::filesystem::file_size(folder.path() / "cover.png"))
+        << "the window's page stayed in hand behind its picture";
+}
+
 } // namespace engine

@@ -76,6 +76,12 @@ void addPartsOutside(const ConvexPolygon& shape, const Rect& cover, const Rect& 
     }
 }
 
+ConvexPolygon rectangle(const Rect& area) {
+    const std::array<Vertex, 4> corners{Vertex{.position = area.min}, Vertex{.position = {area.max.x, area.min.y}},
+                                        Vertex{.position = area.max}, Vertex{.position = {area.min.x, area.max.y}}};
+    return ConvexPolygon(corners);
+}
+
 } // namespace
 
 Rect boundsOf(std::span<const Vertex> corners, Vec2 Vertex::* point) {
@@ -246,6 +252,8 @@ void DrawList::reset(Vec2 pixelSize, Color background) {
     for (const auto& batch : batches())
         batch->keptTexture.reset();
     drawnElsewhere.clear();
+    still.reset();
+    stillComing = false;
     coversInOrder.clear();
     standIns.clear();
     used = 0;
@@ -276,6 +284,20 @@ void DrawList::leaveOutWhatIsHidden() {
         pool[index - 1]->leaveOutWhatIsHidden(hidden);
 }
 
+bool DrawList::hidesWhole(const Rect& area, std::size_t coversBefore) {
+    hidden.covers.clear();
+    hidden.sight = {Vec2{0}, size};
+    for (const Rect& cover : std::span(coversInOrder).subspan(std::min(coversBefore, coversInOrder.size())))
+        hidden.addCover(cover);
+    hidden.parts.clear();
+    hidden.addVisibleParts(rectangle(area));
+    return hidden.parts.empty();
+}
+
+void DrawList::noteStillTaken(Texture& picture) {
+    still = picture.shared_from_this();
+}
+
 void DrawList::addStandIn(const Rect& area, std::function<void()> make) {
     standIns.push_back({area, coversInOrder.size(), std::move(make)});
 }
@@ -295,11 +317,8 @@ bool DrawList::makeWhatShows() {
         for (; coversTaken > standIn.coversBefore; --coversTaken)
             hidden.addCover(coversInOrder[coversTaken - 1]);
 
-        const Rect& area = standIn.area;
-        const std::array<Vertex, 4> corners{Vertex{.position = area.min}, Vertex{.position = {area.max.x, area.min.y}},
-                                            Vertex{.position = area.max}, Vertex{.position = {area.min.x, area.max.y}}};
         hidden.parts.clear();
-        hidden.addVisibleParts(ConvexPolygon(corners));
+        hidden.addVisibleParts(rectangle(standIn.area));
         shows[index - 1] = !hidden.parts.empty();
     }
 

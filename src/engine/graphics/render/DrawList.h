@@ -156,6 +156,19 @@ public:
     /// The pages noted so, once each.
     std::span<const std::shared_ptr<Texture>> pagesDrawnElsewhere() const { return drawnElsewhere; }
 
+    /// How many of its shapes so far hide what lies below them.
+    std::size_t coverCount() const { return coversInOrder.size(); }
+    /// Whether the shapes that hide what lies below them, but for the first `coversBefore`, together hide the whole of
+    /// `area`, in pixels.
+    bool hidesWhole(const Rect& area, std::size_t coversBefore = 0);
+    /// The list draws this picture, taken as the frame is painted, in the place of what it was taken from.
+    void noteStillTaken(Texture& picture);
+    /// The picture noted so in this frame, if any.
+    Texture* stillTaken() const { return still.get(); }
+    /// A still is to be taken in a frame to come, in the place of much of what the list draws now.
+    void noteStillComing() { stillComing = true; }
+    bool isStillComing() const { return stillComing; }
+
     /// Takes out the parts of shapes that opaque shapes drawn after them hide, once the list is whole. A software
     /// renderer spends its time on every pixel that it draws, seen or not.
     void leaveOutWhatIsHidden();
@@ -186,6 +199,8 @@ private:
     std::vector<std::unique_ptr<Batch>> pool;
     std::size_t used = 0;
     std::vector<std::shared_ptr<Texture>> drawnElsewhere;
+    std::shared_ptr<Texture> still;
+    bool stillComing = false;
     Vec2 size{1};
     Color backgroundColor;
 };

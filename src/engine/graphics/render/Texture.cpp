@@ -383,6 +383,12 @@ OpaquePixels::OpaquePixels(glm::ivec2 size)
     words.assign(static_cast<std::size_t>(wordsPerRow) * static_cast<std::size_t>(height), 0);
 }
 
+OpaquePixels OpaquePixels::whole(glm::ivec2 size) {
+    OpaquePixels pixels(size);
+    std::ranges::fill(pixels.words, ~std::uint64_t{0});
+    return pixels;
+}
+
 OpaquePixels::OpaquePixels(const Bitmap& bitmap) : OpaquePixels(glm::ivec2{bitmap.width, bitmap.height}) {
     addRows(0, bitmap);
 }
@@ -496,6 +502,10 @@ std::span<std::uint8_t> Texture::editAlphas() {
 DrawList& Texture::editDrawing() {
     ++changes;
     return *ownDrawing;
+}
+
+void Texture::forgetDrawing() {
+    ownDrawing->reset(ownDrawing->pixelSize(), ownDrawing->background());
 }
 
 bool Texture::isOpaqueWithin(const Rect& uv, float reach) const {

@@ -107,6 +107,8 @@ class OpaquePixels {
 public:
     /// None.
     OpaquePixels() = default;
+    /// Of a picture of that size that is opaque all over.
+    static OpaquePixels whole(glm::ivec2 size);
     /// Of a picture of that size, whose rows are added as they come; none opaque until then.
     explicit OpaquePixels(glm::ivec2 size);
     explicit OpaquePixels(const Bitmap& bitmap);
@@ -182,6 +184,8 @@ public:
     /// Null unless it is a camera's picture.
     const DrawList* drawing() const { return ownDrawing.get(); }
     DrawList& editDrawing();
+    /// The picture stays as it was last drawn, and what it was drawn from is let go.
+    void forgetDrawing();
 
     /// From 0 to 1. A file is decoded for this once, a band of rows at a time as a page is, so that its colour is never
     /// held whole; its alpha is kept.

@@ -112,7 +112,9 @@ SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey, TexelsPerPixel te
 }
 
 SDL_Texture* TextureStore::staleTargetOf(Texture& texture) {
-    Copy& copy = entryOf(texture).colored;
+    Entry& entry = entryOf(texture);
+    entry.isPicture = true;
+    Copy& copy = entry.colored;
     if (std::exchange(copy.version, texture.version()) == texture.version()) return nullptr;
 
     const glm::ivec2 size = texture.size();
@@ -220,10 +222,15 @@ void TextureStore::noteCovered(double when, const std::vector<std::string>& page
         covered[page] = {.since = when};
 }
 
+void TextureStore::letGo(const std::unordered_set<std::string>& pages) {
+    dropIf([&pages](const std::string& key, const Entry&) { return pages.contains(key); });
+}
+
 void TextureStore::dropUnused() {
     const double now = clock().unscaledTime();
     dropIf([this, now](const std::string& key, const Entry& entry) {
-        return isSpent(key, entry, now) || isHiddenSinceCovered(key, entry);
+        const bool isPictureGone = entry.isPicture && !Texture::isHeld(key);
+        return isPictureGone || isSpent(key, entry, now) || isHiddenSinceCovered(key, entry);
     });
     noteCoveredPagesFramed(now);
     // A page's bands are made on the reader's threads or on this one, in malloc's arenas of each, and the graphics

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -66,6 +67,9 @@ public:
     /// that no frame has drawn or asked for since goes at the end of the first frame that has it in hand, this one or,
     /// for a page still being read, the one after it arrives, unless that frame draws it. No other page goes for it.
     void noteCovered(double when, const std::vector<std::string>& pages);
+    /// Lets go at once of the copies of these pages, which the frame being drawn drew only into a picture that stands
+    /// for them from then on (`Still`): the driver has finished drawing that picture.
+    void letGo(const std::unordered_set<std::string>& pages);
     /// Call once a frame, last: lets go of the copies no longer wanted, and hands back to the system what the pages
     /// finished or let go in the frame took in malloc's arenas, whichever way they were read.
     void dropUnused();
@@ -106,6 +110,8 @@ private:
         /// When a frame last drew it, or it was asked to be read ahead, in unscaled game time: the seconds of the
         /// frames, which follow the wall clock.
         double lastUsed = 0;
+        /// A camera's picture or a still, which nothing draws again once no texture holds it.
+        bool isPicture = false;
     };
 
     std::size_t smallerSizesFor(float leastScale) const;

@@ -8,6 +8,8 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Sorting.h"
+#include "engine/graphics/Stage.h"
+#include "engine/scenefile/Blueprints.h"
 #include "game/foundation/scenes/SceneChangeManager.h"
 
 namespace game {
@@ -40,15 +42,37 @@ bool liesUnderTheScreensHints(const engine::Object& object) {
     return true;
 }
 
+bool opensFillingTheScreen(const engine::ObjectBlueprint& object) {
+    const auto isFilling = [](const engine::ComponentBlueprint& component) {
+        return component.type->name() == "DefaultPanel" &&
+               std::ranges::any_of(component.fields, [](const engine::XmlAttribute& field) {
+                   return field.name == "fillsTheScreen" && field.value == "true";
+               });
+    };
+    if (std::ranges::any_of(object.components, isFilling)) return true;
+    return std::ranges::any_of(object.children, [](const auto& child) { return opensFillingTheScreen(*child); });
+}
+
 } // namespace
 
 ENGINE_COMPONENT(DefaultPanel);
 
+bool DefaultPanel::fillsTheScreenIn(std::string_view scene) {
+    if (!engine::Scenes::exists(scene)) return false;
+    try {
+        return opensFillingTheScreen(*engine::service<engine::Blueprints>().scene(scene));
+    } catch (const std::exception&) {
+        // The load that follows reports what is wrong with the file.
+        return false;
+    }
+}
+
 void DefaultPanel::describe(engine::Binding<DefaultPanel>& bind) {
-    ENGINE_BIND(backgroundAnimator, objectToDestroy, audioClip, fadeCanvas, lerpStart, lerpEnd, introStarted,
-                introFinished, outroStarted, outroFinished, ClosePanel, OnIntro, AfterIntro, OnOutro, AfterOutro,
-                PanelReady, PlayAnimationSound, UnloadScene, DeactivatePanel, SelfDesctruct, ReleaseInstance,
-                FadeInBackground, FadeOutBackground, FadeInCanvas, FadeOutCanvas, SetLerpStart, StartLerp, LerpRetour);
+    ENGINE_BIND(backgroundAnimator, objectToDestroy, audioClip, fadeCanvas, fillsTheScreen, lerpStart, lerpEnd,
+                introStarted, introFinished, outroStarted, outroFinished, ClosePanel, OnIntro, AfterIntro, OnOutro,
+                AfterOutro, PanelReady, PlayAnimationSound, UnloadScene, DeactivatePanel, SelfDesctruct,
+                ReleaseInstance, FadeInBackground, FadeOutBackground, FadeInCanvas, FadeOutCanvas, SetLerpStart,
+                StartLerp, LerpRetour);
 }
 
 void DefaultPanel::ClosePanel() {
@@ -59,6 +83,7 @@ void DefaultPanel::ClosePanel() {
     if (!animator || !isLive()) return;
 
     closing = true;
+    if (fillsTheScreen) engine::stage().holdWhole(object());
     object().getOrAdd<CanvasGroup>().setInteractable(false);
     FadeInCanvas();
     animator->setBool("Bonus", false);
@@ -67,6 +92,7 @@ void DefaultPanel::ClosePanel() {
 }
 
 void DefaultPanel::AfterIntro() {
+    engine::stage().releaseStill(object());
     introFinished();
     panelReady = true;
 }
@@ -92,6 +118,7 @@ void DefaultPanel::onCreate() {
 
 void DefaultPanel::onEnable() {
     panelReady = false;
+    if (fillsTheScreen) engine::stage().holdBelow(object());
     FadeOutCanvas();
     FadeInBackground();
     run(failSafe());

@@ -13,6 +13,9 @@ class DefaultPanel : public engine::Component {
 public:
     static void describe(engine::Binding<DefaultPanel>& bind);
 
+    /// Whether the scene's file opens a panel whose ground fills the screen.
+    static bool fillsTheScreenIn(std::string_view scene);
+
     /// Plays the outro, during which the panel answers no taps. Does nothing more if it has no animator.
     void ClosePanel();
     bool isClosing() const { return closing; }
@@ -64,6 +67,9 @@ private:
     std::string audioClip;
     /// Hides the base scene's canvas while the panel is open.
     bool fadeCanvas = false;
+    /// Its ground fills the screen and hides all below it once it is in: as it fades in, what lies below it is drawn
+    /// from a picture, and as it fades out, it is.
+    bool fillsTheScreen = false;
     engine::Vec2 lerpStart{0};
     engine::Vec2 lerpEnd{0};
 

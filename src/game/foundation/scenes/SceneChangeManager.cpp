@@ -2,9 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Service.h"
+#include "engine/graphics/Stage.h"
 #include "game/fightmodes/bullets/BulletOfflineManager.h"
 #include "game/foundation/Scripts.h"
 #include "game/foundation/panels/BackStack.h"
+#include "game/foundation/panels/DefaultPanel.h"
 #include "game/foundation/saves/SaveHooks.h"
 #include "game/foundation/saves/SaveLoadManager.h"
 #include "game/foundation/scenes/LoadingPanelController.h"
@@ -23,6 +25,8 @@ using engine::scenes;
 constexpr std::string_view loadingScene = "LoadingScene";
 constexpr std::string_view fightScene = "FightSystemScene";
 constexpr std::string_view reloadKey = "ReloadSameScene";
+/// How long a panel's scene may take to load before its panel begins to open: a frame or two.
+constexpr double secondsToOpenAPanel = 0.5;
 
 /// Sees the panels' scenes in and out. It belongs to no scene, as the one who asks for a panel may be gone before it.
 class PanelScenes : public engine::Service {
@@ -132,6 +136,7 @@ void SceneChangeManager::LoadSceneAdditive(std::string_view sceneName) {
 void SceneChangeManager::open(std::string_view sceneName, std::function<void(engine::Scene&)> onLoaded) {
     const auto present = scenes().find(sceneName);
     if ((present && !panelScenes().isLeaving(*present)) || scenes().isLoading(sceneName)) return;
+    if (DefaultPanel::fillsTheScreenIn(sceneName)) engine::stage().expectStill(secondsToOpenAPanel);
     panelScenes().openings.push_back({scenes().load(sceneName, engine::LoadMode::Added), std::move(onLoaded)});
 }
 
