@@ -291,6 +291,10 @@ void Renderer::refreshPicture(Texture& picture) {
     finishDrawing();
 }
 
+bool Renderer::holdsPage(const std::string& file) const {
+    return textures->holds(file);
+}
+
 void Renderer::finishDrawing() {
     if (!finish) return;
     SDL_RenderFlush(sdl);

@@ -39,6 +39,8 @@ public:
     void finishDrawing();
 
     int lastDrawCalls() const { return static_cast<int>(list.batches().size()); }
+    /// Whether it keeps a copy of the page of that file.
+    bool holdsPage(const std::string& file) const;
 
 private:
     using Finish = void();

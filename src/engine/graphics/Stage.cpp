@@ -140,7 +140,9 @@ void Stage::holdBelow(Object& window) {
 }
 
 void Stage::holdWhole(Object& window) {
-    still = std::make_unique<Still>(window, Still::Part::Whole);
+    auto closing = std::make_unique<Still>(window, Still::Part::Whole);
+    if (still && still->window() == &window) closing->layOver(*still);
+    still = std::move(closing);
 }
 
 void Stage::releaseStill(const Object& window) {

@@ -19,10 +19,17 @@ bool Still::stands(Vec2 pixelSize) const {
     return !isTaken || picture.size() == pixelSize;
 }
 
+void Still::layOver(const Still& standing) {
+    if (standing.part == Part::Below && standing.isTaken) below = standing.picture;
+}
+
 void Still::beginFrame() {
     isTakenNow = false;
-    // The picture stays as it was drawn; what it was drawn from no longer holds the pages that it drew.
-    if (isTaken) picture.texture()->forgetDrawing();
+    if (!isTaken) return;
+    // The picture stays as it was drawn; what it was drawn from no longer holds the pages that it drew, nor the picture
+    // below that it was taken over.
+    picture.texture()->forgetDrawing();
+    below = {};
 }
 
 void Still::paint(const DrawOrder& order, DrawList& list, const Paint& paintOne) {
@@ -75,7 +82,7 @@ bool Still::take(const DrawOrder& order, std::size_t first, DrawList& list, cons
     const auto entries = order.entries();
     const std::size_t firstHeld = part == Part::Below ? 0 : first;
     if (part == Part::Whole) {
-        // A window that closes before it is wholly in is taken as it would look wholly in.
+        // A window that closes before it is wholly in is taken at its full alpha, and faded as it is from then on.
         alphaWhenTaken = first < entries.size() ? order.surroundingsOf(entries[first]).alpha : 0;
         if (!(alphaWhenTaken > 0)) {
             isGivenUp = true;
@@ -89,6 +96,7 @@ bool Still::take(const DrawOrder& order, std::size_t first, DrawList& list, cons
     const Color ground = part == Part::Below ? list.background() : Color{}.withAlpha(0);
     const auto paintHeld = [&] {
         drawing.reset(pixels, ground);
+        if (below) paintWhere(below, flippedIn(pixels), 1, drawing);
         for (std::size_t index = 0; index < entries.size(); ++index) {
             if (isHeld(entries[index], index, first)) paintOne(entries[index], drawing, 1 / alphaWhenTaken);
         }
@@ -115,14 +123,18 @@ bool Still::take(const DrawOrder& order, std::size_t first, DrawList& list, cons
 
 /// Below the window the picture lies where it was taken; the window's own follows the window as it shrinks and fades.
 void Still::paintPicture(const DrawOrder::Surroundings& around, DrawList& list) const {
-    const Vec2 pixels = list.pixelSize();
-    Affine place = flippedIn(pixels);
+    Affine place = flippedIn(list.pixelSize());
     float alpha = 1;
     if (part == Part::Whole) {
         place = around.toOutput * ownWindow->toWorld() * windowWhenTaken.inverse() * place;
         alpha = around.alpha;
     }
-    const Rect area{Vec2{0}, pixels};
+    paintWhere(picture, place, alpha, list);
+}
+
+/// The picture over the whole of the list's pixels, moved by `place`.
+void Still::paintWhere(const Sprite& picture, const Affine& place, float alpha, DrawList& list) {
+    const Rect area{Vec2{0}, list.pixelSize()};
     const Rect bounds = place.bounds(area).intersection(area);
     Painter painter(list, {place, bounds, std::nullopt}, Color{}.withAlpha(alpha), Blend::Normal);
     painter.drawOnly(picture, area);

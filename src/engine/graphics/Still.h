@@ -24,6 +24,9 @@ public:
     Still(Object& window, Part part) : ownWindow(window), part(part) {}
 
     const Object* window() const { return ownWindow.get(); }
+    /// A window that closes before it is wholly in is taken over the picture below it that stands meanwhile, which it
+    /// does not hide all of, rather than drawn as it is beside what lies below it.
+    void layOver(const Still& below);
     /// Whether it may stand in the next frame: not once its window is gone or hidden, the picture no longer fits the
     /// screen's pixels, or the window no longer lets any of the picture show.
     bool stands(Vec2 pixelSize) const;
@@ -43,10 +46,12 @@ private:
     bool isReadyToTake(const DrawOrder& order, std::size_t first) const;
     bool take(const DrawOrder& order, std::size_t first, DrawList& list, const Paint& paintOne);
     void paintPicture(const DrawOrder::Surroundings& around, DrawList& list) const;
+    static void paintWhere(const Sprite& picture, const Affine& place, float alpha, DrawList& list);
 
     Ref<Object> ownWindow;
     Part part;
     Sprite picture;
+    Sprite below;
     /// From the window's units to the screen's pixels, and the alpha of the groups around it, as it was taken: the
     /// window's picture holds it as it would look wholly in.
     Affine windowWhenTaken;

@@ -1975,3 +1975,83 @@ TEST_F(RendererTest, AWindowFadingOutIsDrawnFromAPictureOfItselfAsItWouldBeDrawn
 }
 
 } // namespace engine
+
+namespace engine {
+namespace {
+
+/// What a player's window that fills the screen goes through, as its panel drives it.
+struct WindowStep {
+    enum class Kind { Open, Fade, IntroEnds, Close, End, Wait };
+    Kind kind = Kind::Wait;
+    /// For a fade, the alpha that it adds or takes; for a wait, seconds.
+    double amount = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const WindowStep& step) {
+    constexpr std::array names{"open", "fade", "intro ends", "close", "end", "wait"};
+    return out << names.at(static_cast<std::size_t>(step.kind)) << " " << step.amount;
+}
+
+} // namespace
+
+// Whatever a window that fills the screen goes through, opened over the ground, faded in, closed before or after it is
+// wholly in, faded out and gone, with waits between, the renderer never holds the ground's page and the window's
+// together.
+RC_GTEST_FIXTURE_PROP(RendererTest, AWindowThatFillsTheScreenIsNeverInHandWithWhatItCovers, ()) {
+    const auto steps = *rc::gen::container<std::vector<WindowStep>>(rc::gen::build<WindowStep>(
+        rc::gen::set(&WindowStep::kind,
+                     rc::gen::element(WindowStep::Kind::Open, WindowStep::Kind::Fade, WindowStep::Kind::IntroEnds,
+                                      WindowStep::Kind::Close, WindowStep::Kind::End, WindowStep::Kind::Wait)),
+        rc::gen::set(&WindowStep::amount, tenths(1, 130))));
+
+    clock().reset();
+    Object& window = windowOverGround();
+    auto& group = window.get<CanvasGroup>();
+    window.setActive(false);
+    const std::string ground = folder.path() / "ground.png";
+    const std::string cover = folder.path() / "cover.png";
+    enum class Shown { Not, Opening, Closing } shown = Shown::Not;
+    const auto frame = [&](double seconds) {
+        clock().advance(seconds);
+        renderer.capture(108, 216);
+        RC_ASSERT_FALSE(renderer.holdsPage(ground) && renderer.holdsPage(cover));
+    };
+
+    frame(1.0 / 60);
+    for (const WindowStep& step : steps) {
+        switch (step.kind) {
+        case WindowStep::Kind::Open:
+            if (shown != Shown::Not) break;
+            group.setAlpha(0);
+            window.setActive(true);
+            stage().holdBelow(window);
+            shown = Shown::Opening;
+            break;
+        case WindowStep::Kind::Fade: {
+            const float change = static_cast<float>(step.amount / 10);
+            if (shown == Shown::Opening) group.setAlpha(std::min(group.alpha() + change, 1.0f));
+            if (shown == Shown::Closing) group.setAlpha(std::max(group.alpha() - change, 0.0f));
+            window.setScale(Vec2{0.86f + 0.14f * group.alpha()});
+            break;
+        }
+        case WindowStep::Kind::IntroEnds:
+            // As a panel's intro ends, it is wholly in.
+            if (shown == Shown::Opening && group.alpha() >= 1) stage().releaseStill(window);
+            break;
+        case WindowStep::Kind::Close:
+            if (shown != Shown::Opening) break;
+            stage().holdWhole(window);
+            shown = Shown::Closing;
+            break;
+        case WindowStep::Kind::End:
+            if (shown != Shown::Closing) break;
+            window.setActive(false);
+            shown = Shown::Not;
+            break;
+        case WindowStep::Kind::Wait: frame(step.amount); break;
+        }
+        frame(1.0 / 60);
+    }
+}
+
+} // namespace engine

@@ -77,6 +77,8 @@ public:
     std::vector<std::string> takeReadWhenDrawn() { return std::exchange(readWhenDrawn, {}); }
     /// The textures that it keeps a copy of.
     std::size_t size() const { return entries.size(); }
+    /// Whether it keeps a copy of the texture of that key, as of a page's file.
+    bool holds(const std::string& key) const { return entries.contains(key); }
     /// What its copies hold, with their smaller sizes.
     std::size_t bytes() const;
     /// What the pages being read ahead hold: the bands being read or read and not yet uploaded, and the room made for
