@@ -1922,7 +1922,7 @@ void expectAlike(const std::vector<Rgba>& picture, const std::vector<Rgba>& expe
 }
 
 // The picture that stands below a window as it fades in shows the ground as the ground itself would, and the ground's
-// page goes as it is taken: shown again, it is read again.
+// page goes as it is taken, while the window keeps its own: shown again, the ground is read again.
 TEST_F(RendererTest, WhatLiesBelowAWindowFadingInIsDrawnFromAPictureOfItAndItsPageLetGo) {
     Object& window = windowOverGround();
     auto& group = window.get<CanvasGroup>();
@@ -1934,8 +1934,11 @@ TEST_F(RendererTest, WhatLiesBelowAWindowFadingInIsDrawnFromAPictureOfItAndItsPa
     stage().holdBelow(window);
     capture();
     group.setAlpha(0.4f);
+    const std::size_t beforeTaking = bytesReadSoFar();
     expectAlike(capture(), live, "the first frame that shows the window, which takes the picture");
     expectAlike(capture(), live, "the next, which draws from it");
+    EXPECT_LT(bytesReadSoFar() - beforeTaking, std::filesystem::file_size(folder.path() / "cover.png") / 4)
+        << "the window's own page let go with the ground's and read again";
 
     stage().releaseStill(window);
     const std::size_t before = bytesReadSoFar();
