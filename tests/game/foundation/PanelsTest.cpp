@@ -2,6 +2,8 @@
 #include "engine/base/Clock.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/PagesAhead.h"
+#include "engine/graphics/Stage.h"
+#include "engine/graphics/render/DrawList.h"
 #include "game/foundation/panels/BackStack.h"
 #include "game/foundation/panels/DefaultPanel.h"
 #include "game/foundation/panels/PanelControllerBase.h"
@@ -226,6 +228,22 @@ TEST_F(Panels, TheLoadingScreenStaysOverTheNextSceneUntilItsPicturesAreRead) {
         wait(4);
         EXPECT_FALSE(LoadingPanelController::Instance());
     }
+}
+
+// A window that fills the screen and whose opening stalls before it shows is opened by its fail-safe, which lets what
+// lies below it be drawn as it is again: until then each frame holds back the pages read ahead, for the picture that
+// the opening would take.
+TEST_F(Panels, TheFailSafeOfAWindowWhoseOpeningStallsLetsGoOfThePictureBelowIt) {
+    SceneChangeManager::LoadSceneAdditive("TestStalledPage");
+    const auto isStillComing = [] {
+        engine::DrawList list;
+        engine::stage().draw(list, {540, 1080});
+        return list.isStillComing();
+    };
+    wait(1);
+    EXPECT_TRUE(isStillComing()) << "the opening has not shown the window yet";
+    wait(1.5);
+    EXPECT_FALSE(isStillComing()) << "the fail-safe has opened the window";
 }
 
 TEST_F(Panels, OpenSceneIsReloadedOnlyOnRequest) {

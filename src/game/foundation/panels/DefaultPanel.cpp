@@ -135,6 +135,8 @@ engine::Routine DefaultPanel::failSafe() {
     if (panelReady || closing || !animator) co_return;
 
     animator->setTrigger("FailSafe");
+    // The fail-safe opens the panel without its intro's end, which would have let go of the still below it.
+    engine::stage().releaseStill(object());
     if (animator->controllerName() == "MiniPanel") object().setPosition(lerpEnd);
 }
 
