@@ -57,14 +57,8 @@ void paintEach(const DrawOrder& order, DrawList& list, Still* still) {
         paintOne(entry, list, 1);
 }
 
-/// A graphic that would first have to make what it draws with, as a label its new glyphs, waits until the list knows
-/// what lies over it: only those that show make theirs, and the picture is painted again with them.
 void paintAll(const DrawOrder& order, DrawList& list, Still* still = nullptr) {
-    paintEach(order, list, still);
-    if (!list.makeWhatShows()) return;
-
-    list.reset(list.pixelSize(), list.background());
-    paintEach(order, list, still);
+    list.paintWithWhatShows([&] { paintEach(order, list, still); });
 }
 
 bool isTouched(const Graphic& graphic, const Surroundings& around, Vec2 screenPoint) {

@@ -94,15 +94,13 @@ bool Still::take(const DrawOrder& order, std::size_t first, DrawList& list, cons
     const auto texture = Texture::forDrawing(pixels);
     DrawList& drawing = texture->editDrawing();
     const Color ground = part == Part::Below ? list.background() : Color{}.withAlpha(0);
-    const auto paintHeld = [&] {
-        drawing.reset(pixels, ground);
+    drawing.reset(pixels, ground);
+    drawing.paintWithWhatShows([&] {
         if (below) paintWhere(below, flippedIn(pixels), 1, drawing);
         for (std::size_t index = 0; index < entries.size(); ++index) {
             if (isHeld(entries[index], index, first)) paintOne(entries[index], drawing, 1 / alphaWhenTaken);
         }
-    };
-    paintHeld();
-    if (drawing.makeWhatShows()) paintHeld();
+    });
 
     const Rect screen{Vec2{0}, pixels};
     // A window with clear parts would show what lies below it through its picture as it fades.

@@ -330,6 +330,14 @@ bool DrawList::makeWhatShows() {
     return std::ranges::find(shows, true) != shows.end();
 }
 
+void DrawList::paintWithWhatShows(const std::function<void()>& paint) {
+    paint();
+    if (!makeWhatShows()) return;
+
+    reset(size, backgroundColor);
+    paint();
+}
+
 Batch& DrawList::openBatch(const Material& material) {
     if (used == pool.size()) pool.push_back(std::make_unique<Batch>());
 

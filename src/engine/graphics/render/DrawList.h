@@ -179,6 +179,10 @@ public:
     /// Calls `make` of each stand-in that some of shows below the covers drawn after it, in the order in which they
     /// were added: false if none shows. Where the covers hide a stand-in whole, nothing of its graphic would show.
     bool makeWhatShows();
+    /// Paints the list through `paint`, which adds its shapes. A graphic that would first have to make what it draws
+    /// with, as a label its new glyphs, waits until the list knows what lies over it: only those that show make theirs,
+    /// and the list is painted anew with them.
+    void paintWithWhatShows(const std::function<void()>& paint);
 
 private:
     friend class Batch;
