@@ -49,7 +49,8 @@ public:
     /// drawn from a picture of the first frame that shows any of the window, until the window hides all of it.
     void holdBelow(Object& window);
     /// Such a window begins to fade out: it is drawn from a picture of the next frame, moved and faded as it is from
-    /// then on, until it is gone. One that does not hide the whole screen then is drawn as it is.
+    /// then on, until it is gone. One closed while what lies below it is still drawn from a picture is taken over that
+    /// picture; any other that does not hide the whole screen is drawn as it is.
     void holdWhole(Object& window);
     /// A window that fills the screen is about to open beside the scenes shown: until it holds what lies below it, for
     /// so many seconds of unscaled time at most, pages read ahead for it wait with the reader, as uploaded they would
