@@ -377,45 +377,6 @@ TEST_F(RendererTest, ACamerasPictureLeavesOutTheScreenAndFollowsTheWorld) {
 // The graphics driver gives a page back as the store lets its copy go, though a camera's picture drew it, whether the
 // house is shown through the picture alone or on the screen as well, and whether the frames are drawn aside and read,
 // as shots are, or straight into a window.
-// Two cameras' pictures drawn in one frame, as a still is beside those that the screen shows: the driver gives back
-// the pages of each once they are let go.
-TEST_F(RendererTest, PicturesDrawnInOneFrameLeaveTheDriverWithTheirPages) {
-    SKIP_WHERE_THE_HEAP_IS_NOT_COUNTED();
-    constexpr int side = 1024;
-    Bitmap(side, side, red).writePng(folder.path() / "house.png");
-    Bitmap(side, side, blue).writePng(folder.path() / "shed.png");
-    Bitmap(64, 64, blue).writePng(folder.path() / "ground.png");
-    addSprites({{"two/house", "house.png", side}, {"two/shed", "shed.png", side}, {"two/ground", "ground.png"}});
-    loadXml(R"(
-        <Camera name="HouseLens" position="9000 0" pictureSize="200" background="#0000FF"/>
-        <Camera name="ShedLens" position="-9000 0" pictureSize="200" background="#0000FF"/>
-        <Image name="House" position="9000 0" size="100" sprite="two/house"/>
-        <Image name="Shed" position="-9000 0" size="100" sprite="two/shed"/>
-        <Canvas name="Canvas">
-          <Image name="HousePhoto" position="0 -200" size="100"/><Image name="ShedPhoto" position="0 200" size="100"/>
-          <Image name="Ground" sprite="two/ground" position="0 400" size="100"/>
-        </Canvas>)");
-    Camera& houseLens = getComponent<Camera>("HouseLens");
-    Camera& shedLens = getComponent<Camera>("ShedLens");
-    getComponent<Image>("HousePhoto").setSprite(houseLens.render());
-    getComponent<Image>("ShedPhoto").setSprite(shedLens.render());
-    const auto heldAfter = [&](double seconds) {
-        clock().advance(seconds);
-        for (int frame = 0; frame < 2; ++frame) {
-            clock().advance(1.0 / 60);
-            renderer.capture(54, 108);
-        }
-        return support::heapInUse();
-    };
-    const std::size_t pageBytes = std::size_t{side / 2} * (side / 2) * 4;
-
-    const std::size_t shown = heldAfter(0);
-    ASSERT_GT(shown, 2 * pageBytes);
-    getObject("HousePhoto").setActive(false);
-    getObject("ShedPhoto").setActive(false);
-    EXPECT_LE(heldAfter(11), shown - 2 * pageBytes) << "a page stayed with the driver after the pictures went";
-}
-
 TEST_F(RendererTest, APageThatACamerasPictureDrewLeavesTheDriverWithItsCopy) {
     SKIP_WHERE_THE_HEAP_IS_NOT_COUNTED();
     constexpr int side = 1024;
@@ -476,6 +437,45 @@ TEST_F(RendererTest, APageThatACamerasPictureDrewLeavesTheDriverWithItsCopy) {
             EXPECT_LE(heldAfter(6), shown - pageBytes) << "the page stayed with the picture that drew it";
         }
     }
+}
+
+// Two cameras' pictures drawn in one frame, as a still is beside those that the screen shows: the driver gives back
+// the pages of each once they are let go.
+TEST_F(RendererTest, PicturesDrawnInOneFrameLeaveTheDriverWithTheirPages) {
+    SKIP_WHERE_THE_HEAP_IS_NOT_COUNTED();
+    constexpr int side = 1024;
+    Bitmap(side, side, red).writePng(folder.path() / "house.png");
+    Bitmap(side, side, blue).writePng(folder.path() / "shed.png");
+    Bitmap(64, 64, blue).writePng(folder.path() / "ground.png");
+    addSprites({{"two/house", "house.png", side}, {"two/shed", "shed.png", side}, {"two/ground", "ground.png"}});
+    loadXml(R"(
+        <Camera name="HouseLens" position="9000 0" pictureSize="200" background="#0000FF"/>
+        <Camera name="ShedLens" position="-9000 0" pictureSize="200" background="#0000FF"/>
+        <Image name="House" position="9000 0" size="100" sprite="two/house"/>
+        <Image name="Shed" position="-9000 0" size="100" sprite="two/shed"/>
+        <Canvas name="Canvas">
+          <Image name="HousePhoto" position="0 -200" size="100"/><Image name="ShedPhoto" position="0 200" size="100"/>
+          <Image name="Ground" sprite="two/ground" position="0 400" size="100"/>
+        </Canvas>)");
+    Camera& houseLens = getComponent<Camera>("HouseLens");
+    Camera& shedLens = getComponent<Camera>("ShedLens");
+    getComponent<Image>("HousePhoto").setSprite(houseLens.render());
+    getComponent<Image>("ShedPhoto").setSprite(shedLens.render());
+    const auto heldAfter = [&](double seconds) {
+        clock().advance(seconds);
+        for (int frame = 0; frame < 2; ++frame) {
+            clock().advance(1.0 / 60);
+            renderer.capture(54, 108);
+        }
+        return support::heapInUse();
+    };
+    const std::size_t pageBytes = std::size_t{side / 2} * (side / 2) * 4;
+
+    const std::size_t shown = heldAfter(0);
+    ASSERT_GT(shown, 2 * pageBytes);
+    getObject("HousePhoto").setActive(false);
+    getObject("ShedPhoto").setActive(false);
+    EXPECT_LE(heldAfter(11), shown - 2 * pageBytes) << "a page stayed with the driver after the pictures went";
 }
 
 /// A place of a camera, and how far a cover reaches out from the middle of its picture each way, in the picture's
