@@ -58,6 +58,24 @@ void uploadUntilTheReaderIsDone(TextureStore& store) {
     uploadWhile(store, [&store] { return store.isReadingAhead(); });
 }
 
+/// What malloc has handed out, where the driver keeps its copies, after so many seconds and two frames more: the driver
+/// gives a copy back in the frame that lets go of it, or as the next one begins.
+template <class DrawFrame>
+std::size_t heapInUseAfter(double seconds, const DrawFrame& drawFrame) {
+    clock().advance(seconds);
+    for (int frame = 0; frame < 2; ++frame) {
+        clock().advance(1.0 / 60);
+        drawFrame();
+    }
+    return support::heapInUse();
+}
+
+/// A square page of that side drawn at far fewer pixels than its own is held from half its size.
+std::size_t bytesFromHalfTheSizeOf(int side) {
+    const auto half = static_cast<std::size_t>(side / 2);
+    return half * half * 4;
+}
+
 /// Red pages in `folder`, `page0.png` on, one of each size given.
 std::vector<std::string> redPages(const support::TemporaryFolder& folder, std::span<const glm::ivec2> sizes) {
     std::vector<std::string> files;
@@ -408,18 +426,8 @@ TEST_F(RendererTest, APageThatACamerasPictureDrewLeavesTheDriverWithItsCopy) {
         // A window that the screen paces waits for its frames as it presents them; this hidden one is waited for here.
         windowDrawing.finishDrawing();
     };
-    // What malloc has handed out is where the driver keeps its copies.
-    const auto heldAfter = [&](double seconds) {
-        clock().advance(seconds);
-        // The driver gives a copy back in the frame that lets go of it, or as the next one begins.
-        for (int frame = 0; frame < 2; ++frame) {
-            clock().advance(1.0 / 60);
-            drawFrame();
-        }
-        return support::heapInUse();
-    };
-    // Drawn at far fewer pixels than its own, the page is held from half its size.
-    const std::size_t pageBytes = std::size_t{side / 2} * (side / 2) * 4;
+    const auto heldAfter = [&](double seconds) { return heapInUseAfter(seconds, drawFrame); };
+    const std::size_t pageBytes = bytesFromHalfTheSizeOf(side);
 
     for (const bool intoTheWindow : {false, true}) {
         isIntoTheWindow = intoTheWindow;
@@ -461,15 +469,8 @@ TEST_F(RendererTest, PicturesDrawnInOneFrameLeaveTheDriverWithTheirPages) {
     Camera& shedLens = getComponent<Camera>("ShedLens");
     getComponent<Image>("HousePhoto").setSprite(houseLens.render());
     getComponent<Image>("ShedPhoto").setSprite(shedLens.render());
-    const auto heldAfter = [&](double seconds) {
-        clock().advance(seconds);
-        for (int frame = 0; frame < 2; ++frame) {
-            clock().advance(1.0 / 60);
-            renderer.capture(54, 108);
-        }
-        return support::heapInUse();
-    };
-    const std::size_t pageBytes = std::size_t{side / 2} * (side / 2) * 4;
+    const auto heldAfter = [&](double seconds) { return heapInUseAfter(seconds, [&] { renderer.capture(54, 108); }); };
+    const std::size_t pageBytes = bytesFromHalfTheSizeOf(side);
 
     const std::size_t shown = heldAfter(0);
     ASSERT_GT(shown, 2 * pageBytes);
