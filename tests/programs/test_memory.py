@@ -258,6 +258,29 @@ THE_SAFES = [
     Stop("the fight hub after the safes"),
 ]
 
+# The capos from the hub as the fight hub's own walk of tests/play/late/ opens them: the list, a capo's profile over it,
+# and back through the list to the hub. The list is a window that fills the screen, fading in over the hub and out from
+# it.
+HUB_AND_QUARTER = Path(__file__).parents[1] / "play" / "late" / "_hubAndQuarter.play"
+(_, TO_THE_CAPOS, TO_A_CAPO, _, BACK_TO_THE_CAPOS, _, _, BACK_TO_THE_HUB, _) = cut(
+    HUB_AND_QUARTER, "check", "check", "check", "end", "wait 1", "tap CapoExchangePanel/TopNav/ExitButton", "wait 1",
+    "wait 1")
+THE_CAPOS = [
+    THE_HUB_SETTLED,
+    From(),
+    TO_THE_CAPOS,
+    Highest("from the fight hub into the capos' list"),
+    Stop("the capos' list"),
+    From(),
+    TO_A_CAPO,
+    Highest("a capo's profile opening over the list"),
+    Stop("a capo's profile"),
+    From(),
+    (*BACK_TO_THE_CAPOS, *BACK_TO_THE_HUB),
+    Highest("from the profile back through the list to the fight hub"),
+    Stop("the fight hub after the capos"),
+]
+
 # The ladder's first fight, lost as the story means it, from the business on the second chapter's save, back there
 # from its first capo's safe, through the ladder's start panel, the squad and the fight, to the arrow on the capos in
 # the hub.
@@ -370,6 +393,9 @@ class MemoryTest(WalkTest):
 
     def test_the_safes_opened_from_the_fight_hub_and_closed_stay_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(THE_SAFES, "tutorial-done")
+
+    def test_the_capos_list_and_a_capos_profile_opened_from_the_fight_hub_and_closed_stay_under_the_bar(self):
+        self.assert_under_the_bar_at_every_size(THE_CAPOS, "tutorial-done")
 
     def test_the_ladders_first_fight_lost_stays_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(THE_LADDERS_LOSS, "plays/chapter-2-back", ("--seed", "1"))

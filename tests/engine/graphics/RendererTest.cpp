@@ -1434,13 +1434,16 @@ std::size_t smallerSizesDrawable(SDL_Texture* copy) {
 }
 
 // The promise of a page asked for with the least scale at which it will be drawn: it is made with only the smaller
-// sizes that such a draw can take, and a frame that draws it smaller has it read again with every size before it draws
-// from it. So whatever scale a frame draws it at, the sizes that the draw takes are there and hold the page's own, and
-// a draw that its sizes serve reads nothing again, those that it holds or, on its way, those that its reader began it
-// with. Pages of 8 to 96 pixels a side, asked for at 0.1 to 3 pixels drawn to one of theirs or with no scale, drawn at
-// 0.2 to 7 of their pixels to a pixel, their reader keeping up or behind with a band of the page begun.
+// sizes that such a draw can take, one asked for with no scale with those that its draws took when it was last in hand,
+// or every size, and a frame that draws it smaller has it read again with every size before it draws from it. So
+// whatever scale a frame draws it at, the sizes that the draw takes are there and hold the page's own, and a draw that
+// its sizes serve reads nothing again, those that it holds or, on its way, those that its reader began it with. Pages
+// of 8 to 96 pixels a side, drawn once and let go before or not, asked for at 0.1 to 3 pixels drawn to one of theirs or
+// with no scale, drawn at 0.2 to 7 of their pixels to a pixel, their reader keeping up or behind with a band of the
+// page begun.
 RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatEveryDrawOfItTakes, ()) {
     const glm::ivec2 size{*rc::gen::inRange(8, 97), *rc::gen::inRange(8, 97)};
+    const auto drawnBefore = *rc::gen::maybe(hundredths(20, 700));
     const float leastScale = *rc::gen::oneOf(rc::gen::just(0.0f), hundredths(10, 300));
     const bool readerKeepsUp = *rc::gen::arbitrary<bool>();
     const auto draws = *rc::gen::container<std::vector<float>>(hundredths(20, 700));
@@ -1456,6 +1459,13 @@ RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatE
     TextureStore store(window.renderer(),
                        PageReader(PageBands(file, Page::smallerSizes, bandRows).nextBandBytes(), bandRows));
     const auto page = Texture::ofFile(file);
+    if (drawnBefore) {
+        RC_ASSERT(store.copyOf(*page, false, {.most = *drawnBefore}) != nullptr);
+        clock().advance(secondsKeptUnused + 1);
+        store.dropUnused();
+        RC_ASSERT(store.size() == 0U);
+        store.takeReadWhenDrawn();
+    }
 
     store.readAhead(std::span(&file, 1), [&](const std::string& asked) { return asked == file ? leastScale : 0; });
     if (readerKeepsUp) {
@@ -1472,8 +1482,10 @@ RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatE
         RC_ASSERT(store.bytes() == Page::bytesOf(size, sizes));
         return sizes;
     };
-    // Its reader begins it with the sizes that a draw at its least scale takes, at the least.
-    const std::size_t begunWith = leastScale > 0 ? smallerSizesDrawnFrom(1 / leastScale) : Page::smallerSizes;
+    // Its reader begins it with the sizes that a draw at its least scale takes, at the least; with no scale, with those
+    // that the store took for the draw before, as the renderer reckons it a tenth longer at the most.
+    const std::size_t takenBefore = drawnBefore ? smallerSizesDrawnFrom(*drawnBefore * 1.1f) : Page::smallerSizes;
+    const std::size_t begunWith = leastScale > 0 ? smallerSizesDrawnFrom(1 / leastScale) : takenBefore;
     if (readerKeepsUp) {
         const std::size_t made = held();
         RC_LOG() << "asked for at " << leastScale << ": made with " << made << " smaller sizes\n";
@@ -1481,7 +1493,7 @@ RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatE
             RC_ASSERT(made >= begunWith);
             RC_ASSERT(made <= smallerSizesDrawnFrom(1.1f / leastScale));
         } else {
-            RC_ASSERT(made == Page::smallerSizes);
+            RC_ASSERT(made == takenBefore);
         }
     }
 
@@ -1625,8 +1637,9 @@ std::ostream& operator<<(std::ostream& out, const HalfSizeFrame& frame) {
     return out;
 }
 
-// The promise of a page read in the frame that draws it: where the draw takes only smaller sizes of it, it is made
-// without its full size, and a frame that draws it larger has it read again with its full size before it draws from
+// The promise of a page read in the frame that draws it: it is made with the sizes that the draw takes alone, without
+// its full size where the draw takes only smaller ones and without the smaller sizes that it does not reach, and a
+// frame that draws it at a size that it does not hold has it read again with every smaller size before it draws from
 // it. So the sizes that each draw takes are there and hold the page's own, and a page in hand is read again only for a
 // draw that its sizes do not serve, or once it has gone 10 s after the last frame that drew it. Pages of 8 to 96 pixels
 // a side, drawn in frames 0.1 to 15 s apart, none to three times a frame, each at 0.5 to 8 of its pixels to a pixel
@@ -1654,30 +1667,33 @@ RC_GTEST_PROP(TextureStoreTest, APageReadWhereItsDrawTakesASmallerSizeHoldsNoFul
     TextureStore store(window.renderer(), {});
     const auto page = Texture::ofFile(file);
 
-    // The model: the largest size in hand, 0 the full one, and when a frame last drew the page.
-    std::optional<std::size_t> largestInHand;
+    // The model: the largest and the smallest size in hand, 0 the full one, and when a frame last drew the page.
+    std::optional<std::pair<std::size_t, std::size_t>> inHand;
     double lastDrawn = 0;
     for (const HalfSizeFrame& frame : frames) {
         clock().advance(frame.seconds);
         for (const auto& [least, most] : frame.draws) {
-            // The renderer may reckon the step a tenth shorter than it is, and take a larger size than it should.
+            // The renderer may reckon the step a tenth shorter than it is, and take a larger size than it should, or a
+            // tenth longer, and take a smaller one.
             const std::size_t largestTaken = std::min(smallerSizesDrawnFrom(least / 1.1f), std::size_t{1});
-            const bool isRead = !largestInHand || *largestInHand > largestTaken;
-            if (isRead) largestInHand = largestTaken;
+            const std::size_t smallestTaken = smallerSizesDrawnFrom(most * 1.1f);
+            const bool isRead = !inHand || inHand->first > largestTaken || inHand->second < smallestTaken;
+            if (isRead) inHand = {largestTaken, inHand ? Page::smallerSizes : smallestTaken};
             lastDrawn = clock().unscaledTime();
 
             SDL_Texture* const copy = store.copyOf(*page, false, {.least = least, .most = most});
             RC_ASSERT(copy != nullptr);
             RC_ASSERT(store.takeReadWhenDrawn().empty() == !isRead);
-            const auto largest = static_cast<std::ptrdiff_t>(*largestInHand);
-            RC_ASSERT(store.bytes() == Page::bytesOf(sizes.at(*largestInHand), Page::smallerSizes - *largestInHand));
-            // The copy's own sizes are the page's from the largest in hand on.
-            const std::vector<Bitmap> held = sizesHeld(copy, sizes.at(*largestInHand));
-            RC_ASSERT(std::equal(expected.begin() + largest, expected.end(), held.begin()));
+            const auto [largest, smallest] = *inHand;
+            RC_ASSERT(store.bytes() == Page::bytesOf(sizes.at(largest), smallest - largest));
+            // The copy's own sizes are the page's from the largest in hand to the smallest.
+            const std::vector<Bitmap> held = sizesHeld(copy, sizes.at(largest));
+            const auto first = expected.begin() + static_cast<std::ptrdiff_t>(largest);
+            RC_ASSERT(std::equal(first, first + static_cast<std::ptrdiff_t>(smallest - largest) + 1, held.begin()));
         }
         store.dropUnused();
-        if (largestInHand && clock().unscaledTime() - lastDrawn > secondsKeptUnused) largestInHand.reset();
-        RC_ASSERT(store.size() == (largestInHand ? 1U : 0U));
+        if (inHand && clock().unscaledTime() - lastDrawn > secondsKeptUnused) inHand.reset();
+        RC_ASSERT(store.size() == (inHand ? 1U : 0U));
     }
 }
 

@@ -100,11 +100,17 @@ SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey, TexelsPerPixel te
     }
 
     Copy& copy = grey ? entry.grey : entry.colored;
-    const SizesDrawn drawn{.largest = largestSizeFor(texelsPerPixel.least),
-                           .smallest = smallerSizesFor(1 / texelsPerPixel.most)};
-    // Made for larger or smaller draws than this one, it would be drawn from a size that it does not hold.
+    SizesDrawn drawn{.largest = largestSizeFor(texelsPerPixel.least),
+                     .smallest = smallerSizesFor(1 / texelsPerPixel.most)};
+    entry.smallestDrawn = std::max(entry.smallestDrawn.value_or(0), drawn.smallest);
+    // Made for larger or smaller draws than this one, it would be drawn from a size that it does not hold. Drawn at
+    // another size than it was read for, it may well be again: it is read with every smaller size, and so read again
+    // once more at the most, for a larger draw.
     const bool lacksASizeDrawn = copy.largestSizeHeld > drawn.largest || copy.smallerSizesHeld < drawn.smallest;
-    if (copy.texture && texture.isFile() && lacksASizeDrawn) copy = {};
+    if (copy.texture && texture.isFile() && lacksASizeDrawn) {
+        copy = {};
+        drawn.smallest = smallerSizesFor(0);
+    }
     if (std::exchange(copy.version, texture.version()) != texture.version()) {
         guarded("sprites", [&] { upload(texture, grey, copy, drawn); });
     }
@@ -140,7 +146,7 @@ void TextureStore::readAhead(std::span<const std::string> files, const LeastScal
             covered.erase(file);
             continue;
         }
-        reader.start(file, smallerSizesFor(leastScaleOf ? leastScaleOf(file) : 0));
+        reader.start(file, smallerSizesAhead(file, leastScaleOf ? leastScaleOf(file) : 0));
         asked[file] = clock().unscaledTime();
     }
 }
@@ -270,6 +276,13 @@ std::size_t TextureStore::smallerSizesFor(float leastScale) const {
     return smoothing::smallerSizesTaken(1 / leastScale);
 }
 
+/// A page whose least scale is not known is likely drawn as it was when it was last in hand.
+std::size_t TextureStore::smallerSizesAhead(const std::string& file, float leastScale) const {
+    if (leastScale > 0) return smallerSizesFor(leastScale);
+    const auto drawn = smallestSizesDrawn.find(file);
+    return drawn != smallestSizesDrawn.end() ? drawn->second : smallerSizesFor(0);
+}
+
 bool TextureStore::isSpent(const std::string& key, const Entry& entry, double now) {
     return now - entry.lastUsed > secondsKeptUnused || goesAsLeftBehind(key, entry.lastUsed);
 }
@@ -310,9 +323,11 @@ void TextureStore::noteCoveredPagesFramed(double now) {
 template <class Spent>
 void TextureStore::dropIf(const Spent& spent) {
     const auto dropped = std::erase_if(entries, [&](const auto& item) {
-        const bool isDropped = spent(item.first, item.second);
-        if (isDropped && item.second.readAhead) Texture::shareOpaquePixels(item.first, {});
-        return isDropped;
+        const auto& [key, entry] = item;
+        if (!spent(key, entry)) return false;
+        if (entry.readAhead) Texture::shareOpaquePixels(key, {});
+        if (entry.smallestDrawn) smallestSizesDrawn[key] = *entry.smallestDrawn;
+        return true;
     });
     if (dropped > 0) hasFreedMemory = true;
 }
@@ -366,9 +381,8 @@ void TextureStore::upload(Texture& texture, bool grey, Copy& copy, SizesDrawn dr
 /// is read apart, as the colours' bands are not its own. Either is made from the largest size that the draw takes, but
 /// for what a thread has uploaded already, which keeps the room made for it.
 OpaquePixels TextureStore::readPage(const std::string& path, bool grey, Copy& copy, SizesDrawn drawn) {
-    const std::size_t smallerSizes = smallerSizesFor(0);
     if (grey) {
-        PageBands bands(path, smallerSizes);
+        PageBands bands(path, drawn.smallest);
         return uploadRest(bands, true, copy, drawn.largest);
     }
 
@@ -380,10 +394,11 @@ OpaquePixels TextureStore::readPage(const std::string& path, bool grey, Copy& co
     if (taken && taken->rest.smallerSizesHeld() < drawn.smallest) {
         taken.reset();
         uploaded = {};
+        drawn.smallest = smallerSizesFor(0);
     }
     if (!taken) {
         readWhenDrawn.push_back(path);
-        PageBands bands(path, smallerSizes);
+        PageBands bands(path, drawn.smallest);
         return uploadRest(bands, false, copy, drawn.largest);
     }
     if (uploaded) copy = std::move(uploaded.mapped());

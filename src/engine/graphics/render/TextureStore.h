@@ -19,10 +19,14 @@ namespace engine {
 /// is decoded twice.
 ///
 /// A page asked for with the least scale at which it will be drawn is made with only the smaller sizes that such a draw
-/// can take, and a frame that draws it smaller has it read again with every size before it draws from it.
+/// can take, and one asked for without it with those that its draws took when it was last in hand, or with every size
+/// where no frame has drawn it yet; a frame that draws it smaller has it read again with every size before it draws
+/// from it.
 ///
-/// A page read in a frame whose draws of it all take a smaller size is made without its full size, which those draws do
-/// not show, and a frame that draws it larger has it read again with its full size before it draws from it. Leaning
+/// A page read in the frame that draws it is made with the sizes that the frame's draws of it take alone: without its
+/// full size where they all take a smaller one, and without the smaller sizes that none of them reaches. A frame that
+/// draws it at a size that it does not hold has it read again before it draws from it, with every smaller size and
+/// with its full size where that frame takes it. Leaning
 /// towards the larger size, the renderer takes a smaller one only past 2^1.1, about 2.14, of the page's pixels to a
 /// pixel, and as it reckons that a little roughly, a page is made so only past a tenth more, about 2.36.
 class TextureStore {
@@ -114,9 +118,12 @@ private:
         double lastUsed = 0;
         /// A camera's picture or a still, which nothing draws again once no texture holds it.
         bool isPicture = false;
+        /// The smallest of its sizes that the frames that drew it took, 0 the full one; none before a frame draws it.
+        std::optional<std::size_t> smallestDrawn;
     };
 
     std::size_t smallerSizesFor(float leastScale) const;
+    std::size_t smallerSizesAhead(const std::string& file, float leastScale) const;
     std::size_t largestSizeFor(float leastTexelsPerPixel) const;
     bool isSpent(const std::string& key, const Entry& entry, double now);
     bool isLeftBehind(const std::string& key, double lastUsed) const;
@@ -164,6 +171,8 @@ private:
     /// When each page on the reader was last asked for, in unscaled game time.
     std::unordered_map<std::string, double> asked;
     std::vector<std::string> readWhenDrawn;
+    /// The smallest size that the frames drawing each page let go of took, 0 the full one.
+    std::unordered_map<std::string, std::size_t> smallestSizesDrawn;
     std::optional<double> scenesReplaced;
 
     /// A page that the scenes shown cover, until a frame has had it in hand.
