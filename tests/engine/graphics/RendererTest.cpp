@@ -1638,12 +1638,12 @@ std::ostream& operator<<(std::ostream& out, const HalfSizeFrame& frame) {
 }
 
 // The promise of a page read in the frame that draws it: it is made with the sizes that the draw takes alone, without
-// its full size where the draw takes only smaller ones and without the smaller sizes that it does not reach, and a
-// frame that draws it at a size that it does not hold has it read again with every smaller size before it draws from
-// it. So the sizes that each draw takes are there and hold the page's own, and a page in hand is read again only for a
-// draw that its sizes do not serve, or once it has gone 10 s after the last frame that drew it. Pages of 8 to 96 pixels
-// a side, drawn in frames 0.1 to 15 s apart, none to three times a frame, each at 0.5 to 8 of its pixels to a pixel
-// along one way and as many or up to 3 more along the other.
+// its full size where the draw takes only smaller ones and without the smaller sizes that neither it nor the draws
+// when the page was last in hand reach, and a frame that draws it at a size that it does not hold has it read again
+// with every smaller size before it draws from it. So the sizes that each draw takes are there and hold the page's own,
+// and a page in hand is read again only for a draw that its sizes do not serve, or once it has gone 10 s after the last
+// frame that drew it. Pages of 8 to 96 pixels a side, drawn in frames 0.1 to 15 s apart, none to three times a frame,
+// each at 0.5 to 8 of its pixels to a pixel along one way and as many or up to 3 more along the other.
 RC_GTEST_PROP(TextureStoreTest, APageReadWhereItsDrawTakesASmallerSizeHoldsNoFullSizeUntilAFrameDrawsItLarger, ()) {
     const glm::ivec2 size{*rc::gen::inRange(8, 97), *rc::gen::inRange(8, 97)};
     const auto draw = rc::gen::mapcat(hundredths(50, 800), [](float least) {
@@ -1667,9 +1667,12 @@ RC_GTEST_PROP(TextureStoreTest, APageReadWhereItsDrawTakesASmallerSizeHoldsNoFul
     TextureStore store(window.renderer(), {});
     const auto page = Texture::ofFile(file);
 
-    // The model: the largest and the smallest size in hand, 0 the full one, and when a frame last drew the page.
+    // The model: the largest and the smallest size in hand, 0 the full one, when a frame last drew the page, and the
+    // smallest size that the draws took while it was in hand and when it was last in hand.
     std::optional<std::pair<std::size_t, std::size_t>> inHand;
     double lastDrawn = 0;
+    std::size_t takenInHand = 0;
+    std::size_t takenBefore = 0;
     for (const HalfSizeFrame& frame : frames) {
         clock().advance(frame.seconds);
         for (const auto& [least, most] : frame.draws) {
@@ -1678,7 +1681,8 @@ RC_GTEST_PROP(TextureStoreTest, APageReadWhereItsDrawTakesASmallerSizeHoldsNoFul
             const std::size_t largestTaken = std::min(smallerSizesDrawnFrom(least / 1.1f), std::size_t{1});
             const std::size_t smallestTaken = smallerSizesDrawnFrom(most * 1.1f);
             const bool isRead = !inHand || inHand->first > largestTaken || inHand->second < smallestTaken;
-            if (isRead) inHand = {largestTaken, inHand ? Page::smallerSizes : smallestTaken};
+            if (isRead) inHand = {largestTaken, inHand ? Page::smallerSizes : std::max(smallestTaken, takenBefore)};
+            takenInHand = std::max(takenInHand, smallestTaken);
             lastDrawn = clock().unscaledTime();
 
             SDL_Texture* const copy = store.copyOf(*page, false, {.least = least, .most = most});
@@ -1692,7 +1696,10 @@ RC_GTEST_PROP(TextureStoreTest, APageReadWhereItsDrawTakesASmallerSizeHoldsNoFul
             RC_ASSERT(std::equal(first, first + static_cast<std::ptrdiff_t>(smallest - largest) + 1, held.begin()));
         }
         store.dropUnused();
-        if (inHand && clock().unscaledTime() - lastDrawn > secondsKeptUnused) inHand.reset();
+        if (inHand && clock().unscaledTime() - lastDrawn > secondsKeptUnused) {
+            inHand.reset();
+            takenBefore = std::exchange(takenInHand, 0);
+        }
         RC_ASSERT(store.size() == (inHand ? 1U : 0U));
     }
 }

@@ -102,7 +102,7 @@ SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey, TexelsPerPixel te
     Copy& copy = grey ? entry.grey : entry.colored;
     SizesDrawn drawn{.largest = largestSizeFor(texelsPerPixel.least),
                      .smallest = smallerSizesFor(1 / texelsPerPixel.most)};
-    entry.smallestDrawn = std::max(entry.smallestDrawn.value_or(0), drawn.smallest);
+    if (texture.isFile()) entry.smallestDrawn = std::max(entry.smallestDrawn.value_or(0), drawn.smallest);
     // Made for larger or smaller draws than this one, it would be drawn from a size that it does not hold. Drawn at
     // another size than it was read for, it may well be again: it is read with every smaller size, and so read again
     // once more at the most, for a larger draw.
@@ -279,8 +279,13 @@ std::size_t TextureStore::smallerSizesFor(float leastScale) const {
 /// A page whose least scale is not known is likely drawn as it was when it was last in hand.
 std::size_t TextureStore::smallerSizesAhead(const std::string& file, float leastScale) const {
     if (leastScale > 0) return smallerSizesFor(leastScale);
+    return smallestSizeDrawnBefore(file).value_or(smallerSizesFor(0));
+}
+
+std::optional<std::size_t> TextureStore::smallestSizeDrawnBefore(const std::string& file) const {
     const auto drawn = smallestSizesDrawn.find(file);
-    return drawn != smallestSizesDrawn.end() ? drawn->second : smallerSizesFor(0);
+    if (drawn == smallestSizesDrawn.end()) return std::nullopt;
+    return drawn->second;
 }
 
 bool TextureStore::isSpent(const std::string& key, const Entry& entry, double now) {
@@ -381,8 +386,11 @@ void TextureStore::upload(Texture& texture, bool grey, Copy& copy, SizesDrawn dr
 /// is read apart, as the colours' bands are not its own. Either is made from the largest size that the draw takes, but
 /// for what a thread has uploaded already, which keeps the room made for it.
 OpaquePixels TextureStore::readPage(const std::string& path, bool grey, Copy& copy, SizesDrawn drawn) {
+    // Read from its file, it keeps the smaller sizes that its draws took when it was last in hand too, so as not to be
+    // read again for them.
+    const std::size_t smallerSizesRead = std::max(drawn.smallest, smallestSizeDrawnBefore(path).value_or(0));
     if (grey) {
-        PageBands bands(path, drawn.smallest);
+        PageBands bands(path, smallerSizesRead);
         return uploadRest(bands, true, copy, drawn.largest);
     }
 
@@ -391,14 +399,14 @@ OpaquePixels TextureStore::readPage(const std::string& path, bool grey, Copy& co
     auto uploaded = arriving.extract(path);
     std::optional<TakenPage> taken = reader.take(path);
     // Begun with fewer smaller sizes than this draw takes, it is read again with every size.
-    if (taken && taken->rest.smallerSizesHeld() < drawn.smallest) {
+    const bool isBegunSmaller = taken && taken->rest.smallerSizesHeld() < drawn.smallest;
+    if (isBegunSmaller) {
         taken.reset();
         uploaded = {};
-        drawn.smallest = smallerSizesFor(0);
     }
     if (!taken) {
         readWhenDrawn.push_back(path);
-        PageBands bands(path, drawn.smallest);
+        PageBands bands(path, isBegunSmaller ? smallerSizesFor(0) : smallerSizesRead);
         return uploadRest(bands, false, copy, drawn.largest);
     }
     if (uploaded) copy = std::move(uploaded.mapped());

@@ -23,12 +23,12 @@ namespace engine {
 /// where no frame has drawn it yet; a frame that draws it smaller has it read again with every size before it draws
 /// from it.
 ///
-/// A page read in the frame that draws it is made with the sizes that the frame's draws of it take alone: without its
-/// full size where they all take a smaller one, and without the smaller sizes that none of them reaches. A frame that
-/// draws it at a size that it does not hold has it read again before it draws from it, with every smaller size and
-/// with its full size where that frame takes it. Leaning
-/// towards the larger size, the renderer takes a smaller one only past 2^1.1, about 2.14, of the page's pixels to a
-/// pixel, and as it reckons that a little roughly, a page is made so only past a tenth more, about 2.36.
+/// A page read in the frame that draws it is made with the sizes that the frame's draws of it take, and the smaller
+/// ones that its draws took when it was last in hand, alone: without its full size where they all take a smaller one,
+/// and without the smaller sizes that none of them reaches. A frame that draws it at a size that it does not hold has
+/// it read again before it draws from it, with every smaller size and with its full size where that frame takes it.
+/// Leaning towards the larger size, the renderer takes a smaller one only past 2^1.1, about 2.14, of the page's pixels
+/// to a pixel, and as it reckons that a little roughly, a page is made so only past a tenth more, about 2.36.
 class TextureStore {
 public:
     /// Hands what malloc's arenas hold free back to the system.
@@ -124,6 +124,8 @@ private:
 
     std::size_t smallerSizesFor(float leastScale) const;
     std::size_t smallerSizesAhead(const std::string& file, float leastScale) const;
+    /// The smallest size that the frames drawing the page took when it was last in hand; none where it has not been.
+    std::optional<std::size_t> smallestSizeDrawnBefore(const std::string& file) const;
     std::size_t largestSizeFor(float leastTexelsPerPixel) const;
     bool isSpent(const std::string& key, const Entry& entry, double now);
     bool isLeftBehind(const std::string& key, double lastUsed) const;
