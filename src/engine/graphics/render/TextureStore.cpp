@@ -398,7 +398,7 @@ OpaquePixels TextureStore::readPage(const std::string& path, bool grey, Copy& co
     // What is uploaded of it goes with it where the rest of its file cannot be read.
     auto uploaded = arriving.extract(path);
     std::optional<TakenPage> taken = reader.take(path);
-    // Begun with fewer smaller sizes than this draw takes, it is read again with every size.
+    // Begun with fewer smaller sizes than this draw takes, it is read again with every smaller size.
     const bool isBegunSmaller = taken && taken->rest.smallerSizesHeld() < drawn.smallest;
     if (isBegunSmaller) {
         taken.reset();

@@ -19,16 +19,17 @@ namespace engine {
 /// is decoded twice.
 ///
 /// A page asked for with the least scale at which it will be drawn is made with only the smaller sizes that such a draw
-/// can take, and one asked for without it with those that its draws took when it was last in hand, or with every size
-/// where no frame has drawn it yet; a frame that draws it smaller has it read again with every size before it draws
-/// from it.
+/// can take; one asked for without it, with those that its draws took when it was last in hand, or with every size
+/// where it has not been in hand yet.
 ///
-/// A page read in the frame that draws it is made with the sizes that the frame's draws of it take, and the smaller
-/// ones that its draws took when it was last in hand, alone: without its full size where they all take a smaller one,
-/// and without the smaller sizes that none of them reaches. A frame that draws it at a size that it does not hold has
-/// it read again before it draws from it, with every smaller size and with its full size where that frame takes it.
-/// Leaning towards the larger size, the renderer takes a smaller one only past 2^1.1, about 2.14, of the page's pixels
-/// to a pixel, and as it reckons that a little roughly, a page is made so only past a tenth more, about 2.36.
+/// A page read in the frame that draws it is made with the sizes that the frame's draws of it take and the smaller ones
+/// that its draws took when it was last in hand, and no others: without its full size where they all take a smaller
+/// one, and without the smaller sizes that none of them reaches. Leaning towards the larger size, the renderer takes a
+/// smaller one only past 2^1.1, about 2.14, of the page's pixels to a pixel, and as it reckons that a little roughly, a
+/// page is made without its full size only past a tenth more, about 2.36.
+///
+/// However a page was made, a frame that draws it at a size that it does not hold has it read again before it draws
+/// from it, with every smaller size and with its full size where that frame takes it.
 class TextureStore {
 public:
     /// Hands what malloc's arenas hold free back to the system.
