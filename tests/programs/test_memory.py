@@ -117,6 +117,18 @@ NEW_PLAYER = [
     Stop("the first business with its first task done"),
 ]
 
+# A new player who taps through the first business's words and opens its first floor at once, with no stop between:
+# from the first win's last tap into the business, through the floor's opening to its first task.
+TAPS_THROUGH_AT_ONCE = [
+    ("wait 6", "tap AcceptButton", f"include {FIRST_HOUR / '_intro.play'}", "until CityTypeButton/TutorialArrow 5"),
+    FROM_THE_MAP_TO_THE_SQUADS_CHOICE,
+    TO_THE_START,
+    THE_FIRST_FIGHT,
+    From(),
+    (*AFTER_THE_WIN, *TO_THE_FIRST_FLOOR, *THE_FIRST_FLOOR_TO_ITS_FIRST_TASK),
+    Highest("from the first win through the first floor opened at once to its first task"),
+]
+
 # The intro, and at once the map's first arrow and the fight's scene, with no stop on the map between them: the glide
 # into New York's streets is the last that draws the country.
 AT_ONCE_FROM_THE_MAP = Highest("from the map into the fight's scene at once, up to the squad's choice")
@@ -259,8 +271,8 @@ THE_SAFES = [
 ]
 
 # The capos from the hub as the fight hub's own walk of tests/play/late/ opens them: the list, a capo's profile over it,
-# and back through the list to the hub. The list is a window that fills the screen, fading in over the hub and out from
-# it.
+# back through the list to the hub, and the list once more. The list is a window that fills the screen, fading in over
+# the hub and out from it; opened again, it finds its pages read ahead.
 HUB_AND_QUARTER = Path(__file__).parents[1] / "play" / "late" / "_hubAndQuarter.play"
 (_, TO_THE_CAPOS, TO_A_CAPO, _, BACK_TO_THE_CAPOS, _, _, BACK_TO_THE_HUB, _) = cut(
     HUB_AND_QUARTER, "check", "check", "check", "end", "wait 1", "tap CapoExchangePanel/TopNav/ExitButton", "wait 1",
@@ -279,6 +291,10 @@ THE_CAPOS = [
     (*BACK_TO_THE_CAPOS, *BACK_TO_THE_HUB),
     Highest("from the profile back through the list to the fight hub"),
     Stop("the fight hub after the capos"),
+    From(),
+    TO_THE_CAPOS,
+    Highest("from the fight hub into the capos' list again"),
+    Stop("the capos' list again"),
 ]
 
 # The ladder's first fight, lost as the story means it, from the business on the second chapter's save, back there
@@ -366,6 +382,9 @@ class MemoryTest(WalkTest):
 
     def test_a_new_player_stays_under_the_bar_on_the_map_before_and_in_the_first_fight_and_in_the_first_business(self):
         self.assert_under_the_bar_at_every_size(NEW_PLAYER)
+
+    def test_a_new_player_who_opens_the_first_floor_as_soon_as_the_words_are_read_stays_under_the_bar(self):
+        self.assert_under_the_bar_at_every_size(TAPS_THROUGH_AT_ONCE)
 
     def test_a_new_player_who_leaves_the_map_at_once_after_the_intro_stays_under_the_bar(self):
         self.assert_under_the_bar_at_every_size(MAP_AT_ONCE)

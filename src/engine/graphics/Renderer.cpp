@@ -91,10 +91,6 @@ private:
 
 } // namespace
 
-Renderer::Finish* Renderer::finishCall(SDL_Renderer* sdl) {
-    return isOpenGl(sdl) ? static_cast<Finish*>(glFunction("glFinish")) : nullptr;
-}
-
 Renderer::Renderer(SDL_Renderer* windowRenderer, PageReader firstPages)
     : sdl(windowRenderer), textures(std::make_unique<TextureStore>(sdl, std::move(firstPages))),
       greyShader(GreyShader::make(sdl)), finish(finishCall(sdl)) {}
@@ -296,9 +292,7 @@ bool Renderer::holdsPage(const std::string& file) const {
 }
 
 void Renderer::finishDrawing() {
-    if (!finish) return;
-    SDL_RenderFlush(sdl);
-    finish();
+    engine::finishDrawing(sdl, finish);
 }
 
 } // namespace engine

@@ -43,10 +43,6 @@ public:
     bool holdsPage(const std::string& file) const;
 
 private:
-    using Finish = void();
-
-    /// The driver's call that waits until everything asked of it is drawn.
-    static Finish* finishCall(SDL_Renderer* sdl);
     void drawStage(SDL_Texture* target, const Viewport& viewport);
     void drawList(const DrawList& drawing, SDL_Texture* target, const Viewport& viewport);
     void noteTexelsOfPages(const DrawList& drawing);
@@ -63,7 +59,7 @@ private:
     /// Null where pictures shown in grey need grey copies.
     std::unique_ptr<GreyShader> greyShader;
     /// Null where the driver draws without OpenGL, and so as it is asked.
-    Finish* finish;
+    void (*finish)();
     DrawList list;
     /// The fewest and the most pixels of each texture that a pixel spans over all of the frame's draws of it, those of
     /// its cameras' pictures too.

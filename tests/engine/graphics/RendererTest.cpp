@@ -19,6 +19,7 @@
 #include <chrono>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <ranges>
 #include <thread>
 
@@ -1562,6 +1563,52 @@ TEST_F(RendererTest, APageThatEveryDrawShowsFromASmallerSizeIsHeldWithoutItsFull
     capture();
     portrait.setSize({800, 800});
     EXPECT_TRUE(capture() == fromHalfItsSize) << "drawn from the whole page as from half of it";
+}
+
+/// A figure of the program's memory in /proc/self/status, `VmRSS` what it has resident now and `VmHWM` the most that it
+/// has had since the figure was last set back, in bytes; 0 where it cannot be read.
+std::size_t residentBytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::stoul(line.substr(field.size() + 1)) * 1024;
+    }
+    return 0;
+}
+
+// A page drawn last in its frame, at its full size alone, and then a little smaller, which takes half its size too: it
+// is read again with every size. The driver gives back the copy let go only once the draws that SDL holds back have
+// reached it: they go first, so that the two copies are never held together.
+TEST_F(RendererTest, APageReadAgainForASmallerDrawIsNotHeldBesideItsCopyBefore) {
+    SKIP_WHERE_THE_HEAP_IS_NOT_COUNTED();
+    // As the game maps every block of a mebibyte or more on its own, what the driver lets go leaves the program at
+    // once: malloc would otherwise keep a large block that another once outgrew in its arena.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    constexpr int side = 2048;
+    addPortraitsAndGround(side);
+    loadXml(R"(
+        <Canvas name="Canvas">
+          <Image name="Ground" sprite="capos/ground" position="0 -700" size="100"/>
+          <Image name="Portrait" sprite="capos/portraits" size="1080"/>
+        </Canvas>)");
+    Object& portrait = getObject("Portrait");
+    // Each frame is drawn as a window's is, and waited for as its present waits. 1080 units of a screen 1080 pixels
+    // wide: 1.9 of the page's pixels to one, from its full size alone.
+    const auto drawFrame = [this] { renderer.drawAside(1080, 1080); };
+    drawFrame();
+    drawFrame();
+
+    // 930 units: 2.2 to one, which takes half its size as well.
+    portrait.setSize({930, 930});
+    const std::size_t before = residentBytes("VmRSS");
+    std::ofstream("/proc/self/clear_refs") << "5";
+    drawFrame();
+    const std::size_t highest = residentBytes("VmHWM");
+    ASSERT_GT(highest, 0U);
+    const std::size_t copyBefore = Page::bytesOf({side, side}, 0);
+    const std::size_t copyAfter = Page::bytesOf({side, side}, Page::smallerSizes);
+    EXPECT_LT(highest - std::min(highest, before), copyAfter - copyBefore / 2)
+        << "the page's copy before was held beside the new one";
 }
 
 /// What the program has read from its files and pipes so far.

@@ -49,4 +49,20 @@ private:
     void* address;
 };
 
+/// The driver's call that waits until everything asked of it is drawn; null where the renderer draws without OpenGL,
+/// and so as it is asked.
+using Finish = void();
+inline Finish* finishCall(SDL_Renderer* renderer) {
+    return isOpenGl(renderer) ? static_cast<Finish*>(glFunction("glFinish")) : nullptr;
+}
+
+/// Waits until the driver has drawn everything asked of it so far, with what SDL holds back for its batches. The
+/// software driver draws on threads of its own, and gives back a texture that is let go only once the draws after it
+/// have reached it and are done.
+inline void finishDrawing(SDL_Renderer* renderer, Finish* finish) {
+    if (!finish) return;
+    SDL_RenderFlush(renderer);
+    finish();
+}
+
 } // namespace engine

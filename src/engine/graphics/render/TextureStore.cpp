@@ -76,7 +76,7 @@ void TextureStore::giveBackFreedMemory() {
 }
 
 TextureStore::TextureStore(SDL_Renderer* renderer, PageReader reader, GiveBack giveBack)
-    : renderer(renderer), usesOpenGl(isOpenGl(renderer)),
+    : renderer(renderer), finish(finishCall(renderer)), usesOpenGl(isOpenGl(renderer)),
       makesRoomForEverySize(usesOpenGl && SDL_GL_ExtensionSupported("GL_ARB_texture_storage")),
       showsAlphaWhite(usesOpenGl && SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle")), reader(std::move(reader)),
       giveBack(std::move(giveBack)) {}
@@ -105,10 +105,12 @@ SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey, TexelsPerPixel te
     if (texture.isFile()) entry.smallestDrawn = std::max(entry.smallestDrawn.value_or(0), drawn.smallest);
     // Made for larger or smaller draws than this one, it would be drawn from a size that it does not hold. Drawn at
     // another size than it was read for, it may well be again: it is read with every smaller size, and so read again
-    // once more at the most, for a larger draw.
+    // once more at the most, for a larger draw. The draws that SDL holds back go to the driver before the page is read
+    // again: until then the driver keeps the copy let go, and would hold the two together.
     const bool lacksASizeDrawn = copy.largestSizeHeld > drawn.largest || copy.smallerSizesHeld < drawn.smallest;
     if (copy.texture && texture.isFile() && lacksASizeDrawn) {
         copy = {};
+        finishDrawing(renderer, finish);
         drawn.smallest = smallerSizesFor(0);
     }
     if (std::exchange(copy.version, texture.version()) != texture.version()) {

@@ -159,6 +159,7 @@ private:
     void fillSmallerSizes(SDL_Texture* texture, int top, std::span<const Bitmap> sizes) const;
 
     SDL_Renderer* renderer;
+    Finish* finish;
     bool usesOpenGl;
     bool makesRoomForEverySize;
     bool showsAlphaWhite;
