@@ -10,20 +10,6 @@ constexpr Rect wholeSprite{Vec2{0}, Vec2{1}};
 
 using Quad = std::array<Vertex, 4>;
 
-/// The graphics driver moves each corner onto a grid of a sixteenth of a pixel at the coarsest as it draws, beside
-/// what the sums of floats move it.
-constexpr float cornerDriftPixels = 1.0f / 16 + roundingPixels;
-
-/// A pixel is drawn where its centre lies in a shape or on its edge: a quad whose bounds, widened by what its corners
-/// may drift, hold no pixel's centre draws none, as a bar filled to a sliver of a pixel does.
-bool mayDrawAPixel(const Quad& quad) {
-    const Rect bounds = boundsOf(quad);
-    const auto holdsACentre = [](float from, float to) {
-        return std::ceil(from - 0.5f - cornerDriftPixels) <= std::floor(to - 0.5f + cornerDriftPixels);
-    };
-    return holdsACentre(bounds.min.x, bounds.max.x) && holdsACentre(bounds.min.y, bounds.max.y);
-}
-
 /// The quad is a parallelogram, so a step of a pixel along either axis moves as far on the texture everywhere in it.
 TexelsPerPixel texelsPerPixel(const Quad& quad, Vec2 textureSize) {
     const Vec2 alongX = quad[1].position - quad[0].position;
@@ -32,7 +18,7 @@ TexelsPerPixel texelsPerPixel(const Quad& quad, Vec2 textureSize) {
     const Vec2 texelsAlongY = (quad[3].uv - quad[0].uv) * textureSize;
     const float area = alongX.x * alongY.y - alongY.x * alongX.y;
     // It draws no pixel, and so takes none of the texture's sizes.
-    if (area == 0 || !mayDrawAPixel(quad)) return {.least = std::numeric_limits<float>::infinity(), .most = 0};
+    if (area == 0) return {.least = std::numeric_limits<float>::infinity(), .most = 0};
 
     const Vec2 perPixelRight = (texelsAlongX * alongY.y - texelsAlongY * alongX.y) / area;
     const Vec2 perPixelDown = (texelsAlongY * alongX.x - texelsAlongX * alongY.x) / area;

@@ -260,10 +260,7 @@ TEST(DrawListTest, ABatchTellsTheMostPixelsOfItsPageThatAPixelOfItsShapesSpans) 
         {"turned and at half its size", Affine::of(Vec2{0}, 30, Vec2{0.5f}), 2},
         {"squeezed to a quarter of its height", Affine::of(Vec2{0}, 0, {1, 0.25f}), 4},
         {"of no height, drawing no pixel", Affine::of(Vec2{0}, 0, {0.1f, 0}), 4},
-        {"a sixteenth of a pixel wide between two pixels' centres, drawing none",
-         Affine::of(Vec2{0}, 0, {1.0f / 1024, 1}), 4},
         {"at its own size", Affine::of(Vec2{0}, 0, Vec2{1}), 4},
-        {"as thin across a pixel's centre", Affine::of({0.5f, 0}, 0, {1.0f / 1024, 1}), 1024},
     };
     for (const auto& [drawn, place, mostSoFar] : draws) {
         painter.draw(sprite, area, place);
