@@ -1435,13 +1435,13 @@ std::size_t smallerSizesDrawable(SDL_Texture* copy) {
 }
 
 // The promise of a page asked for with the least scale at which it will be drawn: it is made with only the smaller
-// sizes that such a draw can take, one asked for with no scale with those that its draws took when it was last in hand,
-// or every size, and a frame that draws it smaller has it read again with every size before it draws from it. So
-// whatever scale a frame draws it at, the sizes that the draw takes are there and hold the page's own, and a draw that
-// its sizes serve reads nothing again, those that it holds or, on its way, those that its reader began it with. Pages
-// of 8 to 96 pixels a side, drawn once and let go before or not, asked for at 0.1 to 3 pixels drawn to one of theirs or
-// with no scale, drawn at 0.2 to 7 of their pixels to a pixel, their reader keeping up or behind with a band of the
-// page begun.
+// sizes that such a draw can take, one asked for with no scale with those that its draws took whenever it was in hand
+// before, or every size, and a frame that draws it smaller has it read again with every size before it draws from it.
+// So whatever scale a frame draws it at, the sizes that the draw takes are there and hold the page's own, and a draw
+// that its sizes serve reads nothing again, those that it holds or, on its way, those that its reader began it with.
+// Pages of 8 to 96 pixels a side, drawn once and let go before or not, asked for at 0.1 to 3 pixels drawn to one of
+// theirs or with no scale, drawn at 0.2 to 7 of their pixels to a pixel, their reader keeping up or behind with a band
+// of the page begun.
 RC_GTEST_PROP(TextureStoreTest, APageAskedForWithItsLeastScaleHoldsTheSizesThatEveryDrawOfItTakes, ()) {
     const glm::ivec2 size{*rc::gen::inRange(8, 97), *rc::gen::inRange(8, 97)};
     const auto drawnBefore = *rc::gen::maybe(hundredths(20, 700));
@@ -1686,11 +1686,11 @@ std::ostream& operator<<(std::ostream& out, const HalfSizeFrame& frame) {
 
 // The promise of a page read in the frame that draws it: it is made with the sizes that the draw takes alone, without
 // its full size where the draw takes only smaller ones and without the smaller sizes that neither it nor the draws
-// when the page was last in hand reach, and a frame that draws it at a size that it does not hold has it read again
-// with every smaller size before it draws from it. So the sizes that each draw takes are there and hold the page's own,
-// and a page in hand is read again only for a draw that its sizes do not serve, or once it has gone 10 s after the last
-// frame that drew it. Pages of 8 to 96 pixels a side, drawn in frames 0.1 to 15 s apart, none to three times a frame,
-// each at 0.5 to 8 of its pixels to a pixel along one way and as many or up to 3 more along the other.
+// whenever the page was in hand before reach, and a frame that draws it at a size that it does not hold has it read
+// again with every smaller size before it draws from it. So the sizes that each draw takes are there and hold the
+// page's own, and a page in hand is read again only for a draw that its sizes do not serve, or once it has gone 10 s
+// after the last frame that drew it. Pages of 8 to 96 pixels a side, drawn in frames 0.1 to 15 s apart, none to three
+// times a frame, each at 0.5 to 8 of its pixels to a pixel along one way and as many or up to 3 more along the other.
 RC_GTEST_PROP(TextureStoreTest, APageReadWhereItsDrawTakesASmallerSizeHoldsNoFullSizeUntilAFrameDrawsItLarger, ()) {
     const glm::ivec2 size{*rc::gen::inRange(8, 97), *rc::gen::inRange(8, 97)};
     const auto draw = rc::gen::mapcat(hundredths(50, 800), [](float least) {
@@ -1715,7 +1715,7 @@ RC_GTEST_PROP(TextureStoreTest, APageReadWhereItsDrawTakesASmallerSizeHoldsNoFul
     const auto page = Texture::ofFile(file);
 
     // The model: the largest and the smallest size in hand, 0 the full one, when a frame last drew the page, and the
-    // smallest size that the draws took while it was in hand and when it was last in hand.
+    // smallest size that the draws took while it was in hand and whenever it was in hand before.
     std::optional<std::pair<std::size_t, std::size_t>> inHand;
     double lastDrawn = 0;
     std::size_t takenInHand = 0;
@@ -1745,7 +1745,7 @@ RC_GTEST_PROP(TextureStoreTest, APageReadWhereItsDrawTakesASmallerSizeHoldsNoFul
         store.dropUnused();
         if (inHand && clock().unscaledTime() - lastDrawn > secondsKeptUnused) {
             inHand.reset();
-            takenBefore = std::exchange(takenInHand, 0);
+            takenBefore = std::max(takenBefore, std::exchange(takenInHand, 0));
         }
         RC_ASSERT(store.size() == (inHand ? 1U : 0U));
     }

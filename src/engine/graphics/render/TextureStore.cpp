@@ -278,7 +278,7 @@ std::size_t TextureStore::smallerSizesFor(float leastScale) const {
     return smoothing::smallerSizesTaken(1 / leastScale);
 }
 
-/// A page whose least scale is not known is likely drawn as it was when it was last in hand.
+/// A page whose least scale is not known is likely drawn as it was before.
 std::size_t TextureStore::smallerSizesAhead(const std::string& file, float leastScale) const {
     if (leastScale > 0) return smallerSizesFor(leastScale);
     return smallestSizeDrawnBefore(file).value_or(smallerSizesFor(0));
@@ -333,7 +333,10 @@ void TextureStore::dropIf(const Spent& spent) {
         const auto& [key, entry] = item;
         if (!spent(key, entry)) return false;
         if (entry.readAhead) Texture::shareOpaquePixels(key, {});
-        if (entry.smallestDrawn) smallestSizesDrawn[key] = *entry.smallestDrawn;
+        if (entry.smallestDrawn) {
+            std::size_t& drawnBefore = smallestSizesDrawn[key];
+            drawnBefore = std::max(drawnBefore, *entry.smallestDrawn);
+        }
         return true;
     });
     if (dropped > 0) hasFreedMemory = true;
@@ -388,8 +391,8 @@ void TextureStore::upload(Texture& texture, bool grey, Copy& copy, SizesDrawn dr
 /// is read apart, as the colours' bands are not its own. Either is made from the largest size that the draw takes, but
 /// for what a thread has uploaded already, which keeps the room made for it.
 OpaquePixels TextureStore::readPage(const std::string& path, bool grey, Copy& copy, SizesDrawn drawn) {
-    // Read from its file, it keeps the smaller sizes that its draws took when it was last in hand too, so as not to be
-    // read again for them.
+    // Read from its file, it keeps the smaller sizes that its draws took before too, so that no page is read again more
+    // than once for a smaller size that it was drawn at before.
     const std::size_t smallerSizesRead = std::max(drawn.smallest, smallestSizeDrawnBefore(path).value_or(0));
     if (grey) {
         PageBands bands(path, smallerSizesRead);

@@ -19,14 +19,14 @@ namespace engine {
 /// is decoded twice.
 ///
 /// A page asked for with the least scale at which it will be drawn is made with only the smaller sizes that such a draw
-/// can take; one asked for without it, with those that its draws took when it was last in hand, or with every size
-/// where it has not been in hand yet.
+/// can take; one asked for without it, with those that its draws took whenever it was in hand before, or with every
+/// size where it has not been in hand yet.
 ///
 /// A page read in the frame that draws it is made with the sizes that the frame's draws of it take and the smaller ones
-/// that its draws took when it was last in hand, and no others: without its full size where they all take a smaller
-/// one, and without the smaller sizes that none of them reaches. Leaning towards the larger size, the renderer takes a
-/// smaller one only past 2^1.1, about 2.14, of the page's pixels to a pixel, and as it reckons that a little roughly, a
-/// page is made without its full size only past a tenth more, about 2.36.
+/// that its draws took whenever it was in hand before, and no others: without its full size where they all take a
+/// smaller one, and without the smaller sizes that none of them reaches. Leaning towards the larger size, the renderer
+/// takes a smaller one only past 2^1.1, about 2.14, of the page's pixels to a pixel, and as it reckons that a little
+/// roughly, a page is made without its full size only past a tenth more, about 2.36.
 ///
 /// However a page was made, a frame that draws it at a size that it does not hold has it read again before it draws
 /// from it, with every smaller size and with its full size where that frame takes it.
@@ -125,7 +125,8 @@ private:
 
     std::size_t smallerSizesFor(float leastScale) const;
     std::size_t smallerSizesAhead(const std::string& file, float leastScale) const;
-    /// The smallest size that the frames drawing the page took when it was last in hand; none where it has not been.
+    /// The smallest size that the frames drawing the page took whenever it was in hand before; none where it has not
+    /// been.
     std::optional<std::size_t> smallestSizeDrawnBefore(const std::string& file) const;
     std::size_t largestSizeFor(float leastTexelsPerPixel) const;
     bool isSpent(const std::string& key, const Entry& entry, double now);
@@ -175,7 +176,7 @@ private:
     /// When each page on the reader was last asked for, in unscaled game time.
     std::unordered_map<std::string, double> asked;
     std::vector<std::string> readWhenDrawn;
-    /// The smallest size that the frames drawing each page let go of took, 0 the full one.
+    /// The smallest size that the frames drawing each page let go of took, whenever it was in hand, 0 the full one.
     std::unordered_map<std::string, std::size_t> smallestSizesDrawn;
     std::optional<double> scenesReplaced;
 
