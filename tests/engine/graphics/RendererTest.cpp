@@ -12,6 +12,7 @@
 #include "engine/graphics/render/TextureStore.h"
 #include "engine/scenefile/BlueprintReader.h"
 #include "support/Heap.h"
+#include "support/Resident.h"
 #include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
 
@@ -1565,17 +1566,6 @@ TEST_F(RendererTest, APageThatEveryDrawShowsFromASmallerSizeIsHeldWithoutItsFull
     EXPECT_TRUE(capture() == fromHalfItsSize) << "drawn from the whole page as from half of it";
 }
 
-/// A figure of the program's memory in /proc/self/status, `VmRSS` what it has resident now and `VmHWM` the most that it
-/// has had since the figure was last set back, in bytes; 0 where it cannot be read.
-std::size_t residentBytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field) && line[field.size()] == ':')
-            return std::stoul(line.substr(field.size() + 1)) * 1024;
-    }
-    return 0;
-}
-
 // A page drawn last in its frame, at its full size alone, and then a little smaller, which takes half its size too: it
 // is read again with every size. The driver gives back the copy let go only once the draws that SDL holds back have
 // reached it: they go first, so that the two copies are never held together.
@@ -1600,11 +1590,10 @@ TEST_F(RendererTest, APageReadAgainForASmallerDrawIsNotHeldBesideItsCopyBefore) 
 
     // 930 units: 2.2 to one, which takes half its size as well.
     portrait.setSize({930, 930});
-    const std::size_t before = residentBytes("VmRSS");
-    std::ofstream("/proc/self/clear_refs") << "5";
+    support::countResidentPeakFromNow();
+    const std::size_t before = support::residentBytes("VmRSS");
     drawFrame();
-    const std::size_t highest = residentBytes("VmHWM");
-    ASSERT_GT(highest, 0U);
+    const std::size_t highest = support::residentBytes("VmHWM");
     const std::size_t copyBefore = Page::bytesOf({side, side}, 0);
     const std::size_t copyAfter = Page::bytesOf({side, side}, Page::smallerSizes);
     EXPECT_LT(highest - std::min(highest, before), copyAfter - copyBefore / 2)
