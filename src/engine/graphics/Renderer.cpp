@@ -260,10 +260,7 @@ void Renderer::drawGrey(const Batch& batch, SDL_Texture* texture) {
 /// triangle drawn from the picture makes it give them up before the frame reads any page.
 void Renderer::drawFromAnother(SDL_Texture* target, Texture& picture) {
     SDL_SetRenderTarget(sdl, target);
-    SDL_Texture* const copy = textures->copyOf(picture, false);
-    const std::array<Vertex, 3> clear{};
-    drawTriangles(sdl, copy, SDL_BLENDMODE_BLEND, clear, {});
-    finishDrawing();
+    engine::drawNothingFrom(sdl, textures->copyOf(picture, false), finish);
 }
 
 void Renderer::refreshCameraPictures(const DrawList& drawing) {

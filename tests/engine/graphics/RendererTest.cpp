@@ -1566,9 +1566,10 @@ TEST_F(RendererTest, APageThatEveryDrawShowsFromASmallerSizeIsHeldWithoutItsFull
     EXPECT_TRUE(capture() == fromHalfItsSize) << "drawn from the whole page as from half of it";
 }
 
-// A page drawn last in its frame, at its full size alone, and then a little smaller, which takes half its size too: it
-// is read again with every size. The driver gives back the copy let go only once the draws that SDL holds back have
-// reached it: they go first, so that the two copies are never held together.
+// A page that is all its frames draw, at its full size alone, and then a little smaller, which takes half its size too:
+// it is read again with every size. The driver gives back the copy let go only once it has drawn from another texture,
+// and the frame has nothing else to draw: the store draws from one first, so that the two copies are never held
+// together.
 TEST_F(RendererTest, APageReadAgainForASmallerDrawIsNotHeldBesideItsCopyBefore) {
     SKIP_WHERE_THE_HEAP_IS_NOT_COUNTED();
     // As the game maps every block of a mebibyte or more on its own, what the driver lets go leaves the program at
@@ -1578,7 +1579,6 @@ TEST_F(RendererTest, APageReadAgainForASmallerDrawIsNotHeldBesideItsCopyBefore) 
     addPortraitsAndGround(side);
     loadXml(R"(
         <Canvas name="Canvas">
-          <Image name="Ground" sprite="capos/ground" position="0 -700" size="100"/>
           <Image name="Portrait" sprite="capos/portraits" size="1080"/>
         </Canvas>)");
     Object& portrait = getObject("Portrait");

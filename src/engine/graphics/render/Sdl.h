@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <array>
 #include <fmt/format.h>
 #include <memory>
 #include <stdexcept>
@@ -63,6 +64,14 @@ inline void finishDrawing(SDL_Renderer* renderer, Finish* finish) {
     if (!finish) return;
     SDL_RenderFlush(renderer);
     finish();
+}
+
+/// Makes the driver give back the textures that it last drew from and that are let go: it keeps them until it draws
+/// from another, so a clear triangle is drawn from `other`, and what is asked finished.
+inline void drawNothingFrom(SDL_Renderer* renderer, SDL_Texture* other, Finish* finish) {
+    const std::array<SDL_Vertex, 3> clear{};
+    SDL_RenderGeometry(renderer, other, clear.data(), static_cast<int>(clear.size()), nullptr, 0);
+    finishDrawing(renderer, finish);
 }
 
 } // namespace engine

@@ -105,18 +105,26 @@ SDL_Texture* TextureStore::copyOf(Texture& texture, bool grey, TexelsPerPixel te
     if (texture.isFile()) entry.smallestDrawn = std::max(entry.smallestDrawn.value_or(0), drawn.smallest);
     // Made for larger or smaller draws than this one, it would be drawn from a size that it does not hold. Drawn at
     // another size than it was read for, it may well be again: it is read with every smaller size, and so read again
-    // once more at the most, for a larger draw. The draws that SDL holds back go to the driver before the page is read
-    // again: until then the driver keeps the copy let go, and would hold the two together.
+    // once more at the most, for a larger draw.
     const bool lacksASizeDrawn = copy.largestSizeHeld > drawn.largest || copy.smallerSizesHeld < drawn.smallest;
     if (copy.texture && texture.isFile() && lacksASizeDrawn) {
         copy = {};
-        finishDrawing(renderer, finish);
+        letTheDriverGo();
         drawn.smallest = smallerSizesFor(0);
     }
     if (std::exchange(copy.version, texture.version()) != texture.version()) {
         guarded("sprites", [&] { upload(texture, grey, copy, drawn); });
     }
     return copy.texture.get();
+}
+
+/// The driver keeps a copy let go as long as SDL's draws held back, or its own last draw, take it: so that it does not
+/// hold the copy beside the page read in its place, it is given a draw from another texture first.
+void TextureStore::letTheDriverGo() {
+    if (!finish) return;
+    if (!elsewhere)
+        elsewhere.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    if (elsewhere) drawNothingFrom(renderer, elsewhere.get(), finish);
 }
 
 SDL_Texture* TextureStore::staleTargetOf(Texture& texture) {

@@ -137,6 +137,7 @@ private:
     template <class Spent>
     void dropIf(const Spent& spent);
 
+    void letTheDriverGo();
     Entry& entryOf(Texture& texture);
     SdlPointer<SDL_Texture> create(int width, int height, SDL_TextureAccess access) const;
     /// A page read ahead that is no longer wanted, with what of it is uploaded.
@@ -161,6 +162,8 @@ private:
 
     SDL_Renderer* renderer;
     Finish* finish;
+    /// A texture of a pixel that nothing shows, drawn from so that the driver lets go of one drawn from before.
+    SdlPointer<SDL_Texture> elsewhere;
     bool usesOpenGl;
     bool makesRoomForEverySize;
     bool showsAlphaWhite;
