@@ -113,6 +113,7 @@ float Painter::pixelsPerUnit() const {
 void Painter::drawThrough(const Affine& toPixels, const Sprite& given, const Rect& part, const Rect& area,
                           Color color) {
     const Sprite sprite = given.toDraw();
+    if (Texture* lending = given.lendingPage(); lending && sprite.texture() != lending) list.notePassedOver(*lending);
     const SpriteShape& shape = sprite.shape();
     const Rect drawnPart = part.intersection(shape.covered);
     if (drawnPart.isEmpty() || area.isEmpty()) return;

@@ -41,6 +41,10 @@ Sprite Sprite::toDraw() const {
     return there;
 }
 
+Texture* Sprite::lendingPage() const {
+    return data && data->elsewhere ? data->elsewhere->texture.get() : nullptr;
+}
+
 float Sprite::alphaAt(Vec2 fraction) const {
     if (!data) return 1;
 

@@ -51,6 +51,8 @@ public:
     /// from it within `secondsKeptUnused`, where drawing joins their calls at no cost: not once the scenes have been
     /// replaced since, unless one of its own holds it still.
     Sprite toDraw() const;
+    /// The larger page that keeps a place for its pixels too, if any, whether it is drawn from there now or not.
+    Texture* lendingPage() const;
 
     /// From 0 to 1, at fractions of the size from the bottom left. The first call reads the picture.
     float alphaAt(Vec2 fraction) const;

@@ -37,7 +37,8 @@ private:
     support::TemporaryFolder folder;
 };
 
-/// What is done with the two sprites. A sprite found is kept, or shown in place of the one shown before.
+/// What is done with the two sprites. A sprite found is kept, or shown in place of the one shown before; the sight is
+/// moved to be drawn before the neighbour or after it.
 enum class Step {
     FindNeighbour,
     ShowNeighbour,
@@ -46,6 +47,8 @@ enum class Step {
     ShowSight,
     HideSight,
     LetGoOfOne,
+    DrawSightFirst,
+    DrawSightLast,
     Draw,
     Wait
 };
@@ -73,8 +76,9 @@ protected:
 };
 
 // The promise: the sight is drawn from its folder's page while that page is in memory for its own sprites, which is
-// for 10 s after a frame last drew one of them, and from its own small page otherwise; drawn from there, it does not
-// keep that page any longer.
+// for 10 s after a frame last drew one of them, the frame being drawn among them, whether it draws the sight before
+// the neighbour or after it; and from its own small page otherwise. Drawn from there, it does not keep that page any
+// longer.
 RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, ASpriteWithTwoPlacesIsDrawnFromItsFolderPageWhileThatIsInMemory, ()) {
     // Frames and waits come often, so that many sequences cross the 10 s after a draw.
     const auto steps = *rc::gen::container<std::vector<Step>>(rc::gen::weightedElement<Step>({
@@ -85,6 +89,8 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, ASpriteWithTwoPlacesIsDrawnFromItsFolde
         {1, Step::ShowSight},
         {1, Step::HideSight},
         {1, Step::LetGoOfOne},
+        {1, Step::DrawSightFirst},
+        {1, Step::DrawSightLast},
         {4, Step::Draw},
         {4, Step::Wait},
     }));
@@ -110,9 +116,10 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, ASpriteWithTwoPlacesIsDrawnFromItsFolde
         case Step::LetGoOfOne:
             if (!kept.empty()) kept.erase(kept.begin());
             break;
+        case Step::DrawSightFirst: sightShown.object().moveToBack(); break;
+        case Step::DrawSightLast: sightShown.object().moveToFront(); break;
         case Step::Draw: {
             const double now = clock().unscaledTime();
-            // The neighbour is drawn first.
             if (neighbourShown.sprite()) neighbourDrawn = now;
             const bool fromHome = neighbourDrawn && now - *neighbourDrawn <= 10;
             DrawList list;

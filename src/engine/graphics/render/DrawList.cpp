@@ -248,10 +248,24 @@ void DrawList::noteDrawnElsewhere(Texture& page) {
     if (!isNoted) drawnElsewhere.push_back(page.shared_from_this());
 }
 
+void DrawList::notePassedOver(Texture& lendingPage) {
+    const bool isNoted = std::ranges::any_of(
+        passedOver, [&lendingPage](const PassedOver& noted) { return noted.page.lock().get() == &lendingPage; });
+    if (!isNoted) passedOver.push_back({lendingPage.weak_from_this(), lendingPage.lastDrawn()});
+}
+
+bool DrawList::isPassedOverPageDrawnSince() const {
+    return std::ranges::any_of(passedOver, [](const PassedOver& noted) {
+        const std::shared_ptr<Texture> page = noted.page.lock();
+        return page && page->lastDrawn() != noted.drawnBefore;
+    });
+}
+
 void DrawList::reset(Vec2 pixelSize, Color background) {
     for (const auto& batch : batches())
         batch->keptTexture.reset();
     drawnElsewhere.clear();
+    passedOver.clear();
     still.reset();
     stillComing = false;
     coversInOrder.clear();
@@ -332,7 +346,8 @@ bool DrawList::makeWhatShows() {
 
 void DrawList::paintWithWhatShows(const std::function<void()>& paint) {
     paint();
-    if (!makeWhatShows()) return;
+    const bool hasMadeWhatShows = makeWhatShows();
+    if (!hasMadeWhatShows && !isPassedOverPageDrawnSince()) return;
 
     reset(size, backgroundColor);
     paint();

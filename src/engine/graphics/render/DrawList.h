@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -155,6 +156,9 @@ public:
     void noteDrawnElsewhere(Texture& page);
     /// The pages noted so, once each.
     std::span<const std::shared_ptr<Texture>> pagesDrawnElsewhere() const { return drawnElsewhere; }
+    /// A sprite was drawn from its own page rather than from this one, which lends it a place, as no frame had drawn
+    /// this one for its own sprites lately.
+    void notePassedOver(Texture& lendingPage);
 
     /// How many of its shapes so far hide what lies below them.
     std::size_t coverCount() const { return coversInOrder.size(); }
@@ -181,7 +185,9 @@ public:
     bool makeWhatShows();
     /// Paints the list through `paint`, which adds its shapes. A graphic that would first have to make what it draws
     /// with, as a label its new glyphs, waits until the list knows what lies over it: only those that show make theirs,
-    /// and the list is painted anew with them.
+    /// and the list is painted anew with them. So it is where a shape drew a page for its own sprites after a sprite
+    /// that the page lends a place to had passed it over: the frame then draws that sprite from there too, and reads no
+    /// page for it alone.
     void paintWithWhatShows(const std::function<void()>& paint);
 
 private:
@@ -195,6 +201,8 @@ private:
     };
 
     Batch& openBatch(const Material& material);
+    /// Whether a page passed over was drawn for its own sprites after that.
+    bool isPassedOverPageDrawnSince() const;
 
     HiddenParts hidden;
     /// The covers of all shapes, in the order in which they were drawn, for the stand-ins.
@@ -203,6 +211,13 @@ private:
     std::vector<std::unique_ptr<Batch>> pool;
     std::size_t used = 0;
     std::vector<std::shared_ptr<Texture>> drawnElsewhere;
+    /// Held weakly, as holding a page would keep it from going at a switch.
+    struct PassedOver {
+        std::weak_ptr<Texture> page;
+        /// When a sprite of its own was last drawn, as it was passed over.
+        std::optional<double> drawnBefore;
+    };
+    std::vector<PassedOver> passedOver;
     std::shared_ptr<Texture> still;
     bool stillComing = false;
     Vec2 size{1};
