@@ -156,8 +156,8 @@ public:
     void noteDrawnElsewhere(Texture& page);
     /// The pages noted so, once each.
     std::span<const std::shared_ptr<Texture>> pagesDrawnElsewhere() const { return drawnElsewhere; }
-    /// A sprite was drawn from its own page rather than from this one, which lends it a place, as no frame had drawn
-    /// this one for its own sprites lately.
+    /// A sprite was drawn from its own page rather than from this one, which lends it a place, as this one was not in
+    /// memory for its own sprites (`Sprite::toDraw`).
     void notePassedOver(Texture& lendingPage);
 
     /// How many of its shapes so far hide what lies below them.
@@ -186,7 +186,7 @@ public:
     /// Paints the list through `paint`, which adds its shapes. A graphic that would first have to make what it draws
     /// with, as a label its new glyphs, waits until the list knows what lies over it: only those that show make theirs,
     /// and the list is painted anew with them. So it is where a shape drew a page for its own sprites after a sprite
-    /// that the page lends a place to had passed it over: the frame then draws that sprite from there too, and reads no
+    /// that the page lends a place to had passed it over: the list then draws that sprite from there too, and reads no
     /// page for it alone.
     void paintWithWhatShows(const std::function<void()>& paint);
 
