@@ -1582,9 +1582,10 @@ TEST_F(RendererTest, APageReadAgainForASmallerDrawIsNotHeldBesideItsCopyBefore) 
           <Image name="Portrait" sprite="capos/portraits" size="1080"/>
         </Canvas>)");
     Object& portrait = getObject("Portrait");
-    // Each frame is drawn as a window's is, and waited for as its present waits. 1080 units of a screen 1080 pixels
-    // wide: 1.9 of the page's pixels to one, from its full size alone.
-    const auto drawFrame = [this] { renderer.drawAside(1080, 1080); };
+    // Each frame is drawn as a window's is, of the screen's shape, and waited for as its present waits: a squarer one
+    // would squeeze the screen, and take a smaller size for the rows than for the columns. 1080 units of a screen 1080
+    // pixels wide: 1.9 of the page's pixels to one, from its full size alone.
+    const auto drawFrame = [this] { renderer.drawAside(1080, 2160); };
     drawFrame();
     drawFrame();
 
