@@ -66,8 +66,8 @@ inline void finishDrawing(SDL_Renderer* renderer, Finish* finish) {
     finish();
 }
 
-/// Makes the driver give back the textures that it last drew from and that are let go: it keeps them until it draws
-/// from another, so a clear triangle is drawn from `other`, and what is asked finished.
+/// Makes the driver give back the textures let go that it drew from last, which it keeps until it draws from another:
+/// a clear triangle is drawn from `other`, and everything asked of the driver waited for.
 inline void drawNothingFrom(SDL_Renderer* renderer, SDL_Texture* other, Finish* finish) {
     const std::array<SDL_Vertex, 3> clear{};
     SDL_RenderGeometry(renderer, other, clear.data(), static_cast<int>(clear.size()), nullptr, 0);
