@@ -238,19 +238,31 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, AFolderPageIsKeptForItsOwnSpritesAloneA
 }
 
 /// What happens between two frames of the renderer that draws the sight: the neighbour shown, hidden or kept unshown
-/// and let go of, the scenes replaced, or a wait of some seconds.
-enum class Around { ShowNeighbour, HideNeighbour, KeepNeighbour, LetGoOfNeighbour, ReplaceScenes, Wait };
+/// and let go of, the sight moved to be drawn before the neighbour or after it, the scenes replaced, or a wait of some
+/// seconds.
+enum class Around {
+    ShowNeighbour,
+    HideNeighbour,
+    KeepNeighbour,
+    LetGoOfNeighbour,
+    DrawSightFirst,
+    DrawSightLast,
+    ReplaceScenes,
+    Wait
+};
 
 // The promise at a switch: the folder's page goes as the scenes are replaced once no sprite of its own holds it, though
 // the sight still keeps its place there, and from then on the sight is drawn from its own page, though a neighbour be
-// found again, until a frame draws one; while one of its own holds it, it goes 10 s after a frame last drew one, as
-// ever.
+// found again, until a frame draws one, whether it draws the sight before that one or after it; while one of its own
+// holds it, it goes 10 s after a frame last drew one, as ever.
 RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, ASwitchLetsGoOfAFolderPageThatOnlyTheSightsPlaceHolds, ()) {
     const auto steps = *rc::gen::container<std::vector<Around>>(rc::gen::weightedElement<Around>({
         {2, Around::ShowNeighbour},
         {2, Around::HideNeighbour},
         {1, Around::KeepNeighbour},
         {1, Around::LetGoOfNeighbour},
+        {1, Around::DrawSightFirst},
+        {1, Around::DrawSightLast},
         {2, Around::ReplaceScenes},
         {2, Around::Wait},
     }));
@@ -290,11 +302,13 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, ASwitchLetsGoOfAFolderPageThatOnlyTheSi
             if (batch->material().texture) pagesDrawn.push_back(batch->material().texture->key());
         }
         const auto ownReads = std::ranges::count(store.takeReadWhenDrawn(), places.own());
+        // The sight is the only sprite of the small page.
+        const bool drawsOwn = std::ranges::find(pagesDrawn, places.own()) != pagesDrawn.end();
         RC_LOG() << "at " << now << " s, the neighbour " << (neighbourShown.sprite() ? "shown" : "hidden") << ", "
                  << keptNeighbours.size() << " kept unshown: " << store.size() << " pages kept, the sight drawn from "
-                 << pagesDrawn.back() << "\n";
+                 << (drawsOwn ? "its own page" : "the folder's") << "\n";
         RC_ASSERT(ownReads <= (isOwnInHand ? 0 : 1));
-        RC_ASSERT(pagesDrawn.back() == (isOwnDrawn ? places.own() : places.home()));
+        RC_ASSERT(drawsOwn == isOwnDrawn);
         isOwnInHand = isOwnInHand || isOwnDrawn;
         RC_ASSERT(store.size() == static_cast<std::size_t>(isHomeInHand) + static_cast<std::size_t>(isOwnInHand));
     };
@@ -306,6 +320,8 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, ASwitchLetsGoOfAFolderPageThatOnlyTheSi
         case Around::HideNeighbour: neighbourShown.setSprite({}); break;
         case Around::KeepNeighbour: keptNeighbours.push_back(sprites().find("twoPlaces/neighbour")); break;
         case Around::LetGoOfNeighbour: keptNeighbours.clear(); break;
+        case Around::DrawSightFirst: sightShown.object().moveToBack(); break;
+        case Around::DrawSightLast: sightShown.object().moveToFront(); break;
         case Around::ReplaceScenes:
             // As the game's scenes are replaced between two frames; the renderer hears of it as it draws the next.
             clock().advance(0.1);
