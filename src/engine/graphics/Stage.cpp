@@ -7,6 +7,9 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Still.h"
 #include "engine/graphics/render/DrawOrder.h"
+#include "engine/graphics/render/Texture.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -121,6 +124,7 @@ void Stage::draw(DrawList& list, Vec2 pixelSize) {
     if (still && !still->stands(pixelSize)) still.reset();
     if (still) still->beginFrame();
     paintAll(*order, list, still.get());
+    paintPicturesAgainForPagesDrawnSince();
     if (stillExpectedUntil && clock().unscaledTime() < *stillExpectedUntil) list.noteStillComing();
 }
 
@@ -143,7 +147,9 @@ void Stage::releaseStill(const Object& window) {
     if (still && still->window() == &window) still.reset();
 }
 
-void Stage::drawWorld(DrawList& list, const Camera& camera) {
+void Stage::drawWorld(DrawList& list, Camera& camera) {
+    // Listed once however often it paints before the screen does, as where no frame is drawn.
+    if (std::ranges::find(pictured, Ref<Camera>(camera)) == pictured.end()) pictured.emplace_back(camera);
     const Vec2 size = camera.picture().size();
     list.reset(size, camera.background());
     worldOrder->refresh({{Vec2{0}, size}, unitsToPixels(size, size) * camera.worldToScreen(), std::nullopt});
@@ -151,6 +157,16 @@ void Stage::drawWorld(DrawList& list, const Camera& camera) {
     // Nothing reads ahead from a camera's picture, so what its covers hide is left out at once: a page that lies wholly
     // below them is then never read for it.
     list.leaveOutWhatIsHidden();
+}
+
+void Stage::paintPicturesAgainForPagesDrawnSince() {
+    const std::vector<Ref<Camera>> painted = std::exchange(pictured, {});
+    for (const Ref<Camera>& camera : painted) {
+        const DrawList* picture = camera ? camera->picture().texture()->drawing() : nullptr;
+        if (picture && picture->isPassedOverPageDrawnSince()) camera->render();
+    }
+    // Painting one again lists it once more: the next frame's pictures are listed as its update paints them.
+    pictured.clear();
 }
 
 void Stage::invalidateOrder() {

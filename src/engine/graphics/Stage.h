@@ -42,8 +42,11 @@ public:
 
     /// The screen as a picture of that many pixels.
     void draw(DrawList& list, Vec2 pixelSize);
-    /// The world alone, as a camera that draws into a picture sees it, without what covers in it hide.
-    void drawWorld(DrawList& list, const Camera& camera);
+    /// The world alone, as a camera that draws into a picture sees it, without what covers in it hide. A camera's
+    /// picture is painted in the update before the frame: where a sprite in it passed over a larger page that lends it
+    /// a place, and the screen then draws that page for its own sprites, `draw` paints the picture again, so that the
+    /// sprite is drawn from there too.
+    void drawWorld(DrawList& list, Camera& camera);
 
     /// A window that fills the screen and hides all below it once it is in begins to fade in: what lies below it is
     /// drawn from a picture of the first frame that shows any of the window, until the window hides all of it.
@@ -73,10 +76,14 @@ private:
     std::unique_ptr<DrawOrder> worldOrder;
     /// In the order in which they were enabled.
     std::vector<Ref<Camera>> cameras;
+    /// Those whose pictures were painted since the screen last was, once each.
+    std::vector<Ref<Camera>> pictured;
     /// One at most: a window that comes takes the place of one that goes.
     std::unique_ptr<Still> still;
     /// Unscaled game time.
     std::optional<double> stillExpectedUntil;
+
+    void paintPicturesAgainForPagesDrawnSince();
 };
 
 inline Stage& stage() {

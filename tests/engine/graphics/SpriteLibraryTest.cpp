@@ -1,6 +1,7 @@
 #include "engine/graphics/SpriteLibrary.h"
 
 #include "engine/base/Clock.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/PagesAhead.h"
 #include "engine/graphics/Stage.h"
@@ -164,6 +165,49 @@ TEST_F(SpriteLibraryTest, ASpriteDrawnFromItsFolderPageDoesNotKeepThatPageInMemo
     EXPECT_EQ(pageDrawn(), places.home());
     clock().advance(6);
     EXPECT_EQ(pageDrawn(), places.own()) << "the neighbour was last drawn 12 s ago";
+}
+
+/// The pages that a list's batches draw from.
+std::vector<std::string> pagesDrawnBy(const DrawList& list) {
+    std::vector<std::string> pages;
+    for (const auto& batch : list.batches()) {
+        if (batch->material().texture) pages.push_back(batch->material().texture->key());
+    }
+    return pages;
+}
+
+// The promise across pictures: a camera's picture is painted in the update before the frame, and the screen after it.
+// Where the sight stands in the camera's world and the neighbour on the screen, the picture draws the sight from the
+// folder's page in every frame in which the screen draws the neighbour, or drew it within 10 s, and from its own page
+// otherwise, as the screen itself would.
+RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, ACamerasPictureDrawsTheSightFromTheFolderPageThatTheScreenDrawsAfterIt, ()) {
+    // For each frame, whether the neighbour is shown, and the seconds since the last.
+    const auto frames = *rc::gen::container<std::vector<std::pair<bool, int>>>(
+        rc::gen::pair(rc::gen::arbitrary<bool>(), rc::gen::inRange(0, 8)));
+    clock().reset();
+    loadXml(R"(<Camera name="Lens" position="9000 0" pictureSize="200"/>
+               <Image name="Far" position="9000 0" size="40"/>)");
+    Camera& lens = getComponent<Camera>("Lens");
+    getComponent<Image>("Far").setSprite(sprites().find("twoPlaces/sight"));
+    Image& neighbourShown = getComponent<Image>("Neighbour");
+
+    // The plain model: when the screen last drew the neighbour.
+    std::optional<double> neighbourDrawn;
+    DrawList screen;
+    for (const auto& [isNeighbourShown, wait] : frames) {
+        clock().advance(wait);
+        neighbourShown.setSprite(isNeighbourShown ? sprites().find("twoPlaces/neighbour") : Sprite{});
+        const double now = clock().unscaledTime();
+        lens.render();
+        stage().draw(screen, {540, 1080});
+
+        if (isNeighbourShown) neighbourDrawn = now;
+        const bool fromHome = neighbourDrawn && now - *neighbourDrawn <= 10;
+        const std::vector<std::string> pictureDraws = pagesDrawnBy(*lens.picture().texture()->drawing());
+        RC_LOG() << "at " << now << " s, the neighbour " << (isNeighbourShown ? "shown" : "hidden")
+                 << ": the picture draws from " << pictureDraws.back() << "\n";
+        RC_ASSERT(pictureDraws == std::vector<std::string>{fromHome ? places.home() : places.own()});
+    }
 }
 
 /// What happens between two frames of the renderer: the neighbour shown or hidden, the sight turned grey or back, a

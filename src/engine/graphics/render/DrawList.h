@@ -159,6 +159,8 @@ public:
     /// A sprite was drawn from its own page rather than from this one, which lends it a place, as this one was not in
     /// memory for its own sprites (`Sprite::toDraw`).
     void notePassedOver(Texture& lendingPage);
+    /// Whether a page passed over was drawn for its own sprites after that, in this list or in one painted after it.
+    bool isPassedOverPageDrawnSince() const;
 
     /// How many of its shapes so far hide what lies below them.
     std::size_t coverCount() const { return coversInOrder.size(); }
@@ -201,8 +203,6 @@ private:
     };
 
     Batch& openBatch(const Material& material);
-    /// Whether a page passed over was drawn for its own sprites after that.
-    bool isPassedOverPageDrawnSince() const;
 
     HiddenParts hidden;
     /// The covers of all shapes, in the order in which they were drawn, for the stand-ins.
