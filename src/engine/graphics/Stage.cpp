@@ -148,7 +148,9 @@ void Stage::releaseStill(const Object& window) {
 }
 
 void Stage::drawWorld(DrawList& list, Camera& camera) {
-    // Listed once however often it paints before the screen does, as where no frame is drawn.
+    // Listed once however often it paints before the screen does, and those gone are let go here: where no frame is
+    // drawn, nothing else empties the list.
+    std::erase_if(pictured, [](const Ref<Camera>& listed) { return !listed; });
     if (std::ranges::find(pictured, Ref<Camera>(camera)) == pictured.end()) pictured.emplace_back(camera);
     const Vec2 size = camera.picture().size();
     list.reset(size, camera.background());

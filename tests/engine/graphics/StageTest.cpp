@@ -7,6 +7,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteLibrary.h"
 #include "engine/graphics/render/Texture.h"
+#include "support/Heap.h"
 #include "support/WorldTest.h"
 
 #include <gmock/gmock.h>
@@ -136,6 +137,26 @@ TEST_F(StageTest, APageGoesWithItsLastSpriteAndAMissingSpriteIsAFault) {
     kept = Sprite("icons/nothing");
     EXPECT_TRUE(page.expired());
     EXPECT_THAT(takeFaults(), testing::HasSubstr("icons/nothing"));
+}
+
+// A frame that is never drawn, as in the driver that plays without a window, keeps nothing for the cameras whose
+// pictures were painted and that are gone since.
+TEST_F(StageTest, CamerasGoneBeforeAnyFrameIsDrawnLeaveNothingBehind) {
+    SKIP_WHERE_THE_HEAP_IS_NOT_COUNTED();
+    Scene& scene = loadXml("");
+    const auto paintAndDestroy = [&scene] {
+        Object& lens = scene.createRoot("Lens");
+        Camera& camera = lens.add<Camera>();
+        camera.setPictureSize({4, 4});
+        camera.render();
+        lens.destroy();
+        frames();
+    };
+    paintAndDestroy();
+    const std::size_t heap = support::heapInUse();
+    for (int camera = 0; camera < 20000; ++camera)
+        paintAndDestroy();
+    EXPECT_LT(support::heapInUse(), heap + (64 << 10)) << "from " << heap;
 }
 
 } // namespace
