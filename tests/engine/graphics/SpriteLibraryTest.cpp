@@ -1,6 +1,7 @@
 #include "engine/graphics/SpriteLibrary.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/PagesAhead.h"
@@ -126,12 +127,7 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, ASpriteWithTwoPlacesIsDrawnFromItsFolde
             DrawList list;
             stage().draw(list, {540, 1080});
 
-            std::vector<std::string> pagesDrawn;
-            for (const auto& batch : list.batches()) {
-                if (batch->material().texture) pagesDrawn.push_back(batch->material().texture->key());
-            }
-            const bool drawsOwn = std::ranges::find(pagesDrawn, places.own()) != pagesDrawn.end();
-            RC_ASSERT(drawsOwn == (sightShown.sprite() && !fromHome));
+            RC_ASSERT(list.draws(places.own()) == (sightShown.sprite() && !fromHome));
             if (sightShown.sprite()) {
                 const Vec2 corner = fromHome ? Vec2{8, 2} : Vec2{0};
                 RC_ASSERT(sightShown.sprite().toDraw().shape().source.min == corner);
@@ -205,7 +201,7 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, ACamerasPictureDrawsTheSightFromTheFold
         const bool fromHome = neighbourDrawn && now - *neighbourDrawn <= 10;
         const std::vector<std::string> pictureDraws = pagesDrawnBy(*lens.picture().texture()->drawing());
         RC_LOG() << "at " << now << " s, the neighbour " << (isNeighbourShown ? "shown" : "hidden")
-                 << ": the picture draws from " << pictureDraws.back() << "\n";
+                 << ": the picture draws from " << join(pictureDraws, ", ") << "\n";
         RC_ASSERT(pictureDraws == std::vector<std::string>{fromHome ? places.home() : places.own()});
     }
 }
@@ -341,13 +337,9 @@ RC_GTEST_FIXTURE_PROP(SpriteLibraryTest, ASwitchLetsGoOfAFolderPageThatOnlyTheSi
         const bool isHomeInHand = neighbourDrawn && now - *neighbourDrawn <= 10 && !isHomeLetGo;
         const bool isOwnDrawn = !isHomeInHand;
 
-        std::vector<std::string> pagesDrawn;
-        for (const auto& batch : list.batches()) {
-            if (batch->material().texture) pagesDrawn.push_back(batch->material().texture->key());
-        }
         const auto ownReads = std::ranges::count(store.takeReadWhenDrawn(), places.own());
         // The sight is the only sprite of the small page.
-        const bool drawsOwn = std::ranges::find(pagesDrawn, places.own()) != pagesDrawn.end();
+        const bool drawsOwn = list.draws(places.own());
         RC_LOG() << "at " << now << " s, the neighbour " << (neighbourShown.sprite() ? "shown" : "hidden") << ", "
                  << keptNeighbours.size() << " kept unshown: " << store.size() << " pages kept, the sight drawn from "
                  << (drawsOwn ? "its own page" : "the folder's") << "\n";
